@@ -117,6 +117,7 @@ void WarehouseChoiceDialog::acceptChoice()
         db::Database db(s.PutanjaBaze);
         try {
             books::DopuniStupceKnjigeUlaznihRacuna(db);
+            books::DopuniKnjiguZaVlastituPotrosnju(db);
             stock::DopuniPorezneGrupeStavki(db);
             db::addMissingDesign(db);
         } catch (const Error &error) {

@@ -207,9 +207,45 @@ bool ugradenaKnjigaUra(int sifra)
     return sifra >= 1 && sifra <= 5;
 }
 
+std::optional<int> knjigaZaVlastituPotrosnju(db::Database &db)
+{
+    const QVariant sifra = db.scalar(
+        QStringLiteral("SELECT MIN(SIFRA) FROM KNJIGE_URA WHERE \"Vlastita potrošnja\" = 1"));
+    if (sifra.isNull())
+        return std::nullopt;
+    return sifra.toInt();
+}
+
+void DopuniKnjiguZaVlastituPotrosnju(db::Database &db)
+{
+    const auto has = [&db](const QString &table, const QString &name) {
+        for (const db::CatalogColumn &column : db::columnsOf(db, table))
+            if (column.name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    const QString mark = QStringLiteral("Vlastita potrošnja");
+    const QString own = QStringLiteral("ULAZNI_RACUNI_VP");
+    const bool marked = has(QStringLiteral("KNJIGE_URA"), mark);
+    // A company without the table gets it whole from the design.
+    const bool linked = db::columnsOf(db, own).isEmpty() || has(own, QStringLiteral("URA"));
+    if (marked && linked && knjigaZaVlastituPotrosnju(db))
+        return;
+    db::Transaction transaction(db);
+    if (!marked)
+        db.exec(QStringLiteral("ALTER TABLE KNJIGE_URA ADD COLUMN \"%1\" INTEGER DEFAULT 0").arg(mark));
+    if (!linked)
+        for (const char *column : { "URA", "GODINA", "\"Redni broj knjige UFA\"" })
+            db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 INTEGER").arg(own, QLatin1String(column)));
+    if (!knjigaZaVlastituPotrosnju(db))
+        db.exec(QStringLiteral("INSERT INTO KNJIGE_URA (NAZIV, \"%1\") VALUES (?, 1)").arg(mark),
+            { QStringLiteral("Ulazni računi za vlastitu potrošnju") });
+    transaction.commit();
+}
+
 std::optional<QString> zabranaBrisanjaKnjigeUra(db::Database &db, int sifra)
 {
-    if (ugradenaKnjigaUra(sifra))
+    if (ugradenaKnjigaUra(sifra) || knjigaZaVlastituPotrosnju(db) == sifra)
         return QStringLiteral("Ovu knjigu URA ne možete izbrisati");
     if (!db.scalar(QStringLiteral("SELECT 1 FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = ? LIMIT 1"), { sifra }).isNull())
         return QStringLiteral("U ovoj knjizi URA ima upisanih računa: ne može se izbrisati.");
@@ -259,6 +295,35 @@ UlazniRacun UlazniRacunBroja(db::Database &db, int ura, int godina, int redniBro
     return r;
 }
 
+namespace {
+
+const QString ownOfEntry = QStringLiteral("URA = ? AND GODINA = ? AND \"Redni broj knjige UFA\" = ?");
+
+// The entry's number among the invoices for own consumption; none for an
+// entry of another book.
+QVariant ownNumber(db::Database &db, int ura, int godina, int redniBroj)
+{
+    return db.scalar(QStringLiteral("SELECT Rbr FROM ULAZNI_RACUNI_VP WHERE ") + ownOfEntry, { ura, godina, redniBroj });
+}
+
+// What the invoices for own consumption show of the entry, in the order
+// ownColumns names them.
+QVariantList ownValues(db::Database &db, const UlazniRacun &r)
+{
+    return { r.brojRacuna, db::isoDate(r.datum), supplierByName(db, r.dobavljac), r.ukupno };
+}
+const QString ownColumns = QStringLiteral("Broj = ?, Datum = ?, \"Šifra dobavljača\" = ?, Iznos = ?");
+
+} // namespace
+
+std::optional<int> rbrZaVlastituPotrosnju(db::Database &db, int ura, int godina, int redniBroj)
+{
+    const QVariant rbr = ownNumber(db, ura, godina, redniBroj);
+    if (rbr.isNull())
+        return std::nullopt;
+    return rbr.toInt();
+}
+
 int UpisiUlazniRacun(db::Database &db, const UlazniRacun &r)
 {
     // The ordinal proposed when the window opened may have gone to another
@@ -274,15 +339,27 @@ int UpisiUlazniRacun(db::Database &db, const UlazniRacun &r)
     db.exec(
         QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (%1) VALUES (%2)").arg(columns.join(u", "), marks.join(u", ")),
         values);
+    if (knjigaZaVlastituPotrosnju(db) == entry.ura) {
+        const int rbr = db.scalar(QStringLiteral("SELECT MAX(Rbr) FROM ULAZNI_RACUNI_VP")).toInt() + 1;
+        db.exec(QStringLiteral("INSERT INTO ULAZNI_RACUNI_VP (Rbr, Broj, Datum, \"Šifra dobavljača\", Iznos, URA, GODINA, "
+                               "\"Redni broj knjige UFA\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            QVariantList { rbr } + ownValues(db, entry) + QVariantList { entry.ura, entry.godina, entry.redniBroj });
+    }
     transaction.commit();
     return entry.redniBroj;
 }
 
 double placenoPoUlaznomRacunu(db::Database &db, int ura, int godina, int redniBroj)
 {
-    return db.scalar(QStringLiteral("SELECT SUM(Iznos) FROM PLACANJA WHERE ") + paymentsOfEntry,
-                 { ura, godina, redniBroj })
-        .toDouble();
+    const double placeno = db.scalar(QStringLiteral("SELECT SUM(Iznos) FROM PLACANJA WHERE ") + paymentsOfEntry,
+                                 { ura, godina, redniBroj })
+                               .toDouble();
+    const QVariant rbr = ownNumber(db, ura, godina, redniBroj);
+    if (rbr.isNull())
+        return placeno;
+    return placeno
+        + db.scalar(QStringLiteral("SELECT SUM(Iznos) FROM PLACANJA_VP WHERE \"Redni broj knjige UFA VP\" = ?"), { rbr })
+              .toDouble();
 }
 
 void IspraviUlazniRacun(db::Database &db, int redniBrojPrije, const UlazniRacun &r)
@@ -305,10 +382,14 @@ void IspraviUlazniRacun(db::Database &db, int redniBrojPrije, const UlazniRacun 
         assignments << column + QStringLiteral(" = ?");
     db.exec(QStringLiteral("UPDATE KNJIGE_ULAZNIH_RACUNA SET %1 WHERE ").arg(assignments.join(u", ")) + entryKey,
         values + QVariantList { r.ura, r.godina, redniBrojPrije });
-    // The payments follow their entry to its new ordinal.
+    // The payments follow their entry to its new ordinal; those for own
+    // consumption hold the list's number, which stays.
     if (r.redniBroj != redniBrojPrije)
         db.exec(QStringLiteral("UPDATE PLACANJA SET \"Redni broj knjige UFA\" = ? WHERE ") + paymentsOfEntry,
             { r.redniBroj, r.ura, r.godina, redniBrojPrije });
+    db.exec(QStringLiteral("UPDATE ULAZNI_RACUNI_VP SET %1, \"Redni broj knjige UFA\" = ? WHERE ").arg(ownColumns)
+            + ownOfEntry,
+        ownValues(db, r) + QVariantList { r.redniBroj, r.ura, r.godina, redniBrojPrije });
     transaction.commit();
 }
 
@@ -317,6 +398,11 @@ void ObrisiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj)
     db::Transaction transaction(db);
     const QVariantList entry { ura, godina, redniBroj };
     obrisiDijelovePlacanja(db, paymentsOfEntry, entry);
+    const QVariant rbr = ownNumber(db, ura, godina, redniBroj);
+    if (!rbr.isNull()) {
+        db.exec(QStringLiteral("DELETE FROM PLACANJA_VP WHERE \"Redni broj knjige UFA VP\" = ?"), { rbr });
+        db.exec(QStringLiteral("DELETE FROM ULAZNI_RACUNI_VP WHERE Rbr = ?"), { rbr });
+    }
     db.exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE ") + entryKey, entry);
     transaction.commit();
 }

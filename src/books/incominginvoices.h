@@ -52,9 +52,26 @@ bool postojiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj);
 // 1, the VAT return reads books 4 and 5 apart.
 bool ugradenaKnjigaUra(int sifra);
 
-// Why the book may not be deleted: one of the built-in ones, or one that
-// still holds entries (they would be left without their book); none when it
-// may.
+// The book kept for the firm's own consumption (KNJIGE_URA marked
+// "Vlastita potrošnja"): its entries are the invoices for own consumption
+// (ULAZNI_RACUNI_VP), paid apart from the supplier payments. None when the
+// company has none.
+std::optional<int> knjigaZaVlastituPotrosnju(db::Database &db);
+
+// The entry's number among the invoices for own consumption (Rbr of
+// ULAZNI_RACUNI_VP, which their payments hold); none for an entry of
+// another book.
+std::optional<int> rbrZaVlastituPotrosnju(db::Database &db, int ura, int godina, int redniBroj);
+
+// Gives a company made before the book of own consumption existed its mark,
+// the book and the link of ULAZNI_RACUNI_VP to the book's entries. Runs when
+// a company is opened, before the design's indexes are added; a company that
+// has them is left as it is.
+void DopuniKnjiguZaVlastituPotrosnju(db::Database &db);
+
+// Why the book may not be deleted: one of the built-in ones or the book of
+// own consumption, or one that still holds entries (they would be left
+// without their book); none when it may.
 std::optional<QString> zabranaBrisanjaKnjigeUra(db::Database &db, int sifra);
 
 // Adds a book of that name (1 to 255 characters, blanks count, names may
@@ -108,25 +125,29 @@ std::optional<OdbijeniUlazniRacun> ProvjeriUlazniRacun(db::Database &db, const U
 // it holds; velto::Error when there is none.
 UlazniRacun UlazniRacunBroja(db::Database &db, int ura, int godina, int redniBroj);
 
-// Adds the entry, the supplier found by its name, under its ordinal or,
-// when another user took that one meanwhile, the first free one after it,
-// and gives the ordinal it was stored under. An amount at a rate the book
-// has no columns for is refused (velto::Error naming the rate) rather than
-// left out; what ProvjeriUlazniRacun refuses, and a date or due date that
-// is none, is refused too (both writers).
+// Adds the entry, the supplier found by its name, in one transaction,
+// under its ordinal or, when another user took that one meanwhile, the
+// first free one after it, and gives the ordinal it was stored under; an
+// entry of the book of own consumption is listed among the invoices for
+// own consumption too, under the next number of that list. An amount at a
+// rate the book has no columns for is refused (velto::Error naming the
+// rate) rather than left out; what ProvjeriUlazniRacun refuses, and a date
+// or due date that is none, is refused too (both writers).
 int UpisiUlazniRacun(db::Database &db, const UlazniRacun &racun);
 
 // Rewrites the entry stored under redniBrojPrije, every column of every
-// rate (a rate it no longer holds goes back to 0), in one transaction. A
-// total below what its payments already paid is refused; a new ordinal
-// carries the payments along, and one another entry holds is refused
-// ("Ulazni račun pod ovim rednim brojem je već upisan !"). An entry gone
-// meanwhile is refused. Refusals throw velto::Error and write nothing.
+// rate (a rate it no longer holds goes back to 0), in one transaction, and
+// its row among the invoices for own consumption. A total below what its
+// payments already paid is refused; a new ordinal carries the payments
+// along, and one another entry holds is refused ("Ulazni račun pod ovim
+// rednim brojem je već upisan !"). An entry gone meanwhile is refused.
+// Refusals throw velto::Error and write nothing.
 void IspraviUlazniRacun(db::Database &db, int redniBrojPrije, const UlazniRacun &racun);
 
 // Deletes the entry with its payments in one transaction: each payment part,
 // and the supplier payment behind a part when that payment was made for
-// this part alone (one that also paid other invoices stays with them). An
+// this part alone (one that also paid other invoices stays with them); an
+// entry for own consumption with its row of that list and its payments. An
 // entry that is not there is no error.
 void ObrisiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj);
 
@@ -135,7 +156,8 @@ void ObrisiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj);
 // (its amount the part's), within the caller's transaction.
 void obrisiDijelovePlacanja(db::Database &db, const QString &where, const QVariantList &values);
 
-// What the entry's payments have paid so far; 0 when none.
+// What the entry's payments have paid so far, those for own consumption
+// included; 0 when none.
 double placenoPoUlaznomRacunu(db::Database &db, int ura, int godina, int redniBroj);
 
 // The input tax of a base at a rate in percent, as the entry proposes it.

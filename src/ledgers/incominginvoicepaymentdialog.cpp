@@ -1,5 +1,6 @@
 #include "ledgers/incominginvoicepaymentdialog.h"
 
+#include "books/incominginvoices.h"
 #include "books/kpientrywindow.h"
 #include "core/numberformat.h"
 #include "db/database.h"
@@ -12,6 +13,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "ledgers/ownconsumptionpaymentdialog.h"
 #include "ledgers/supplierpayments.h"
 #include "reports/prints/paymentorderprint.h"
 #include "state/childwindows.h"
@@ -147,6 +149,11 @@ void IncomingInvoicePaymentDialog::afterSave(const PlacanjeUlaznogRacuna &p)
 
 void platiUpisaniRacun(QWidget *parent, db::Database &db, const books::PlacanjeUpisanogRacuna &racun)
 {
+    // An invoice for own consumption is paid apart from the supplier.
+    if (const std::optional<int> rbr = books::rbrZaVlastituPotrosnju(db, racun.ura, racun.godina, racun.redniBroj)) {
+        OwnConsumptionPaymentDialog(db, *rbr, racun.iznos, racun.brojRacuna, parent).exec();
+        return;
+    }
     IncomingInvoicePaymentDialog(db, racun.ura, racun.godina, racun.redniBroj, racun.iznos, racun.brojRacuna, parent)
         .exec();
 }

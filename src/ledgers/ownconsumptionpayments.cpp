@@ -1,5 +1,6 @@
 #include "ledgers/ownconsumptionpayments.h"
 
+#include "books/incominginvoices.h"
 #include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -24,10 +25,17 @@ int UpisiPlacanjeZaVlastituPotrosnju(db::Database &db, const PlacanjeUlaznogRacu
     db::checkText(QStringLiteral("PLACANJA_VP"), QStringLiteral("Opis dokumenta"), p.dokument);
     db::checkText(QStringLiteral("PLACANJA_VP"), QStringLiteral("Svrha doznake"), p.svrhaDoznake);
     db::Transaction transaction(db);
-    const QVariant ukupno = db.scalar(QStringLiteral("SELECT Iznos FROM ULAZNI_RACUNI_VP WHERE Rbr = ?"), { p.redniBroj });
-    if (!ukupno.isValid())
+    QSqlQuery racun = db.exec(
+        QStringLiteral("SELECT Iznos, URA, GODINA, \"Redni broj knjige UFA\" FROM ULAZNI_RACUNI_VP WHERE Rbr = ?"),
+        { p.redniBroj });
+    if (!racun.next())
         throw Error(QStringLiteral("Ulazni račun pod rednim brojem %1 nije upisan.").arg(p.redniBroj));
-    provjeriPreplatu(ukupno.toDouble(), placenoZaVlastituPotrosnju(db, p.redniBroj), p.iznos);
+    // An entry of the book of own consumption counts what the supplier's
+    // payments paid of it too, so that the two roads never pay it twice.
+    const double placeno = racun.value(1).isNull()
+        ? placenoZaVlastituPotrosnju(db, p.redniBroj)
+        : books::placenoPoUlaznomRacunu(db, racun.value(1).toInt(), racun.value(2).toInt(), racun.value(3).toInt());
+    provjeriPreplatu(racun.value(0).toDouble(), placeno, p.iznos);
     const qint64 sifra = db.insert(QStringLiteral("INSERT INTO PLACANJA_VP (\"Redni broj knjige UFA VP\", Tip, Datum, "
                                                   "\"Opis dokumenta\", Iznos, \"Svrha doznake\") VALUES (?, ?, ?, ?, ?, ?)"),
         { p.redniBroj, p.tip, db::isoDate(p.datum), p.dokument, p.iznos, p.svrhaDoznake });

@@ -520,12 +520,6 @@ void TillWindow::ObrisiStavku()
 
 void TillWindow::UpisiSlozeniProizvod()
 {
-    // Components are written and held without a lot of their own, which
-    // FIFO does not keep.
-    if (state().SkladisnaMetoda == u"FIFO") {
-        kit::inform(this, QStringLiteral("Složeni artikli ne prodaju se uz skladišnu metodu FIFO."));
-        return;
-    }
     state().FormaRacuna = this;
     const TillReceipt r = receipt();
     sales::CompositeLineOpener opener;

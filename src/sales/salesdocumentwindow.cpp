@@ -101,10 +101,6 @@ SalesDocumentWindow::SalesDocumentWindow(QWidget *parent)
     postButton->setEnabled(false);
     printButton->setVisible(false);
     compositeArticleButton->setEnabled(false);
-    // Composite articles are put together from stock lots of their own,
-    // which FIFO does not keep.
-    if (state().SkladisnaMetoda == u"FIFO")
-        compositeArticleButton->setVisible(false);
 
     m_tabOrder = { dateEdit, customerCombo, bookCombo, conditionCombo, articlesButton, servicesButton, packagingButton,
         deleteButton, postButton, numberEdit, newCustomerButton, newConditionButton, printButton, articleGrid,

@@ -13,6 +13,8 @@
 #include "kit/boundgrid.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
+#include "ledgers/ownconsumptionpayments.h"
+#include "ledgers/ownconsumptionpaymentswindow.h"
 #include "ledgers/supplierpayments.h"
 #include "masterdata/codelisttesting.h"
 #include "reports/printfixture.h"
@@ -440,8 +442,53 @@ TEST_F(IncomingInvoiceWindows, TheBookWindowListsSortsChangesAndDeletes)
     EXPECT_EQ(column("Redni broj"), (QStringList { "1" }));
 }
 
-// Books 1 to 5 keep their names and are never deleted; one added is
-// renamed and deleted, after the question, while it holds no entry.
+// An entry of the book of own consumption with "upis plaćanja" ticked is
+// paid as an invoice for own consumption: no supplier payment, and the
+// own-consumption window lists it with its payment.
+TEST_F(IncomingInvoiceWindows, AnEntryForOwnConsumptionIsPaidApartFromItsSupplier)
+{
+    const std::optional<int> book = books::knjigaZaVlastituPotrosnju(db());
+    ASSERT_TRUE(book);
+    books::IncomingInvoiceEntryWindow window(db(), state().FormatBrojeva);
+    window.setUra(*book);
+    window.setGodina(godinaKnjizenja);
+    window.rbrEdit->setText(QStringLiteral("1"));
+    test::activate(&window);
+    typeAndLeave(field(&window, "TextOsnovica0"), QStringLiteral("80"));
+    typeAndLeave(window.brojEdit, QStringLiteral("EL-3/24"));
+    typeAndLeave(window.datumEdit, QStringLiteral("10.1.2024"));
+    window.supplierCombo->setShownText(QStringLiteral("Šljunak d.o.o."));
+    window.paymentCheck->setChecked(true);
+    books::placanjeUpisanogRacuna() = &ledgers::platiUpisaniRacun;
+    const auto unhook = qScopeGuard([] { books::placanjeUpisanogRacuna() = nullptr; });
+    QString shownDialog;
+    test::whenModalShown([&](QWidget *dialog) {
+        shownDialog = dialog->objectName();
+        auto *payment = qobject_cast<ledgers::IncomingInvoicePaymentDialog *>(dialog);
+        ASSERT_TRUE(payment);
+        EXPECT_EQ(payment->amountEdit->text(), QStringLiteral("80,00"));
+        EXPECT_TRUE(pay(payment, 1, QStringLiteral("30")).isEmpty());
+    });
+    EXPECT_EQ(test::messagesDuring([&] { window.acceptButton->click(); }), QStringList());
+    EXPECT_EQ(shownDialog, QStringLiteral("Form82"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM UPLATE_URA")).toInt()
+            + db().scalar(QStringLiteral("SELECT COUNT(*) FROM PLACANJA")).toInt(),
+        0);
+
+    ledgers::OwnConsumptionPaymentsWindow own;
+    test::activate(&own);
+    const QAbstractItemModel *invoices = own.invoiceGrid->model();
+    ASSERT_EQ(invoices->rowCount(), 1);
+    own.invoiceGrid->setCurrentIndex(invoices->index(0, 1));
+    const QAbstractItemModel *payments = own.paymentGrid->model();
+    ASSERT_EQ(payments->rowCount(), 1);
+    EXPECT_DOUBLE_EQ(ledgers::placenoZaVlastituPotrosnju(db(), 1), 30);
+    EXPECT_DOUBLE_EQ(books::placenoPoUlaznomRacunu(db(), *book, godinaKnjizenja, 1), 30);
+}
+
+// Books 1 to 5 keep their names and are never deleted, nor is the book of
+// own consumption; one added is renamed and deleted, after the question,
+// while it holds no entry.
 TEST_F(IncomingInvoiceWindows, TheCodeListKeepsTheFixedBooks)
 {
     books::IncomingInvoiceBookListWindow window;
@@ -455,7 +502,10 @@ TEST_F(IncomingInvoiceWindows, TheCodeListKeepsTheFixedBooks)
         EXPECT_EQ(test::messagesDuring([&] { QTest::keyClick(window.nameList, Qt::Key_Backspace); }),
             QStringList { QStringLiteral("Ovu knjigu URA ne možete izbrisati") });
     }
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGE_URA")).toInt(), 5);
+    test::chooseCode(window, 6);
+    EXPECT_EQ(test::messagesDuring([&] { window.deleteButton->click(); }),
+        QStringList { QStringLiteral("Ovu knjigu URA ne možete izbrisati") });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGE_URA")).toInt(), 6);
 
     test::whenModalShown([](QWidget *dialog) {
         auto *added = qobject_cast<books::NewIncomingInvoiceBookDialog *>(dialog);
@@ -478,7 +528,7 @@ TEST_F(IncomingInvoiceWindows, TheCodeListKeepsTheFixedBooks)
     EXPECT_EQ(test::messagesDuring(
                   [&] { window.deleteButton->click(); }, [](const QMessageBox &) { return QStringLiteral("Da"); }),
         QStringList { QStringLiteral("Sigurno želite izbrisati knjigu URA Zakup prostora ?") });
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGE_URA")).toInt(), 5);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGE_URA")).toInt(), 6);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "books/incominginvoiceentrywindow.h"
 #include "books/incominginvoices.h"
 #include "core/numberformat.h"
+#include "db/designindexes.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "support/gui.h"
@@ -270,6 +271,46 @@ TEST_F(IncomingInvoices, AnOlderCompanyGetsTheColumnsOfEveryRate)
                                          "FROM KNJIGE_ULAZNIH_RACUNA"))
                   .toDouble(),
         80);
+}
+
+// A company made before the book of own consumption existed gets it when
+// it is opened, beside a book of its own that took the code the template's
+// book has now; its entries then reach the list of own consumption.
+TEST_F(IncomingInvoices, AnOlderCompanyGetsTheBookOfOwnConsumption)
+{
+    db().exec(QStringLiteral("DELETE FROM KNJIGE_URA WHERE SIFRA > 5"));
+    db().exec(QStringLiteral("DROP INDEX ULAZNI_RACUNI_VP_Knjiga"));
+    for (const char *column : { "URA", "GODINA", "\"Redni broj knjige UFA\"" })
+        db().exec(QStringLiteral("ALTER TABLE ULAZNI_RACUNI_VP DROP COLUMN %1").arg(QLatin1String(column)));
+    db().exec(QStringLiteral("ALTER TABLE KNJIGE_URA DROP COLUMN \"Vlastita potrošnja\""));
+    db().exec(QStringLiteral("INSERT INTO KNJIGE_URA (SIFRA, NAZIV) VALUES (6, 'Zakup')"));
+
+    books::DopuniKnjiguZaVlastituPotrosnju(db());
+    books::DopuniKnjiguZaVlastituPotrosnju(db()); // a second opening finds nothing to add
+    db::addMissingDesign(db());
+    const std::optional<int> book = books::knjigaZaVlastituPotrosnju(db());
+    ASSERT_TRUE(book);
+    EXPECT_NE(*book, 6);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT NAZIV FROM KNJIGE_URA WHERE SIFRA = ?"), { *book }).toString(),
+        QStringLiteral("Ulazni računi za vlastitu potrošnju"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGE_URA")).toInt(), 7);
+
+    partner("Agro", true);
+    for (int ura : { 6, *book }) {
+        books::UlazniRacun r;
+        r.ura = ura;
+        r.godina = godinaKnjige;
+        r.redniBroj = 1;
+        r.brojRacuna = QStringLiteral("R-%1").arg(ura);
+        r.datum = QDate(godinaKnjige, 3, 1);
+        r.dobavljac = QStringLiteral("Agro");
+        r.tipRacuna = QStringLiteral("R-1");
+        r.ukupno = 10;
+        books::UpisiUlazniRacun(db(), r);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Broj FROM ULAZNI_RACUNI_VP")).toString(),
+        QStringLiteral("R-%1").arg(*book));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM ULAZNI_RACUNI_VP")).toInt(), 1);
 }
 
 // A refused entry keeps the window open with the focus in the field to

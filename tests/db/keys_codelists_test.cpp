@@ -61,6 +61,8 @@ TEST(KeysCodelists, NewCompanyHoldsTheBuiltInRows)
         { "books 1 to 3 of outgoing invoices", "SELECT COUNT(*) FROM KNJIGE_IRA WHERE SIFRA BETWEEN 1 AND 3", 3 },
         { "books 1 to 5 of incoming invoices", "SELECT COUNT(*) FROM KNJIGE_URA WHERE SIFRA BETWEEN 1 AND 5", 5 },
         { "imports and foreign services books", "SELECT NAZIV FROM KNJIGE_URA WHERE SIFRA = 4", text("Uvoz") },
+        { "book 6 of incoming invoices is kept for own consumption",
+            "SELECT SIFRA FROM KNJIGE_URA WHERE \"Vlastita potrošnja\" = 1", 6 },
         { "contact type 1 alone", "SELECT SIFRA FROM KONTAKTI_TIPOVI_UPISA", 1 },
         { "no contacts", "SELECT COUNT(*) FROM KONTAKTI", 0 },
     };
@@ -151,7 +153,7 @@ TEST(KeysCodelists, NewRowsGetCodesAfterTheBuiltInOnes)
         { "INSERT INTO PARTNERI (NAZIV) VALUES ('Novi')", 3 },
         { "INSERT INTO UVJETI_PRODAJE (NAZIV, TIP_OPOREZIVANJA) VALUES ('Novi', 10)", 8 },
         { "INSERT INTO KNJIGE_IRA (NAZIV, TekstIspis) VALUES ('Nova', 'Račun')", 4 },
-        { "INSERT INTO KNJIGE_URA (NAZIV) VALUES ('Nova')", 6 },
+        { "INSERT INTO KNJIGE_URA (NAZIV) VALUES ('Nova')", 7 },
         { "INSERT INTO VALUTE (NAZIV) VALUES ('USD')", 2 },
         { "INSERT INTO KONTAKTI_TIPOVI_UPISA (NAZIV) VALUES ('Sastanak')", 2 },
         { "INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 10%', 10)", 880458556 },

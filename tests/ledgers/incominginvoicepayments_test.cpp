@@ -395,4 +395,73 @@ TEST_F(IncomingInvoiceRules, AnOwnConsumptionPaymentIsCheckedAgainstItsInvoiceAl
     EXPECT_EQ(count("PLACANJA") + count("UPLATE_URA") + count("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"), 0);
 }
 
+// An entry of the book kept for own consumption is an invoice for own
+// consumption: listed under a number of its own over every year, paid
+// there, never paid twice through the supplier's road, and followed by its
+// list row and payments when it is changed or deleted.
+TEST_F(IncomingInvoiceRules, AnEntryOfTheOwnConsumptionBookIsPaidFromItsEntryToItsDeletion)
+{
+    const std::optional<int> book = books::knjigaZaVlastituPotrosnju(db());
+    ASSERT_TRUE(book);
+    EXPECT_EQ(books::zabranaBrisanjaKnjigeUra(db(), *book), QStringLiteral("Ovu knjigu URA ne možete izbrisati"));
+    const auto write = [&](int ura, int godina, int rbr, const char *broj, double ukupno) {
+        books::UlazniRacun r;
+        r.ura = ura;
+        r.godina = godina;
+        r.redniBroj = rbr;
+        r.brojRacuna = QString::fromUtf8(broj);
+        r.datum = QDate(godina, 2, 1);
+        r.dobavljac = QStringLiteral("Žitar d.o.o.");
+        r.tipRacuna = QStringLiteral("R-1");
+        r.osnovica0 = ukupno;
+        r.ukupno = ukupno;
+        return r;
+    };
+    // One ordinal in two years, and an entry of another book, which is no
+    // invoice for own consumption.
+    books::UpisiUlazniRacun(db(), write(*book, godinaRacuna, 1, "VP-1", 100));
+    books::UpisiUlazniRacun(db(), write(*book, godinaRacuna + 1, 1, "VP-2", 50));
+    books::UpisiUlazniRacun(db(), write(2, godinaRacuna, 1, "US-1", 70));
+    const auto listed = [&] {
+        QStringList rows;
+        QSqlQuery q = db().exec(QStringLiteral("SELECT Rbr, Broj, \"Dobavljač\", Iznos "
+                                               "FROM \"Query ulazni računi za vlastitu potrošnju\" ORDER BY Rbr"));
+        while (q.next())
+            rows << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), q.value(1).toString(),
+                q.value(2).toString(), core::formatNumber(q.value(3).toDouble(), QStringLiteral("0.00")));
+        return rows;
+    };
+    EXPECT_EQ(listed(), (QStringList { "1 VP-1 Žitar d.o.o. 100,00", "2 VP-2 Žitar d.o.o. 50,00" }));
+    const std::optional<int> first = books::rbrZaVlastituPotrosnju(db(), *book, godinaRacuna, 1);
+    ASSERT_EQ(first, 1);
+    EXPECT_FALSE(books::rbrZaVlastituPotrosnju(db(), 2, godinaRacuna, 1));
+
+    ledgers::PlacanjeUlaznogRacuna own = payment(*first, 60, "gotovina");
+    own.ura = 0;
+    own.godina = 0;
+    ledgers::UpisiPlacanjeZaVlastituPotrosnju(db(), own);
+    const QString overpaid = QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.");
+    ledgers::PlacanjeUlaznogRacuna bySupplier = payment(1, 40.01);
+    bySupplier.ura = *book;
+    EXPECT_EQ(refusal([&] { ledgers::UpisiPlacanjeUlaznogRacuna(db(), bySupplier); }), overpaid);
+    own.iznos = 40.01;
+    EXPECT_EQ(refusal([&] { ledgers::UpisiPlacanjeZaVlastituPotrosnju(db(), own); }), overpaid);
+    EXPECT_DOUBLE_EQ(books::placenoPoUlaznomRacunu(db(), *book, godinaRacuna, 1), 60);
+
+    // A total below the paid 60 is refused; a new ordinal and total are
+    // followed by the list, the payment staying with its invoice.
+    EXPECT_FALSE(refusal([&] { books::IspraviUlazniRacun(db(), 1, write(*book, godinaRacuna, 1, "VP-1", 50)); })
+                     .isEmpty());
+    books::IspraviUlazniRacun(db(), 1, write(*book, godinaRacuna, 7, "VP-1a", 120));
+    EXPECT_EQ(listed(), (QStringList { "1 VP-1a Žitar d.o.o. 120,00", "2 VP-2 Žitar d.o.o. 50,00" }));
+    EXPECT_EQ(books::rbrZaVlastituPotrosnju(db(), *book, godinaRacuna, 7), 1);
+    EXPECT_DOUBLE_EQ(ledgers::placenoZaVlastituPotrosnju(db(), 1), 60);
+    EXPECT_DOUBLE_EQ(books::placenoPoUlaznomRacunu(db(), *book, godinaRacuna, 7), 60);
+
+    books::ObrisiUlazniRacun(db(), *book, godinaRacuna, 7);
+    EXPECT_EQ(listed(), (QStringList { "2 VP-2 Žitar d.o.o. 50,00" }));
+    EXPECT_EQ(count("PLACANJA_VP"), 0);
+    EXPECT_EQ(count("PLACANJA") + count("UPLATE_URA"), 0);
+}
+
 } // namespace

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         TillFixture::SetUp();
-        state().SkladisnaMetoda = QStringLiteral("Prosječna cijena");
+        state().SkladisnaMetoda = fifo ? QStringLiteral("FIFO") : QStringLiteral("Prosječna cijena");
         state().DebugMode = true; // the stock check after the posting
         made = test::compositecompany::make(db(), skladiste, godina(), state().SkladisnaMetoda);
     }
@@ -32,8 +32,57 @@ protected:
             .toDouble();
     }
 
+    bool fifo = false;
     test::compositecompany::Made made;
 };
+
+class TillCompositeSaleFifo : public TillCompositeSale
+{
+protected:
+    TillCompositeSaleFifo() { fifo = true; }
+};
+
+// Under FIFO the legs of 51 tables go off the first note's lot and then the
+// second's, each held at the legs' price the dialog showed, and F12 posts
+// them past the stock check.
+TEST_F(TillCompositeSaleFifo, HomeTakesEachComponentOffItsLotsInOrderAndF12PostsThem)
+{
+    const int dobavljac = db().scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'Drvo d.o.o.'")).toInt();
+    const int second = test::postReceivingNote(db(),
+        { skladiste, godina(), QDate(godina(), 1, 20), dobavljac, QStringLiteral("Drvo d.o.o."),
+            state().SkladisnaMetoda, { { made.noga, 10, 4, 6 } } });
+    const auto lot = [&](const char *column, int artikal, int broj) {
+        return db()
+            .scalar(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
+                                   "AND BROJ_PRIMKE = ?")
+                        .arg(QLatin1String(column)),
+                { skladiste, godina(), artikal, broj })
+            .toDouble();
+    };
+    pos::TillWindow *till = openTill();
+    ASSERT_TRUE(till);
+    const QStringList messages = messagesOf([&] {
+        test::whenModalShown([&](QWidget *modal) {
+            auto *dialog = qobject_cast<sales::CompositeLineDialog *>(modal);
+            ASSERT_TRUE(dialog);
+            dialog->articleCombo->setBoundValue(made.stol);
+            test::retype(dialog->quantityEdit, QStringLiteral("51"));
+            dialog->acceptButton->click();
+        });
+        press(Qt::Key_Home);
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(test::compositecompany::lines(db(), till->MultiuserRacun()),
+        (QStringList { "A noga 100 5 3.5", "A noga 2 5 4", "B ploča 51 10 6" }));
+    const int first = second - 1;
+    EXPECT_DOUBLE_EQ(lot("KOLICINA_PRIVREMENO", made.noga, first), 0);
+    EXPECT_DOUBLE_EQ(lot("KOLICINA_PRIVREMENO", made.noga, second), 8);
+
+    EXPECT_TRUE(postedAndPaid([] { press(Qt::Key_F12); }).isEmpty());
+    EXPECT_DOUBLE_EQ(lot("KOLICINA", made.noga, first), 0);
+    EXPECT_DOUBLE_EQ(lot("KOLICINA", made.noga, second), 8);
+    EXPECT_DOUBLE_EQ(lot("KOLICINA", made.ploca, first), 49);
+}
 
 // Two tables without their tops and with four screws each: the legs and
 // screws go on the receipt at their lots' prices, and F12 posts them.

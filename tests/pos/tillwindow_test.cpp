@@ -19,9 +19,6 @@ namespace {
 
 using TillWindowTest = test::TillFixture;
 
-// Home sells a composite article, which FIFO (the till's method here) refuses.
-const QString noComposites = QStringLiteral("Složeni artikli ne prodaju se uz skladišnu metodu FIFO.");
-
 TEST_F(TillWindowTest, OpensWithItsCodesTheDefaultHeaderAndTheSearchMode)
 {
     db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", \"UVJET PRODAJE\") "
@@ -175,9 +172,20 @@ TEST_F(TillWindowTest, KeysWorkFromTheEntryControlsButNotFromTheNumberField)
     press(Qt::Key_F4);
     EXPECT_EQ(till->Tag(), QStringLiteral("EKRAN_3"));
     // Shift does not change a key.
-    for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier })
-        EXPECT_EQ(messagesOf([&] { QTest::keyClick(test::focused(), Qt::Key_Home, modifiers); }),
-            QStringList { noComposites });
+    // Home sells a composite article, also under FIFO (the till's method
+    // here).
+    for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier }) {
+        QString opened;
+        EXPECT_EQ(messagesOf([&] {
+            test::whenModalShown([&](QWidget *modal) {
+                opened = modal->objectName();
+                static_cast<QDialog *>(modal)->reject();
+            });
+            QTest::keyClick(test::focused(), Qt::Key_Home, modifiers);
+        }),
+            QStringList());
+        EXPECT_EQ(opened, QStringLiteral("Form200"));
+    }
     // Without the right F9 and F10 do nothing; Insert needs packaging.
     state().DozvoljenZKase = false;
     for (Qt::Key key : { Qt::Key_F9, Qt::Key_F10, Qt::Key_Insert })

@@ -293,13 +293,14 @@ TEST(SituationArgument, NumbersRoundAndEverythingElseIsNone)
         EXPECT_EQ(kit::DocumentWindow::situacijaFrom(c.argument), c.situacija) << c.argument.toString().toStdString();
 }
 
-TEST_F(NewSalesDocument, FifoKeepsCompositeArticlesHiddenThoughEnabled)
+// Composite articles are sold under FIFO too, off the components' lots.
+TEST_F(NewSalesDocument, FifoShowsCompositeArticlesEnabled)
 {
     state().SkladisnaMetoda = QStringLiteral("FIFO");
     SalesDocumentWindow *w = invoice();
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->compositeArticleButton->isEnabled());
-    EXPECT_TRUE(w->compositeArticleButton->isHidden());
+    EXPECT_FALSE(w->compositeArticleButton->isHidden());
 }
 
 TEST_F(NewSalesDocument, MissingConditionShowsTheErrorAndOpensNothing)

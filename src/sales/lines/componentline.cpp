@@ -11,7 +11,7 @@ namespace velto::sales {
 
 namespace {
 
-// The component as the article line dialog would enter it: no lot, no
+// The component as the article line dialog would enter it: its lot, no
 // discount, the tax of its article's group under the condition.
 ArticleLineEntry entryOf(db::Database &db, const LineContext &context, const ComponentLine &dio)
 {
@@ -27,6 +27,7 @@ ArticleLineEntry entryOf(db::Database &db, const LineContext &context, const Com
 
     ArticleLineEntry entry;
     entry.artikal = dio.artikal;
+    entry.brojPrimke = dio.brojPrimke;
     entry.figures.kolicina = dio.kolicina;
     entry.figures.nabavnaCijena = dio.nabavnaCijena;
     entry.figures.nabavnaVrijednost = dio.kolicina * dio.nabavnaCijena;

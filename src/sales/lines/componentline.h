@@ -9,7 +9,7 @@ class Database;
 
 // One component of a composite article sold on a sales document or at the
 // till: it reaches the document's temporary lines as an article line of
-// its own (no lot named), or adds to the line of its article there, taxed,
+// its own on its lot, or adds to the line of its article there, taxed,
 // merged and held as the article line writer writes every line.
 namespace velto::sales {
 
@@ -19,6 +19,7 @@ struct ComponentLine
     double kolicina = 0; // of the composite articles times the component's share
     double nabavnaCijena = 0;
     double cijena = 0; // per unit, without tax
+    int brojPrimke = 0; // its lot: a FIFO note's number, 0 the one lot of the other methods
 };
 
 // Writes the component under the line context's sales condition, holding

@@ -12,6 +12,8 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace velto::sales {
 
 namespace {
@@ -20,21 +22,56 @@ struct ComponentLot
 {
     double nabavnaCijena = 0;
     double veleprodajnaCijena = 0;
+    int brojPrimke = 0;
+    double kolicina = 0; // what the line takes of it
 };
 
+[[noreturn]] void short_(db::Database &db, const SastavniDio &dio)
+{
+    throw Error(QStringLiteral("Nedovoljna količina artikla ") + stock::nazivArtiklaPoSifri(db, dio.artikal));
+}
+
 // The first lot that gives the component's need; from stock only one that
-// holds it and has it free of what open documents hold.
+// holds it and has it free of what open documents hold (under "FIFO" one
+// that has any of it free, as the line goes off the lots in order).
 ComponentLot lotOf(db::Database &db, const ComponentStock &stock, const SastavniDio &dio, double potrebno)
 {
-    const double need = core::round10(potrebno);
-    QSqlQuery q = db.select(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+    const double need = stock.fifo ? 0 : core::round10(potrebno);
+    QSqlQuery q = db.select(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", BROJ_PRIMKE FROM NABAVE "
                                            "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
-                                           "AND (? = 0 OR (KOLICINA >= ? AND KOLICINA_PRIVREMENO >= ?)) "
+                                           "AND (? = 0 OR (KOLICINA >= ? AND KOLICINA_PRIVREMENO >= ? "
+                                           "AND KOLICINA > 0 AND KOLICINA_PRIVREMENO > 0)) "
                                            "ORDER BY BROJ_PRIMKE LIMIT 1"),
         { stock.skladiste, stock.godina, dio.artikal, stock.izZalihe ? 1 : 0, need, need });
     if (!q.next())
-        throw Error(QStringLiteral("Nedovoljna količina artikla ") + stock::nazivArtiklaPoSifri(db, dio.artikal));
-    return { q.value(0).toDouble(), q.value(1).toDouble() };
+        short_(db, dio);
+    return { q.value(0).toDouble(), q.value(1).toDouble(), stock.fifo ? q.value(2).toInt() : 0, potrebno };
+}
+
+// The lots the component's line of `potrebno` goes off. The one-lot
+// methods and a document that takes nothing from stock: the first lot.
+// Under "FIFO" from stock: each lot's free quantity in turn, lowest note
+// first, until the line is covered; lots that together lack it refuse it.
+QList<ComponentLot> lotsOf(db::Database &db, const ComponentStock &stock, const SastavniDio &dio, double potrebno)
+{
+    if (!stock.fifo || !stock.izZalihe)
+        return { lotOf(db, stock, dio, potrebno) };
+    QSqlQuery q = db.select(QStringLiteral("SELECT \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", BROJ_PRIMKE, "
+                                           "KOLICINA, KOLICINA_PRIVREMENO FROM NABAVE "
+                                           "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
+                                           "AND KOLICINA > 0 AND KOLICINA_PRIVREMENO > 0 ORDER BY BROJ_PRIMKE"),
+        { stock.skladiste, stock.godina, dio.artikal });
+    QList<ComponentLot> lots;
+    double remaining = potrebno;
+    while (core::round10(remaining) > 0 && q.next()) {
+        const double free = std::min(q.value(3).toDouble(), q.value(4).toDouble());
+        const double taken = std::min(free, remaining);
+        lots.append({ q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toInt(), taken });
+        remaining = core::sumQuantities(remaining, -taken);
+    }
+    if (core::round10(remaining) > 0)
+        short_(db, dio);
+    return lots;
 }
 
 } // namespace
@@ -113,11 +150,16 @@ void UpisiSlozeniArtikal(db::Database &db, const stock::DocumentLines &document,
         throw Error(QStringLiteral("Cijena se ne može raspodijeliti na sastavne dijelove bez cijene."));
     db::Transaction transaction(db);
     for (const SastavniDio &dio : dijelovi) {
-        // The lot must give the whole line, not only one article's share.
-        const ComponentLot lot = lotOf(db, stock, dio, kolicina * dio.kolicina);
-        const double p = scaled ? lot.veleprodajnaCijena * (cijena / poDijelovima) : lot.veleprodajnaCijena;
-        UpisiStavkuSastavnogDijela(
-            db, document, context, { dio.artikal, kolicina * dio.kolicina, lot.nabavnaCijena, p }, skladisteZaliha);
+        // The lots must give the whole line, not only one article's share.
+        const QList<ComponentLot> lots = lotsOf(db, stock, dio, kolicina * dio.kolicina);
+        // The price shown is the price charged: every lot of the component
+        // sells at the first lot's price, as CijenaPoDijelovima priced it;
+        // only the purchase price is each lot's own.
+        const double prodajna = lots.first().veleprodajnaCijena;
+        const double p = scaled ? prodajna * (cijena / poDijelovima) : prodajna;
+        for (const ComponentLot &lot : lots)
+            UpisiStavkuSastavnogDijela(db, document, context,
+                { dio.artikal, lot.kolicina, lot.nabavnaCijena, p, lot.brojPrimke }, skladisteZaliha);
     }
     transaction.commit();
 }

@@ -32,14 +32,17 @@ struct SastavniDio
     std::optional<double> prodajnaVrijednost;
 };
 
-// Where the components' lots are: the warehouse and year, and whether the
+// Where the components' lots are: the warehouse and year, whether the
 // document takes goods from stock (an invoice, the till), so that only a
-// lot holding a component's share of one composite article gives it.
+// lot holding a component's share of one composite article gives it, and
+// whether every receiving note is a lot of its own ("FIFO"), so that a
+// component's line goes off those lots in order, one line per lot.
 struct ComponentStock
 {
     int skladiste = 0;
     int godina = 0;
     bool izZalihe = false;
+    bool fifo = false;
 };
 
 // A component the clerk adds for the one sale: the chosen article (its code
@@ -67,7 +70,10 @@ double CijenaPoDijelovima(db::Database &db, const QList<SastavniDio> &dijelovi, 
 // components' price, all in one transaction: a component refused, or from
 // stock one no lot holds the whole line of free ("Nedovoljna količina
 // artikla <name>"), leaves the document and the lots as they were
-// (velto::Error).
+// (velto::Error). Under "FIFO" a component's line is taken from the free
+// quantity of its lots, lowest receiving note first, a line on each lot
+// it takes, and held there as every article line is; from stock, lots
+// that together lack it refuse it with the same message.
 void UpisiSlozeniArtikal(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
     const QList<SastavniDio> &dijelovi, double kolicina, double cijena, const ComponentStock &stock,
     int skladisteZaliha);

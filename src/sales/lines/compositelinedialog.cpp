@@ -18,6 +18,7 @@
 #include "sales/lines/componentdialog.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
+#include "stock/engine/stocklots.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -171,7 +172,8 @@ db::Database &CompositeLineDialog::database()
 
 ComponentStock CompositeLineDialog::componentStock() const
 {
-    return { m_opener.context.skladiste, m_opener.context.godina, m_opener.izZalihe };
+    return { m_opener.context.skladiste, m_opener.context.godina, m_opener.izZalihe,
+        state().SkladisnaMetoda == stock::metodaFifo };
 }
 
 void CompositeLineDialog::groupChosen()

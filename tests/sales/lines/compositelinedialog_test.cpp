@@ -26,6 +26,8 @@ protected:
     {
         SalesFixture::SetUp();
         lineDialogSettings();
+        if (fifo)
+            state().SkladisnaMetoda = QStringLiteral("FIFO");
         db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (?, 'Veleprodaja')"), { skladiste });
         made = test::compositecompany::make(db(), skladiste, godina, state().SkladisnaMetoda);
         kupac = int(db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac) VALUES ('Kupac', -1)")));
@@ -81,9 +83,16 @@ protected:
             .toDouble();
     }
 
+    bool fifo = false;
     test::compositecompany::Made made;
     int kupac = 0;
     sales::SalesDocumentWindow *w = nullptr;
+};
+
+class CompositeLineDialogFifo : public CompositeLineDialogTest
+{
+protected:
+    CompositeLineDialogFifo() { fifo = true; }
 };
 
 TEST_F(CompositeLineDialogTest, SlArtikliSellsATableAsItsComponentsHeldPostedAndChecked)
@@ -133,6 +142,62 @@ TEST_F(CompositeLineDialogTest, SlArtikliSellsATableAsItsComponentsHeldPostedAnd
     }
     EXPECT_DOUBLE_EQ(onLot("KOLICINA", made.noga), 94);
     EXPECT_DOUBLE_EQ(onLot("KOLICINA", made.ploca), 97);
+}
+
+// Under FIFO the legs of 51 tables go off the first note's lot and then
+// the second's, a line and a hold on each, all at the legs' price the
+// dialog showed (51 tables at 20 come to 1 020, whatever the second lot's
+// price), and the posting leaves both lots as the stock check finds them.
+TEST_F(CompositeLineDialogFifo, SlArtikliTakesEachComponentOffItsLotsInOrder)
+{
+    const int dobavljac = db().scalar(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'Drvo d.o.o.'")).toInt();
+    const int second = test::postReceivingNote(db(),
+        { skladiste, godina, QDate(godina, 1, 20), dobavljac, QStringLiteral("Drvo d.o.o."), state().SkladisnaMetoda,
+            { { made.noga, 10, 4, 6 } } });
+    EXPECT_FALSE(w->compositeArticleButton->isHidden());
+    const QStringList messages = slArtikli([&](sales::CompositeLineDialog &dialog) {
+        chooseTables(dialog, "51", made.stol);
+        dialog.acceptButton->click();
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(lines(), (QStringList { "A noga 100 5 3.5", "A noga 2 5 4", "B ploča 51 10 6" }));
+    const auto lot = [&](const char *column, int artikal, int broj) {
+        return db()
+            .scalar(QStringLiteral("SELECT %1 FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
+                                   "AND BROJ_PRIMKE = ?")
+                        .arg(QLatin1String(column)),
+                { skladiste, godina, artikal, broj })
+            .toDouble();
+    };
+    const int first = second - 1;
+    EXPECT_DOUBLE_EQ(lot("KOLICINA_PRIVREMENO", made.noga, first), 0);
+    EXPECT_DOUBLE_EQ(lot("KOLICINA_PRIVREMENO", made.noga, second), 8);
+    EXPECT_DOUBLE_EQ(lot("KOLICINA_PRIVREMENO", made.ploca, first), 49);
+    // What is held is taken: the 9 legs left cannot make 5 tables.
+    EXPECT_EQ(slArtikli([&](sales::CompositeLineDialog &dialog) {
+        chooseTables(dialog, "5", made.stol);
+        dialog.acceptButton->click();
+    }),
+        QStringList { QStringLiteral("Nedovoljna količina artikla A noga") });
+    EXPECT_EQ(lines().size(), 3);
+
+    {
+        db::Transaction transaction(db());
+        const int broj = w->numberEdit->text().toInt();
+        const QDate datum(godina, 2, 1);
+        const sales::SalesStockDocuments posted = sales::postSalesStock(db(),
+            { core::SalesDocument::Racun, skladiste, godina, skladiste, w->MultiuserRacun, 1, broj, datum,
+                QStringLiteral("Kupac"), state().SkladisnaMetoda });
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, RBR_TK, "
+                                 "IZMJENA_CIJENA) VALUES (?, 1, ?, ?, -1, ?, ?, ?)"),
+            { skladiste, godina, broj, db::isoDate(datum), posted.rbrTk, posted.brojIzmjeneCijena });
+        stock::ProvjeriSkladisteIKartice(db(), true);
+        transaction.commit();
+    }
+    EXPECT_DOUBLE_EQ(lot("KOLICINA", made.noga, first), 0);
+    EXPECT_DOUBLE_EQ(lot("KOLICINA", made.noga, second), 8);
+    EXPECT_DOUBLE_EQ(lot("KOLICINA", made.ploca, first), 49);
 }
 
 TEST_F(CompositeLineDialogTest, AComponentRemovedAndOneAddedGoInForTheOneSale)

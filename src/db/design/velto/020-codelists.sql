@@ -202,10 +202,12 @@ VALUES (1, 'Računi', 'Račun', -1),
 -- One row per book of incoming invoices; entries and payments hold the
 -- code as URA. Books 1 to 5 are built in: book 1 takes the entries after
 -- receiving notes, the VAT return reads book 4 as imports and book 5 as
--- foreign services.
+-- foreign services. The book marked "Vlastita potrošnja" keeps the invoices
+-- of the firm's own consumption, which are paid apart (ULAZNI_RACUNI_VP).
 CREATE TABLE KNJIGE_URA (
-    SIFRA           INTEGER PRIMARY KEY AUTOINCREMENT,
-    NAZIV           TEXT
+    SIFRA               INTEGER PRIMARY KEY AUTOINCREMENT,
+    NAZIV               TEXT,
+    "Vlastita potrošnja" INTEGER DEFAULT 0
 );
 CREATE INDEX KNJIGE_URA_NAZIV ON KNJIGE_URA (NAZIV);
 
@@ -215,3 +217,5 @@ VALUES (1, 'Ulazni računi - roba'),
        (3, 'Ulazni računi - ostalo'),
        (4, 'Uvoz'),
        (5, 'Inozemne usluge');
+INSERT INTO KNJIGE_URA (SIFRA, NAZIV, "Vlastita potrošnja")
+VALUES (6, 'Ulazni računi za vlastitu potrošnju', 1);

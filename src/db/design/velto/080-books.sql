@@ -99,17 +99,22 @@ CREATE TABLE PLACANJA_VP (
 );
 CREATE INDEX PLACANJA_VP_Racun ON PLACANJA_VP ("Redni broj knjige UFA VP");
 
--- An incoming invoice booked for the firm's own consumption, kept apart
--- from the books of incoming invoices. Numbered once over every year, so
--- that the entry number of a payment in PLACANJA_VP names one invoice.
+-- An incoming invoice booked for the firm's own consumption: an entry of
+-- the book kept for it (KNJIGE_URA."Vlastita potrošnja"), written with the
+-- entry and following it. Numbered once over every year, so that the entry
+-- number of a payment in PLACANJA_VP names one invoice.
 CREATE TABLE ULAZNI_RACUNI_VP (
-    Rbr                 INTEGER NOT NULL,
-    Broj                TEXT,
-    Datum               TEXT,
-    "Šifra dobavljača"  INTEGER DEFAULT 0,
-    Iznos               REAL DEFAULT 0,
+    Rbr                     INTEGER NOT NULL,
+    Broj                    TEXT,
+    Datum                   TEXT,
+    "Šifra dobavljača"      INTEGER DEFAULT 0,
+    Iznos                   REAL DEFAULT 0,
+    URA                     INTEGER,
+    GODINA                  INTEGER,
+    "Redni broj knjige UFA" INTEGER,
     PRIMARY KEY (Rbr)
 );
+CREATE UNIQUE INDEX ULAZNI_RACUNI_VP_Knjiga ON ULAZNI_RACUNI_VP (URA, GODINA, "Redni broj knjige UFA");
 
 -- An opening-balance entry of a supplier for a year (no warehouse). Rows of
 -- one supplier and year may repeat.
