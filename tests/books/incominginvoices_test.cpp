@@ -303,6 +303,7 @@ TEST_F(IncomingInvoices, AnOlderCompanyGetsTheBookOfOwnConsumption)
         r.redniBroj = 1;
         r.brojRacuna = QStringLiteral("R-%1").arg(ura);
         r.datum = QDate(godinaKnjige, 3, 1);
+        r.dospijece = r.datum;
         r.dobavljac = QStringLiteral("Agro");
         r.tipRacuna = QStringLiteral("R-1");
         r.ukupno = 10;

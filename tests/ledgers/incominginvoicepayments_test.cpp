@@ -411,6 +411,7 @@ TEST_F(IncomingInvoiceRules, AnEntryOfTheOwnConsumptionBookIsPaidFromItsEntryToI
         r.redniBroj = rbr;
         r.brojRacuna = QString::fromUtf8(broj);
         r.datum = QDate(godina, 2, 1);
+        r.dospijece = r.datum;
         r.dobavljac = QStringLiteral("Žitar d.o.o.");
         r.tipRacuna = QStringLiteral("R-1");
         r.osnovica0 = ukupno;
