@@ -50,8 +50,9 @@ QStringList tablesOf(PrivremeneStavke kind)
 }
 
 // Every table of temporary lines, those of windows with codes of their
-// own included.
+// own included, and the marks of prints.
 const char *const everyTemporaryTable[] = {
+    "OZNAKE_ISPISA",
     "STAVKE_RACUNA_PRIVREMENO",
     "STAVKE_RACUNA_DJELATNICI_PRIVREMENO",
     "STAVKE_RACUNA_DODATNI_PODACI_PRIVREMENO",

@@ -19,9 +19,10 @@ int NovaMultiuserSifra(db::Database &db);
 void VratiMultiuserSifru(db::Database &db, int code);
 
 // Gives back what the codes of instances that are gone left: their
-// temporary lines of every kind, what their sales lines held of the lots,
-// and their rows of Multiuser. A program killed, crashed or cut off
-// never deleted them itself; codes of living instances are not touched.
+// temporary lines of every kind and their prints' marks, what their sales
+// lines held of the lots, and their rows of Multiuser. A program killed,
+// crashed or cut off never deleted them itself; codes of living instances
+// are not touched.
 void VratiSifreUgaslihInstanci(db::Database &db);
 
 // The kinds of open documents whose lines an instance keeps under its own

@@ -74,8 +74,10 @@ OrderWindow::OrderWindow(const QString &objectName, const QString &caption, cons
         .place(m_dateEdit, 0.31, 0.02, 0.10)
         .place(kit::label(this, "Label5", "Odredište :"), 0.44, 0.02, 0.08)
         .place(m_destinationCombo, 0.52, 0.02, 0.25)
-        .place(m_productGrid, 0.02, 0.08, 0.96, 0.28)
-        .place(m_consumedGrid, 0.02, 0.38, 0.96, 0.28)
+        .place(kit::label(this, "DBGrid1Caption", "Složeni artikli (zaprimaju se na odredišno skladište)"), 0.02, 0.06, 0.60)
+        .place(m_productGrid, 0.02, 0.09, 0.96, 0.26)
+        .place(kit::label(this, "DBGrid2Caption", "Sastavni dijelovi (razdužuju se sa aktivnog skladišta)"), 0.02, 0.37, 0.60)
+        .place(m_consumedGrid, 0.02, 0.40, 0.96, 0.26)
         .place(named(new QLabel(QStringLiteral("Troškovi"), this), "Label6"), 0.02, 0.68, 0.30)
         .place(m_costGrid, 0.02, 0.71, 0.96, 0.20);
 }

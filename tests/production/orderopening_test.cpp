@@ -107,6 +107,10 @@ TEST_P(OrderOpening, ThrowsAwayThisInstancesLinesAndProductsAndLeavesTheLots)
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8(GetParam().caption));
     EXPECT_EQ(test::child<QLabel>(window, QStringLiteral("Label1"))->text(), QString::fromUtf8(GetParam().numberLabel));
+    // Each grid says where its goods go.
+    for (const auto &[grid, caption] : { std::pair { "DBGrid1Caption", "Složeni artikli (zaprimaju se na odredišno skladište)" },
+             std::pair { "DBGrid2Caption", "Sastavni dijelovi (razdužuju se sa aktivnog skladišta)" } })
+        EXPECT_EQ(test::child<QLabel>(window, QLatin1String(grid))->text(), QString::fromUtf8(caption));
     for (const char *table : { GetParam().consumed, GetParam().costs }) {
         EXPECT_EQ(count(QLatin1String(table), test::multiuserSifra), 0) << table;
         EXPECT_EQ(count(QLatin1String(table), otherCode), 1) << table;

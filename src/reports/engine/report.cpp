@@ -17,7 +17,7 @@ Report makeReport(db::Database &db, const ReportRequest &request)
     Report report;
     report.layout = readLayout(layoutPath(request.name));
     const SqlCondition selection = parseSelection(request.selection);
-    const ReportData data = readReportData(db, report.layout, selection);
+    const ReportData data = readReportData(db, report.layout, selection, request.oznake);
     report.pages = layOutPages(report.layout, titleOf(report.layout, parseFormulas(request.formulas)), data);
     return report;
 }

@@ -17,12 +17,14 @@ class Database;
 namespace velto::reports {
 
 // What a caller asks for: the report by its name, its named formulas
-// ("NASLOV= '...'") and its selection formula.
+// ("NASLOV= '...'") and its selection formula; a report of a picker's
+// choice names the multiuser code its marks are kept under (OZNAKE_ISPISA).
 struct ReportRequest
 {
     QString name;
     QStringList formulas;
     QString selection;
+    int oznake = 0;
 };
 
 // A report made and laid out on pages, ready to be shown, printed or

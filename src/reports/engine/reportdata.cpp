@@ -10,6 +10,7 @@ namespace velto::reports {
 
 namespace {
 const QString selectionMark = QStringLiteral("{selection}");
+const QString marksMark = QStringLiteral("{oznake}");
 }
 
 int ReportData::requiredField(const QString &field) const
@@ -22,19 +23,44 @@ int ReportData::requiredField(const QString &field) const
 
 QString queryWithSelection(const QString &query, const SqlCondition &selection)
 {
-    if (!query.contains(selectionMark)) {
-        if (!selection.sql.isEmpty())
-            throw Error(QStringLiteral("Izvještaj ne prima uvjete izbora."));
-        return query;
-    }
-    QString sql = query;
-    return sql.replace(selectionMark,
-                       selection.sql.isEmpty() ? QStringLiteral("1=1") : u'(' + selection.sql + u')');
+    return reportQuery(query, selection, 0).sql;
 }
 
-ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection)
+ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake)
 {
-    const QString sql = queryWithSelection(layout.query, selection);
+    if (!query.contains(selectionMark) && !selection.sql.isEmpty())
+        throw Error(QStringLiteral("Izvještaj ne prima uvjete izbora."));
+    const QString conditions = selection.sql.isEmpty() ? QStringLiteral("1=1") : u'(' + selection.sql + u')';
+    // Walked mark by mark, so that each mark's values are bound where it
+    // stands and no text put in is read for marks again.
+    ReportQuery filled;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype atSelection = query.indexOf(selectionMark, from);
+        const qsizetype atMarks = query.indexOf(marksMark, from);
+        if (atSelection < 0 && atMarks < 0)
+            break;
+        const bool selectionFirst = atMarks < 0 || (atSelection >= 0 && atSelection < atMarks);
+        const qsizetype at = selectionFirst ? atSelection : atMarks;
+        filled.sql += query.mid(from, at - from);
+        if (selectionFirst) {
+            filled.sql += conditions;
+            filled.values += selection.values;
+            from = at + selectionMark.size();
+        } else {
+            filled.sql += QStringLiteral("CAST(? AS INTEGER)");
+            filled.values << oznake;
+            from = at + marksMark.size();
+        }
+    }
+    filled.sql += query.mid(from);
+    return filled;
+}
+
+ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
+{
+    const ReportQuery query = reportQuery(layout.query, selection, oznake);
+    const QString &sql = query.sql;
     if (!db::isSingleQuery(sql))
         throw Error(QStringLiteral("Upit izvještaja %1 mora biti jedna naredba SELECT: izvještaj smije samo čitati "
                                    "podatke.")
@@ -43,7 +69,7 @@ ReportData readReportData(db::Database &db, const ReportLayout &layout, const Sq
     ReportData data;
     try {
         db::ReadOnlyTransaction reading(db);
-        QSqlQuery rows = db.exec(sql, selection.values);
+        QSqlQuery rows = db.exec(sql, query.values);
         const QSqlRecord record = rows.record();
         for (int i = 0; i < record.count(); ++i)
             data.fields << record.fieldName(i);

@@ -39,10 +39,20 @@ struct ReportData
 // velto::Error.
 QString queryWithSelection(const QString &query, const SqlCondition &selection);
 
-// Runs the layout's query with the selection's values bound, as one
-// statement that asks for rows and only reads (db/readonlytransaction.h).
-// Throws velto::Error naming the layout for any other query, db::DbError
-// when the engine cannot run it.
-ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection);
+// A layout's query ready to run: {selection} as above, and every {oznake}
+// a bound multiuser code whose picker marks the report reads; the values
+// stand in the order of their marks.
+struct ReportQuery
+{
+    QString sql;
+    QVariantList values;
+};
+ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake);
+
+// Runs the layout's query with its values bound, as one statement that
+// asks for rows and only reads (db/readonlytransaction.h). Throws
+// velto::Error naming the layout for any other query, db::DbError when
+// the engine cannot run it.
+ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake = 0);
 
 } // namespace velto::reports

@@ -1,6 +1,8 @@
 #include "reports/limits/reportpicks.h"
 
+#include "core/multiuser.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "reports/limits/reportlimits.h"
@@ -56,55 +58,62 @@ IspisIzbora ispis(const QString &layout, const QString &naslov, const QString &c
 
 } // namespace
 
-void upisiIzbor(db::Database &db, const Oznaka &oznaka)
+void upisiIzbor(db::Database &db, int sifra, const Oznaka &oznaka)
 {
     const Izbor &izbor = oznaka.izbor;
-    if (oznaka.kamo == Oznake::IzabraniPartneri) {
-        db.exec(QStringLiteral("DELETE FROM Izabrani_partneri"));
-        if (!izbor.svi) {
-            poSiframa(db, QStringLiteral("INSERT INTO Izabrani_partneri (\"Šifra\") SELECT SIFRA FROM PARTNERI WHERE SIFRA IN (%1)"),
-                      {}, izbor.sifre);
-            return;
-        }
-        db.exec(QStringLiteral("INSERT INTO Izabrani_partneri (\"Šifra\") ") + izbor.sviSql, izbor.sviValues);
-        poSiframa(db, QStringLiteral("DELETE FROM Izabrani_partneri WHERE \"Šifra\" IN (%1)"), {}, izbor.osim);
-        return;
-    }
     const QString tablica = tablicaOznaka(oznaka.kamo);
-    const QString oznaci = QStringLiteral("UPDATE %1 SET IZABRAN = ? WHERE SIFRA IN (%2)").arg(tablica, QStringLiteral("%1"));
+    const QString sifre = oznaka.kamo == Oznake::IzabraniPartneri ? QStringLiteral("PARTNERI") : tablica;
+    const QVariantList ciji{sifra, tablica};
+    const QString upis = QStringLiteral("INSERT INTO OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA) "
+                                        "SELECT CAST(? AS INTEGER), CAST(? AS TEXT), ");
+    db::Transaction transaction(db);
+    db.exec(QStringLiteral("DELETE FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ? AND TABLICA = ?"), ciji);
     if (!izbor.svi) {
-        db.exec(QStringLiteral("UPDATE %1 SET IZABRAN = ? WHERE IZABRAN <> ?").arg(tablica), {db::No, db::No});
-        poSiframa(db, oznaci, {db::Yes}, izbor.sifre);
-        return;
+        // Table names come from the list above, never from outside.
+        poSiframa(db, upis + QStringLiteral("SIFRA FROM %1 WHERE SIFRA IN (%2)").arg(sifre, QStringLiteral("%1")), ciji,
+                  izbor.sifre);
+    } else {
+        db.exec(upis + QStringLiteral("IZBOR.* FROM (%1) IZBOR").arg(izbor.sviSql), ciji + izbor.sviValues);
+        poSiframa(db,
+                  QStringLiteral("DELETE FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ? AND TABLICA = ? AND SIFRA IN (%1)"),
+                  ciji, izbor.osim);
     }
-    // Only the rows whose mark changes are written.
-    for (const auto &[mark, among] : {std::pair{db::No, "NOT IN"}, std::pair{db::Yes, "IN"}})
-        db.exec(QStringLiteral("UPDATE %1 SET IZABRAN = ? WHERE IZABRAN <> ? AND SIFRA %2 (%3)")
-                    .arg(tablica, QLatin1String(among), izbor.sviSql),
-                QVariantList{mark, mark} + izbor.sviValues);
-    poSiframa(db, oznaci, {db::No}, izbor.osim);
+    transaction.commit();
 }
 
 OznakeIspisa::OznakeIspisa(db::Database &db, const QList<Oznaka> &oznake)
-    : m_transaction(std::make_unique<db::Transaction>(db))
+    : m_db(db)
+    , m_sifra(core::NovaMultiuserSifra(db))
 {
-    for (const Oznaka &oznaka : oznake)
-        upisiIzbor(db, oznaka);
+    try {
+        db::Transaction transaction(db);
+        for (const Oznaka &oznaka : oznake)
+            upisiIzbor(db, m_sifra, oznaka);
+        transaction.commit();
+    } catch (...) {
+        core::VratiMultiuserSifru(db, m_sifra);
+        throw;
+    }
 }
 
-OznakeIspisa::~OznakeIspisa() = default;
-
-void OznakeIspisa::commit()
+OznakeIspisa::~OznakeIspisa()
 {
-    m_transaction->commit();
+    try {
+        db::Transaction transaction(m_db);
+        m_db.exec(QStringLiteral("DELETE FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ?"), {m_sifra});
+        core::VratiMultiuserSifru(m_db, m_sifra);
+        transaction.commit();
+    } catch (const Error &) {
+        // Left behind, the rows go with the code once this instance is gone.
+    }
 }
 
 Report izvjestajIzbora(db::Database &db, const QList<Oznaka> &oznake, const ReportRequest &request)
 {
-    OznakeIspisa oznacene(db, oznake);
-    Report report = makeReport(db, request);
-    oznacene.commit();
-    return report;
+    const OznakeIspisa oznacene(db, oznake);
+    ReportRequest marked = request;
+    marked.oznake = oznacene.sifra();
+    return makeReport(db, marked);
 }
 
 IspisIzbora ispisNeplacenih(DatumNeplacenih datum, int skladiste, int godina, const Razdoblje &r, int sifraKupca,

@@ -7,18 +7,16 @@
 #include <QString>
 #include <QVariantList>
 
-#include <memory>
-
 namespace velto::db {
 class Database;
-class Transaction;
 }
 
 // What the report pickers choose and hand to their reports: partners,
-// articles and services by code, written as the selection marks IZABRAN or
-// as the rows of Izabrani_partneri. The marks and the report that reads
-// them go in one transaction, so that another program instance marking at
-// the same moment waits until this report has read its own choice.
+// articles and services by code, written as rows of OZNAKE_ISPISA under
+// a multiuser code of the print's own, which its report's layout reads as
+// {oznake}. Each print keeps its own marks, so that another program
+// instance marking or posting at the same moment never waits for this
+// report to be built.
 namespace velto::reports {
 
 // The rows chosen in a picker's list: every row the list holds (the codes
@@ -32,7 +30,7 @@ struct Izbor
     QList<int> sifre;
 };
 
-// Where a choice is written.
+// Which codes a choice marks: OZNAKE_ISPISA.TABLICA names them.
 enum class Oznake { Partneri, Artikli, Usluge, IzabraniPartneri };
 
 struct Oznaka
@@ -41,26 +39,32 @@ struct Oznaka
     Izbor izbor;
 };
 
-// The marks of a print written in a transaction that stays open while the
-// report reads them; a failure throws db::DbError with nothing written.
+// The marks of one print, under a multiuser code drawn for it and held as
+// long as the object lives: written and committed at once, deleted with
+// the code when it goes. A failure throws db::DbError with nothing kept
+// written.
 class OznakeIspisa
 {
 public:
     OznakeIspisa(db::Database &db, const QList<Oznaka> &oznake);
     ~OznakeIspisa();
-    void commit();
+    OznakeIspisa(const OznakeIspisa &) = delete;
+    OznakeIspisa &operator=(const OznakeIspisa &) = delete;
+
+    int sifra() const { return m_sifra; }
 
 private:
-    std::unique_ptr<db::Transaction> m_transaction;
+    db::Database &m_db;
+    int m_sifra = 0;
 };
 
-// Writes one choice: IZABRAN true for the chosen codes and false for every
-// other row, or Izabrani_partneri emptied and holding the chosen codes;
-// set statements, never one per row.
-void upisiIzbor(db::Database &db, const Oznaka &oznaka);
+// Writes one choice under the code: the chosen codes that the table (or,
+// for Izabrani_partneri, PARTNERI) holds, with set statements, never one
+// per row. A choice written again under the same code replaces the last.
+void upisiIzbor(db::Database &db, int sifra, const Oznaka &oznaka);
 
-// Marks the choices and makes the report that reads them, in one
-// transaction. Throws velto::Error; nothing is kept written then.
+// Marks the choices and makes the report that reads them; no lock is held
+// while the report is built. Throws velto::Error.
 Report izvjestajIzbora(db::Database &db, const QList<Oznaka> &oznake, const ReportRequest &request);
 
 // A report request and the caption of its preview window.

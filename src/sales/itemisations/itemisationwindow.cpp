@@ -93,6 +93,14 @@ ItemisationWindow::ItemisationWindow(QWidget *parent)
     connect(entryButton, &QPushButton::clicked, this, &ItemisationWindow::enterLine);
     connect(postButton, &QPushButton::clicked, this, &ItemisationWindow::post);
     connect(deleteLineButton, &QPushButton::clicked, this, &ItemisationWindow::deleteLine);
+    // The Delete key deletes a line of a new specifikacija only: a posted
+    // one's lines go through "Brisanje", which reverses their stock.
+    kit::deleteKeyRuns(m_lineGrid, [this] {
+        const int row = m_lineGrid->currentIndex().row();
+        if (isCorrection() || row < 0 || !kit::ask(this, QStringLiteral("Želite li izbrisati stavku ?")))
+            return;
+        deleteOpenLine(m_lines->record(row));
+    });
     connect(printButton, &QPushButton::clicked, this, &ItemisationWindow::print);
 
     (new kit::Proportions(this))
@@ -323,19 +331,13 @@ void ItemisationWindow::deleteLine()
         return;
     }
     const QSqlRecord line = m_lines->record(row);
+    if (!isCorrection()) {
+        deleteOpenLine(line);
+        return;
+    }
     const int artikal = line.value(QStringLiteral("SIFRA_ARTIKLA")).toInt();
     const int lot = line.value(QStringLiteral("broj primke")).toInt();
     const ProgramState &s = state();
-    if (!isCorrection()) {
-        try {
-            ObrisiStavkuPrivremeneSpecifikacije(
-                database(), s.MultiuserSifra, artikal, lot, line.value(QStringLiteral("količina")).toDouble());
-        } catch (const Error &error) {
-            kit::showError(this, error);
-        }
-        refreshLines();
-        return;
-    }
     if (!kit::ask(this, QStringLiteral("Želite li izbrisati stavku artikla ?")))
         return;
     try {
@@ -345,6 +347,18 @@ void ItemisationWindow::deleteLine()
         kit::showError(this, error);
         if (!dynamic_cast<const RefusedItemisationChange *>(&error))
             kit::inform(this, db::failedTransactionMessage, QMessageBox::Critical);
+    }
+    refreshLines();
+}
+
+void ItemisationWindow::deleteOpenLine(const QSqlRecord &line)
+{
+    try {
+        ObrisiStavkuPrivremeneSpecifikacije(database(), state().MultiuserSifra,
+            line.value(QStringLiteral("SIFRA_ARTIKLA")).toInt(), line.value(QStringLiteral("broj primke")).toInt(),
+            line.value(QStringLiteral("količina")).toDouble());
+    } catch (const Error &error) {
+        kit::showError(this, error);
     }
     refreshLines();
 }

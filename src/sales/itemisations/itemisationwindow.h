@@ -6,6 +6,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSqlRecord;
 class QSqlQueryModel;
 
 namespace velto::kit {
@@ -65,6 +66,9 @@ private:
     void leaveNumber();
     void leaveDate();
     void refreshLines();
+    // Deletes a line of a new specifikacija, its lot getting back what it
+    // held, and shows the lines and totals again.
+    void deleteOpenLine(const QSqlRecord &line);
     // The uncancelled invoices of the book, lowest number first.
     void bindInvoices(int skladiste, int ira, int godina);
     void bindBooks();

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "db/values.h"
 #include "kit/choicelist.h"
 #include "reports/catalogue/reportcatalogue.h"
@@ -189,35 +190,46 @@ TEST_F(ReportPickers, AnAnalysisHoldsExactlyTheChosenCustomersAndItems)
     EXPECT_TRUE(text(grouped).contains(QStringLiteral("Voće")));
 }
 
-// A mark is written by code: the rows left marked are those chosen, and a
-// service analysis leaves the article marks as they were.
+// A mark is written by code: the rows left marked are those chosen, under
+// the print's own code and in their table only; a choice written again
+// replaces the last, and another print's marks stay as they are.
 TEST_F(ReportPickers, MarksAreWrittenByCodeAndOnlyInTheirTable)
 {
-    reports::upisiIzbor(db(), {Oznake::Artikli, samo({banana, cevapi})});
-    reports::upisiIzbor(db(), {Oznake::Partneri, sve("PARTNERI", {zora})});
-    reports::upisiIzbor(db(), {Oznake::Usluge, samo({})});
-    const auto marked = [&](const QString &table) {
+    const int print = 7;
+    const int otherPrint = 8;
+    reports::upisiIzbor(db(), otherPrint, {Oznake::Artikli, samo({cokolada})});
+    reports::upisiIzbor(db(), print, {Oznake::Artikli, samo({cokolada})});
+    reports::upisiIzbor(db(), print, {Oznake::Artikli, samo({banana, cevapi})});
+    reports::upisiIzbor(db(), print, {Oznake::Partneri, sve("PARTNERI", {zora})});
+    reports::upisiIzbor(db(), print, {Oznake::Usluge, samo({})});
+    const auto marked = [&](int sifra, const QString &table) {
         QList<int> codes;
-        QSqlQuery rows = db().exec(QStringLiteral("SELECT SIFRA FROM %1 WHERE IZABRAN = ? ORDER BY SIFRA").arg(table),
-                                   {db::Yes});
+        QSqlQuery rows = db().exec(QStringLiteral("SELECT SIFRA FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ? "
+                                                  "AND TABLICA = ? ORDER BY SIFRA"),
+                                   {sifra, table});
         while (rows.next())
             codes << rows.value(0).toInt();
         return codes;
     };
-    EXPECT_EQ(marked(QStringLiteral("ARTIKLI")), (QList<int>{banana, cevapi}));
+    EXPECT_EQ(marked(print, QStringLiteral("ARTIKLI")), (QList<int>{banana, cevapi}));
+    EXPECT_EQ(marked(otherPrint, QStringLiteral("ARTIKLI")), QList<int>{cokolada});
     QList<int> allButZora;
     QSqlQuery partners = db().exec(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE SIFRA <> ? ORDER BY SIFRA"), {zora});
     while (partners.next())
         allButZora << partners.value(0).toInt();
-    EXPECT_EQ(marked(QStringLiteral("PARTNERI")), allButZora);
-    EXPECT_TRUE(marked(QStringLiteral("USLUGE")).isEmpty());
+    EXPECT_EQ(marked(print, QStringLiteral("PARTNERI")), allButZora);
+    EXPECT_TRUE(marked(print, QStringLiteral("USLUGE")).isEmpty());
 
-    reports::upisiIzbor(db(), {Oznake::IzabraniPartneri, samo({cavao, ana})});
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Izabrani_partneri WHERE \"Šifra\" IN (?, ?)"),
-                          {ana, cavao}).toInt(), 2);
-    reports::upisiIzbor(db(), {Oznake::IzabraniPartneri, sve("PARTNERI", {ana})});
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Izabrani_partneri")).toInt(), allButZora.size());
-    EXPECT_FALSE(db().scalar(QStringLiteral("SELECT 1 FROM Izabrani_partneri WHERE \"Šifra\" = ?"), {ana}).isValid());
+    // The debtors chosen: only partners, each once it is chosen once.
+    reports::upisiIzbor(db(), print, {Oznake::IzabraniPartneri, samo({cavao, ana, 999999})});
+    EXPECT_EQ(marked(print, QStringLiteral("Izabrani_partneri")), (QList<int>{ana, cavao}));
+    reports::upisiIzbor(db(), print, {Oznake::IzabraniPartneri, sve("PARTNERI", {ana})});
+    QList<int> allButAna;
+    for (QSqlQuery rows = db().exec(QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE SIFRA <> ? ORDER BY SIFRA"), {ana});
+         rows.next();)
+        allButAna << rows.value(0).toInt();
+    EXPECT_EQ(marked(print, QStringLiteral("Izabrani_partneri")), allButAna);
+    EXPECT_EQ(marked(print, QStringLiteral("PARTNERI")), allButZora);
 }
 
 // Titles, captions and selections of the unpaid-invoices picker.
@@ -290,9 +302,9 @@ TEST_F(ReportPickers, UnpaidInvoicesAndDebtorsByConditionHoldTheirChoice)
     EXPECT_EQ(debtors({}, samo({ana, zora})), (QStringList{"Ana d.o.o.", "Zora obrt"}));
 }
 
-// Two instances choosing at once: the marks of one stay its own until its
-// report has read them; the other's marking waits for them and, when it
-// cannot wait, fails and prints nothing.
+// Two instances choosing at once: each prints its own choice, and while
+// one holds its marks for its report the other marks, posts and prints
+// without waiting; the marks go with their report.
 TEST_F(ReportPickers, TwoInstancesEachPrintTheirOwnChoice)
 {
     const std::unique_ptr<db::Database> other = company.openAnother();
@@ -302,14 +314,20 @@ TEST_F(ReportPickers, TwoInstancesEachPrintTheirOwnChoice)
     const QList<reports::Oznaka> mine{{Oznake::Partneri, samo({ana})}, {Oznake::Artikli, sve("ARTIKLI")}};
     const QList<reports::Oznaka> theirs{{Oznake::Partneri, samo({cavao})}, {Oznake::Artikli, sve("ARTIKLI")}};
     {
-        reports::OznakeIspisa marked(db(), mine);
-        EXPECT_THROW(reports::izvjestajIzbora(*other, theirs, request), Error);
-        const reports::Report report = reports::makeReport(db(), request);
-        marked.commit();
-        EXPECT_EQ(namesIn(text(report)), (QStringList{"Ana d.o.o.", "Banana", "Čokolada"}));
+        const reports::OznakeIspisa marked(db(), mine);
+        {
+            db::Transaction posting(*other);
+            other->exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = ? WHERE SIFRA = ?"),
+                        {QStringLiteral("Zora obrt"), zora});
+            posting.commit();
+        }
+        EXPECT_EQ(namesIn(text(reports::izvjestajIzbora(*other, theirs, request))),
+                  (QStringList{"Čavao j.d.o.o.", "Čokolada", "Ćevapi"}));
+        reports::ReportRequest ours = request;
+        ours.oznake = marked.sifra();
+        EXPECT_EQ(namesIn(text(reports::makeReport(db(), ours))), (QStringList{"Ana d.o.o.", "Banana", "Čokolada"}));
     }
-    EXPECT_EQ(namesIn(text(reports::izvjestajIzbora(*other, theirs, request))),
-              (QStringList{"Čavao j.d.o.o.", "Čokolada", "Ćevapi"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM OZNAKE_ISPISA")).toInt(), 0);
 }
 
 // The picker as its menu item opens it: the mode's caption, every name

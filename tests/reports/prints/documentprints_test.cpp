@@ -35,6 +35,13 @@ TEST_F(DocumentPrints, EachMemberHandsOverItsFileSelectionAndDestination)
         {[] { reports::IspisStornaIzmjeneCijena(1, 6, 1); }, QStringLiteral("izmjena_storno.rpt"),
          QStringLiteral("{STAVKE_IZMJENA_CIJENA.SKLADISTE}=1 AND {STAVKE_IZMJENA_CIJENA.GODINA}=2012"
                         " AND {STAVKE_IZMJENA_CIJENA.BROJ_IZMJENE_CIJENA}=6")},
+        // A firm edits the layouts of its program folder by their own names.
+        {[] { reports::IspisSpecifikacije(2, 7, 1); }, QStringLiteral("specif.rpt"),
+         QStringLiteral("{STAVKE_SPECIFIKACIJA.SKLADISTE}=2 AND {STAVKE_SPECIFIKACIJA.GODINA}=2012"
+                        " AND {STAVKE_SPECIFIKACIJA.BROJ_SPECIFIKACIJE}=7")},
+        {[] { reports::IspisStornaSpecifikacije(2, 8, 1); }, QStringLiteral("specif_storno.rpt"),
+         QStringLiteral("{STAVKE_SPECIFIKACIJA.SKLADISTE}=2 AND {STAVKE_SPECIFIKACIJA.GODINA}=2012"
+                        " AND {STAVKE_SPECIFIKACIJA.BROJ_SPECIFIKACIJE}=8")},
     };
     reports::ReportControl &control = reports::reportControl();
     for (const auto &c : cases) {

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -152,6 +153,35 @@ TEST_F(ItemisationWindowTest, ASpecifikacijaIsEnteredByKeysPostedAndPrinted)
     EXPECT_TRUE(paper.contains(QStringLiteral("SPECIFIKACIJA br. 1"))) << paper.toStdString();
     EXPECT_TRUE(paper.contains(QStringLiteral("Vijak M8"))) << paper.toStdString();
     EXPECT_TRUE(paper.contains(QStringLiteral("Matica M8"))) << paper.toStdString();
+}
+
+// The Delete key in the lines of a new specifikacija asks first, then
+// deletes the line as "Brisanje" does: its lot gets back what it held and
+// the totals follow.
+TEST_F(ItemisationWindowTest, TheDeleteKeyDeletesALineOfANewSpecifikacijaAfterAsking)
+{
+    sales::ItemisationWindow *window = openNew();
+    ASSERT_NE(window, nullptr);
+    child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->setBoundValue(7);
+    enterLine(window, vijak, 2, QStringLiteral("12"));
+    enterLine(window, matica, 3);
+    ASSERT_EQ(rows(window, "Data1"), 2);
+
+    auto *grid = child<kit::BoundGrid>(window, QStringLiteral("DBGrid1"));
+    grid->setCurrentIndex(grid->model()->index(0, 0)); // Matica, by name
+    activate(window);
+    grid->setFocus();
+    EXPECT_EQ(messagesDuring([&] { QTest::keyClick(grid, Qt::Key_Delete); }),
+        QStringList { QStringLiteral("Želite li izbrisati stavku ?") });
+    EXPECT_EQ(rows(window, "Data1"), 2) << "No keeps the line";
+    EXPECT_DOUBLE_EQ(free(4), 5);
+    EXPECT_EQ(messagesDuring([&] { QTest::keyClick(grid, Qt::Key_Delete); },
+                  [](const QMessageBox &) { return QStringLiteral("Da"); }),
+        QStringList { QStringLiteral("Želite li izbrisati stavku ?") });
+    EXPECT_EQ(rows(window, "Data1"), 1);
+    EXPECT_DOUBLE_EQ(free(4), 8);
+    EXPECT_EQ(child<QLabel>(window, QStringLiteral("Label6"))->text(), core::formatCurrency(24));
+    closeDocumentWindows();
 }
 
 TEST_F(ItemisationWindowTest, TheLineDialogHoldsTheQuantityToItsLotAndFollowsThePrices)

@@ -241,6 +241,19 @@ CREATE TABLE Izabrani_partneri (
     "Šifra"     INTEGER DEFAULT 0
 );
 
+-- What one print chose in the pickers, read by its report: the codes of
+-- PARTNERI, ARTIKLI or USLUGE (TABLICA), or of the partners a debt report
+-- lists (TABLICA 'Izabrani_partneri'), under the multiuser code of that
+-- print. Each print keeps its own rows, so that no instance waits while
+-- another builds its report; they go when the report is made, and with
+-- the code of an instance that is gone. A code may stand twice.
+CREATE TABLE OZNAKE_ISPISA (
+    Multiuser_sifra INTEGER NOT NULL,
+    TABLICA         TEXT NOT NULL,
+    SIFRA           INTEGER NOT NULL
+);
+CREATE INDEX OZNAKE_ISPISA_Multiuser ON OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA);
+
 -- Print table of the cash book: the paged lines of the last build, with the
 -- carry rows between pages (whose RBR and DATUM stay empty). Rows are read
 -- back in the order they were written.
