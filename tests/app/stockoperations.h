@@ -194,7 +194,19 @@ public:
         }
         const int broj = postReceivingNote(db(), draft);
         notes << Note { broj, false };
-        return { QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", "))) };
+        QString done = QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", ")));
+        // Now and then a note posted by mistake is deleted at once: its
+        // goods leave lots that sales may have emptied before it. Not a
+        // note of hundreds of thousands: on a lot of thirds its going
+        // leaves digits below what a double holds.
+        if (!large && d.pick(5) == 0) {
+            db::Transaction transaction(db());
+            purchasing::ObrisiPrimku(db(), store, year, broj, debugMode);
+            transaction.commit();
+            notes.removeLast();
+            done += QStringLiteral(", pa izbrisana");
+        }
+        return { done };
     }
 
     // One more good on a posted note, as the item dialog adds it.
@@ -390,6 +402,23 @@ public:
             throw;
         }
         return { text };
+    }
+
+    // A posted price change of the store deleted later from its list of
+    // price changes, whatever it refuses.
+    Done deletedPriceChange(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_IZMJENE_CIJENA FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
+                                               "AND GODINA = ? AND STORNO = 0 ORDER BY BROJ_IZMJENE_CIJENA"),
+            { store, year });
+        QList<int> numbers;
+        while (q.next())
+            numbers << q.value(0).toInt();
+        if (numbers.isEmpty())
+            return { {}, true };
+        const int broj = numbers[d.pick(int(numbers.size()))];
+        stock::ObrisiIzmjenuCijena(db(), store, year, broj, debugMode);
+        return { QStringLiteral("brisanje izmjene cijena %1").arg(broj) };
     }
 
     // An article line added to a posted receipt that took its goods off

@@ -61,6 +61,7 @@ const Operation operations[] = {
     { "brisanje stavke primke", 1, [](Shop &s, Draws &d) { return s.deletedItem(d); } },
     { "marža grupe", 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
     { "izmjena cijena", 2, [](Shop &s, Draws &d) { return s.priceChange(d); } },
+    { "brisanje izmjene cijena", 1, [](Shop &s, Draws &d) { return s.deletedPriceChange(d); } },
     { "stavka dodana knjiženom računu", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, false); } },
     { "stavka dodana knjiženoj otpremnici", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, true); } },
     { "račun", 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
