@@ -122,8 +122,11 @@ inline QString number(double value)
 class Shop
 {
 public:
-    explicit Shop(const QString &metoda)
+    // `debugMode`: the stock check of "Debug Mode" guards every posting,
+    // as it does not in a shop.
+    Shop(const QString &metoda, bool debugMode)
         : metoda(metoda)
+        , debugMode(debugMode)
     {
         // What a crash of the test would lose need not reach the disk.
         if (!onTestServer())
@@ -169,7 +172,7 @@ public:
     // `large`: quantities of hundreds of thousands.
     Done receivingNote(Draws &d, bool spread, bool large = false)
     {
-        ReceivingNoteDraft draft { store, year, today, dobavljac, QStringLiteral("Kraš d.d."), metoda, {}, {} };
+        ReceivingNoteDraft draft { store, year, today, dobavljac, QStringLiteral("Kraš d.d."), metoda, {}, {}, debugMode };
         QStringList text;
         QList<int> chosen = goods;
         const int count = 1 + d.pick(3);
@@ -191,7 +194,19 @@ public:
         }
         const int broj = postReceivingNote(db(), draft);
         notes << Note { broj, false };
-        return { QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", "))) };
+        QString done = QStringLiteral("primka %1: %2").arg(broj).arg(text.join(QStringLiteral(", ")));
+        // Now and then a note posted by mistake is deleted at once: its
+        // goods leave lots that sales may have emptied before it. Not a
+        // note of hundreds of thousands: on a lot of thirds its going
+        // leaves digits below what a double holds.
+        if (!large && d.pick(5) == 0) {
+            db::Transaction transaction(db());
+            purchasing::ObrisiPrimku(db(), store, year, broj, debugMode);
+            transaction.commit();
+            notes.removeLast();
+            done += QStringLiteral(", pa izbrisana");
+        }
+        return { done };
     }
 
     // One more good on a posted note, as the item dialog adds it.
@@ -211,7 +226,7 @@ public:
         const double nabavna = d.price();
         const double prodajna = sellingPrice(d, nabavna);
         purchasing::addLineToPostedNote(db(), store, year, note->broj,
-            { artikal, kolicina, nabavna, kolicina * nabavna, prodajna, kolicina * prodajna }, today, metoda, true);
+            { artikal, kolicina, nabavna, kolicina * nabavna, prodajna, kolicina * prodajna }, today, metoda, debugMode);
         return { QStringLiteral("na primku %1 dodana stavka: %2 %3 × %4 (prodajna %5)")
                      .arg(note->broj)
                      .arg(name(artikal), number(kolicina), number(nabavna), number(prodajna)) };
@@ -249,7 +264,7 @@ public:
         stock::IzmijeniStavkuPrimke(db(), store, year, note->broj, artikal,
             { kolicina, nabavna, kolicina * nabavna, 0, 0, nabavna, kolicina * nabavna, 0, 0, 0, 0, 0, 0, nabavna,
                 kolicina * nabavna, prodajna, kolicina * prodajna });
-        stock::ProvjeriSkladisteIKartice(db(), true);
+        stock::ProvjeriSkladisteIKartice(db(), debugMode);
         transaction.commit();
         return { QStringLiteral("na primci %1 promijenjena stavka %2: nabavna %3 → %4, prodajna %5 → %6")
                      .arg(note->broj)
@@ -265,7 +280,7 @@ public:
             return { {}, true };
         const core::HeaderCosts sums = purchasing::sumsOfPostedNote(db(), store, year, note->broj);
         const core::HeaderCosts costs = headerCosts(d, sums.FAKTURNA_VRIJEDNOST);
-        purchasing::RasporediTroskoveKnjizene(db(), store, year, note->broj, costs, true);
+        purchasing::RasporediTroskoveKnjizene(db(), store, year, note->broj, costs, debugMode);
         return { QStringLiteral("na primci %1 raspoređeni troškovi: %2").arg(note->broj).arg(costsText(costs)) };
     }
 
@@ -278,7 +293,7 @@ public:
             return { {}, true };
         const bool zadrziCijene = metoda == stock::metodaZadnjaCijena && d.pick(2) == 1;
         db::Transaction transaction(db());
-        const int storno = purchasing::StornirajPrimku(db(), store, year, note->broj, metoda, zadrziCijene, true);
+        const int storno = purchasing::StornirajPrimku(db(), store, year, note->broj, metoda, zadrziCijene, debugMode);
         transaction.commit();
         for (Note &n : notes)
             if (n.broj == note->broj)
@@ -297,7 +312,7 @@ public:
         if (!note)
             return { {}, true };
         db::Transaction transaction(db());
-        purchasing::ObrisiPrimku(db(), store, year, note->broj, true);
+        purchasing::ObrisiPrimku(db(), store, year, note->broj, debugMode);
         transaction.commit();
         notes.removeIf([&](const Note &n) { return n.broj == note->broj; });
         return { QStringLiteral("brisanje: primka %1").arg(note->broj) };
@@ -318,7 +333,7 @@ public:
         if (items.isEmpty())
             return { {}, true };
         const int artikal = items[d.pick(int(items.size()))];
-        purchasing::ObrisiStavkuPrimke(db(), store, year, note->broj, artikal, true);
+        purchasing::ObrisiStavkuPrimke(db(), store, year, note->broj, artikal, debugMode);
         return { QStringLiteral("s primke %1 izbrisana stavka %2").arg(note->broj).arg(name(artikal)) };
     }
 
@@ -377,9 +392,9 @@ public:
                     return { {}, true };
                 text = QStringLiteral("izmjena cijena: sve na nabavnu");
             }
-            const int broj = stock::KnjiziIzmjenuCijena(db(), store, year, draft.broj, today, multiuser, true);
+            const int broj = stock::KnjiziIzmjenuCijena(db(), store, year, draft.broj, today, multiuser, debugMode);
             if (d.pick(4) == 0) {
-                stock::ObrisiIzmjenuCijena(db(), store, year, broj, true);
+                stock::ObrisiIzmjenuCijena(db(), store, year, broj, debugMode);
                 text += QStringLiteral(", pa izbrisana");
             }
         } catch (...) {
@@ -387,6 +402,23 @@ public:
             throw;
         }
         return { text };
+    }
+
+    // A posted price change of the store deleted later from its list of
+    // price changes, whatever it refuses.
+    Done deletedPriceChange(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_IZMJENE_CIJENA FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
+                                               "AND GODINA = ? AND STORNO = 0 ORDER BY BROJ_IZMJENE_CIJENA"),
+            { store, year });
+        QList<int> numbers;
+        while (q.next())
+            numbers << q.value(0).toInt();
+        if (numbers.isEmpty())
+            return { {}, true };
+        const int broj = numbers[d.pick(int(numbers.size()))];
+        stock::ObrisiIzmjenuCijena(db(), store, year, broj, debugMode);
+        return { QStringLiteral("brisanje izmjene cijena %1").arg(broj) };
     }
 
     // An article line added to a posted receipt that took its goods off
@@ -468,7 +500,7 @@ public:
                                  .arg(doc.key.skladiste)
                                  .arg(name(l.sifra), number(l.kolicina), number(l.cijena))
                                  .arg(l.brojPrimke);
-        sales::PrihvatiStavkuIspravka(db(), doc, l, true);
+        sales::PrihvatiStavkuIspravka(db(), doc, l, debugMode);
         transaction.commit();
         return { what };
     }
@@ -490,7 +522,7 @@ public:
         const bool sumiranje = later == Later::Summed;
         TillSale sale(db(),
             { till == Till::Shop ? shop : store, year, store, today, metoda, d.pick(2) == 0 ? 1 : 2,
-                till == Till::WorkOrder ? store : 0, pos::skidaSeNaknadno(naknadno, sumiranje, uvjet) });
+                till == Till::WorkOrder ? store : 0, pos::skidaSeNaknadno(naknadno, sumiranje, uvjet), debugMode });
         if (uvjet != 1) {
             sale.receipt().uvjetProdaje = uvjet;
             sale.receipt().kupac = kupac;
@@ -548,7 +580,7 @@ public:
         run.posting.skladisteRadnihNaloga = store;
         run.posting.multiuser = core::NovaMultiuserSifra(db());
         run.posting.multiuserRadniNalog = core::NovaMultiuserSifra(db());
-        run.posting.debugMode = true;
+        run.posting.debugMode = debugMode;
         run.automatskiRadniNalozi = true;
         run.domacaValuta = QStringLiteral("EUR");
         const QStringList problems = pos::NaknadnoSkidanje(db(), run);
@@ -562,7 +594,7 @@ public:
     Done summing(Draws &d)
     {
         const int skladiste = d.pick(2) == 0 ? store : shop;
-        pos::SumirajMaloprodajneRacune(db(), { skladiste, year, metoda, QStringLiteral("admin"), today, today, true });
+        pos::SumirajMaloprodajneRacune(db(), { skladiste, year, metoda, QStringLiteral("admin"), today, today, debugMode });
         const int waiting = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SKLADISTE = ? AND SUMARNI = 0")
                                             .arg(db::linkedName(QStringLiteral("RACUNI_DETALJNO"))),
                                     { skladiste })
@@ -581,7 +613,7 @@ public:
     {
         const bool racun = vrsta == core::SalesDocument::Racun;
         SalesSale sale(db(), { vrsta, fromShop ? shop : store, year, store, d.of({ wholesaleBook, wholesaleBook, 2 }),
-                                 today, metoda });
+                                 today, metoda, debugMode });
         const sales::SalesStockPosting &p = sale.posting();
 
         QStringList text;
@@ -668,7 +700,7 @@ public:
                     cijena, vrijednost, cijena, vrijednost, vrijednost / 4, vrijednost * 1.25, i + 1 });
             text << QStringLiteral("%1 %2 s primke %3").arg(name(artikal), number(kolicina)).arg(lot);
         }
-        SalesSale sale(db(), { core::SalesDocument::Racun, store, year, store, wholesaleBook, today, metoda });
+        SalesSale sale(db(), { core::SalesDocument::Racun, store, year, store, wholesaleBook, today, metoda, debugMode });
         const sales::SalesStockPosting &p = sale.posting();
         const QStringList notices
             = sales::PrenesiURacun(db(), vrsta, key, { store, p.ira, year, 0, p.multiuser }, store, d.pick(2) == 0);
@@ -723,7 +755,7 @@ public:
             = QStringLiteral("%1 %2: %3").arg(kind.tipDokumenta.toLower()).arg(removal.broj()).arg(text.join(QStringLiteral(", ")));
         if (text.isEmpty())
             return { what + QStringLiteral(" — nijedna stavka") };
-        removal.post(today, QStringLiteral("Lom"));
+        removal.post(today, QStringLiteral("Lom"), debugMode);
         return { what };
     }
 
@@ -763,7 +795,7 @@ public:
                                  .arg(text.join(QStringLiteral(", ")));
         if (text.isEmpty())
             return { what + QStringLiteral(" — nijedna stavka") };
-        transfer.post(shop, today, metoda);
+        transfer.post(shop, today, metoda, debugMode);
         return { what };
     }
 
@@ -775,7 +807,7 @@ public:
             return { {}, true };
         const int broj = posted[d.pick(int(posted.size()))];
         db::Transaction transaction(db());
-        stock::ObrisiOtpis(db(), kind, store, year, broj, true);
+        stock::ObrisiOtpis(db(), kind, store, year, broj, debugMode);
         transaction.commit();
         return { QStringLiteral("brisanje: %1 %2").arg(kind.tipDokumenta.toLower()).arg(broj) };
     }
@@ -798,7 +830,7 @@ public:
                         .arg(lot.brojPrimke)
                         .arg(number(book), number(counted));
         }
-        const int posted = entry.post(today);
+        const int posted = entry.post(today, debugMode);
         return { QStringLiteral("inventura %1: %2").arg(posted).arg(text.join(QStringLiteral(", "))) };
     }
 
@@ -811,7 +843,7 @@ public:
             { store, year });
         if (broj.isNull())
             return { {}, true };
-        stock::IzbrisiInventuru(db(), store, year, broj.toInt(), [] { return true; }, true);
+        stock::IzbrisiInventuru(db(), store, year, broj.toInt(), [] { return true; }, debugMode);
         return { QStringLiteral("brisanje inventure %1").arg(broj.toInt()) };
     }
 
@@ -876,6 +908,45 @@ public:
         return {};
     }
 
+    // The first row of a trade book whose running stock value is not what
+    // the book's own recount makes of it, as text; empty when every row
+    // agrees. A document that takes its row out of the middle, or grows
+    // one, must carry the change into every later row. The recount is
+    // rolled back, as the free quantities' is.
+    QString bookApartFromRecount()
+    {
+        const auto balances = [this] {
+            QSqlQuery q = db().exec(QStringLiteral("SELECT SKLADISTE, RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, STANJE_ROBE "
+                                                   "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE GODINA = ? "
+                                                   "ORDER BY SKLADISTE, RBR"),
+                { year });
+            QList<QVariantList> rows;
+            while (q.next())
+                rows << QVariantList { q.value(0), q.value(1), q.value(2), q.value(3), q.value(4) };
+            return rows;
+        };
+        db::Transaction recount(db());
+        const QList<QVariantList> posted = balances();
+        for (const int skladiste : { store, shop })
+            stock::PreracunajKnjiguVeleprodaje(db(), skladiste, year);
+        const QList<QVariantList> recounted = balances();
+        for (qsizetype i = 0; i < posted.size(); ++i) {
+            const QVariantList &row = posted[i];
+            // Apart by less than a cent: the recount adds in another order
+            // than the postings did, and values of millions keep no more
+            // than a few decimals.
+            if (core::sameAmount(row[4].toDouble() - recounted[i][4].toDouble(), 0))
+                continue;
+            return QStringLiteral("%1, RBR %2 (%3 %4): stanje robe %5, a prebrojano %6")
+                .arg(warehouseName(row[0].toInt()))
+                .arg(row[1].toInt())
+                .arg(row[2].toString())
+                .arg(row[3].toInt())
+                .arg(number(row[4].toDouble()), number(recounted[i][4].toDouble()));
+        }
+        return {};
+    }
+
     // The tables a refused step must leave as they were.
     // An issue note takes part of a lot's goods off it; a return note puts
     // goods back on a lot (now and then takes some off with a negative
@@ -906,7 +977,7 @@ public:
         }
         stock::NewStockNote note { store, year, multiuser,
             stock::noviBrojNote(db(), kind, store, year),
-            today, QString(), 0, true };
+            today, QString(), 0, debugMode };
         const int broj = stock::proknjiziNotu(db(), kind, note);
         return { QStringLiteral("%1 %2: %3")
                      .arg(izdatnica ? QStringLiteral("izdatnica") : QStringLiteral("povratnica"))
@@ -959,7 +1030,7 @@ public:
         try {
             const sales::PostedItemisation posted = sales::ProknjiziSpecifikaciju(db(),
                 { store, year, core::NoviBroj(db(), core::Dokument::Specifikacija, store, year), today, 1,
-                    racun.toInt(), 0, multiuser, true });
+                    racun.toInt(), 0, multiuser, debugMode });
             return { QStringLiteral("specifikacija %1 uz račun %2: %3")
                          .arg(posted.broj)
                          .arg(racun.toInt())
@@ -978,7 +1049,7 @@ public:
     {
         if (metoda == stock::metodaFifo)
             return { {}, true };
-        SalesSale sale(db(), { core::SalesDocument::Racun, store, year, store, wholesaleBook, today, metoda });
+        SalesSale sale(db(), { core::SalesDocument::Racun, store, year, store, wholesaleBook, today, metoda, debugMode });
         const sales::SalesStockPosting &p = sale.posting();
         sales::LineContext context;
         context.skladiste = store;
@@ -1015,7 +1086,7 @@ public:
         order.multiuser = core::NovaMultiuserSifra(db());
         order.multiuserProizvodnje = core::NovaMultiuserSifra(db());
         order.skladisnaMetoda = metoda;
-        order.debugMode = true;
+        order.debugMode = debugMode;
         const double kolicina = production::KolicinaPoZalihi(db(), order, sendvic, d.of({ 0.5, 1.0, 2.0, 3.0 })).kolicina;
         if (core::round10(kolicina) <= 0)
             return { {}, true };
@@ -1044,7 +1115,7 @@ public:
             return { {}, true };
         const int broj = numbers[d.pick(int(numbers.size()))];
         const bool bezPrimke = d.pick(2) == 0;
-        production::StornirajRadniNalog(db(), { store, year, broj }, bezPrimke, true);
+        production::StornirajRadniNalog(db(), { store, year, broj }, bezPrimke, debugMode);
         return { QStringLiteral("storno radnog naloga %1%2").arg(broj).arg(bezPrimke ? QStringLiteral(" (i bez primke)") : QString()) };
     }
 
@@ -1062,7 +1133,7 @@ public:
         if (lines.isEmpty())
             return { {}, true };
         const QVariantList &l = lines[d.pick(int(lines.size()))];
-        sales::BrisiStavkuSpecifikacije(db(), { store, year, l[0].toInt(), l[1].toInt(), l[2].toInt(), true });
+        sales::BrisiStavkuSpecifikacije(db(), { store, year, l[0].toInt(), l[1].toInt(), l[2].toInt(), debugMode });
         return { QStringLiteral("brisanje stavke specifikacije %1: %2 s primke %3")
                      .arg(l[0].toInt())
                      .arg(name(l[1].toInt()))
@@ -1085,9 +1156,9 @@ public:
         }
         const int broj = numbers[d.pick(int(numbers.size()))];
         if (deleted)
-            sales::ObrisiSpecifikaciju(db(), { store, year, broj, true });
+            sales::ObrisiSpecifikaciju(db(), { store, year, broj, debugMode });
         else
-            sales::StornirajSpecifikaciju(db(), { store, year, broj, today, true });
+            sales::StornirajSpecifikaciju(db(), { store, year, broj, today, debugMode });
         const QString done = QStringLiteral("%1 specifikacije %2")
                                  .arg(deleted ? QStringLiteral("brisanje") : QStringLiteral("storno"))
                                  .arg(broj);
@@ -1112,7 +1183,7 @@ public:
         if (numbers.isEmpty())
             return { {}, true };
         const int broj = numbers[d.pick(int(numbers.size()))];
-        stock::obrisiNotu(db(), kind, store, year, broj, true);
+        stock::obrisiNotu(db(), kind, store, year, broj, debugMode);
         return { QStringLiteral("brisanje %1 %2")
                      .arg(kind == stock::StockNote::Izdatnica ? QStringLiteral("izdatnice") : QStringLiteral("povratnice"))
                      .arg(broj) };
@@ -1129,7 +1200,7 @@ public:
         deletion.racun = *racun;
         deletion.ask = [](const QString &) { return true; };
         deletion.formatBrojeva = QStringLiteral("#,##0.00");
-        deletion.debugMode = true;
+        deletion.debugMode = debugMode;
         sales::ObrisiProknjizeniRacun(db(), deletion);
         return { invoiceDone(QStringLiteral("brisanje"), *racun) };
     }
@@ -1147,7 +1218,7 @@ public:
         if (notes.isEmpty())
             return { {}, true };
         const int broj = notes[d.pick(int(notes.size()))];
-        sales::ObrisiProknjizenuOtpremnicu(db(), { store, year, broj, true });
+        sales::ObrisiProknjizenuOtpremnicu(db(), { store, year, broj, debugMode });
         return { QStringLiteral("brisanje otpremnice %1").arg(broj) };
     }
 
@@ -1162,7 +1233,7 @@ public:
         c.datumStorna = today;
         c.sVezanimSpecifikacijama = true;
         c.formatBrojeva = QStringLiteral("#,##0.00");
-        c.debugMode = true;
+        c.debugMode = debugMode;
         sales::StornirajRacun(db(), c);
         return { invoiceDone(QStringLiteral("storno"), *racun) };
     }
@@ -1219,7 +1290,7 @@ public:
         deletion.brojPrimke = l[3].toInt();
         deletion.ask = [](const QString &) { return true; };
         deletion.formatBrojeva = QStringLiteral("#,##0.00");
-        deletion.debugMode = true;
+        deletion.debugMode = debugMode;
         sales::ObrisiStavkuIspravka(db(), deletion);
         return { QStringLiteral("%1 %2: obrisana stavka %3 s primke %4")
                      .arg(deliveryNote ? QStringLiteral("otpremnica") : QStringLiteral("račun"))
@@ -1247,6 +1318,7 @@ public:
     }
 
     const QString metoda;
+    const bool debugMode;
     const QDate today { year, 12, 17 };
 
 private:

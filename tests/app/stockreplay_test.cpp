@@ -10,16 +10,21 @@
 
 // Random sequences of legal stock postings, each on the company as it was
 // made (brought back rather than made again: that is cheaper), each step
-// followed by the check of the lots against the article cards and of their
-// free quantities against a fresh recount. A step the
-// program refuses must leave the stock as it was. A failing sequence is
-// shrunk to the fewest steps that still fail and printed step by step.
+// followed by the check of the lots against the article cards and the
+// trade book and of their free quantities against a fresh recount. The
+// postings run as shops run them, "Debug Mode" off: their own guards alone
+// must keep the books together, and the replay checks after them. A run
+// with it on shows that its check refuses nothing the guards let through.
+// A step the program refuses must leave the stock as it was. A failing
+// sequence is shrunk to the fewest steps that still fail and printed step
+// by step.
 //
 // The suite replays one fixed seed, so that every run judges a change by
 // the same sequences; VELTO_REPLAY_SEED=random explores new ones and
 // VELTO_REPLAY_SEED=<seed> repeats a run (its seed is printed on failure),
 // VELTO_REPLAY_SEQUENCES sets the number of sequences per stock method
-// and VELTO_REPLAY_STEPS the longest sequence.
+// (a fifth of them with "Debug Mode" on) and VELTO_REPLAY_STEPS the
+// longest sequence.
 namespace velto::test::replay {
 namespace {
 
@@ -56,6 +61,7 @@ const Operation operations[] = {
     { "brisanje stavke primke", 1, [](Shop &s, Draws &d) { return s.deletedItem(d); } },
     { "marža grupe", 1, [](Shop &s, Draws &d) { return s.groupMargin(d); } },
     { "izmjena cijena", 2, [](Shop &s, Draws &d) { return s.priceChange(d); } },
+    { "brisanje izmjene cijena", 1, [](Shop &s, Draws &d) { return s.deletedPriceChange(d); } },
     { "stavka dodana knjiženom računu", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, false); } },
     { "stavka dodana knjiženoj otpremnici", 2, [](Shop &s, Draws &d) { return s.correctedLine(d, true); } },
     { "račun", 3, [](Shop &s, Draws &d) { return s.receipt(d, Shop::Till::Store); } },
@@ -203,6 +209,11 @@ Replayed replay(Shop &shop, const QList<Step> &steps)
             run.failure = QStringLiteral("lots and cards apart: %1").arg(e.message());
             return run;
         }
+        // The trade book's running stock value is what its rows make.
+        if (const QString row = shop.bookApartFromRecount(); !row.isEmpty()) {
+            run.failure = QStringLiteral("a trade-book balance apart from the recount: %1").arg(row);
+            return run;
+        }
         // Goods that should be gone must be gone to the last digit: a
         // remainder of noise carries its value into the next receipt.
         if (const QString lot = shop.lotWithNoise(); !lot.isEmpty()) {
@@ -237,21 +248,31 @@ QList<Step> shrink(Shop &shop, QList<Step> steps, const QString &kind)
     return steps;
 }
 
-class StockReplay : public ::testing::TestWithParam<const QString *>
+struct Method
+{
+    const QString *metoda;
+    bool debugMode;
+};
+
+class StockReplay : public ::testing::TestWithParam<Method>
 {
 };
 
-TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
+TEST_P(StockReplay, EveryStepKeepsTheLotsTheArticleCardsAndTheTradeBookTogether)
 {
-    const QString &metoda = *GetParam();
+    const QString &metoda = *GetParam().metoda;
+    const bool debugMode = GetParam().debugMode;
     const std::uint32_t seed = replaySeed();
-    const int sequences = setting("VELTO_REPLAY_SEQUENCES", onTestServer() ? 8 : 150);
+    const int all = setting("VELTO_REPLAY_SEQUENCES", onTestServer() ? 8 : 150);
+    // The guarded run replays the first of the same sequences: it shows
+    // that the check refuses nothing the guards let through.
+    const int sequences = debugMode ? std::max(1, all / 5) : all;
     const int longest = std::max(2, setting("VELTO_REPLAY_STEPS", 8));
     std::seed_seq seeds { seed, std::uint32_t(qHash(metoda)) };
     std::mt19937 random(seeds);
     QElapsedTimer clock;
     clock.start();
-    Shop shop(metoda);
+    Shop shop(metoda, debugMode);
     for (int i = 0; i < sequences; ++i) {
         const QList<Step> steps = sequence(random, longest);
         const Replayed first = replay(shop, steps);
@@ -260,7 +281,8 @@ TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
         const QList<Step> shortest = shrink(shop, steps, first.kind());
         const Replayed run = replay(shop, shortest);
         std::ostringstream out;
-        out << "VELTO_REPLAY_SEED=" << seed << ", sequence " << i + 1 << " of " << metoda.toStdString() << ": "
+        out << "VELTO_REPLAY_SEED=" << seed << ", sequence " << i + 1 << " of " << metoda.toStdString()
+            << (debugMode ? " with \"Debug Mode\" on" : "") << ": "
             << run.failure.toStdString() << " after\n";
         for (const QString &line : run.log)
             out << "  " << line.toStdString() << '\n';
@@ -270,8 +292,14 @@ TEST_P(StockReplay, EveryStepKeepsTheLotsAndTheArticleCardsTogether)
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, StockReplay,
-    ::testing::Values(&stock::metodaFifo, &stock::metodaProsjecnaCijena, &stock::metodaZadnjaCijena),
-    [](const auto &info) { return info.index == 0 ? "Fifo" : info.index == 1 ? "Prosjecna" : "Zadnja"; });
+    ::testing::Values(Method { &stock::metodaFifo, false }, Method { &stock::metodaProsjecnaCijena, false },
+        Method { &stock::metodaZadnjaCijena, false }, Method { &stock::metodaFifo, true },
+        Method { &stock::metodaProsjecnaCijena, true }, Method { &stock::metodaZadnjaCijena, true }),
+    [](const auto &info) {
+        const QString &m = *info.param.metoda;
+        const std::string name = &m == &stock::metodaFifo ? "Fifo" : &m == &stock::metodaProsjecnaCijena ? "Prosjecna" : "Zadnja";
+        return info.param.debugMode ? name + "DebugMode" : name;
+    });
 
 } // namespace
 } // namespace velto::test::replay

@@ -55,6 +55,7 @@ struct ReceivingNoteDraft
     QString metoda;
     QList<ReceivedGoods> goods;
     std::optional<core::HeaderCosts> costs; // spread over the goods ("Zbirni p.")
+    bool provjera = true; // lots checked against the article cards before the commit
 };
 
 // Posted as "Proknjiži" posts it, under the number the window proposes;
@@ -89,7 +90,7 @@ inline int postReceivingNote(db::Database &db, const ReceivingNoteDraft &draft)
         n.skladisnaMetoda = draft.metoda;
         n.datumValute = draft.datum;
         n.multiuser = multiuser;
-        const int broj = purchasing::postReceivingNote(db, n, {}, true);
+        const int broj = purchasing::postReceivingNote(db, n, {}, draft.provjera);
         clear();
         return broj;
     } catch (...) {
@@ -208,6 +209,7 @@ public:
         int ira = 0; // the invoice's book
         QDate datum;
         QString metoda;
+        bool provjera = true; // lots checked against the article cards before the commit
     };
 
     // Goods off a lot at a price without tax and a discount.
@@ -223,6 +225,7 @@ public:
 
     SalesSale(db::Database &db, const Setup &setup)
         : m_db(db)
+        , m_provjera(setup.provjera)
     {
         const bool racun = setup.vrsta == core::SalesDocument::Racun;
         m_posting.vrsta = setup.vrsta;
@@ -292,7 +295,7 @@ public:
                                          "IZMJENA_CIJENA) VALUES (?, ?, ?, ?, ?, ?)"),
                     { p.skladiste, p.godina, p.broj, db::isoDate(p.datum), documents.rbrTk,
                         documents.brojIzmjeneCijena });
-            stock::ProvjeriSkladisteIKartice(m_db, true);
+            stock::ProvjeriSkladisteIKartice(m_db, m_provjera);
             transaction.commit();
             return p.broj;
         } catch (...) {
@@ -321,6 +324,7 @@ private:
 
     db::Database &m_db;
     sales::SalesStockPosting m_posting;
+    bool m_provjera;
     int m_lines = 0;
 };
 
@@ -346,14 +350,14 @@ public:
     }
 
     // Returns the number it was posted under.
-    int post(int odrediste, const QDate &datum, const QString &metoda)
+    int post(int odrediste, const QDate &datum, const QString &metoda, bool provjera = true)
     {
         stock::TransferPosting p;
         p.transfer = m_transfer;
         p.odrediste = odrediste;
         p.datum = datum;
         p.skladisnaMetoda = metoda;
-        p.debugMode = true;
+        p.debugMode = provjera;
         try {
             db::Transaction transaction(m_db);
             const int broj = stock::KnjiziNovuMeduskladisnicu(m_db, p).broj;
@@ -393,11 +397,11 @@ public:
     }
 
     // Returns the number it was posted under.
-    int post(const QDate &datum, const QString &opis)
+    int post(const QDate &datum, const QString &opis, bool provjera = true)
     {
         try {
             db::Transaction transaction(m_db);
-            const int broj = stock::KnjiziOtpis(m_db, m_kind, { m_document, datum, opis, 0, true });
+            const int broj = stock::KnjiziOtpis(m_db, m_kind, { m_document, datum, opis, 0, provjera });
             transaction.commit();
             return broj;
         } catch (...) {
@@ -451,10 +455,10 @@ public:
     }
 
     // Returns the number it was posted under.
-    int post(const QDate &datum)
+    int post(const QDate &datum, bool provjera = true)
     {
         try {
-            const int broj = stock::ProknjiziInventuru(m_db, m_skladiste, m_godina, m_multiuser, datum, true);
+            const int broj = stock::ProknjiziInventuru(m_db, m_skladiste, m_godina, m_multiuser, datum, provjera);
             core::VratiMultiuserSifru(m_db, m_multiuser);
             return broj;
         } catch (...) {
