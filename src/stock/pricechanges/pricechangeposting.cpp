@@ -78,6 +78,7 @@ struct PostedHeader
     int brojPrimke = 0;
     int brojRacuna = 0;
     int brojSpecifikacije = 0;
+    int broj = 0;
 };
 
 // The refusals of a deletion for a document posted after the change that
@@ -120,6 +121,13 @@ void refuseTiedOrUsed(db::Database &db, int skladiste, int godina, const PostedH
         throw Error(cannot + QStringLiteral("je vezana na postojeću primku broj %1").arg(header.brojPrimke));
     if (header.brojRacuna != 0)
         throw Error(cannot + QStringLiteral("je vezana na postojeći račun broj %1").arg(header.brojRacuna));
+    // A delivery note's levelling is named by the note alone; the goods it
+    // took left at the changed price.
+    if (const QVariant otpremnica = db.scalar(QStringLiteral("SELECT BROJ_OTPREMNICE FROM OTPREMNICE WHERE SKLADISTE = ? "
+                                                             "AND GODINA = ? AND IZMJENA_CIJENA = ?"),
+            { skladiste, godina, header.broj });
+        otpremnica.isValid())
+        throw Error(cannot + QStringLiteral("je vezana na postojeću otpremnicu broj %1").arg(otpremnica.toInt()));
     if (header.brojSpecifikacije != 0
         && db.scalar(QStringLiteral("SELECT 1 FROM SPECIFIKACIJE WHERE SKLADISTE = ? AND GODINA = ? "
                                     "AND BROJ_SPECIFIKACIJE = ?"),
@@ -215,7 +223,7 @@ void ObrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, 
             change);
         if (!q.next())
             throw Error(QStringLiteral("Ne postoji proknjižena izmjena cijena broj %1").arg(broj));
-        header = { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() };
+        header = { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), broj };
         QSqlQuery l = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, ARTIKAL, KOLICINA, STARA_CIJENA, NOVA_CIJENA "
                                              "FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = ? AND GODINA = ? "
                                              "AND BROJ_IZMJENE_CIJENA = ?"),

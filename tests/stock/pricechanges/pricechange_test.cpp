@@ -402,6 +402,11 @@ TEST_F(PriceChangeFifo, DeletionIsRefusedWhileADocumentIsTiedToTheChangeOrTookIt
             cannot + QStringLiteral("je vezana na postojeću primku broj 1") },
         { { QStringLiteral("UPDATE IZMJENE_CIJENA SET BROJ_RACUNA = 4") },
             cannot + QStringLiteral("je vezana na postojeći račun broj 4") },
+        // A delivery note's levelling: only the note names the change.
+        { { QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, IZMJENA_CIJENA) "
+                           "VALUES (1, 2026, 3, %1)")
+                  .arg(broj) },
+            cannot + QStringLiteral("je vezana na postojeću otpremnicu broj 3") },
         { { QStringLiteral("INSERT INTO RASHODI (SKLADISTE, GODINA, BROJ_RASHODA, RBR_TK) VALUES (1, 2026, 1, %1)")
                   .arg(rbr + 1),
               QStringLiteral("INSERT INTO STAVKE_RASHODA (SKLADISTE, GODINA, BROJ_RASHODA, SIFRA_ARTIKLA, BROJ_PRIMKE) "
