@@ -858,12 +858,7 @@ public:
                                                "FROM NABAVE WHERE KOLICINA <> 0 AND KOLICINA > -0.0001 "
                                                "AND KOLICINA < 0.0001"));
         const auto noise = [this](int artikal, double kolicina) {
-            const double largest = db().scalar(QStringLiteral("SELECT MAX(ABS(KOLICINA)) FROM STAVKE_PRIMKI "
-                                                              "WHERE TIP_STAVKE = 'ART' AND SIFRA = ?"),
-                                            { artikal })
-                                       .toDouble();
-            return core::round10(kolicina) != 0
-                && std::abs(kolicina) > 4 * std::numeric_limits<double>::epsilon() * largest;
+            return core::round10(kolicina) != 0 && std::abs(kolicina) > lastBits(artikal);
         };
         while (q.next() && !noise(q.value(2).toInt(), q.value(3).toDouble())) { }
         if (!q.isValid())
@@ -872,6 +867,17 @@ public:
             .arg(q.value(0).toInt())
             .arg(q.value(1).toInt())
             .arg(name(q.value(2).toInt()), number(q.value(3).toDouble()), number(q.value(4).toDouble()));
+    }
+
+    // A few units of the last bit of the largest quantity a note brought
+    // of the article: what sums in another order may leave apart.
+    double lastBits(int artikal)
+    {
+        const double largest = db().scalar(QStringLiteral("SELECT MAX(ABS(KOLICINA)) FROM STAVKE_PRIMKI "
+                                                          "WHERE TIP_STAVKE = 'ART' AND SIFRA = ?"),
+                                        { artikal })
+                                   .toDouble();
+        return 4 * std::numeric_limits<double>::epsilon() * largest;
     }
 
     // The first lot whose free quantity is not what a fresh recount makes
@@ -895,9 +901,11 @@ public:
         for (qsizetype i = 0; i < posted.size(); ++i) {
             const QVariantList &lot = posted[i];
             // To ten decimals and the 15 digits a double holds, as the
-            // refused steps' tables compare.
+            // refused steps' tables compare; a lot of hundreds of thousands
+            // holds no ten decimals, so there to the last bits of its size.
             const auto figure = [](const QVariant &v) { return QString::number(core::round10(v.toDouble()), 'g', 15); };
-            if (figure(lot[4]) == figure(recounted[i][4]))
+            if (figure(lot[4]) == figure(recounted[i][4])
+                || std::abs(lot[4].toDouble() - recounted[i][4].toDouble()) <= lastBits(lot[2].toInt()))
                 continue;
             return QStringLiteral("skladište %1, primka %2, %3: količina %4, slobodno %5, a prebrojano %6")
                 .arg(lot[0].toInt())
