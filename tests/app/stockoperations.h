@@ -858,12 +858,7 @@ public:
                                                "FROM NABAVE WHERE KOLICINA <> 0 AND KOLICINA > -0.0001 "
                                                "AND KOLICINA < 0.0001"));
         const auto noise = [this](int artikal, double kolicina) {
-            const double largest = db().scalar(QStringLiteral("SELECT MAX(ABS(KOLICINA)) FROM STAVKE_PRIMKI "
-                                                              "WHERE TIP_STAVKE = 'ART' AND SIFRA = ?"),
-                                            { artikal })
-                                       .toDouble();
-            return core::round10(kolicina) != 0
-                && std::abs(kolicina) > 4 * std::numeric_limits<double>::epsilon() * largest;
+            return core::round10(kolicina) != 0 && std::abs(kolicina) > lastBits(artikal);
         };
         while (q.next() && !noise(q.value(2).toInt(), q.value(3).toDouble())) { }
         if (!q.isValid())
@@ -872,6 +867,17 @@ public:
             .arg(q.value(0).toInt())
             .arg(q.value(1).toInt())
             .arg(name(q.value(2).toInt()), number(q.value(3).toDouble()), number(q.value(4).toDouble()));
+    }
+
+    // A few units of the last bit of the largest quantity a note brought
+    // of the article: what sums in another order may leave apart.
+    double lastBits(int artikal)
+    {
+        const double largest = db().scalar(QStringLiteral("SELECT MAX(ABS(KOLICINA)) FROM STAVKE_PRIMKI "
+                                                          "WHERE TIP_STAVKE = 'ART' AND SIFRA = ?"),
+                                        { artikal })
+                                   .toDouble();
+        return 4 * std::numeric_limits<double>::epsilon() * largest;
     }
 
     // The first lot whose free quantity is not what a fresh recount makes
@@ -895,9 +901,11 @@ public:
         for (qsizetype i = 0; i < posted.size(); ++i) {
             const QVariantList &lot = posted[i];
             // To ten decimals and the 15 digits a double holds, as the
-            // refused steps' tables compare.
+            // refused steps' tables compare; a lot of hundreds of thousands
+            // holds no ten decimals, so there to the last bits of its size.
             const auto figure = [](const QVariant &v) { return QString::number(core::round10(v.toDouble()), 'g', 15); };
-            if (figure(lot[4]) == figure(recounted[i][4]))
+            if (figure(lot[4]) == figure(recounted[i][4])
+                || std::abs(lot[4].toDouble() - recounted[i][4].toDouble()) <= lastBits(lot[2].toInt()))
                 continue;
             return QStringLiteral("skladište %1, primka %2, %3: količina %4, slobodno %5, a prebrojano %6")
                 .arg(lot[0].toInt())
@@ -1196,13 +1204,18 @@ public:
         const std::optional<stock::DocumentLines> racun = postedInvoice(d, false);
         if (!racun)
             return { {}, true };
+        deleteInvoice(*racun);
+        return { invoiceDone(QStringLiteral("brisanje"), *racun) };
+    }
+
+    void deleteInvoice(const stock::DocumentLines &racun)
+    {
         sales::InvoiceDeletion deletion;
-        deletion.racun = *racun;
+        deletion.racun = racun;
         deletion.ask = [](const QString &) { return true; };
         deletion.formatBrojeva = QStringLiteral("#,##0.00");
         deletion.debugMode = debugMode;
         sales::ObrisiProknjizeniRacun(db(), deletion);
-        return { invoiceDone(QStringLiteral("brisanje"), *racun) };
     }
 
     // A posted delivery note of the store deleted from the delivery-note
@@ -1282,21 +1295,161 @@ public:
         if (lines.isEmpty())
             return { {}, true };
         const QVariantList &l = lines[d.pick(int(lines.size()))];
+        return { deleteSalesLine(deliveryNote, l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()) };
+    }
+
+    // `ira` 0 for a delivery note.
+    QString deleteSalesLine(bool deliveryNote, int ira, int broj, int artikal, int lot)
+    {
         sales::PostedLineDeletion deletion;
         deletion.document = { deliveryNote ? core::SalesDocument::Otpremnica : core::SalesDocument::Racun,
-            { store, l[0].toInt(), year, l[1].toInt(), 0 } };
+            { store, ira, year, broj, 0 } };
         deletion.tipStavke = QStringLiteral("ART");
-        deletion.sifra = l[2].toInt();
-        deletion.brojPrimke = l[3].toInt();
+        deletion.sifra = artikal;
+        deletion.brojPrimke = lot;
         deletion.ask = [](const QString &) { return true; };
         deletion.formatBrojeva = QStringLiteral("#,##0.00");
         deletion.debugMode = debugMode;
         sales::ObrisiStavkuIspravka(db(), deletion);
-        return { QStringLiteral("%1 %2: obrisana stavka %3 s primke %4")
-                     .arg(deliveryNote ? QStringLiteral("otpremnica") : QStringLiteral("račun"))
-                     .arg(l[1].toInt())
-                     .arg(name(l[2].toInt()))
-                     .arg(l[3].toInt()) };
+        return QStringLiteral("%1 %2: obrisana stavka %3 s primke %4")
+            .arg(deliveryNote ? QStringLiteral("otpremnica") : QStringLiteral("račun"))
+            .arg(broj)
+            .arg(name(artikal))
+            .arg(lot);
+    }
+
+    // A lot of the store sold out on an invoice or a delivery note, a note
+    // of its article posted by mistake and deleted at once, then the sale
+    // deleted, or its line under correction. Under a single lot an article
+    // the deleted note takes that lot with it; few random sequences come
+    // to all four.
+    Done soldOutThenDeleted(Draws &d, bool deliveryNote)
+    {
+        QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA_PRIVREMENO, "
+                                                  "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+                                                  "WHERE SKLADISTE = ? AND GODINA = ? AND KOLICINA_PRIVREMENO > 0 "
+                                                  "ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
+            { store, year });
+        QList<QVariantList> free;
+        while (lots.next())
+            free << QVariantList { lots.value(0), lots.value(1), lots.value(2), lots.value(3), lots.value(4) };
+        if (free.isEmpty())
+            return { {}, true };
+        const QVariantList &lot = free[d.pick(int(free.size()))];
+        const int artikal = lot[1].toInt();
+        const int brojPrimke = lot[0].toInt();
+        const double kolicina = lot[2].toDouble();
+        SalesSale sale(db(), { deliveryNote ? core::SalesDocument::Otpremnica : core::SalesDocument::Racun, store,
+                                 year, store, deliveryNote ? 0 : wholesaleBook, today, metoda, debugMode });
+        const int ira = sale.posting().ira;
+        const int broj = sale.posting().broj;
+        sale.enter({ artikal, brojPrimke, kolicina, lot[3].toDouble(), lot[4].toDouble(), 0 });
+        sale.post();
+        QStringList text { QStringLiteral("%1 %2: %3 %4 s primke %5, sve")
+                               .arg(deliveryNote ? QStringLiteral("otpremnica") : QStringLiteral("faktura"))
+                               .arg(broj)
+                               .arg(name(artikal), number(kolicina))
+                               .arg(brojPrimke) };
+
+        ReceivingNoteDraft draft { store, year, today, dobavljac, QStringLiteral("Kraš d.d."), metoda, {}, {}, debugMode };
+        const double primljeno = quantity(d);
+        const double nabavna = d.price();
+        draft.goods << ReceivedGoods { artikal, primljeno, nabavna, sellingPrice(d, nabavna) };
+        const int primka = postReceivingNote(db(), draft);
+        {
+            db::Transaction transaction(db());
+            purchasing::ObrisiPrimku(db(), store, year, primka, debugMode);
+            transaction.commit();
+        }
+        text << QStringLiteral("primka %1: %2 %3, pa izbrisana").arg(primka).arg(name(artikal), number(primljeno));
+
+        text << lastly([&] {
+            if (d.pick(2) == 0)
+                return deleteSalesLine(deliveryNote, ira, broj, artikal, brojPrimke);
+            if (deliveryNote) {
+                sales::ObrisiProknjizenuOtpremnicu(db(), { store, year, broj, debugMode });
+                return QStringLiteral("brisanje otpremnice %1").arg(broj);
+            }
+            const stock::DocumentLines racun { store, ira, year, broj, 0 };
+            deleteInvoice(racun);
+            return invoiceDone(QStringLiteral("brisanje"), racun);
+        });
+        return { text.join(QStringLiteral("; ")) };
+    }
+
+    // A price change of one lot of the store posted, goods of that lot
+    // taken or brought back by an issue or a return note, then the change
+    // deleted from its list. A note after the change keeps the changed
+    // price in its trade-book row.
+    Done priceChangeDeletedAfterNote(Draws &d)
+    {
+        QSqlQuery lots = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, \"VELEPRODAJNA CIJENA\", "
+                                                  "KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                  "AND KOLICINA_PRIVREMENO > 0 ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
+            { store, year });
+        QList<QVariantList> found;
+        while (lots.next())
+            found << QVariantList { lots.value(0), lots.value(1), lots.value(2), lots.value(3) };
+        if (found.isEmpty())
+            return { {}, true };
+        const QVariantList &lot = found[d.pick(int(found.size()))];
+        const int brojPrimke = lot[0].toInt();
+        const int artikal = lot[1].toInt();
+        const double nova = d.price();
+        const int multiuser = core::NovaMultiuserSifra(db());
+        const stock::PriceChangeDraft draft { store, year, stock::NoviBrojIzmjeneCijena(db(), store, year), multiuser };
+        int izmjena = 0;
+        try {
+            stock::upisiStavkuIzmjene(db(), draft, brojPrimke, artikal, lot[2].toDouble(), nova);
+            izmjena = stock::KnjiziIzmjenuCijena(db(), store, year, draft.broj, today, multiuser, debugMode);
+        } catch (...) {
+            core::ObrisiPrivremene(db(), core::PrivremeneStavke::IzmjeneCijena, multiuser);
+            throw;
+        }
+        QStringList text { QStringLiteral("izmjena cijena %1: %2 (primka %3) na %4")
+                               .arg(izmjena)
+                               .arg(name(artikal))
+                               .arg(brojPrimke)
+                               .arg(number(nova)) };
+
+        const stock::StockNote kind = d.pick(3) == 0 ? stock::StockNote::Povratnica : stock::StockNote::Izdatnica;
+        const bool izdatnica = kind == stock::StockNote::Izdatnica;
+        const double kolicina = izdatnica ? core::roundTo(d.of({ 0.5, 1.0, 1.0 }) * lot[3].toDouble(), 3)
+                                          : d.of({ 0.5, 1.0, 2.5 });
+        if (kolicina > 0) {
+            const int noteCode = core::NovaMultiuserSifra(db());
+            stock::upisiStavkuNote(db(), kind, { store, year, 0, artikal, brojPrimke, kolicina, noteCode });
+            const int broj = stock::proknjiziNotu(db(), kind,
+                { store, year, noteCode, stock::noviBrojNote(db(), kind, store, year), today, QString(), 0, debugMode });
+            text << QStringLiteral("%1 %2: %3 %4 s primke %5")
+                        .arg(izdatnica ? QStringLiteral("izdatnica") : QStringLiteral("povratnica"))
+                        .arg(broj)
+                        .arg(name(artikal), number(kolicina))
+                        .arg(brojPrimke);
+        }
+        text << lastly([&] {
+            stock::ObrisiIzmjenuCijena(db(), store, year, izmjena, debugMode);
+            return QStringLiteral("brisanje izmjene cijena %1").arg(izmjena);
+        });
+        return { text.join(QStringLiteral("; ")) };
+    }
+
+    // The last part of a step of several postings: a refusal of the user's
+    // kind is its text, the postings before it standing, and must leave the
+    // stock as it found it; the check's refusals and database errors fail
+    // the step as they would alone.
+    template <typename Run> QString lastly(Run run)
+    {
+        const QStringList before = tableDump(db(), stockTables());
+        try {
+            return run();
+        } catch (const Error &e) {
+            if (isCheckRefusal(e) || !e.detail().isEmpty())
+                throw;
+            if (tableDump(db(), stockTables()) != before)
+                throw std::logic_error("a refusal left the stock changed");
+            return QStringLiteral("odbijeno: %1").arg(e.message());
+        }
     }
 
     static QStringList stockTables()
