@@ -158,12 +158,18 @@ double naplacenoRacuna(db::Database &db, const KljucRacuna &racun)
 void provjeriUplatu(const UplataKupca &uplata, const PorukeUplate &poruke)
 {
     using Reason = RefusedPayment::Reason;
-    if (uplata.iznos == 0)
-        throw RefusedPayment(Reason::Zero, zeroAmountMessage);
+    const auto nula = [&] {
+        if (uplata.iznos == 0)
+            throw RefusedPayment(Reason::Zero, zeroAmountMessage);
+    };
+    if (poruke.nulaPrijeVrste)
+        nula();
     if (!vrsteUplate().contains(uplata.tip))
         throw RefusedPayment(Reason::NoKind, poruke.bezVrste);
     if (uplata.tip == cardKind && uplata.tipKartice.isNull())
         throw RefusedPayment(Reason::NoCardType, poruke.bezTipaKartice);
+    if (!poruke.nulaPrijeVrste)
+        nula();
 }
 
 books::StavkaKpi primitakUplate(const UplataKupca &uplata, const QString &opis, double faktor,

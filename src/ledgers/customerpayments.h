@@ -25,16 +25,18 @@ namespace velto::ledgers {
 
 
 // How each entry window refuses a payment: its texts for a missing kind, a
-// card without its type and an invoice paid past its total.
+// card without its type and an invoice paid past its total, and whether an
+// amount of 0 is refused before the kind is asked for or after.
 struct PorukeUplate
 {
     QString bezVrste;
     QString bezTipaKartice;
     QString preplaceno;
+    bool nulaPrijeVrste = true;
 };
 inline const PorukeUplate porukeNaplateRacuna { QStringLiteral("Izaberite model plaćanja."),
     QStringLiteral("Tip kreditne kartice mora biti izabran."),
-    QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.") };
+    QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje."), false };
 inline const PorukeUplate porukeZatvaranjaRacuna { noKindMessage,
     QStringLiteral("Tip kreditne kartice mora biti izabran !"), closingOverpaidMessage };
 
@@ -92,8 +94,9 @@ struct UplataKupca
     QVariant tipKartice;
 };
 
-// Refuses, in this order, an amount of 0 (zeroAmountMessage), a payment
-// with no kind and a card with no card type (RefusedPayment).
+// Refuses an amount of 0 (zeroAmountMessage), a payment with no kind and a
+// card with no card type (RefusedPayment); the amount first or last as the
+// window's messages say.
 void provjeriUplatu(const UplataKupca &uplata, const PorukeUplate &poruke);
 
 // Records the payment and its closing of the invoice in one transaction,

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
 
 namespace velto::production {
 
@@ -33,8 +34,7 @@ struct CostLot
 
 [[noreturn]] void partShort(const BillPart &part)
 {
-    throw Error(
-        QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla %1.").arg(part.naziv));
+    throw DioBezZalihe(part.naziv);
 }
 
 // The parts of the article's first bill; an article may carry two. A
@@ -123,21 +123,39 @@ double partValue(
     partShort(part);
 }
 
+double cost(db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga, int godina,
+    const NacinProizvodneCijene &nacin)
+{
+    const QList<BillPart> parts = billParts(db, sifraArtikla);
+    // Nothing made costs nothing per unit rather than a division by 0.
+    if (core::round10(kolicina) == 0)
+        return 0.0;
+    double total = 0;
+    for (const BillPart &part : parts)
+        total += partValue(db, part, part.kolicina * kolicina, skladisteRadnihNaloga, godina, nacin);
+    return total / kolicina;
+}
+
 } // namespace
+
+DioBezZalihe::DioBezZalihe(QString naziv)
+    : PostingError(izracunProizvodneCijene,
+          QStringLiteral("Nije moguće izračunati proizvodnu cijenu. Nedovoljna količina artikla %1.").arg(naziv))
+    , m_naziv(std::move(naziv))
+{
+}
 
 double IzracunajProizvodnuCijenu(db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga,
     int godina, const NacinProizvodneCijene &nacin)
 {
-    return core::postingStep(izracunProizvodneCijene, [&] {
-        const QList<BillPart> parts = billParts(db, sifraArtikla);
-        // Nothing made costs nothing per unit rather than a division by 0.
-        if (core::round10(kolicina) == 0)
-            return 0.0;
-        double total = 0;
-        for (const BillPart &part : parts)
-            total += partValue(db, part, part.kolicina * kolicina, skladisteRadnihNaloga, godina, nacin);
-        return total / kolicina;
-    });
+    // A short part leaves with its name, which a posting step would drop.
+    try {
+        return cost(db, sifraArtikla, kolicina, skladisteRadnihNaloga, godina, nacin);
+    } catch (const DioBezZalihe &) {
+        throw;
+    } catch (const Error &e) {
+        throw core::PostingError(izracunProizvodneCijene, e.message(), e.detail());
+    }
 }
 
 double ZavisniTroskoviSastavnice(db::Database &db, int sifraArtikla)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/postingerror.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,6 +19,19 @@ namespace velto::production {
 inline const QString izracunProizvodneCijene = QStringLiteral("Greška kod izračunavanja proizvodne cijene.");
 inline const QString zavisniTroskoviProizvoda
     = QStringLiteral("Greška kod pronalaženja zavisnih troškova po sastavnici proizvoda.");
+
+// A part that the lots cannot give: the costing's own message, and the
+// part's name for the windows that word the refusal their own way.
+class DioBezZalihe : public core::PostingError
+{
+public:
+    explicit DioBezZalihe(QString naziv);
+
+    const QString &naziv() const { return m_naziv; }
+
+private:
+    QString m_naziv;
+};
 
 // How the lots give the parts. From stock (an invoice, the till's work
 // orders): what the lots hold, less what the open work order of the
@@ -39,7 +54,7 @@ struct NacinProizvodneCijene
 // the whole need. A bill without parts (of cost lines alone) costs no
 // material: 0. The quantities that open documents hold are not
 // considered. Fails as a core::PostingError of izracunProizvodneCijene: no
-// bill, a part short of stock or without a lot.
+// bill, or (DioBezZalihe) a part short of stock or without a lot.
 double IzracunajProizvodnuCijenu(db::Database &db, int sifraArtikla, double kolicina, int skladisteRadnihNaloga,
     int godina, const NacinProizvodneCijene &nacin = {});
 

@@ -232,6 +232,8 @@ void WorkOrderProductDialog::IzracunajCijenuMaterijala()
             const double trosak = ZavisniTroskoviSastavnice(m_window.database(), sifra);
             dependentEdit->setText(formatted(trosak));
         }
+    } catch (const DioBezZalihe &part) {
+        kit::inform(this, QStringLiteral("Na ovom skladištu nema podataka o artiklu '%1'.").arg(part.naziv()));
     } catch (const Error &error) {
         kit::showError(this, error);
     }

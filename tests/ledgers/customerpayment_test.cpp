@@ -114,18 +114,32 @@ TEST_F(CustomerPayment, AKindAndForACardItsTypeAreRequired)
     EXPECT_EQ(pay(racun, uplata(10, QString())), porukeNaplateRacuna.bezVrste);
     EXPECT_EQ(pay(racun, uplata(10, QStringLiteral("bon"))), porukeNaplateRacuna.bezVrste);
     EXPECT_EQ(pay(racun, uplata(10, cardKind)), porukeNaplateRacuna.bezTipaKartice);
-    // Both dialogs refuse an amount of 0 before all else.
-    EXPECT_EQ(pay(racun, uplata(0, QString())), zeroAmountMessage);
-    const auto closing = [&](const UplataKupca &u) {
-        try {
-            NaplatiRacun(db(), racun, godina, u, format, porukeZatvaranjaRacuna);
-            return QString();
-        } catch (const RefusedPayment &e) {
-            return e.message();
-        }
+    // An amount of 0 is refused: the invoice's payment dialog asks for the
+    // kind first, the closing payment dialog for the amount.
+    struct Case
+    {
+        const PorukeUplate &poruke;
+        UplataKupca uplata;
+        QString message;
     };
-    EXPECT_EQ(closing(uplata(0, QString())), zeroAmountMessage);
-    EXPECT_EQ(closing(uplata(10, QString())), porukeZatvaranjaRacuna.bezVrste);
+    const Case cases[] = {
+        { porukeNaplateRacuna, uplata(0, QString()), porukeNaplateRacuna.bezVrste },
+        { porukeNaplateRacuna, uplata(0, cardKind), porukeNaplateRacuna.bezTipaKartice },
+        { porukeNaplateRacuna, uplata(0), zeroAmountMessage },
+        { porukeZatvaranjaRacuna, uplata(0, QString()), zeroAmountMessage },
+        { porukeZatvaranjaRacuna, uplata(10, QString()), porukeZatvaranjaRacuna.bezVrste },
+        { porukeZatvaranjaRacuna, uplata(0), zeroAmountMessage },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << qPrintable(c.poruke.bezVrste) << ", " << c.uplata.iznos << " " << qPrintable(c.uplata.tip));
+        QString message;
+        try {
+            NaplatiRacun(db(), racun, godina, c.uplata, format, c.poruke);
+        } catch (const RefusedPayment &e) {
+            message = e.message();
+        }
+        EXPECT_EQ(message.toStdString(), c.message.toStdString());
+    }
     EXPECT_EQ(count("UPLATE"), 0);
     EXPECT_EQ(pay({ skladiste, 1, godina, 99 }, uplata(10)), QStringLiteral("Ne postoji proknjiženi račun broj 99"));
     EXPECT_EQ(count("UPLATE") + count("NAPLATA"), 0);

@@ -14,6 +14,8 @@
 
 #include <QSqlQuery>
 
+#include <vector>
+
 using namespace velto;
 using books::KpiIznos;
 
@@ -196,6 +198,36 @@ TEST_F(IncomingInvoiceRules, AChangeRewritesEveryRateAndKeepsItsPayments)
     db().exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE \"Redni broj\" = 5"));
     EXPECT_EQ(refusal([&] { books::IspraviUlazniRacun(db(), 5, changed); }),
         QStringLiteral("Ulazni račun je u međuvremenu obrisan: promjena nije upisana."));
+}
+
+// What was paid and the changed total meet in cents, a half cent going to
+// the even one, as a payment meets the total.
+TEST_F(IncomingInvoiceRules, AChangeMeetsWhatWasPaidInCents)
+{
+    const struct
+    {
+        std::vector<double> payments;
+        double ukupno;
+        bool accepted;
+    } cases[] = {
+        { { 0.1, 0.2 }, 0.3, true }, // the sum is 0.30000000000000004
+        { { 0.1, 0.2 }, 0.29, false },
+        { { 10.004 }, 10, true },
+        { { 10.006 }, 10, false },
+        { { 0.125 }, 0.12, true },
+        { { 0.135 }, 0.13, false },
+    };
+    int rbr = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "changed to " << c.ukupno);
+        entry(1, ++rbr, 100);
+        for (double iznos : c.payments)
+            ASSERT_EQ(refusal([&] { ledgers::UpisiPlacanjeUlaznogRacuna(db(), payment(rbr, iznos)); }), QString());
+        books::UlazniRacun changed = books::UlazniRacunBroja(db(), 1, godinaRacuna, rbr);
+        changed.ukupno = c.ukupno;
+        EXPECT_EQ(refusal([&] { books::IspraviUlazniRacun(db(), rbr, changed); }).isEmpty(), c.accepted);
+        EXPECT_DOUBLE_EQ(books::UlazniRacunBroja(db(), 1, godinaRacuna, rbr).ukupno, c.accepted ? c.ukupno : 100);
+    }
 }
 
 // An entry goes with its parts and with the money paid for it alone; money

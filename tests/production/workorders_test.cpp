@@ -990,6 +990,39 @@ TEST_F(HandMadeWorkOrder, TheMaterialPriceLeavesOutWhatTheOrderAlreadyTakes)
     test::closeDocumentWindows();
 }
 
+// The material price names a part that no lot can give by where it looked
+// for it, and leaves the price as it was.
+TEST_F(HandMadeWorkOrder, TheMaterialPriceNamesAPartWithoutALot)
+{
+    // The open order holds the second lot whole under the shop: the stock
+    // cap counts the order's warehouse alone, the price every row of the
+    // lot, so three cakes pass the cap and find 4 of the 6 they need.
+    logOn();
+    production::ZapocniRadniNalog();
+    auto *window = qobject_cast<production::WorkOrderWindow *>(test::documentWindow(QStringLiteral("Form57")));
+    ASSERT_TRUE(window);
+    test::activate(window);
+    test::child<kit::BoundCombo>(window, QStringLiteral("DBCombo1"))->setBoundValue(ducan);
+    db().exec(QStringLiteral("INSERT INTO STAVKE_RADNIH_NALOGA_PRIVREMENO (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, "
+                             "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, Multiuser_sifra) VALUES (?, ?, 0, ?, 2, 10, ?)"),
+        { ducan, test::lotYear, a.secer, multiuser });
+    QString shown;
+    const QStringList told = test::messagesDuring([&] { QTest::mouseClick(window->entryButton, Qt::LeftButton); }, {},
+        [&](QWidget *modal) {
+            auto *dialog = qobject_cast<production::WorkOrderProductDialog *>(modal);
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            typeThreeCakes(dialog);
+            shown = dialog->materialEdit->text();
+            dialog->close();
+        });
+    EXPECT_EQ(told.join(u'\n').toStdString(), "Na ovom skladištu nema podataka o artiklu 'Šećer'.");
+    EXPECT_EQ(shown, QStringLiteral("0,00"));
+    test::closeDocumentWindows();
+}
+
 // A list read when it opens (its own reading) that can no longer be read
 // once the cancel is committed.
 class UnreadableAfterCancel : public production::WorkOrderListWindow

@@ -4,6 +4,7 @@
 #include "core/numberformat.h"
 #include "core/retailprice.h"
 #include "db/database.h"
+#include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
@@ -199,6 +200,11 @@ void ItemisationLineDialog::prihvati()
         m_window.addLine(line);
     } catch (const Error &error) {
         kit::showError(this, error);
+        // A correction writes the posted specifikacija and its lot at once:
+        // the clerk is told that both went back.
+        if (m_window.isCorrection())
+            kit::inform(this, db::failedTransactionMessage);
+        m_window.refreshLines();
         return;
     }
     if (s.ZatvaranjeProzoraNakonStavke)

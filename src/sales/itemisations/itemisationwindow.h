@@ -50,6 +50,9 @@ public:
     // The line dialog's line: into the lines being entered, or straight
     // into the posted specifikacija under correction. Throws velto::Error.
     void addLine(const ItemisationLineEntry &line);
+    // The lines and totals read again, as after a line; a failed line
+    // shows what others changed meanwhile.
+    void refreshLines();
 
     QPushButton *const entryButton; // Command2 "Upis"
     QPushButton *const postButton; // Command1 "Proknjiži"
@@ -65,7 +68,6 @@ public:
 private:
     void leaveNumber();
     void leaveDate();
-    void refreshLines();
     // Deletes a line of a new specifikacija, its lot getting back what it
     // held, and shows the lines and totals again.
     void deleteOpenLine(const QSqlRecord &line);

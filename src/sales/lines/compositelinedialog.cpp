@@ -211,7 +211,10 @@ void CompositeLineDialog::recompute()
         kit::BusyCursor busy;
         OsvjeziSlozeniArtikal(*artikal, *kolicina);
     } catch (const Error &error) {
-        kit::showError(this, error);
+        if (const auto *part = dynamic_cast<const production::DioBezZalihe *>(&error))
+            kit::inform(this, QStringLiteral("Nedovoljna količina artikla ") + part->naziv());
+        else
+            kit::showError(this, error);
         const QString zero = core::formatNumber(0, QStringLiteral("0.00"));
         const QSignalBlocker quiet(quantityEdit);
         for (QLineEdit *field : { quantityEdit, purchasePriceEdit, priceEdit })

@@ -165,12 +165,8 @@ void SituationWindow::showEvent(QShowEvent *event)
 
 void SituationWindow::Snimi()
 {
+    // A date that is not one fails the save as any other cause does.
     const QDate datum = core::parseDate(m_dateEdit->text());
-    if (!datum.isValid()) {
-        kit::inform(this, QStringLiteral("Datum nije ispravno upisan."));
-        m_dateEdit->setFocus();
-        return;
-    }
     try {
         const int typed = core::wholeNumber(m_numberEdit->text());
         // A correction, and the new situation this window saved, are

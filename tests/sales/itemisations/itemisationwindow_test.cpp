@@ -11,6 +11,7 @@
 #include "support/documentwindows.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
+#include "support/refusedwrites.h"
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,30 @@ TEST_F(ItemisationListTest, APostedOneOpensForCorrectionAndPrints)
     window->close();
     EXPECT_EQ(db::dateFromIso(db().scalar(QStringLiteral("SELECT DATUM FROM SPECIFIKACIJE WHERE BROJ_SPECIFIKACIJE = 1"))),
         QDate(2012, 3, 6));
+}
+
+// A line refused in a correction is told as a failed transaction, and the
+// window shows the lines as they now stand.
+TEST_F(ItemisationListTest, AFailedCorrectionLineIsToldAndTheLinesShownAgain)
+{
+    open();
+    choose("1");
+    QTest::keyClick(list->numberEdit, Qt::Key_Return);
+    auto *window = qobject_cast<sales::ItemisationWindow *>(documentWindow(QStringLiteral("Form85")));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(rows(window, "Data1"), 2);
+    // Another user takes a line out meanwhile; the new line cannot be written.
+    db().exec(QStringLiteral("DELETE FROM STAVKE_SPECIFIKACIJA WHERE BROJ_SPECIFIKACIJE = 1 AND SIFRA_ARTIKLA = ?"),
+        { matica });
+    test::RefusedWrites refused(
+        db(), QStringLiteral("INSERT"), QStringLiteral("STAVKE_SPECIFIKACIJA"), QStringLiteral("1 = 1"),
+        QStringLiteral("zaključano"));
+    const QStringList told = messagesDuring([&] { enterLine(window, matica, 1); });
+    ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+    EXPECT_EQ(told.last(), QStringLiteral("Neuspjela transakcija - promjene su vraćene na staro"));
+    EXPECT_EQ(rows(window, "Data1"), 1);
+    EXPECT_EQ(child<QLabel>(window, QStringLiteral("Label6"))->text(), core::formatCurrency(24));
+    closeDocumentWindows();
 }
 
 // Storno and Izbriši by keys: each answer and refusal told in turn and

@@ -244,6 +244,21 @@ TEST_F(CompositeLineDialogTest, AShortComponentIsRefusedAndNothingIsWritten)
     EXPECT_DOUBLE_EQ(onLot("KOLICINA_PRIVREMENO", made.noga), 100);
 }
 
+// The purchase price of a composite whose part is to come from a lot that
+// is not there names the part as short, and the fields go back to 0.
+TEST_F(CompositeLineDialogTest, APartWithoutItsLotIsShortInThePurchasePrice)
+{
+    db().exec(QStringLiteral("UPDATE STAVKE_SASTAVNICA SET BROJ_PRIMKE = 999 WHERE SIFRA_DIJELA = ?"), { made.noga });
+    QStringList shown;
+    const QStringList messages = slArtikli([&](sales::CompositeLineDialog &dialog) {
+        chooseTables(dialog, "3", made.stol);
+        shown << dialog.quantityEdit->text() << dialog.purchasePriceEdit->text() << dialog.priceEdit->text();
+    });
+    EXPECT_EQ(messages, QStringList { QStringLiteral("Nedovoljna količina artikla A noga") });
+    EXPECT_EQ(shown, (QStringList { "0,00", "0,00", "0,00" }));
+    EXPECT_TRUE(lines().isEmpty());
+}
+
 TEST_F(CompositeLineDialogTest, TheFieldsAreCheckedAsTypedAndTheAcceptanceRefusesWhatIsMissing)
 {
     QStringList during;

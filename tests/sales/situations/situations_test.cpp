@@ -118,10 +118,11 @@ TEST_F(Situation, SnimiRefusesADateThatIsNoDate)
     sales::SituationWindow *window = open(5);
     ASSERT_TRUE(window);
     test::child<QLineEdit>(window, QStringLiteral("Text2"))->setText(QStringLiteral("sutra"));
-    EXPECT_EQ(test::messageOf([window] {
+    // The save's own failure: its cause, the step and the rollback.
+    EXPECT_EQ(test::answeredMessages({}, [window] {
         QTest::mouseClick(test::child<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
     }),
-        QStringLiteral("Datum nije ispravno upisan."));
+        QStringList({ "Datum nije ispravno upisan.", "Greška kod snimanja situacije", db::failedTransactionMessage }));
     EXPECT_EQ(column("DATUM", 5).toString(), QStringLiteral("2024-04-02"));
 }
 
