@@ -83,6 +83,23 @@ protected:
             .toDouble();
     }
 
+    // Posted as the header dialog posts it: the stock side, the header,
+    // the stock check.
+    void postAsTheHeaderDoes()
+    {
+        db::Transaction transaction(db());
+        const int broj = w->numberEdit->text().toInt();
+        const QDate datum(godina, 2, 1);
+        const sales::SalesStockDocuments posted = sales::postSalesStock(db(),
+            { core::SalesDocument::Racun, skladiste, godina, skladiste, w->MultiuserRacun, 1, broj, datum,
+                QStringLiteral("Kupac"), state().SkladisnaMetoda });
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, RBR_TK, "
+                                 "IZMJENA_CIJENA) VALUES (?, 1, ?, ?, -1, ?, ?, ?)"),
+            { skladiste, godina, broj, db::isoDate(datum), posted.rbrTk, posted.brojIzmjeneCijena });
+        stock::ProvjeriSkladisteIKartice(db(), true);
+        transaction.commit();
+    }
+
     bool fifo = false;
     test::compositecompany::Made made;
     int kupac = 0;
@@ -125,21 +142,7 @@ TEST_F(CompositeLineDialogTest, SlArtikliSellsATableAsItsComponentsHeldPostedAnd
     EXPECT_TRUE(w->postButton->isEnabled());
     EXPECT_EQ(w->totalLabel->text(), QStringLiteral("112,50"));
 
-    {
-        // Posted as the header dialog posts it: the stock side, the header,
-        // the stock check.
-        db::Transaction transaction(db());
-        const int broj = w->numberEdit->text().toInt();
-        const QDate datum(godina, 2, 1);
-        const sales::SalesStockDocuments posted = sales::postSalesStock(db(),
-            { core::SalesDocument::Racun, skladiste, godina, skladiste, w->MultiuserRacun, 1, broj, datum,
-                QStringLiteral("Kupac"), state().SkladisnaMetoda });
-        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, RBR_TK, "
-                                 "IZMJENA_CIJENA) VALUES (?, 1, ?, ?, -1, ?, ?, ?)"),
-            { skladiste, godina, broj, db::isoDate(datum), posted.rbrTk, posted.brojIzmjeneCijena });
-        stock::ProvjeriSkladisteIKartice(db(), true);
-        transaction.commit();
-    }
+    postAsTheHeaderDoes();
     EXPECT_DOUBLE_EQ(onLot("KOLICINA", made.noga), 94);
     EXPECT_DOUBLE_EQ(onLot("KOLICINA", made.ploca), 97);
 }
@@ -182,19 +185,7 @@ TEST_F(CompositeLineDialogFifo, SlArtikliTakesEachComponentOffItsLotsInOrder)
         QStringList { QStringLiteral("Nedovoljna količina artikla A noga") });
     EXPECT_EQ(lines().size(), 3);
 
-    {
-        db::Transaction transaction(db());
-        const int broj = w->numberEdit->text().toInt();
-        const QDate datum(godina, 2, 1);
-        const sales::SalesStockDocuments posted = sales::postSalesStock(db(),
-            { core::SalesDocument::Racun, skladiste, godina, skladiste, w->MultiuserRacun, 1, broj, datum,
-                QStringLiteral("Kupac"), state().SkladisnaMetoda });
-        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, RBR_TK, "
-                                 "IZMJENA_CIJENA) VALUES (?, 1, ?, ?, -1, ?, ?, ?)"),
-            { skladiste, godina, broj, db::isoDate(datum), posted.rbrTk, posted.brojIzmjeneCijena });
-        stock::ProvjeriSkladisteIKartice(db(), true);
-        transaction.commit();
-    }
+    postAsTheHeaderDoes();
     EXPECT_DOUBLE_EQ(lot("KOLICINA", made.noga, first), 0);
     EXPECT_DOUBLE_EQ(lot("KOLICINA", made.noga, second), 8);
     EXPECT_DOUBLE_EQ(lot("KOLICINA", made.ploca, first), 49);
