@@ -26,7 +26,7 @@ struct ComponentLot
     double kolicina = 0; // what the line takes of it
 };
 
-[[noreturn]] void short_(db::Database &db, const SastavniDio &dio)
+[[noreturn]] void refuseShort(db::Database &db, const SastavniDio &dio)
 {
     throw Error(QStringLiteral("Nedovoljna količina artikla ") + stock::nazivArtiklaPoSifri(db, dio.artikal));
 }
@@ -44,7 +44,7 @@ ComponentLot lotOf(db::Database &db, const ComponentStock &stock, const Sastavni
                                            "ORDER BY BROJ_PRIMKE LIMIT 1"),
         { stock.skladiste, stock.godina, dio.artikal, stock.izZalihe ? 1 : 0, need, need });
     if (!q.next())
-        short_(db, dio);
+        refuseShort(db, dio);
     return { q.value(0).toDouble(), q.value(1).toDouble(), stock.fifo ? q.value(2).toInt() : 0, potrebno };
 }
 
@@ -70,7 +70,7 @@ QList<ComponentLot> lotsOf(db::Database &db, const ComponentStock &stock, const 
         remaining = core::sumQuantities(remaining, -taken);
     }
     if (core::round10(remaining) > 0)
-        short_(db, dio);
+        refuseShort(db, dio);
     return lots;
 }
 
