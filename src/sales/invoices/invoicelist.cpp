@@ -9,16 +9,11 @@
 
 namespace velto::sales {
 
-QList<int> brojeviRacuna(db::Database &db, core::SalesDocument racun, int skladiste, int ira, int godina)
+kit::PagedList popisRacuna(core::SalesDocument racun, int skladiste, int ira, int godina)
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"BROJ RACUNA\" FROM %1 WHERE SKLADISTE = ? AND IRA = ? AND "
-                                         "GODINA = ? ORDER BY \"BROJ RACUNA\"")
-                              .arg(core::headerTable(racun)),
-        { skladiste, ira, godina });
-    QList<int> numbers;
-    while (q.next())
-        numbers << q.value(0).toInt();
-    return numbers;
+    const QString broj = QStringLiteral("\"BROJ RACUNA\"");
+    return { broj, core::headerTable(racun), QStringLiteral("SKLADISTE = ? AND IRA = ? AND GODINA = ?"),
+        { skladiste, ira, godina }, { broj } };
 }
 
 std::optional<PrikazRacuna> prikazRacuna(db::Database &db, core::SalesDocument racun, const core::SalesDocumentKey &key)

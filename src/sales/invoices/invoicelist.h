@@ -3,6 +3,7 @@
 #include "core/itemgridbinding.h"
 #include "core/salesdocument.h"
 #include "db/error.h"
+#include "kit/pagedrows.h"
 
 #include <QDate>
 #include <QList>
@@ -19,10 +20,11 @@ class Database;
 // delete invoices, and the table of them all for the document browser.
 namespace velto::sales {
 
-// `racun` is Racun (RACUNI: every posted invoice, the summary retail ones
-// included) or RacunDetaljno (the detailed till receipts, summed or not);
-// ascending.
-QList<int> brojeviRacuna(db::Database &db, core::SalesDocument racun, int skladiste, int ira, int godina);
+// The numbers of a warehouse, book and year, ascending, a page at a time
+// along the invoices' key (a busy year holds tens of thousands). `racun` is
+// Racun (RACUNI: every posted invoice, the summary retail ones included) or
+// RacunDetaljno (the detailed till receipts, summed or not).
+kit::PagedList popisRacuna(core::SalesDocument racun, int skladiste, int ira, int godina);
 
 struct PrikazRacuna
 {

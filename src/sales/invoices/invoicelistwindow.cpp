@@ -144,9 +144,9 @@ int InvoiceListWindow::chosenBook() const
     return bookCombo->boundCode().value_or(0);
 }
 
-QList<int> InvoiceListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> InvoiceListWindow::pagedNumbers() const
 {
-    return brojeviRacuna(db, listed(), state().SifraSkladista, chosenBook(), state().GodinaKnjizenja);
+    return popisRacuna(listed(), state().SifraSkladista, chosenBook(), state().GodinaKnjizenja);
 }
 
 void InvoiceListWindow::showChosenNote()

@@ -68,7 +68,7 @@ public slots:
     void refreshList();
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     // The labels and the commands' states of the typed number.
     void showChosenNote() override;
 

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -27,6 +28,7 @@ PostedNumberChooser::PostedNumberChooser(
     , numberList(new QListWidget)
     , acceptButton(new QPushButton(QStringLiteral("Prihvati"), this))
     , m_proportions(new kit::Proportions(this))
+    , m_pages(new kit::PagedRows(this))
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
@@ -55,10 +57,33 @@ PostedNumberChooser::PostedNumberChooser(
     connect(numberList, &QListWidget::currentTextChanged, numberEdit, &QLineEdit::setText);
     connect(numberList, &QListWidget::itemDoubleClicked, this, [this] { acceptChoice(); });
     connect(acceptButton, &QPushButton::clicked, this, [this] { acceptChoice(); });
+    connect(m_pages, &QAbstractItemModel::modelReset, this, [this] {
+        numberList->clear();
+        showPagedRows(0, m_pages->rowCount() - 1);
+    });
+    connect(m_pages, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex &, int first, int last) { showPagedRows(first, last); });
+    connect(numberList->verticalScrollBar(), &QScrollBar::valueChanged, this, &PostedNumberChooser::fetchAtEnd);
 
     kit::placeOnArea(this, clientArea(), 0.25, 0.35, 0.5, 0.5);
     if (shape.closesWhenLeft)
         kit::closeWhenAnotherWindowActivates(this);
+}
+
+PostedNumberChooser::~PostedNumberChooser()
+{
+    // The rows go before the connection they were read on.
+    m_pages->clear();
+}
+
+QList<int> PostedNumberChooser::numbers(db::Database &)
+{
+    return {};
+}
+
+std::optional<kit::PagedList> PostedNumberChooser::pagedNumbers() const
+{
+    return std::nullopt;
 }
 
 bool PostedNumberChooser::loadNumbers()
@@ -66,6 +91,13 @@ bool PostedNumberChooser::loadNumbers()
     numberList->clear();
     try {
         kit::BusyCursor busy;
+        if (const std::optional<kit::PagedList> paged = pagedNumbers()) {
+            if (!m_pagesDb)
+                m_pagesDb = std::make_unique<db::Database>(state().PutanjaBaze);
+            m_pages->read(*m_pagesDb, *paged);
+            return true;
+        }
+        m_pages->clear();
         db::Database db(state().PutanjaBaze);
         for (int broj : numbers(db))
             numberList->addItem(QString::number(broj));
@@ -74,6 +106,19 @@ bool PostedNumberChooser::loadNumbers()
         return false;
     }
     return true;
+}
+
+void PostedNumberChooser::showPagedRows(int first, int last)
+{
+    for (int row = first; row <= last; ++row)
+        numberList->insertItem(row, QString::number(m_pages->index(row, 0).data().toLongLong()));
+}
+
+void PostedNumberChooser::fetchAtEnd(int value)
+{
+    // A read that fails ends the list where it is (kit/pagedrows.h).
+    if (value == numberList->verticalScrollBar()->maximum() && m_pages->canFetchMore({}))
+        m_pages->fetchMore({});
 }
 
 void PostedNumberChooser::loadNumbersWithNoChoice()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "kit/pagedrows.h"
+
 #include <QDialog>
 
+#include <memory>
 #include <optional>
 
 class QLineEdit;
@@ -12,6 +15,7 @@ namespace velto::db {
 class Database;
 }
 namespace velto::kit {
+class PagedRows;
 class Proportions;
 }
 
@@ -40,6 +44,8 @@ public:
     QListWidget *numberList;
     QPushButton *acceptButton;
 
+    ~PostedNumberChooser() override;
+
     // "Prihvati", Enter in the number field and a double click on a number.
     virtual void acceptChoice() = 0;
 
@@ -51,8 +57,14 @@ protected:
 
     kit::Proportions *proportions() const { return m_proportions; }
 
-    // The numbers of the warehouse and year, ascending.
-    virtual QList<int> numbers(db::Database &db) = 0;
+    // The numbers of the warehouse and year, ascending, read whole: a kind
+    // that gives no paged list.
+    virtual QList<int> numbers(db::Database &db);
+    // A kind that posts thousands of documents a year gives its numbers as
+    // a list read a page at a time, its one column the number: the list
+    // shows the first page as it opens and the next as it is scrolled to
+    // its end. None by default.
+    virtual std::optional<kit::PagedList> pagedNumbers() const;
     // The header of the typed number, or empty labels when it names none.
     virtual void showChosenNote() = 0;
 
@@ -68,7 +80,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The rows read of the paged numbers put in the list.
+    void showPagedRows(int first, int last);
+    void fetchAtEnd(int value);
+
     kit::Proportions *m_proportions;
+    kit::PagedRows *m_pages;
+    std::unique_ptr<db::Database> m_pagesDb; // the paged rows' connection
 };
 
 } // namespace velto::stock

@@ -1,11 +1,16 @@
 #include "core/documentrows.h"
+#include "db/plannerstatistics.h"
+#include "db/transaction.h"
+#include "kit/pagedrows.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "reports/browser/documentbrowserwindow.h"
+#include "sales/invoices/invoicelist.h"
 #include "sales/invoices/invoicelistwindow.h"
 #include "sales/salesfixture.h"
 #include "state/childwindows.h"
 #include "support/documentwindows.h"
+#include "support/queryplans.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -15,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -193,6 +199,96 @@ TEST_F(InvoiceList, TheNumberTakesDigitsOnlyAndEnterOrADoubleClickOpensTheInvoic
         QStringLiteral("Ne postoji proknjiženi račun broj 50"));
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(openWindows().isEmpty());
+}
+
+// A busy year: 250 more invoices in book 1 and as many till receipts,
+// beside as many of book 2, of another warehouse and of another year, and
+// the planner's statistics gathered. The list shows its first page as it
+// opens and the next as it is scrolled to its end, in the order of the
+// whole book; a number beyond the pages read is still chosen by typing it.
+// Each page reads along the invoices' key with a limit, on either engine.
+class BusyInvoiceList : public InvoiceList
+{
+protected:
+    void SetUp() override
+    {
+        InvoiceList::SetUp();
+        book = QStringList({ "3", "7", "9", "12" });
+        db::Transaction transaction(db());
+        // Written from the highest down, so that no order of writing shows.
+        for (int broj = 349; broj >= 100; --broj) {
+            invoice(1, broj);
+            for (const core::SalesDocumentKey &key : { core::SalesDocumentKey { skladiste, 2, godina, broj },
+                     { skladiste + 1, 1, godina, broj }, { skladiste, 1, godina - 1, broj } })
+                postHeader(db(), postedSales[0], key);
+            postHeader(db(), postedSales[1], { skladiste, 1, godina, broj + 1000 });
+        }
+        transaction.commit();
+        for (int broj = 100; broj < 350; ++broj)
+            book << QString::number(broj);
+        db::refreshPlannerStatistics(db());
+        if (!db().onServer())
+            db().exec(QStringLiteral("ANALYZE"));
+    }
+
+    // The list scrolled to its end, as the user drags it there.
+    void scrollToEnd()
+    {
+        QApplication::processEvents();
+        QScrollBar *bar = list->numberList->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum());
+        QApplication::processEvents();
+    }
+
+    QStringList book;
+};
+
+TEST_F(BusyInvoiceList, ShowsTheBookAPageAtATimeInItsOrder)
+{
+    constexpr int page = kit::PagedRows::pageSize;
+    open();
+    EXPECT_EQ(listed(), book.mid(0, page));
+    scrollToEnd();
+    EXPECT_EQ(listed(), book.mid(0, 2 * page));
+    scrollToEnd();
+    EXPECT_EQ(listed(), book);
+    // Past its end the list reads nothing more.
+    scrollToEnd();
+    EXPECT_EQ(listed(), book);
+
+    // Picked on a later page, the number is chosen as typed ones are.
+    list->numberList->setCurrentRow(2 * page + 5);
+    EXPECT_EQ(list->numberEdit->text(), book.at(2 * page + 5));
+    EXPECT_EQ(shown(), "05.03.2026|Kupac d.o.o.|Veleprodaja||storno|briši");
+
+    // Another book, the till receipts and back: each from its first page.
+    list->bookCombo->setBoundValue(2);
+    EXPECT_EQ(listed(), (QStringList { "4" } + book.mid(4)).mid(0, page));
+    list->bookCombo->setBoundValue(1);
+    tick();
+    EXPECT_EQ(listed().size(), page);
+    EXPECT_EQ(listed().first(), QStringLiteral("20"));
+    tick();
+    EXPECT_EQ(listed(), book.mid(0, page));
+
+    // A number not yet read into the list.
+    list->numberEdit->clear();
+    QTest::keyClicks(list->numberEdit, QStringLiteral("349"));
+    EXPECT_EQ(shown(), "05.03.2026|Kupac d.o.o.|Veleprodaja||storno|briši");
+    EXPECT_TRUE(list->chosenInvoice().found);
+}
+
+TEST_F(BusyInvoiceList, EveryPageReadsAlongTheInvoicesKey)
+{
+    for (const core::SalesDocument racun : { core::SalesDocument::Racun, core::SalesDocument::RacunDetaljno }) {
+        SCOPED_TRACE(core::headerTable(racun).toStdString());
+        const QList<std::pair<QString, QVariantList>> pages
+            = kit::PagedRows::pageStatements(sales::popisRacuna(racun, skladiste, 1, godina), { 200 });
+        // The first page, the next and the one before.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pageFaults(db(), pages.at(i).first, pages.at(i).second), "") << pages.at(i).first.toStdString();
+    }
 }
 
 // Ticked " detaljno" lists the till receipts kept in detail, which are only
