@@ -1,7 +1,9 @@
 #include "reports/printfixture.h"
 
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "kit/choicelist.h"
@@ -12,11 +14,14 @@
 #include "reports/limits/reportpicks.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
+#include "support/queryplans.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -483,6 +488,113 @@ TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
         });
     EXPECT_EQ(refused, QStringList{"Uvjet prodaje nije ispravno izabran."});
     EXPECT_EQ(shown(), QStringList{"Dužnici po datumu računa i uvjetu prodaje 'Veleprodaja'|Čavao j.d.o.o."});
+}
+
+// A busy company beside the fixture's: 300 more customers, named under
+// Croatian letters so that their order is not the bytes', each with a
+// wholesale invoice of 12.50 left unpaid, paid in full, paid but for less
+// than half a cent, cancelled, without lines, or with a second invoice
+// half paid; and the planner's statistics gathered. The debtor picker
+// lists the customers of "Query dužnici" in the names' order, its first
+// page as it opens and the rest as it is scrolled down, with every one of
+// them chosen; each page reads along the names' index, on either engine.
+class BusyDebtors : public ReportPickers
+{
+protected:
+    void SetUp() override
+    {
+        ReportPickers::SetUp();
+        const char *letters[] = {"Ž", "Z", "Đ", "D", "Č", "C", "Ć", "A"};
+        db::Transaction transaction(db());
+        for (int i = 0; i < 300; ++i) {
+            const int kupac = partner(QString::fromUtf8(letters[i % 8]) + QStringLiteral(" kupac %1").arg(i, 3, 10, QChar(u'0')));
+            const int broj = 100 + 2 * i;
+            const int kind = i % 6;
+            if (kind == 4)
+                db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, "
+                                         "\"SIFRA PARTNERA\") VALUES (1, 1, 2012, ?, '2012-03-05', ?)"),
+                          {broj, kupac});
+            else
+                invoice(1, broj, kupac, QStringLiteral("2012-03-05"), {{"ART", banana}});
+            if (kind == 3)
+                db().exec(QStringLiteral("UPDATE RACUNI SET STORNO = -1 WHERE \"BROJ RACUNA\" = ?"), {broj});
+            const auto paid = [this](int racun, double iznos) {
+                db().exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Iznos) "
+                                         "VALUES (1, 1, 2012, ?, 'gotovina', ?)"),
+                          {racun, iznos});
+            };
+            if (kind == 1 || kind == 5)
+                paid(broj, 12.5);
+            if (kind == 2)
+                paid(broj, 12.496);
+            if (kind == 5) {
+                invoice(1, broj + 1, kupac, QStringLiteral("2012-03-06"), {{"ART", banana}});
+                paid(broj + 1, 6.25);
+            }
+        }
+        transaction.commit();
+        db::refreshPlannerStatistics(db());
+        if (!db().onServer())
+            db().exec(QStringLiteral("ANALYZE"));
+    }
+
+    // The debt query's customers (code and name) read whole in the names'
+    // order.
+    QStringList debtQuery()
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT \"šifra kupca\", kupac FROM \"Query dužnici\" ORDER BY ")
+                                + db::croatianOrder(QStringLiteral("kupac")));
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + u' ' + q.value(1).toString();
+        return rows;
+    }
+
+    static QStringList listed(const kit::ChoiceList &list)
+    {
+        const kit::PagedRows &rows = *list.rows();
+        QStringList shown;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            shown << rows.index(row, rows.columnOf(QStringLiteral("SIFRA"))).data().toString() + u' '
+                         + rows.index(row, rows.columnOf(QStringLiteral("NAZIV"))).data().toString();
+        return shown;
+    }
+};
+
+TEST_F(BusyDebtors, TheDebtorPickerListsTheDebtQuerysCustomersAPageAtATime)
+{
+    const QStringList debtors = debtQuery();
+    // Two in six of the new customers, and the fixture's three.
+    ASSERT_EQ(debtors.size(), 103);
+    constexpr int page = kit::PagedRows::pageSize;
+    reports::PartnerPicker picker(reports::PartnerPicker::Vrsta::Duznici, db(), reports::popisDuznika());
+    picker.show();
+    EXPECT_EQ(listed(*picker.partnerList), debtors.mid(0, page));
+    QApplication::processEvents();
+    QScrollBar *bar = picker.partnerList->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(listed(*picker.partnerList), debtors);
+
+    // Every debtor is chosen, those not yet read too.
+    EXPECT_TRUE(picker.partnerList->allChosen());
+    QSqlQuery all = db().exec(picker.partnerList->allCodesSql(), picker.partnerList->list().values);
+    QStringList chosen;
+    while (all.next())
+        chosen << all.value(0).toString();
+    QStringList codes;
+    for (const QString &debtor : debtors)
+        codes << debtor.section(u' ', 0, 0);
+    chosen.sort();
+    codes.sort();
+    EXPECT_EQ(chosen, codes);
+}
+
+TEST_F(BusyDebtors, EveryPageOfTheDebtorsReadsAlongTheNamesIndex)
+{
+    for (const auto &[sql, values] : kit::PagedRows::pageStatements(reports::popisDuznika()))
+        EXPECT_EQ(test::pageFaults(db(), sql, values), "") << sql.toStdString();
 }
 
 // The unpaid-invoices picker prints every customer's unpaid invoices while
