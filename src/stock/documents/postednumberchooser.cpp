@@ -72,7 +72,9 @@ PostedNumberChooser::PostedNumberChooser(
 
 PostedNumberChooser::~PostedNumberChooser()
 {
-    // The rows go before the connection they were read on.
+    // The rows go before the connection they were read on, with the list
+    // left alone: the kind that shows the chosen number is gone.
+    m_pages->disconnect(this);
     m_pages->clear();
 }
 
