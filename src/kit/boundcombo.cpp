@@ -9,9 +9,25 @@
 
 namespace velto::kit {
 
+namespace {
+
+// Longer than the gap between a scanner's keys, shorter than a pause a
+// typist notices.
+constexpr int typingPauseMs = 120;
+
+} // namespace
+
 BoundCombo::BoundCombo(QWidget *parent)
     : QComboBox(parent)
 {
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(typingPauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &BoundCombo::seekTypedNow);
+}
+
+void BoundCombo::seekAfterPause()
+{
+    m_seeksAfterPause = true;
 }
 
 void BoundCombo::bind(QAbstractItemModel *model, int shownColumn, int boundColumn)
@@ -26,6 +42,7 @@ void BoundCombo::bind(QAbstractItemModel *model, int shownColumn, int boundColum
     setModelColumn(shownColumn);
     setCurrentIndex(-1);
     disconnect(m_typedSeek);
+    dropPendingSeek();
     if (!paged)
         return;
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -35,15 +52,66 @@ void BoundCombo::bind(QAbstractItemModel *model, int shownColumn, int boundColum
     }
     if (lineEdit()) {
         m_typed.clear();
-        m_typedSeek = connect(lineEdit(), &QLineEdit::textEdited, this, &BoundCombo::seekTyped);
+        m_typedSeek = connect(lineEdit(), &QLineEdit::textEdited, this, &BoundCombo::typedEdited);
     }
 }
 
-void BoundCombo::seekTyped(const QString &typed)
+void BoundCombo::typedEdited(const QString &typed)
+{
+    m_typedAdded = typed.size() > m_typed.size() && typed.startsWith(m_typed);
+    m_typed = typed;
+    if (!m_seeksAfterPause) {
+        seekTyped(typed, m_typedAdded);
+        return;
+    }
+    // No row is chosen by text being typed, as a seek would leave it.
+    if (currentIndex() >= 0) {
+        const int cursor = lineEdit()->cursorPosition();
+        {
+            const QSignalBlocker blocker(this);
+            setCurrentIndex(-1);
+        }
+        lineEdit()->setText(typed);
+        lineEdit()->setCursorPosition(cursor);
+    }
+    m_seekPending = true;
+    m_pause.start();
+}
+
+void BoundCombo::seekTypedNow()
+{
+    if (!m_seekPending)
+        return;
+    dropPendingSeek();
+    // Text the program put in since is no longer the typed one.
+    if (lineEdit() && lineEdit()->text() == m_typed)
+        seekTyped(m_typed, m_typedAdded);
+}
+
+void BoundCombo::dropPendingSeek()
+{
+    m_seekPending = false;
+    m_pause.stop();
+}
+
+void BoundCombo::showPopup()
+{
+    seekTypedNow();
+    QComboBox::showPopup();
+}
+
+bool BoundCombo::addsAtEnd(const QKeyEvent *event) const
+{
+    const QString text = event->text();
+    const QLineEdit *edit = lineEdit();
+    return !text.isEmpty() && text.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !edit->hasSelectedText()
+        && edit->cursorPosition() == edit->text().size();
+}
+
+void BoundCombo::seekTyped(const QString &typed, bool added)
 {
     auto *rows = qobject_cast<PagedRows *>(model());
-    const bool added = typed.size() > m_typed.size() && typed.startsWith(m_typed);
-    m_typed = typed;
     if (!rows || typed.isEmpty())
         return;
     int row = -1;
@@ -116,6 +184,9 @@ void BoundCombo::keyPressEvent(QKeyEvent *event)
 {
     // Qt's own search starts in the model's first column while no row is
     // chosen, which is the bound code, not the shown name.
+    // Any other key acts on the text as completed key by key.
+    if (m_seekPending && isEditable() && !addsAtEnd(event))
+        seekTypedNow();
     const QString typed = event->text();
     if (isEditable() || typed.isEmpty() || !typed.at(0).isPrint()
         || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QTimer>
 
 #include <optional>
 
@@ -34,6 +35,24 @@ public:
     // value; a text not in the list leaves no row chosen.
     void setShownText(const QString &text);
 
+    // Over paged rows an editable list seeks and completes typed text once
+    // typing pauses, the list is opened or a key other than one more
+    // letter at the end comes, not at every key: a scanner's digits then
+    // cost no page of rows each. Whoever reads the typed text when the
+    // field is left asks seekTypedNow() first where it needs the list's
+    // completion; a code or barcode can be looked up on its own index
+    // without it.
+    void seekAfterPause();
+    // Typed text the list has not yet sought.
+    bool seekPending() const { return m_seekPending; }
+    // Seeks and completes the pending text now, as it would have been
+    // key by key.
+    void seekTypedNow();
+    // The pending text was taken as it stands: the list does not follow it.
+    void dropPendingSeek();
+
+    void showPopup() override;
+
 protected:
     // Typed letters choose the first row whose shown text begins with
     // them, also while no row is chosen yet; one letter typed again steps
@@ -45,14 +64,22 @@ private:
     // Over paged rows the typed text seeks its rows from the index and is
     // completed by the first of them, as Qt's completer does over rows
     // read whole.
-    void seekTyped(const QString &typed);
+    void typedEdited(const QString &typed);
+    void seekTyped(const QString &typed, bool added);
+    // Whether the key only adds a letter at the end of the text, which a
+    // pending seek lets go by.
+    bool addsAtEnd(const QKeyEvent *event) const;
 
     BoundColumns m_columns;
     QString m_search;
     QElapsedTimer m_lastKey;
     QString m_typed;
+    bool m_typedAdded = false; // the last edit added letters at the end
     QMetaObject::Connection m_typedSeek;
     bool m_fetchesEarlier = false;
+    bool m_seeksAfterPause = false;
+    bool m_seekPending = false;
+    QTimer m_pause;
 };
 
 // A list over a model with a shown and a bound column.

@@ -203,6 +203,66 @@ TEST_F(PagedArticles, ComboFindsAndCompletesOverPagedRows)
     EXPECT_EQ(combo.currentText(), QStringLiteral("l"));
 }
 
+// Letters as a keyboard types them, beyond ASCII too, and as fast.
+void typeFast(QWidget *field, const char *letters)
+{
+    for (const QChar letter : QString::fromUtf8(letters))
+        QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
+
+// A combo that seeks after a pause reads no page while the keys come
+// fast, and then ends as seeking key by key ends: after the pause, when its
+// list opens, and before a key that does more than add a letter at the end
+// (a Backspace takes away the completion key by key would have shown).
+TEST_F(PagedArticles, ComboSeeksTypedTextOnceTypingPauses)
+{
+    enum class Then { Pause, Popup };
+    const struct
+    {
+        const char *typed;
+        Qt::Key key; // pressed right after, Qt::Key_unknown for none
+        Then then;
+        const char *text;
+        const char *completion; // selected; an opened list leaves none
+    } cases[] = {
+        { "lj", Qt::Key_unknown, Then::Pause, "lja0", "a0" },
+        { "lj", Qt::Key_unknown, Then::Popup, "lja0", "" },
+        { "ž", Qt::Key_unknown, Then::Pause, "ža0", "a0" },
+        { "l", Qt::Key_Backspace, Then::Pause, "l", "" },
+        { "ljx", Qt::Key_Backspace, Then::Pause, "lj", "" },
+    };
+    const QVariant first = company.db().scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'Aa0'"));
+    kit::BoundCombo combo;
+    combo.setEditable(true);
+    combo.seekAfterPause();
+    combo.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        rows.read(company.db(), list);
+        combo.bind(&rows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+        combo.setBoundValue(first);
+        combo.lineEdit()->selectAll();
+        typeFast(&combo, c.typed);
+        // Every letter seeks beyond the first page; none has been read.
+        EXPECT_EQ(rows.index(0, 1).data().toString(), QStringLiteral("Aa0"));
+        EXPECT_EQ(rows.rowCount(), kit::PagedRows::pageSize);
+        EXPECT_FALSE(combo.boundValue().isValid());
+        EXPECT_EQ(combo.currentText(), QString::fromUtf8(c.typed));
+        if (c.key != Qt::Key_unknown)
+            QTest::keyClick(&combo, c.key);
+        if (c.then == Then::Popup) {
+            combo.showPopup();
+            combo.hidePopup();
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !combo.seekPending(); }));
+        }
+        EXPECT_EQ(combo.currentText(), QString::fromUtf8(c.text));
+        EXPECT_EQ(combo.lineEdit()->selectedText(), QString::fromUtf8(c.completion));
+        EXPECT_FALSE(combo.boundValue().isValid());
+        EXPECT_NE(rows.index(0, 1).data().toString(), QStringLiteral("Aa0"));
+    }
+}
+
 // The bound list over paged rows finds typed letters wherever their rows
 // stand, by Croatian letters; letters no row begins with leave the choice.
 TEST_F(PagedArticles, ListFindsTypedLettersOverPagedRows)

@@ -114,6 +114,9 @@ ArticleLineDialog::ArticleLineDialog(QWidget *parent, std::unique_ptr<db::Databa
     // A list of many thousand articles is not measured row by row.
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     articleCombo->installEventFilter(this);
+    // A scanned barcode is looked up once when the list is left, not a
+    // page of the list per digit.
+    articleCombo->seekAfterPause();
     m_naming = new stock::ArticleNamingSwitch(articleCombo, [this] { readInNaming(); });
     // Leaving the list finds the article by its code, barcode or name
     // (articleLeft); Qt's own search of the typed text through every row

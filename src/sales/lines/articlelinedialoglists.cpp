@@ -165,10 +165,14 @@ void ArticleLineDialog::articleLeft()
 {
     if (!m_db)
         return;
-    // The article picked and shown as it was: nothing to look up.
-    if (m_artikal != 0 && articleCombo->currentText() == m_shownArticle)
-        return;
     try {
+        if (const std::optional<int> scanned = scannedArticle(source(), *articleCombo, ArtPolja)) {
+            pickArticle(*scanned);
+            return;
+        }
+        // The article picked and shown as it was: nothing to look up.
+        if (m_artikal != 0 && articleCombo->currentText() == m_shownArticle)
+            return;
         if (const std::optional<int> found = typedArticle(source(), *articleCombo, ArtPolja))
             pickArticle(*found);
     } catch (const Error &error) {

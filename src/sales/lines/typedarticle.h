@@ -20,4 +20,10 @@ namespace velto::sales {
 // picks its row of the list. None when the text names no article.
 std::optional<int> typedArticle(db::Database &db, kit::BoundCombo &list, const QString &polja);
 
+// Asked first when the list is left: a text typed faster than the list
+// followed it (a scan) that is a code or barcode is found on its index and
+// shown as typedArticle shows it; any other such text is sought and
+// completed now, as key by key, and none comes back.
+std::optional<int> scannedArticle(db::Database &db, kit::BoundCombo &list, const QString &polja);
+
 } // namespace velto::sales

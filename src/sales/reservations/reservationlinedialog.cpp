@@ -69,6 +69,9 @@ ReservationLineDialog::ReservationLineDialog(
     articleCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QObject::disconnect(articleCombo->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     articleCombo->installEventFilter(this);
+    // A scanned barcode is looked up once when the list is left, not a
+    // page of the list per digit.
+    articleCombo->seekAfterPause();
     m_naming = new stock::ArticleNamingSwitch(articleCombo, [this] { readArticles(); });
     for (QPushButton *button : { acceptButton, cancelButton, newArticleButton, newConditionButton })
         button->setAutoDefault(false);
@@ -182,10 +185,14 @@ void ReservationLineDialog::articleLeft()
 {
     if (!m_db)
         return;
-    // The article chosen and shown as it was: nothing to look up.
-    if (m_artikal != 0 && articleCombo->currentText() == m_shownArticle)
-        return;
     try {
+        if (const std::optional<int> scanned = scannedArticle(*m_db, *articleCombo, m_naming->polja())) {
+            chooseArticle(*scanned);
+            return;
+        }
+        // The article chosen and shown as it was: nothing to look up.
+        if (m_artikal != 0 && articleCombo->currentText() == m_shownArticle)
+            return;
         if (const std::optional<int> found = typedArticle(*m_db, *articleCombo, m_naming->polja()))
             chooseArticle(*found);
         else

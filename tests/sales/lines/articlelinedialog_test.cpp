@@ -7,6 +7,7 @@
 #include "sales/salesdocumentbuttons.h"
 #include "sales/salesdocumentopening.h"
 #include "sales/salesfixture.h"
+#include "state/companydata.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,6 +220,51 @@ TEST_F(ArticleLineDialogTest, AnInvoiceTakesLinesByCodeBarcodeAndListByKeysOnly)
     EXPECT_EQ(row(voda, 5), QStringLiteral("3 135 168.75"));
     EXPECT_DOUBLE_EQ(freeQuantity(voda, 5), 7);
     EXPECT_EQ(w->totalLabel->text(), total());
+}
+
+// A barcode scanned, a code typed and a name's first letters typed, as fast
+// as a scanner types or with a typist's pauses, then the list left with
+// Enter: the line is filled with the article they name, shown by its name.
+// A scanned barcode is its article even where another article's name
+// begins with its digits; digits that are no code or barcode still
+// complete a name.
+TEST_F(ArticleLineDialogTest, ScannedOrTypedArticlesFillTheLine)
+{
+    const int rinfuza = article("3850002 rinfuza", "3859999");
+    lot(rinfuza, 5, 10, 20, 30);
+    // The list in the company's naming, as its Croatian key orders it.
+    postaviPrikazArtikala(QStringLiteral("po nazivu"), state());
+    open();
+    const struct
+    {
+        QString typed;
+        bool pauses; // after every key
+        int artikal;
+        const char *shown;
+        const char *price;
+    } cases[] = {
+        { QStringLiteral("3850002"), false, voda, "Voda", "50,00" },
+        { QStringLiteral("3850003"), true, kruh, "Kruh", "10,00" },
+        { QString::number(sok), false, sok, "Sok", "100,00" },
+        { QStringLiteral("So"), false, sok, "Sok", "100,00" },
+        { QStringLiteral("Kr"), true, kruh, "Kruh", "10,00" },
+        { QStringLiteral("38500"), false, rinfuza, "3850002 rinfuza", "30,00" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        dialog->articleCombo->setFocus();
+        dialog->articleCombo->lineEdit()->selectAll();
+        for (const QChar key : c.typed) {
+            QTest::keyClicks(dialog->articleCombo, QString(key));
+            if (c.pauses)
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->articleCombo->seekPending(); }));
+        }
+        press(Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->quantityEdit);
+        EXPECT_EQ(dialog->article(), c.artikal);
+        EXPECT_EQ(dialog->articleCombo->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialog->priceEdit->text(), QString::fromUtf8(c.price));
+    }
 }
 
 TEST_F(ArticleLineDialogTest, OpensLaidOutForTheKindModeAndRights)
