@@ -368,6 +368,15 @@ void CompanyRoad::Zatvori()
 {
     kit::setStatusText(QStringLiteral(" Zatvaranje poduzeća"));
     closeOtherWindows();
+    // With its windows closed, the program gives back what its codes hold.
+    try {
+        if (!state().PutanjaBaze.isEmpty()) {
+            db::Database db(state().PutanjaBaze);
+            core::VratiSifreOveInstance(db);
+        }
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+    }
     ZapamtiZadnjuBazu(state().PutanjaBaze);
     dropCompany();
     m_window.setCompanyOpen(false);
@@ -483,8 +492,10 @@ void CompanyRoad::izlaz()
     ProgramState &s = state();
     try {
         if (!s.PutanjaBaze.isEmpty()) {
+            // Its windows closed, the program gives back what its codes hold:
+            // the next instance finds nothing of it to give back.
             db::Database db(s.PutanjaBaze);
-            core::VratiMultiuserSifru(db, s.MultiuserSifra);
+            core::VratiSifreOveInstance(db);
         }
         if (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)
             for (const QString &note : AutomatskaKopijaBaze(s.PutanjaBaze))

@@ -9,9 +9,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include <algorithm>
-#include <iterator>
 #include <map>
+#include <set>
 #include <utility>
 
 namespace velto::core {
@@ -107,22 +106,27 @@ std::pair<QString, QVariantList> amongTheLots(const Recount &recount, const QStr
         return { QStringLiteral("%1 = ? AND %2 = ? AND %3 = ? AND %4 = ?").arg(key[0], key[1], key[2], key[3]),
             keyOf(recount.lot) };
     case Recount::Lots::HeldBy: {
-        // One look-up of the lots per table: SQLite reads the lots whole for
-        // a UNION of them.
+        // The lots by their keys, found beforehand: a server answers a
+        // condition of the lines' subqueries by reading every lot.
+        if (recount.held.isEmpty())
+            return { QStringLiteral("1 = 0"), {} };
+        const QString one
+            = QStringLiteral("(%1 = ? AND %2 = ? AND %3 = ? AND %4 = ?)").arg(key[0], key[1], key[2], key[3]);
         QStringList held;
         QVariantList values;
-        for (const OpenLineTable &lines : openLineTables) {
-            if (goneIn(recount, lines)) {
-                held << QStringLiteral("(%1) IN (%2)")
-                            .arg(key.join(QStringLiteral(", ")), lines.lotsOfCodes(marksOf(recount.codes)));
-                values << valuesOf(recount.codes);
-            }
+        for (const HeldLot &lot : recount.held) {
+            held << one;
+            values << keyOf(lot);
         }
         return { u'(' + held.join(QStringLiteral(" OR ")) + u')', values };
     }
     }
     return {};
 }
+
+// Lots recounted at once by their keys: each a condition of the recount's
+// statements, which stay short whatever the lines hold.
+constexpr qsizetype lotsAtOnce = 100;
 
 // The warehouse whose lot a posted receipt's line (S, of receipt R, its
 // book K) holds until the day's end: its own, where the posting brought
@@ -204,12 +208,13 @@ void recompute(db::Database &db, const Recount &recount)
 
 } // namespace
 
-Recount Recount::heldBy(const QStringList &lines, const QList<int> &codes)
+Recount Recount::heldBy(const QStringList &lines, const QList<int> &codes, const QList<HeldLot> &held)
 {
     Recount recount;
     recount.lots = Lots::HeldBy;
     recount.lines = lines;
     recount.codes = codes;
+    recount.held = held;
     return recount;
 }
 
@@ -267,15 +272,44 @@ void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots)
     transaction.commit();
 }
 
+QList<RecountStatement> lotsHeldByStatements(const QStringList &lines, const QList<int> &codes)
+{
+    QList<RecountStatement> statements;
+    if (codes.isEmpty())
+        return statements;
+    const Recount recount = Recount::heldBy(lines, codes, {});
+    for (const OpenLineTable &table : openLineTables)
+        if (goneIn(recount, table))
+            statements << RecountStatement { table.lotsOfCodes(marksOf(codes)), valuesOf(codes) };
+    return statements;
+}
+
+QList<HeldLot> lotsHeldBy(db::Database &db, const QStringList &lines, const QList<int> &codes)
+{
+    std::set<QList<int>> seen;
+    QList<HeldLot> held;
+    for (const RecountStatement &statement : lotsHeldByStatements(lines, codes)) {
+        QSqlQuery q = db.select(statement.sql, statement.values);
+        while (q.next()) {
+            // A line without a lot holds none.
+            if (q.value(0).isNull() || q.value(1).isNull() || q.value(2).isNull() || q.value(3).isNull())
+                continue;
+            const QList<int> key { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() };
+            if (seen.insert(key).second)
+                held << HeldLot { key[0], key[1], key[2], key[3] };
+        }
+    }
+    return held;
+}
+
 void giveBackHoldsOf(db::Database &db, const QStringList &lines, const QList<int> &codes)
 {
-    const Recount recount = Recount::heldBy(lines, codes);
-    if (codes.isEmpty()
-        || std::none_of(std::begin(openLineTables), std::end(openLineTables),
-            [&](const OpenLineTable &table) { return goneIn(recount, table); }))
+    if (lotsHeldByStatements(lines, codes).isEmpty())
         return;
     db::Transaction transaction(db);
-    recompute(db, recount);
+    const QList<HeldLot> held = lotsHeldBy(db, lines, codes);
+    for (qsizetype from = 0; from < held.size(); from += lotsAtOnce)
+        recompute(db, Recount::heldBy(lines, codes, held.mid(from, lotsAtOnce)));
     transaction.commit();
 }
 

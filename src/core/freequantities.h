@@ -42,9 +42,24 @@ void resetFreeQuantities(db::Database &db, const QList<HeldLot> &lots);
 // temporary lines hold, as though those lines were gone: they give back
 // what they hold before they are deleted. Of the tables, those of sales
 // documents and the till (STAVKE_RACUNA_PRIVREMENO), write-offs, stock
-// removals, new transfers and specifikacije hold lots; the others hold nothing. A few
-// statements however many lots the lines hold.
+// removals, new transfers and specifikacije hold lots; the others hold nothing. The
+// held lots are found first through the lines' codes, and only they are
+// recounted, by their keys: nothing is read of the lots when the lines
+// hold none. A few statements however many lots the lines hold.
 void giveBackHoldsOf(db::Database &db, const QStringList &lines, const QList<int> &codes);
+
+struct RecountStatement
+{
+    QString sql;
+    QVariantList values;
+};
+
+// The statements that find the lots the lines of the codes in the given
+// tables hold (one for each table that holds lots, through its codes'
+// index), each selecting the four key columns of a held lot.
+QList<RecountStatement> lotsHeldByStatements(const QStringList &lines, const QList<int> &codes);
+// Those lots, each once.
+QList<HeldLot> lotsHeldBy(db::Database &db, const QStringList &lines, const QList<int> &codes);
 
 // The lots a recount sets: every lot, one lot, or those the lines of some
 // codes in some tables of temporary lines hold.
@@ -53,18 +68,14 @@ struct Recount
     enum class Lots { Every, One, HeldBy };
     Lots lots = Lots::Every;
     HeldLot lot; // of One
-    // Of HeldBy: the tables whose lines of the codes count as gone.
+    // Of HeldBy: the tables whose lines of the codes count as gone, and
+    // the lots they hold (lotsHeldBy).
     QStringList lines;
     QList<int> codes;
+    QList<HeldLot> held;
 
     static Recount of(const HeldLot &lot);
-    static Recount heldBy(const QStringList &lines, const QList<int> &codes);
-};
-
-struct RecountStatement
-{
-    QString sql;
-    QVariantList values;
+    static Recount heldBy(const QStringList &lines, const QList<int> &codes, const QList<HeldLot> &held);
 };
 
 // The statements of a recount, the receipts waiting for the day's end

@@ -91,6 +91,29 @@ QList<int> codesInUse(db::Database &db)
     return codes;
 }
 
+// Gives back what the codes left: the holds of their lines, their
+// temporary lines and prints' marks, and their rows of Multiuser.
+void giveBackCodes(db::Database &db, const QList<int> &codes)
+{
+    // The lots their sales, transfer, write-off and removal lines hold get
+    // back what they held; no other lot is touched.
+    QStringList tables;
+    for (const char *table : everyTemporaryTable)
+        tables << QLatin1String(table);
+    giveBackHoldsOf(db, tables, codes);
+    QStringList marks;
+    QVariantList values;
+    for (int code : codes) {
+        marks << QStringLiteral("?");
+        values << code;
+    }
+    const QString among = marks.join(u',');
+    // Table names come from the list above, never from outside.
+    for (const char *table : everyTemporaryTable)
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra IN (%2)").arg(QLatin1String(table), among), values);
+    db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA IN (%1)").arg(among), values);
+}
+
 } // namespace
 
 int NovaMultiuserSifra(db::Database &db)
@@ -112,29 +135,25 @@ void VratiSifreUgaslihInstanci(db::Database &db)
     const QList<int> dead = db::deadCodes(db, codesInUse(db));
     if (dead.isEmpty())
         return;
-    // The lots their sales, transfer, write-off and removal lines hold get
-    // back what they held; no other lot is touched.
-    QStringList tables;
-    for (const char *table : everyTemporaryTable)
-        tables << QLatin1String(table);
-    giveBackHoldsOf(db, tables, dead);
-    QStringList marks;
-    QVariantList values;
-    for (int code : dead) {
-        marks << QStringLiteral("?");
-        values << code;
-    }
-    const QString among = marks.join(u',');
-    // Table names come from the list above, never from outside.
-    for (const char *table : everyTemporaryTable)
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra IN (%2)").arg(QLatin1String(table), among), values);
-    db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA IN (%1)").arg(among), values);
+    giveBackCodes(db, dead);
     transaction.commit();
+}
+
+void VratiSifreOveInstance(db::Database &db)
+{
+    const QList<int> own = db::codesHeldHere(db);
+    if (own.isEmpty())
+        return;
+    db::Transaction transaction(db);
+    giveBackCodes(db, own);
+    transaction.commit();
+    db::forgetCodes(db, own);
 }
 
 void VratiMultiuserSifru(db::Database &db, int code)
 {
     db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA = ?"), {code});
+    db::forgetCodes(db, {code});
 }
 
 void ObrisiPrivremeneIVratiNaZalihu(db::Database &db, PrivremeneStavke kind, int code)

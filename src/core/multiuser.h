@@ -25,6 +25,11 @@ void VratiMultiuserSifru(db::Database &db, int code);
 // are not touched.
 void VratiSifreUgaslihInstanci(db::Database &db);
 
+// The same for the codes this process drew in the company, as a program
+// that ends or closes the company does once its windows are closed: the
+// next instance finds nothing of it to give back.
+void VratiSifreOveInstance(db::Database &db);
+
 // The kinds of open documents whose lines an instance keeps under its own
 // code.
 enum class PrivremeneStavke {

@@ -25,6 +25,13 @@ QHash<QString, Database *> &holdingSessions()
     return sessions;
 }
 
+// The codes each company's path has held in this process, lowest first.
+QHash<QString, QList<int>> &codesOfProcess()
+{
+    static QHash<QString, QList<int>> codes;
+    return codes;
+}
+
 void lockOnHoldingSession(const QString &path, int code)
 {
     Database *&session = holdingSessions()[path];
@@ -39,6 +46,9 @@ void holdCode(Database &db, int code)
 {
     if (code == 0)
         return;
+    QList<int> &own = codesOfProcess()[db.path()];
+    if (!own.contains(code))
+        own << code;
     if (!db.onServer()) {
         holdCodeOfFile(db.path(), code);
         return;
@@ -53,6 +63,21 @@ void holdCode(Database &db, int code)
         delete holdingSessions().take(db.path());
         lockOnHoldingSession(db.path(), code);
     }
+}
+
+QList<int> codesHeldHere(Database &db)
+{
+    return codesOfProcess().value(db.path());
+}
+
+void forgetCodes(Database &db, const QList<int> &codes)
+{
+    const auto found = codesOfProcess().find(db.path());
+    if (found == codesOfProcess().end())
+        return;
+    found->removeIf([&](int code) { return codes.contains(code); });
+    if (found->isEmpty())
+        codesOfProcess().erase(found);
 }
 
 QList<int> deadCodes(Database &db, const QList<int> &codes)

@@ -14,6 +14,12 @@ class Database;
 // known to be dead, and what it left behind can be given back.
 void holdCode(Database &db, int code);
 
+// The codes of the company that this process drew and has not given back
+// (forgetCodes), as holdCode took them.
+QList<int> codesHeldHere(Database &db);
+// The process has given these codes back: they are its own no more.
+void forgetCodes(Database &db, const QList<int> &codes);
+
 // The codes, of those given, whose holder is known to be gone. A code
 // whose holder cannot be told (a lock file nobody may open) counts as
 // alive; so does 0, the code of a failed draw.

@@ -105,8 +105,14 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_EQ(window->warehouseCombo()->currentText(), QStringLiteral("Glavno skladište"));
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral(":Glavno skladište - Velto, UserName: admin")));
 
-    // Closing puts it at the head of the recent list.
+    // Closing gives back the instance's codes and puts the company at the
+    // head of the recent list.
+    const QList<int> firstCodes{s.MultiuserSifra, s.MultiuserSifraProizvodnje, s.MultiuserSifraMeduskladisnice};
     window->menuAction(QStringLiteral("Zatvori"))->trigger();
+    for (const int code : firstCodes)
+        EXPECT_EQ(
+            db::Database(path).scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(),
+            0);
     EXPECT_TRUE(s.PutanjaBaze.isEmpty());
     EXPECT_FALSE(companyMenusShown());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Velto"));
@@ -119,13 +125,26 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     ASSERT_EQ(s.PutanjaBaze, path);
     EXPECT_TRUE(companyMenusShown());
 
-    // Leaving: the instance's first code goes back, the weekday copy is made.
-    db::Database(path).exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = -1"));
-    const int code = s.MultiuserSifra;
+    // Leaving: the instance's codes go back with what their lines held, the
+    // weekday copy is made.
+    {
+        db::Database db(path);
+        db.exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = -1"));
+        db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                               "KOLICINA_PRIVREMENO) VALUES (?, 2026, 5, 100, 10, 7)"),
+                {s.SifraSkladista});
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                               "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, Multiuser_sifra) "
+                               "VALUES (?, 1, 2026, 1, 'ART', 100, 5, 3, ?)"),
+                {s.SifraSkladista, s.MultiuserSifraProizvodnje});
+    }
+    const QList<int> codes{s.MultiuserSifra, s.MultiuserSifraProizvodnje, s.MultiuserSifraMeduskladisnice};
     road->izlaz();
     db::Database after(path);
-    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 0);
-    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code + 1}).toInt(), 1);
+    for (const int code : codes)
+        EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 0);
+    EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
+    EXPECT_DOUBLE_EQ(after.scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE")).toDouble(), 10);
     EXPECT_TRUE(QFile::exists(app::weekdayBackupPath(path, QDate::currentDate())));
 }
 

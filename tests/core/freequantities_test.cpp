@@ -1,5 +1,6 @@
 #include "core/freequantities.h"
 #include "core/multiuser.h"
+#include "support/queryplans.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,48 @@ TEST_F(FreeQuantities, AGoneInstancesHoldsGoBackToItsOwnLotsAlone)
     EXPECT_DOUBLE_EQ(free(11, 2026, 8, 100), 9) << "a transfer line's hold";
     EXPECT_DOUBLE_EQ(free(11, 2026, 9, 100), 4) << "a service line held nothing to give back";
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 1);
+}
+
+// Giving back a gone instance's holds finds the lots its lines hold
+// through their codes and recounts those alone by their keys: among many
+// analysed lots, no statement of it reads the lots whole on either engine,
+// and it finds each held lot, only those.
+TEST_F(FreeQuantities, GivingBackHoldsReadsOnlyTheHeldLotsByTheirKeys)
+{
+    warehouse(11, 0);
+    warehouse(12, 11); // sells the stock of 11
+    db().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                             "INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                             "KOLICINA_PRIVREMENO) SELECT 11, 2026, i % 40, i, 5, 5 FROM n"));
+    const int gone = 900;
+    line(gone, 12, 2026, 7, 7, 1); // the lot of warehouse 11
+    line(gone, 11, 2026, 8, 8, 1, QStringLiteral("USL")); // a service holds no lot
+    line(901, 11, 2026, 9, 9, 1); // another code's line
+    db().exec(QStringLiteral("INSERT INTO STAVKE_RASHODA_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, "
+                             "KOLICINA, Multiuser_sifra) VALUES (11, 2026, 10, 10, 1, ?)"),
+        { gone });
+    db().exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA_PRIVREMENO (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
+                             "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, Multiuser_sifra) "
+                             "VALUES (11, 2026, 1, 11, 11, 1, ?)"),
+        { gone });
+    db().exec(QStringLiteral("ANALYZE"));
+
+    const QStringList tables { QStringLiteral("STAVKE_RACUNA_PRIVREMENO"), QStringLiteral("STAVKE_RASHODA_PRIVREMENO"),
+        QStringLiteral("STAVKE_ODJAVA_PRIVREMENO"), QStringLiteral("STAVKE_MEDUSKLADISNICA_PRIVREMENO"),
+        QStringLiteral("STAVKE_SPECIFIKACIJA_PRIVREMENO"), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO") };
+    const QList<core::HeldLot> held = core::lotsHeldBy(db(), tables, { gone });
+    QStringList found;
+    for (const core::HeldLot &lot : held)
+        found << QStringLiteral("%1/%2/%3/%4").arg(lot.skladiste.toInt()).arg(lot.godina.toInt())
+                     .arg(lot.brojPrimke.toInt()).arg(lot.sifraArtikla.toInt());
+    found.sort();
+    EXPECT_EQ(found.join(u' ').toStdString(), "11/2026/10/10 11/2026/11/11 11/2026/7/7");
+
+    QList<core::RecountStatement> statements = core::lotsHeldByStatements(tables, { gone });
+    statements << core::freeQuantityRecount(core::Recount::heldBy(tables, { gone }, held));
+    const QStringList lots { QStringLiteral("NABAVE"), QStringLiteral("N") };
+    for (const core::RecountStatement &statement : statements)
+        EXPECT_EQ(test::tableScans(db(), statement.sql, statement.values, lots), "") << statement.sql.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/multiuser.h"
 #include "db/catalog.h"
+#include "db/codeowners.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>
@@ -54,6 +55,40 @@ TEST_F(Multiuser, CodesAreNewEachTimeAndNotReusedAfterGivingBack)
     EXPECT_GT(second, first);
     core::VratiMultiuserSifru(company.db(), second);
     EXPECT_GT(core::NovaMultiuserSifra(company.db()), second);
+}
+
+// An instance that closes its company gives back all it drew: the lots its
+// lines held, its lines and its codes; a code it never drew stays, and the
+// next instance finds nothing of it to give back.
+TEST_F(Multiuser, AnInstanceThatClosesGivesBackItsCodesLinesAndHolds)
+{
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                           "KOLICINA_PRIVREMENO) VALUES (1, 2026, 5, 100, 10, 7)"));
+    const int till = core::NovaMultiuserSifra(db);
+    const int transfer = core::NovaMultiuserSifra(db);
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                           "SIFRA, BROJ_PRIMKE, KOLICINA, Multiuser_sifra) "
+                           "VALUES (1, 1, 2026, 1, 'ART', 100, 5, 3, ?)"),
+            {till});
+    addLine("STAVKE_RACUNA_DJELATNICI_PRIVREMENO", till);
+    addLine("STAVKE_PRIMKE_PRIVREMENO", transfer);
+    const int notOurs = 900; // drawn by no one in this process
+    db.exec(QStringLiteral("INSERT INTO Multiuser (SIFRA) VALUES (?)"), {notOurs});
+    addLine("STAVKE_PRIMKE_PRIVREMENO", notOurs);
+
+    core::VratiSifreOveInstance(db);
+    EXPECT_DOUBLE_EQ(db.scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE")).toDouble(), 10);
+    for (const int code : {till, transfer}) {
+        EXPECT_EQ(lines("STAVKE_RACUNA_PRIVREMENO", code) + lines("STAVKE_RACUNA_DJELATNICI_PRIVREMENO", code)
+                      + lines("STAVKE_PRIMKE_PRIVREMENO", code),
+                  0)
+            << code;
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}).toInt(), 0);
+    }
+    EXPECT_EQ(lines("STAVKE_PRIMKE_PRIVREMENO", notOurs), 1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {notOurs}).toInt(), 1);
+    EXPECT_TRUE(db::codesHeldHere(db).isEmpty());
 }
 
 TEST_F(Multiuser, TwoInstancesDrawDifferentCodes)

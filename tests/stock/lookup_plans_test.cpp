@@ -59,12 +59,17 @@ TEST(LookupPlans, RecountsOfHeldLotsWalkTheOpenLinesIndexes)
     test::TempCompany company;
     const QStringList tables { QStringLiteral("STAVKE_RACUNA_PRIVREMENO"), QStringLiteral("STAVKE_RASHODA_PRIVREMENO"),
         QStringLiteral("STAVKE_ODJAVA_PRIVREMENO"), QStringLiteral("STAVKE_MEDUSKLADISNICA_PRIVREMENO") };
-    QList<core::Recount> recounts { core::Recount::of({ 1, 2026, 3, 4 }), core::Recount::heldBy(tables, { 7, 8 }) };
+    const QList<core::HeldLot> held { { 1, 2026, 3, 4 }, { 1, 2026, 5, 6 } };
+    QList<core::Recount> recounts { core::Recount::of({ 1, 2026, 3, 4 }),
+        core::Recount::heldBy(tables, { 7, 8 }, held) };
     for (const QString &lines : tables)
-        recounts << core::Recount::heldBy({ lines }, { 7 });
+        recounts << core::Recount::heldBy({ lines }, { 7 }, held);
     for (const core::Recount &recount : recounts) {
         SCOPED_TRACE(recount.lines.join(u' ').toStdString());
-        for (const core::RecountStatement &statement : core::freeQuantityRecount(recount))
+        QList<core::RecountStatement> statements = core::freeQuantityRecount(recount);
+        if (recount.lots == core::Recount::Lots::HeldBy)
+            statements << core::lotsHeldByStatements(recount.lines, recount.codes);
+        for (const core::RecountStatement &statement : statements)
             EXPECT_EQ(fullScans(company.db(), statement.sql, statement.values), "") << statement.sql.toStdString();
     }
 }

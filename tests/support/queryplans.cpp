@@ -86,6 +86,28 @@ std::string pageFaults(db::Database &db, const QString &sql, const QVariantList 
     return faults.join(QStringLiteral("; ")).toStdString();
 }
 
+std::string tableScans(db::Database &db, const QString &sql, const QVariantList &values, const QStringList &tables)
+{
+    const bool server = db.onServer();
+    QSqlQuery plan
+        = db.exec(QStringLiteral("EXPLAIN ") + (server ? QString() : QStringLiteral("QUERY PLAN ")) + sql, values);
+    static const QRegularExpression sqliteScan(QStringLiteral("^SCAN (\\S+)"));
+    static const QRegularExpression serverScan(QStringLiteral("Seq Scan on (\\w+)"));
+    QStringList steps;
+    QStringList scans;
+    while (plan.next()) {
+        const QString step = plan.value(server ? 0 : 3).toString().trimmed();
+        steps << step;
+        const QRegularExpressionMatch m = (server ? serverScan : sqliteScan).match(step);
+        if (m.hasMatch() && tables.contains(m.captured(1), Qt::CaseInsensitive))
+            scans << step;
+    }
+    // The whole plan beside what is wrong with it.
+    if (!scans.isEmpty())
+        scans << u'\n' + steps.join(u'\n');
+    return scans.join(QStringLiteral("; ")).toStdString();
+}
+
 int recompilations(db::Database &db, const QString &sql, const QVariantList &values)
 {
     auto *connection = *static_cast<sqlite3 *const *>(db.connection().driver()->handle().constData());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <string>
@@ -26,6 +27,12 @@ std::string fullScans(db::Database &db, const QString &sql, const QVariantList &
 // table whole otherwise.
 // Empty when the statement pages.
 std::string pageFaults(db::Database &db, const QString &sql, const QVariantList &values);
+
+// The steps of the statement's plan that read one of the named tables
+// (or aliases) whole, on either engine: SQLite's "SCAN NABAVE" (an index
+// walked from end to end too), a server's "Seq Scan on nabave". Empty when
+// each is read through an index.
+std::string tableScans(db::Database &db, const QString &sql, const QVariantList &values, const QStringList &tables);
 
 // How often SQLite compiled the statement anew when it ran a second time
 // with other values (each number one more, each text with a letter more):
