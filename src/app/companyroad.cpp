@@ -21,6 +21,7 @@
 #include "db/detaillinks.h"
 #include "db/enginetext.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "db/serveraddress.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
@@ -368,6 +369,14 @@ void CompanyRoad::Zatvori()
 {
     kit::setStatusText(QStringLiteral(" Zatvaranje poduzeća"));
     closeOtherWindows();
+    try {
+        if (!state().PutanjaBaze.isEmpty()) {
+            db::Database db(state().PutanjaBaze);
+            db::keepPlannerStatisticsFresh(db);
+        }
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+    }
     ZapamtiZadnjuBazu(state().PutanjaBaze);
     dropCompany();
     m_window.setCompanyOpen(false);
@@ -485,6 +494,7 @@ void CompanyRoad::izlaz()
         if (!s.PutanjaBaze.isEmpty()) {
             db::Database db(s.PutanjaBaze);
             core::VratiMultiuserSifru(db, s.MultiuserSifra);
+            db::keepPlannerStatisticsFresh(db);
         }
         if (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)
             for (const QString &note : AutomatskaKopijaBaze(s.PutanjaBaze))
