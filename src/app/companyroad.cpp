@@ -369,8 +369,10 @@ void CompanyRoad::Zatvori()
 {
     kit::setStatusText(QStringLiteral(" Zatvaranje poduzeća"));
     closeOtherWindows();
+    // A server keeps its statistics itself, and may have let the company
+    // go already.
     try {
-        if (!state().PutanjaBaze.isEmpty()) {
+        if (!state().PutanjaBaze.isEmpty() && isCompanyFile(state().PutanjaBaze)) {
             db::Database db(state().PutanjaBaze);
             db::keepPlannerStatisticsFresh(db);
         }
