@@ -21,6 +21,7 @@
 #include "db/detaillinks.h"
 #include "db/enginetext.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "db/serveraddress.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
@@ -368,11 +369,14 @@ void CompanyRoad::Zatvori()
 {
     kit::setStatusText(QStringLiteral(" Zatvaranje poduzeća"));
     closeOtherWindows();
-    // With its windows closed, the program gives back what its codes hold.
+    // With its windows closed, the program gives back what its codes hold;
+    // a file's statistics are kept fresh here, a server keeps its own.
     try {
         if (!state().PutanjaBaze.isEmpty()) {
             db::Database db(state().PutanjaBaze);
             core::VratiSifreOveInstance(db);
+            if (isCompanyFile(state().PutanjaBaze))
+                db::keepPlannerStatisticsFresh(db);
         }
     } catch (const Error &error) {
         kit::showError(&m_window, error);
@@ -496,6 +500,8 @@ void CompanyRoad::izlaz()
             // the next instance finds nothing of it to give back.
             db::Database db(s.PutanjaBaze);
             core::VratiSifreOveInstance(db);
+            if (isCompanyFile(s.PutanjaBaze))
+                db::keepPlannerStatisticsFresh(db);
         }
         if (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)
             for (const QString &note : AutomatskaKopijaBaze(s.PutanjaBaze))

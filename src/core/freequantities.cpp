@@ -323,18 +323,31 @@ QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int
     return lots;
 }
 
+QList<RecountStatement> owedByWaitingReceiptsSql(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
+{
+    QList<RecountStatement> statements;
+    forWaitingReceipts(db, [&](const QString &owing) {
+        // Only the lot's own warehouse and those it stocks can owe it. One
+        // list of them, not an OR, so that the receipts are sought among
+        // the waiting ones by warehouse and year: an OR of the two sends
+        // SQLite down an index of every receipt of the year. The article's
+        // code is cast: the line key's partial index names a code.
+        statements << RecountStatement { QStringLiteral("SELECT COALESCE(SUM(S.KOLICINA), 0) %1 AND R.SKLADISTE IN "
+                                                        "(SELECT CAST(? AS INTEGER) UNION SELECT SIFRA FROM SKLADISTA "
+                                                        "WHERE SKLADISTE_ZALIHA = ?) AND R.GODINA = ? "
+                                                        "AND S.BROJ_PRIMKE = ? AND S.SIFRA = CAST(? AS INTEGER) AND %2 = ?")
+                                             .arg(owing, heldWarehouse),
+            { skladiste, skladiste, godina, brojPrimke, artikal, skladiste } };
+    });
+    return statements;
+}
+
 double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal)
 {
     double owed = 0;
-    forWaitingReceipts(db, [&](const QString &owing) {
-        // Only the lot's own warehouse and those it stocks can owe it.
-        owed += db.scalar(QStringLiteral("SELECT COALESCE(SUM(S.KOLICINA), 0) %1 AND (R.SKLADISTE = ? "
-                                         "OR R.SKLADISTE IN (SELECT SIFRA FROM SKLADISTA WHERE SKLADISTE_ZALIHA = ?)) "
-                                         "AND R.GODINA = ? AND S.BROJ_PRIMKE = ? AND S.SIFRA = ? AND %2 = ?")
-                              .arg(owing, heldWarehouse),
-                      { skladiste, skladiste, godina, brojPrimke, artikal, skladiste })
-                    .toDouble();
-    });
+    for (const RecountStatement &owing : owedByWaitingReceiptsSql(db, skladiste, godina, brojPrimke, artikal))
+        owed += db.scalar(owing.sql, owing.values).toDouble();
     return owed;
 }
 

@@ -93,6 +93,12 @@ QList<HeldLot> lotsALineMayHold(db::Database &db, int skladiste, int godina, int
 // since) is free only for the rest.
 double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
 
+// Its statements, each a sum of what the waiting receipts of one kind owe:
+// they seek the receipts among the waiting ones alone, whatever the year
+// holds besides.
+QList<RecountStatement> owedByWaitingReceiptsSql(
+    db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
+
 // Whether posted receipts of book `ira` still owe goods to their lots,
 // waiting for the deferred deduction or the summing: the lot each holds
 // followed whether the book took goods off stock when it was posted.

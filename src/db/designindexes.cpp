@@ -4,6 +4,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "db/serverdialect.h"
 #include "db/transaction.h"
 
@@ -37,21 +38,26 @@ const QStringList &designStatements()
     return statements;
 }
 
-// Makes the tables and views of the design the company lacks.
-void addMissingTablesAndViews(Database &db)
+// Makes the tables and views of the design the company lacks; true when it
+// made any.
+bool addMissingTablesAndViews(Database &db)
 {
     static const QRegularExpression create(QStringLiteral(R"re(^CREATE\s+(TABLE|VIEW)\s+(?:"([^"]+)"|([^\s(]+)))re"),
         QRegularExpression::CaseInsensitiveOption);
     QSet<QString> present;
     for (const QString &name : tableNames(db) + viewNames(db))
         present.insert(name.toLower());
+    bool made = false;
     Transaction transaction(db);
     for (const QString &statement : designStatements()) {
         const QRegularExpressionMatch m = create.match(statement);
-        if (m.hasMatch() && !present.contains((m.captured(2) + m.captured(3)).toLower()))
+        if (m.hasMatch() && !present.contains((m.captured(2) + m.captured(3)).toLower())) {
             db.exec(statement);
+            made = true;
+        }
     }
     transaction.commit();
+    return made;
 }
 
 // Indexes the design once had and has replaced under another name, with
@@ -104,7 +110,7 @@ void addMissingDesign(Database &db)
 {
     if (db.readOnly())
         return;
-    addMissingTablesAndViews(db);
+    bool made = addMissingTablesAndViews(db);
     // A server keeps unquoted names in small letters.
     QSet<QString> present;
     for (const QString &name : indexNames(db))
@@ -121,9 +127,18 @@ void addMissingDesign(Database &db)
             Transaction transaction(db);
             db.exec(index.statement);
             transaction.commit();
+            made = true;
         } catch (const DbError &error) {
             failed << QStringLiteral("%1: %2").arg(index.name, error.message());
         }
+    }
+    // A new index has no statistics, and a file from before they were kept
+    // has none at all: planned without them, a posting may read a whole
+    // year where an index bounds it to one article.
+    if (made || !hasPlannerStatistics(db)) {
+        Transaction transaction(db);
+        refreshPlannerStatistics(db);
+        transaction.commit();
     }
     if (!failed.isEmpty())
         throw DbError(QStringLiteral("Indeksi baze nisu dodani:\n") + failed.join(u'\n'));

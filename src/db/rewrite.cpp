@@ -6,6 +6,7 @@
 #include "db/error.h"
 #include "db/filecheck.h"
 #include "db/filemode.h"
+#include "db/plannerstatistics.h"
 #include "db/serveraddress.h"
 #include "db/values.h"
 
@@ -71,6 +72,9 @@ void checkCopy(const QString &copyPath, const std::function<void(Database &)> &p
     Database copy(copyPath, Database::Kind::Standalone);
     if (prepare)
         prepare(copy);
+    // A copy built table by table has none, and the rewrite is the moment
+    // to read every row anyway.
+    refreshPlannerStatistics(copy);
     const QString verdict = copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
     if (verdict != u"ok")
         throw DbError(QStringLiteral("Kopija datoteke nije ispravna: %1").arg(verdict));

@@ -1,5 +1,7 @@
 #include "core/freequantities.h"
 #include "core/multiuser.h"
+#include "db/catalog.h"
+#include "db/plannerstatistics.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
 
@@ -122,6 +124,62 @@ TEST_F(FreeQuantities, PostedReceiptsKeepTheirHoldUntilTheirGoodsLeaveTheLots)
         EXPECT_DOUBLE_EQ(free(12, 2026, 0, 100), 4 - 1.5);
         EXPECT_EQ(free(11, 2026, 1, 100), 0.2) << "what a large lot's receipt owes leaves the decimal free";
     }
+}
+
+// A lot made or refilled asks what the waiting receipts owe it: the few of
+// them are sought among the waiting ones by warehouse and year, however
+// many invoices the year holds, whether the company has gathered its
+// planner statistics or not yet. The receipts of a warehouse selling the
+// lot's stock count as they did: its own lot where its book takes goods
+// off stock, the lot it sells from where nothing came over.
+TEST_F(FreeQuantities, WhatWaitingReceiptsOweALotIsSoughtAmongTheWaitingOnesAlone)
+{
+    warehouse(11, 0);
+    warehouse(12, 11); // sells the stock of 11
+    db().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                             "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, NAKNADNO_SKIDANJE) "
+                             "SELECT 11, 1, 2026, i, '2026-03-01', 0 FROM n"));
+    db().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9000) "
+                             "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                             "BROJ_PRIMKE, KOLICINA, RBR_STAVKE) SELECT 11, 1, 2026, (i + 2) / 3, 'ART', 100 + i % 300, "
+                             "0, 1, i % 3 + 1 FROM n"));
+    const auto waiting = [&](int skladiste, int broj, double kolicina) {
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", NAKNADNO_SKIDANJE) "
+                                 "VALUES (?, 1, 2026, ?, -1)"),
+            { skladiste, broj });
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                 "BROJ_PRIMKE, KOLICINA, RBR_STAVKE) VALUES (?, 1, 2026, ?, 'ART', 100, 0, ?, 1)"),
+            { skladiste, broj, kolicina });
+    };
+    waiting(11, 5001, 2);
+    waiting(12, 5002, 1.5);
+
+    for (const bool statistics : { false, true }) {
+        SCOPED_TRACE(statistics ? "with planner statistics" : "without");
+        if (statistics)
+            db::refreshPlannerStatistics(db());
+        const QList<core::RecountStatement> statements = core::owedByWaitingReceiptsSql(db(), 11, 2026, 0, 100);
+        ASSERT_FALSE(statements.isEmpty());
+        // The receipts waiting for the deferred deduction; those waiting for
+        // the summing live in the detail tables.
+        const core::RecountStatement &deferred = statements.first();
+        QStringList receiptIndexes;
+        for (const QString &index : db::plannedIndexes(db(), deferred.sql))
+            if (index.startsWith(QStringLiteral("RACUNI_"), Qt::CaseInsensitive)
+                || index.startsWith(QStringLiteral("sqlite_autoindex_RACUNI"), Qt::CaseInsensitive))
+                receiptIndexes << index.toLower();
+        EXPECT_EQ(receiptIndexes.join(QStringLiteral(", ")).toStdString(), "racuni_naknadnoskidanje")
+            << deferred.sql.toStdString();
+        if (!db().onServer())
+            EXPECT_EQ(test::fullScans(db(), deferred.sql, deferred.values), "");
+    }
+
+    EXPECT_DOUBLE_EQ(core::owedByWaitingReceipts(db(), 11, 2026, 0, 100), 2);
+    EXPECT_DOUBLE_EQ(core::owedByWaitingReceipts(db(), 12, 2026, 0, 100), 1.5);
+    db().exec(QStringLiteral("UPDATE KNJIGE_IRA SET SKIDA = 0 WHERE SIFRA = 1"));
+    EXPECT_DOUBLE_EQ(core::owedByWaitingReceipts(db(), 11, 2026, 0, 100), 2 + 1.5)
+        << "nothing came over to warehouse 12: its receipt holds the lot of 11";
+    EXPECT_DOUBLE_EQ(core::owedByWaitingReceipts(db(), 12, 2026, 0, 100), 0);
 }
 
 // A gone instance's holds go back to the lots its lines held, which then

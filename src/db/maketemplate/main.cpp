@@ -72,9 +72,11 @@ int main(int argc, char **argv)
             }
         }
     }
+    // The planner statistics of the starting rows go with every copy: a new
+    // company plans as one that has gathered them (db/plannerstatistics.h).
     // WAL is kept in the file, so that the copies open in it without taking
     // the exclusive lock that switching needs.
-    ok = ok && run(db, "COMMIT; VACUUM; PRAGMA journal_mode = WAL;", "commit");
+    ok = ok && run(db, "ANALYZE; COMMIT; VACUUM; PRAGMA journal_mode = WAL;", "commit");
     sqlite3_close(db);
 
     if (!ok) {

@@ -1,5 +1,7 @@
 #include "core/money.h"
+#include "db/catalog.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "stock/engine/averageprices.h"
 #include "stock/engine/lateruse.h"
 #include "stock/engine/repricing.h"
@@ -325,6 +327,28 @@ TEST(RepricingPlans, EveryStatementOnLaterDocumentsWalksAnIndex)
                                                                           : "BROJ_PRIMKE=\\?"),
             "")
             << s.sql.toStdString();
+}
+
+// A lot's price changes by hand are told from the levellings of delivery
+// notes by the note's index of its change, not along every note of the
+// year, on a company with a year of notes and its planner statistics.
+TEST(RepricingPlans, APriceChangeIsToldFromANotesLevellingByItsIndex)
+{
+    TempCompany company;
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, IZMJENA_CIJENA) "
+                           "SELECT 1, 2026, i, i FROM n"));
+    db::refreshPlannerStatistics(db);
+    int asked = 0;
+    for (const stock::RepricingStatement &s : stock::averagePriceStatements()) {
+        if (!s.sql.contains(QStringLiteral("FROM OTPREMNICE o")))
+            continue;
+        ++asked;
+        EXPECT_TRUE(db::plannedIndexes(db, s.sql).contains(QStringLiteral("OTPREMNICE_IzmjenaCijena"), Qt::CaseInsensitive))
+            << db::plannedIndexes(db, s.sql).join(QStringLiteral(", ")).toStdString() << "\n" << s.sql.toStdString();
+    }
+    EXPECT_GT(asked, 0);
 }
 
 } // namespace

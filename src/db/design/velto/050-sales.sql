@@ -445,6 +445,9 @@ CREATE TABLE OTPREMNICE (
 CREATE INDEX OTPREMNICE_Racun ON OTPREMNICE (SKLADISTE_RACUNA, IRA_RACUNA, GODINA_RACUNA, BROJ_RACUNA);
 CREATE INDEX OTPREMNICE_Partner ON OTPREMNICE (SIFRA_PARTNERA, GODINA);
 CREATE INDEX OTPREMNICE_Situacija ON OTPREMNICE (SKLADISTE, GODINA, SITUACIJA);
+-- The note whose levelling a price change is: a lot's changes by hand are
+-- told from the notes' ones, however many notes the year holds.
+CREATE INDEX OTPREMNICE_IzmjenaCijena ON OTPREMNICE (SKLADISTE, GODINA, IZMJENA_CIJENA);
 
 -- A line of a posted delivery note: the 25 line columns without IRA, the
 -- number in BROJ_OTPREMNICE. The tax group and rate of a line without one
