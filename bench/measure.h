@@ -69,6 +69,11 @@ private:
 // server (10 000 articles, when a server is named).
 void sizesAndEngines(benchmark::internal::Benchmark *b);
 
+// The same, each company in an empty year and in the full year (a third
+// argument, 1 for the company with the full year of fullyear.h): on a
+// file at 100 000 articles, on the server at 10 000.
+void sizesEnginesAndYears(benchmark::internal::Benchmark *b);
+
 // Times the program's work in the loop, then the raw statement doing the
 // same work for about as long, and states both and their ratio, by the
 // wall clock and by this thread's processor time.
