@@ -162,6 +162,15 @@ void Untimed::end()
     m_begun = false;
 }
 
+Timing timeEach(int n, const std::function<void(int run)> &work)
+{
+    const auto start = Clock::now();
+    const double startCpu = threadSeconds();
+    for (int run = 0; run < n; ++run)
+        work(run);
+    return {secondsSince(start) * 1000 / n, (threadSeconds() - startCpu) * 1000 / n};
+}
+
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
 {
     Untimed untimed(state);

@@ -74,6 +74,15 @@ void sizesAndEngines(benchmark::internal::Benchmark *b);
 // file at 100 000 articles, on the server at 10 000.
 void sizesEnginesAndYears(benchmark::internal::Benchmark *b);
 
+// The wall clock and this thread's processor time of one of `n` runs of
+// the work, in milliseconds.
+struct Timing
+{
+    double ms = 0;
+    double cpuMs = 0;
+};
+Timing timeEach(int n, const std::function<void(int run)> &work);
+
 // Times the program's work in the loop, then the raw statement doing the
 // same work for about as long, and states both and their ratio, by the
 // wall clock and by this thread's processor time.
