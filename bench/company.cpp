@@ -59,34 +59,9 @@ void copyInto(const QString &folder, const QString &company, const QString &deta
     }
 }
 
-// Writes the year into the folder's partial company (or, without it, the
-// large company's stock), gathers the planner statistics as the program
-// gathers them for its own new companies, and names the file.
-void generate(const QString &folder, Size size)
+// The large company's warehouses, groups, partners, articles and lots.
+void generateStock(sqlite3 *db, Size size)
 {
-    const QString partial = folder + QStringLiteral("/firma.mdb.part");
-
-    QElapsedTimer timer;
-    timer.start();
-    sqlite3 *db = nullptr;
-    check(db, sqlite3_open(partial.toUtf8().constData(), &db), "open");
-    // One transaction, no journal to speak of: a failed run leaves a
-    // partial file that is made again next time.
-    exec(db, "PRAGMA journal_mode = OFF");
-    exec(db, "PRAGMA synchronous = OFF");
-    exec(db, "BEGIN");
-    if (size.fullYear) {
-        generateYear(db, size);
-        exec(db, "COMMIT");
-        exec(db, "ANALYZE");
-        exec(db, "PRAGMA journal_mode = WAL");
-        sqlite3_close(db);
-        if (!QFile::rename(partial, folder + QStringLiteral("/firma.mdb")))
-            throw std::runtime_error("cannot name the generated company");
-        std::fprintf(stderr, "generated a full year beside %d articles in %.1f s into %s\n", size.articles,
-                     timer.elapsed() / 1000.0, qPrintable(folder));
-        return;
-    }
     exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, SKLADISTE_ZALIHA) VALUES (1, 'Glavno skladište', 1)");
     // The shop sells from the main warehouse's lots, as a till does.
     exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA, SKLADISTE_ZALIHA) VALUES (2, 'Prodavaonica', -1, 1)");
@@ -129,14 +104,37 @@ void generate(const QString &folder, Size size)
             line(1, broj)(2, sifra)(3, kolicina)(4, nabavna)(5, nabavna * 1.3)(6, 1 + i % Size::linesPerNote).run();
         }
     }
+}
+
+// Writes the year into the folder's partial company (or, without it, the
+// large company's stock), gathers the planner statistics as the program
+// gathers them for its own new companies, and names the file.
+void generate(const QString &folder, Size size)
+{
+    const QString partial = folder + QStringLiteral("/firma.mdb.part");
+
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3 *db = nullptr;
+    check(db, sqlite3_open(partial.toUtf8().constData(), &db), "open");
+    // One transaction, no journal to speak of: a failed run leaves a
+    // partial file that is made again next time.
+    exec(db, "PRAGMA journal_mode = OFF");
+    exec(db, "PRAGMA synchronous = OFF");
+    exec(db, "BEGIN");
+    if (size.fullYear)
+        generateYear(db, size);
+    else
+        generateStock(db, size);
     exec(db, "COMMIT");
     exec(db, "ANALYZE");
     exec(db, "PRAGMA journal_mode = WAL");
     sqlite3_close(db);
     if (!QFile::rename(partial, folder + QStringLiteral("/firma.mdb")))
         throw std::runtime_error("cannot name the generated company");
-    std::fprintf(stderr, "generated %d articles, %lld lots in %.1f s into %s\n", size.articles,
-                 static_cast<long long>(size.lots()), timer.elapsed() / 1000.0, qPrintable(folder));
+    std::fprintf(stderr, "generated %s%d articles, %lld lots in %.1f s into %s\n",
+                 size.fullYear ? "a full year beside " : "", size.articles, static_cast<long long>(size.lots()),
+                 timer.elapsed() / 1000.0, qPrintable(folder));
 }
 
 } // namespace
