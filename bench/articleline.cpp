@@ -1,12 +1,13 @@
 // The article line dialog of a sales invoice on the large company: opened
 // as the window's "Artikli" opens it, a scanned barcode leaving the article
-// list until the line is filled, and "Prihvati" writing the line with its
+// list until the line is filled (beside the till's scan too), and "Prihvati" writing the line with its
 // hold on the lot and showing the window's lines and totals again; each
 // beside the raw SQLite statements reading and writing the same rows.
 
 #include "company.h"
 #include "firstpaint.h"
 #include "measure.h"
+#include "tillscan.h"
 
 #include "core/saleslists.h"
 #include "kit/boundcombo.h"
@@ -33,6 +34,9 @@
 using namespace velto;
 
 namespace {
+
+// The till whose scan stands beside the dialog's.
+constexpr int tillCode = 907;
 
 void invoiceState(const QString &company)
 {
@@ -170,6 +174,15 @@ void BarcodeToFilledLine(benchmark::State &state)
         [&] { rawLoad(raw, next()); });
     delete dialog;
     closeInvoice(window);
+    // Beside it the till's scan of as many articles, on a connection of
+    // its own: the line should fill about as fast.
+    db::Database db(files.path());
+    bench::TillScan tillScan(db, tillCode);
+    const bench::Timing till
+        = bench::timeEach(int(state.iterations()), [&](int run) { tillScan(1 + (run * 7919) % size); });
+    state.counters["till_scan_ms"] = till.ms;
+    state.counters["till_scan_cpu_ms"] = till.cpuMs;
+    state.counters["till_cpu_ratio"] = state.counters["program_cpu_ms"] / till.cpuMs;
 }
 
 void AcceptArticleLine(benchmark::State &state)

@@ -1,5 +1,8 @@
 #include "company.h"
 
+#include "fullyear.h"
+#include "rawinsert.h"
+
 #include "db/servercompany.h"
 #include "db/servermove.h"
 
@@ -17,58 +20,11 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace velto::bench {
 
 namespace {
-
-void check(sqlite3 *db, int rc, const char *what)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
-}
-
-void exec(sqlite3 *db, const char *sql)
-{
-    check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql);
-}
-
-// One prepared statement, bound and run once per row.
-class Insert
-{
-public:
-    Insert(sqlite3 *db, const char *sql)
-        : m_db(db)
-    {
-        check(db, sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr), sql);
-    }
-    ~Insert() { sqlite3_finalize(m_stmt); }
-    Insert &operator()(int i, qint64 v)
-    {
-        sqlite3_bind_int64(m_stmt, i, v);
-        return *this;
-    }
-    Insert &operator()(int i, double v)
-    {
-        sqlite3_bind_double(m_stmt, i, v);
-        return *this;
-    }
-    Insert &operator()(int i, const QString &v)
-    {
-        const QByteArray utf8 = v.toUtf8();
-        sqlite3_bind_text(m_stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    void run()
-    {
-        check(m_db, sqlite3_step(m_stmt), "insert");
-        sqlite3_reset(m_stmt);
-    }
-
-private:
-    sqlite3 *m_db;
-    sqlite3_stmt *m_stmt = nullptr;
-};
 
 constexpr std::array nouns{"Čokolada", "Šećer", "Džem", "Ljuta paprika", "Njoki", "Đumbir", "Kruh", "Mlijeko",
                            "Sol", "Vijak", "Matica", "Kabel", "Žarulja", "Četka", "Ćevapi", "Brašno", "Ulje",
@@ -76,34 +32,36 @@ constexpr std::array nouns{"Čokolada", "Šećer", "Džem", "Ljuta paprika", "Nj
 constexpr std::array adjectives{"bijeli", "crni", "mliječni", "domaći", "svježi", "žuti", "veliki", "mali",
                                 "čvrsti", "šareni", "ljuti", "njemački"};
 
+// The cache folder's entry of the company: its articles, and "-year"
+// with the full year.
+QString cacheEntry(Size size)
+{
+    return size.fullYear ? QStringLiteral("%1-year").arg(size.articles) : QString::number(size.articles);
+}
+
 QString cacheRoot()
 {
     const QString set = qEnvironmentVariable("VELTO_BENCH_CACHE");
     return set.isEmpty() ? QStringLiteral(VELTO_BENCH_CACHE_DIR) : set;
 }
 
-void generate(const QString &folder, Size size)
+// Copies a company file and its detail file into the folder, the company
+// under its partial name.
+void copyInto(const QString &folder, const QString &company, const QString &detail)
 {
     QDir().mkpath(folder);
     const QString partial = folder + QStringLiteral("/firma.mdb.part");
-    QFile::remove(partial);
-    for (const char *name : {"velto.emp", "det.emp"}) {
-        const QString target = QString::fromUtf8(name) == u"det.emp" ? folder + QStringLiteral("/firma.det") : partial;
+    for (const auto &[from, target] : {std::pair{company, partial}, std::pair{detail, folder + QStringLiteral("/firma.det")}}) {
         QFile::remove(target);
-        if (!QFile::copy(QStringLiteral(VELTO_PROGRAM_DIR "/") + QString::fromUtf8(name), target))
+        if (!QFile::copy(from, target))
             throw std::runtime_error("cannot copy the template");
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
+}
 
-    QElapsedTimer timer;
-    timer.start();
-    sqlite3 *db = nullptr;
-    check(db, sqlite3_open(partial.toUtf8().constData(), &db), "open");
-    // One transaction, no journal to speak of: a failed run leaves a
-    // partial file that is made again next time.
-    exec(db, "PRAGMA journal_mode = OFF");
-    exec(db, "PRAGMA synchronous = OFF");
-    exec(db, "BEGIN");
+// The large company's warehouses, groups, partners, articles and lots.
+void generateStock(sqlite3 *db, Size size)
+{
     exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, SKLADISTE_ZALIHA) VALUES (1, 'Glavno skladište', 1)");
     // The shop sells from the main warehouse's lots, as a till does.
     exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA, SKLADISTE_ZALIHA) VALUES (2, 'Prodavaonica', -1, 1)");
@@ -146,33 +104,84 @@ void generate(const QString &folder, Size size)
             line(1, broj)(2, sifra)(3, kolicina)(4, nabavna)(5, nabavna * 1.3)(6, 1 + i % Size::linesPerNote).run();
         }
     }
+}
+
+// Writes the year into the folder's partial company (or, without it, the
+// large company's stock), gathers the planner statistics as the program
+// gathers them for its own new companies, and names the file.
+void generate(const QString &folder, Size size)
+{
+    const QString partial = folder + QStringLiteral("/firma.mdb.part");
+
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3 *db = nullptr;
+    check(db, sqlite3_open(partial.toUtf8().constData(), &db), "open");
+    // One transaction, no journal to speak of: a failed run leaves a
+    // partial file that is made again next time.
+    exec(db, "PRAGMA journal_mode = OFF");
+    exec(db, "PRAGMA synchronous = OFF");
+    exec(db, "BEGIN");
+    if (size.fullYear)
+        generateYear(db, size);
+    else
+        generateStock(db, size);
     exec(db, "COMMIT");
+    exec(db, "ANALYZE");
     exec(db, "PRAGMA journal_mode = WAL");
     sqlite3_close(db);
     if (!QFile::rename(partial, folder + QStringLiteral("/firma.mdb")))
         throw std::runtime_error("cannot name the generated company");
-    std::fprintf(stderr, "generated %d articles, %lld lots in %.1f s into %s\n", size.articles,
-                 static_cast<long long>(size.lots()), timer.elapsed() / 1000.0, qPrintable(folder));
+    std::fprintf(stderr, "generated %s%d articles, %lld lots in %.1f s into %s\n",
+                 size.fullYear ? "a full year beside " : "", size.articles, static_cast<long long>(size.lots()),
+                 timer.elapsed() / 1000.0, qPrintable(folder));
 }
 
 } // namespace
 
+Size sizeOf(const benchmark::State &state, int yearArgument)
+{
+    return {int(state.range(0)), yearArgument >= 0 && state.range(yearArgument) != 0};
+}
+
 QString cachedCompany(Size size)
 {
-    const QString folder = cacheRoot() + QStringLiteral("/%1").arg(size.articles);
+    const QString folder = cacheRoot() + u'/' + cacheEntry(size);
     const QString company = folder + QStringLiteral("/firma.mdb");
-    if (!QFile::exists(company))
-        generate(folder, size);
+    if (QFile::exists(company))
+        return company;
+    if (size.fullYear) {
+        const QString stock = cachedCompany(Size{size.articles});
+        copyInto(folder, stock, QString(stock).replace(QStringLiteral(".mdb"), QStringLiteral(".det")));
+    } else {
+        copyInto(folder, QStringLiteral(VELTO_PROGRAM_DIR "/velto.emp"), QStringLiteral(VELTO_PROGRAM_DIR "/det.emp"));
+    }
+    generate(folder, size);
     return company;
 }
 
 namespace {
 
-std::map<int, db::ServerAddress> &serverCompanies()
+// The cached companies moved onto the server, once per run, and the copies
+// made of them for the benchmarks: a benchmark changes its company freely,
+// so each gets its own, made from the moved one as a template (the server
+// copies the files, far faster than a move).
+struct ServerCompanies
 {
-    static std::map<int, db::ServerAddress> moved;
-    return moved;
+    std::map<QString, db::ServerAddress> moved;
+    std::map<QString, std::vector<db::ServerAddress>> copies;
+    int made = 0;
+};
+
+ServerCompanies &serverCompanies()
+{
+    static ServerCompanies companies;
+    return companies;
 }
+
+// How many copies of one company stay on the server: the benchmark that
+// runs and the one before it, whose connections may not yet be closed.
+constexpr size_t keptCopies = 2;
 
 } // namespace
 
@@ -185,27 +194,42 @@ bool serverNamed()
 
 QString serverCompany(Size size)
 {
-    auto it = serverCompanies().find(size.articles);
-    if (it == serverCompanies().end()) {
+    ServerCompanies &companies = serverCompanies();
+    const QString entry = cacheEntry(size);
+    const QString prefix = QStringLiteral("velto_bench_%1_").arg(QCoreApplication::applicationPid());
+    auto it = companies.moved.find(entry);
+    if (it == companies.moved.end()) {
         const std::optional<db::ServerAddress> server = db::parseServerAddress(qEnvironmentVariable("VELTO_TEST_SERVER"));
         if (!server)
             throw std::runtime_error("VELTO_TEST_SERVER names no server");
-        const db::ServerAddress address = server->withDatabase(
-            QStringLiteral("velto_bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(size.articles));
+        const db::ServerAddress address
+            = server->withDatabase(prefix + QString(entry).replace(QLatin1Char('-'), QLatin1Char('_')));
         QElapsedTimer timer;
         timer.start();
         db::moveCompanyToServer(cachedCompany(size), address);
-        std::fprintf(stderr, "moved %d articles onto the server in %.1f s\n", size.articles, timer.elapsed() / 1000.0);
-        it = serverCompanies().emplace(size.articles, address).first;
+        std::fprintf(stderr, "moved %s onto the server in %.1f s\n", qPrintable(entry), timer.elapsed() / 1000.0);
+        it = companies.moved.emplace(entry, address).first;
     }
-    return it->second.toString();
+    std::vector<db::ServerAddress> &copies = companies.copies[entry];
+    while (copies.size() >= keptCopies) {
+        db::dropServerCompany(copies.front());
+        copies.erase(copies.begin());
+    }
+    const db::ServerAddress copy = it->second.withDatabase(QStringLiteral("%1c%2").arg(prefix).arg(++companies.made));
+    db::createServerCompany(copy, it->second.database);
+    copies.push_back(copy);
+    return copy.toString();
 }
 
 void dropServerCompanies()
 {
-    for (const auto &[articles, address] : serverCompanies())
+    ServerCompanies &companies = serverCompanies();
+    for (const auto &[entry, copies] : companies.copies)
+        for (const db::ServerAddress &copy : copies)
+            db::dropServerCompany(copy);
+    for (const auto &[entry, address] : companies.moved)
         db::dropServerCompany(address);
-    serverCompanies().clear();
+    companies = ServerCompanies();
 }
 
 BenchCompany::BenchCompany(Size s)

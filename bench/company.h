@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 // A large company for the benchmarks, made from the built template with
@@ -13,14 +15,17 @@
 // article, each with its receiving-note line (100 lines a note), in the
 // main warehouse 1; the shop, warehouse 2, sells from them.
 //
-// Made once per size into the cache folder (VELTO_BENCH_CACHE, or
-// bench-companies in the build folder) and copied from there into a
-// temporary folder for each run, which may change it freely.
+// With `fullYear`, the same company holds a busy year of documents beside
+// its stock (fullyear.h). Both are made once into the cache folder
+// (VELTO_BENCH_CACHE, or bench-companies in the build folder), with their
+// planner statistics gathered, and copied from there into a temporary
+// folder for each run, which may change it freely.
 namespace velto::bench {
 
 struct Size
 {
     int articles;
+    bool fullYear = false;
     int partners() const { return std::max(articles / 50, 10); }
     static constexpr int groups = 150;
     static constexpr int lotsPerArticle = 10;
@@ -48,12 +53,18 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The company of a benchmark's arguments: its articles (the first) and,
+// when the argument of that index is 1, the full year.
+Size sizeOf(const benchmark::State &state, int yearArgument = -1);
+
 // The cached company of this size, made when missing; its company file.
 QString cachedCompany(Size size);
 
-// The cached company of this size moved onto the server VELTO_TEST_SERVER
-// names (its password in PGPASSWORD), once per run: its address. Shared by
-// the benchmarks of the run, dropped by dropServerCompanies.
+// A copy of the cached company of this size on the server VELTO_TEST_SERVER
+// names (its password in PGPASSWORD), for one benchmark to change freely:
+// its address. The cached company is moved onto the server once per run
+// and copied from there for each call; a copy is dropped two calls later
+// or by dropServerCompanies.
 QString serverCompany(Size size);
 // Whether a server is named for the benchmarks.
 bool serverNamed();

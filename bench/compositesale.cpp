@@ -56,7 +56,7 @@ void removeBill(db::Database &db, int bill)
 // sells from warehouse 1.
 void AcceptACompositeArticle(benchmark::State &state)
 {
-    bench::OpenedCompany c(state);
+    bench::OpenedCompany c(state, 3);
     const bool till = state.range(2) != 0;
     const int product = c.size.articles;
     const QList<int> codes = partsFrom(11, c.size.articles - 1);
@@ -139,7 +139,7 @@ void AcceptACompositeArticle(benchmark::State &state)
 // notes in order until they cover it, less what a work order holds.
 void PurchaseCostOfABill(benchmark::State &state)
 {
-    bench::OpenedCompany c(state);
+    bench::OpenedCompany c(state, 2);
     const int product = c.size.articles;
     const QList<int> codes = partsFrom(23, c.size.articles - 1);
     const int bill = addBill(c.db, product, codes);
@@ -170,11 +170,11 @@ void PurchaseCostOfABill(benchmark::State &state)
 
 void sizesEnginesAndPlaces(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({ "articles", "server", "till" });
+    b->ArgNames({ "articles", "server", "till", "year" });
     for (int till : { 0, 1 }) {
-        b->Args({ 10000, 0, till })->Args({ 100000, 0, till });
+        b->Args({ 10000, 0, till, 0 })->Args({ 100000, 0, till, 0 })->Args({ 100000, 0, till, 1 });
         if (bench::serverNamed())
-            b->Args({ 10000, 1, till });
+            b->Args({ 10000, 1, till, 0 })->Args({ 10000, 1, till, 1 });
     }
 }
 
@@ -188,4 +188,4 @@ BENCHMARK(AcceptACompositeArticle)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(PurchaseCostOfABill)->Apply(bench::sizesAndEngines)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PurchaseCostOfABill)->Apply(bench::sizesEnginesAndYears)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();

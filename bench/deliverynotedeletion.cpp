@@ -61,7 +61,7 @@ void DeleteADeliveryNote(benchmark::State &state)
 } // namespace deliverynotedeletion
 
 BENCHMARK(deliverynotedeletion::DeleteADeliveryNote)
-    ->Apply(bench::sizesAndEngines)
+    ->Apply(bench::sizesEnginesAndYears)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

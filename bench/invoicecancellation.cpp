@@ -76,7 +76,7 @@ void CancelAnInvoice(benchmark::State &state)
 } // namespace invoicecancellation
 
 BENCHMARK(invoicecancellation::CancelAnInvoice)
-    ->Apply(bench::sizesAndEngines)
+    ->Apply(bench::sizesEnginesAndYears)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

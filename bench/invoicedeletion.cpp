@@ -73,4 +73,4 @@ void DeleteAnInvoice(benchmark::State &state)
 } // namespace
 } // namespace invoicedeletion
 
-BENCHMARK(invoicedeletion::DeleteAnInvoice)->Apply(bench::sizesAndEngines)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(invoicedeletion::DeleteAnInvoice)->Apply(bench::sizesEnginesAndYears)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -24,8 +24,8 @@ constexpr int invoiceLines = 30;
 
 void PostAnInvoiceOverLots(benchmark::State &state)
 {
-    const int articles = int(state.range(0));
-    const bench::Size size { articles };
+    const bench::Size size = bench::sizeOf(state, 2);
+    const int articles = size.articles;
     bench::BenchCompany files(size);
     const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
@@ -106,4 +106,4 @@ void PostAnInvoiceOverLots(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PostAnInvoiceOverLots)->Apply(bench::sizesAndEngines)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PostAnInvoiceOverLots)->Apply(bench::sizesEnginesAndYears)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();

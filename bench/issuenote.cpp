@@ -24,8 +24,8 @@ constexpr int noteLines = 100;
 
 void PostAnIssueNote(benchmark::State &state)
 {
-    const int articles = int(state.range(0));
-    const bench::Size size { articles };
+    const bench::Size size = bench::sizeOf(state, 2);
+    const int articles = size.articles;
     bench::BenchCompany files(size);
     const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
@@ -91,4 +91,4 @@ void PostAnIssueNote(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PostAnIssueNote)->Apply(bench::sizesAndEngines)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PostAnIssueNote)->Apply(bench::sizesEnginesAndYears)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -175,7 +175,7 @@ void oldPrices(bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots)
 
 void PostAnItemisation(benchmark::State &state)
 {
-    bench::OpenedCompany opened(state);
+    bench::OpenedCompany opened(state, 2);
     Itemisations itemisations(opened.db, opened.size);
     QString fill;
     for (const QString &statement : stock::upitiDopunePoreznihGrupa())
@@ -227,7 +227,7 @@ void PostAnItemisation(benchmark::State &state)
 // old prices first.
 template <typename Undo, typename RawWork> void compareUndoing(benchmark::State &state, Undo undo, RawWork rawWork)
 {
-    bench::OpenedCompany opened(state);
+    bench::OpenedCompany opened(state, 2);
     Itemisations itemisations(opened.db, opened.size);
     const sales::PostedItemisation spare = itemisations.enterAndPost();
     bench::compare(
@@ -296,17 +296,17 @@ void DeleteAnItemisation(benchmark::State &state)
 } // namespace itemisation
 
 BENCHMARK(itemisation::PostAnItemisation)
-    ->Apply(bench::sizesAndEngines)
+    ->Apply(bench::sizesEnginesAndYears)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(itemisation::CancelAnItemisation)
-    ->Apply(bench::sizesAndEngines)
+    ->Apply(bench::sizesEnginesAndYears)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(itemisation::DeleteAnItemisation)
-    ->Apply(bench::sizesAndEngines)
+    ->Apply(bench::sizesEnginesAndYears)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

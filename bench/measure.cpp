@@ -130,6 +130,13 @@ void sizesAndEngines(benchmark::internal::Benchmark *b)
         b->Args({10000, 1});
 }
 
+void sizesEnginesAndYears(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"articles", "server", "year"})->Args({10000, 0, 0})->Args({100000, 0, 0})->Args({100000, 0, 1});
+    if (serverNamed())
+        b->Args({10000, 1, 0})->Args({10000, 1, 1});
+}
+
 void Untimed::operator()(const std::function<void()> &work)
 {
     begin();
@@ -153,6 +160,15 @@ void Untimed::end()
     seconds += secondsSince(m_start);
     cpuSeconds += threadSeconds() - m_startCpu;
     m_begun = false;
+}
+
+Timing timeEach(int n, const std::function<void(int run)> &work)
+{
+    const auto start = Clock::now();
+    const double startCpu = threadSeconds();
+    for (int run = 0; run < n; ++run)
+        work(run);
+    return {secondsSince(start) * 1000 / n, (threadSeconds() - startCpu) * 1000 / n};
 }
 
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)

@@ -69,6 +69,20 @@ private:
 // server (10 000 articles, when a server is named).
 void sizesAndEngines(benchmark::internal::Benchmark *b);
 
+// The same, each company in an empty year and in the full year (a third
+// argument, 1 for the company with the full year of fullyear.h): on a
+// file at 100 000 articles, on the server at 10 000.
+void sizesEnginesAndYears(benchmark::internal::Benchmark *b);
+
+// The wall clock and this thread's processor time of one of `n` runs of
+// the work, in milliseconds.
+struct Timing
+{
+    double ms = 0;
+    double cpuMs = 0;
+};
+Timing timeEach(int n, const std::function<void(int run)> &work);
+
 // Times the program's work in the loop, then the raw statement doing the
 // same work for about as long, and states both and their ratio, by the
 // wall clock and by this thread's processor time.

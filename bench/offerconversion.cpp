@@ -22,7 +22,7 @@ constexpr int firstCode = 9100;
 
 void ConvertAnOffer(benchmark::State &state)
 {
-    bench::OpenedCompany opened(state);
+    bench::OpenedCompany opened(state, 2);
     db::Database &db = opened.db;
     bench::Raw &raw = opened.raw;
 
@@ -103,7 +103,7 @@ void ConvertAnOffer(benchmark::State &state)
 } // namespace offerconversion
 
 BENCHMARK(offerconversion::ConvertAnOffer)
-    ->Apply(bench::sizesAndEngines)
+    ->Apply(bench::sizesEnginesAndYears)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

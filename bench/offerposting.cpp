@@ -22,8 +22,8 @@ constexpr int offerLines = 30;
 
 void PostAnOffer(benchmark::State &state)
 {
-    const int articles = int(state.range(0));
-    const bench::Size size { articles };
+    const bench::Size size = bench::sizeOf(state, 2);
+    const int articles = size.articles;
     bench::BenchCompany files(size);
     const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
@@ -98,4 +98,4 @@ void PostAnOffer(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PostAnOffer)->Apply(bench::sizesAndEngines)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PostAnOffer)->Apply(bench::sizesEnginesAndYears)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -10,15 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
-// The large company a benchmark's arguments name (its articles, and 1 for
-// the same company on the server), open in the program and through a raw
-// connection beside it.
+// The large company a benchmark's arguments name (its articles, 1 for the
+// same company on the server and, where the benchmark runs in both years,
+// 1 for the full year), open in the program and through a raw connection
+// beside it.
 namespace velto::bench {
 
 struct OpenedCompany
 {
-    explicit OpenedCompany(const benchmark::State &state)
-        : size { int(state.range(0)) }
+    explicit OpenedCompany(const benchmark::State &state, int yearArgument = -1)
+        : size(sizeOf(state, yearArgument))
         , files(size)
         , path(state.range(1) ? serverCompany(size) : files.path())
         , db(path)

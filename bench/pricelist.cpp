@@ -6,11 +6,14 @@
 #include "company.h"
 #include "measure.h"
 
+#include "pos/shelfprice.h"
 #include "reports/prints/pricelistprint.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/reportsteps.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
+
+#include <QDate>
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +40,8 @@ void PriceListOfAGroup(benchmark::State &state)
         [&](bench::Untimed &) {
             reports::handOverDatabase(control);
             control.setSelectionFormula(selection);
+            // The till's prices, as the menu's dialog hands them over.
+            control.setTillPrices(pos::naplataUMaloprodaji(QDate::currentDate(), velto::state().CijeneIzArtikala));
             control.setReportFileName(reports::reportFile(QStringLiteral("cjenik_a.rpt")));
             control.setDestination(1);
             control.setAction(1);

@@ -6,6 +6,7 @@
 #include "company.h"
 #include "measure.h"
 
+#include "core/numbering.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "pos/receiptposting.h"
@@ -23,8 +24,8 @@ constexpr int receiptLines = 30;
 
 void PostATillReceipt(benchmark::State &state)
 {
-    const int articles = int(state.range(0));
-    const bench::Size size { articles };
+    const bench::Size size = bench::sizeOf(state, 2);
+    const int articles = size.articles;
     bench::BenchCompany files(size);
     const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
@@ -46,10 +47,12 @@ void PostATillReceipt(benchmark::State &state)
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
-            posting.brojRacuna = ++broj;
             // The till's lines, each one unit of a lot that has it, sold at
-            // the lot's own price.
+            // the lot's own price, under the number the till takes: the
+            // year may hold the book's numbers already.
             untimed([&] {
+                broj = core::NoviBrojMaloprodajnogRacuna(db, 1, 2026, 1);
+                posting.brojRacuna = broj;
                 for (int l = 1; l <= receiptLines; ++l) {
                     const qint64 i = nextLot();
                     const qint64 primka = 1 + i / bench::Size::linesPerNote;
@@ -110,4 +113,4 @@ void PostATillReceipt(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PostATillReceipt)->Apply(bench::sizesAndEngines)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PostATillReceipt)->Apply(bench::sizesEnginesAndYears)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();

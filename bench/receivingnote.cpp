@@ -48,8 +48,9 @@ void PostReceivingNote(benchmark::State &state)
 {
     const int articles = int(state.range(0));
     const QString &metoda = methods[state.range(1)];
-    bench::BenchCompany files(bench::Size { articles });
-    const QString company = state.range(2) ? bench::serverCompany(bench::Size { articles }) : files.path();
+    const bench::Size size = bench::sizeOf(state, 3);
+    bench::BenchCompany files(size);
+    const QString company = state.range(2) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
     bench::Raw raw(company);
     int note = 0;
@@ -113,13 +114,15 @@ void PostReceivingNote(benchmark::State &state)
 } // namespace
 
 // Articles of the company, the stock method (0 FIFO, 1 average price, 2
-// last price), and 1 for the company on a server (FIFO, 10 000 articles,
-// when a server is named).
+// last price), 1 for the company on a server (FIFO, 10 000 articles, when
+// a server is named), and 1 for the full year (100 000 articles on a file).
 void sizesMethodsAndEngines(benchmark::internal::Benchmark *b)
 {
-    b->ArgsProduct({ { 10000, 100000 }, { 0, 1, 2 }, { 0 } });
+    b->ArgNames({ "articles", "method", "server", "year" });
+    b->ArgsProduct({ { 10000, 100000 }, { 0, 1, 2 }, { 0 }, { 0 } });
+    b->ArgsProduct({ { 100000 }, { 0, 1, 2 }, { 0 }, { 1 } });
     if (bench::serverNamed())
-        b->Args({ 10000, 0, 1 });
+        b->Args({ 10000, 0, 1, 0 })->Args({ 10000, 0, 1, 1 });
 }
 
 BENCHMARK(PostReceivingNote)

@@ -65,8 +65,9 @@ void DeleteReceivingNote(benchmark::State &state)
     const int articles = int(state.range(0));
     const QString &metoda = methods[state.range(1)];
     const bool fifo = metoda == stock::metodaFifo;
-    bench::BenchCompany files(bench::Size { articles });
-    const QString company = state.range(2) ? bench::serverCompany(bench::Size { articles }) : files.path();
+    const bench::Size size = bench::sizeOf(state, 3);
+    bench::BenchCompany files(size);
+    const QString company = state.range(2) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
     bench::Raw raw(company);
     // The raw statements' note, posted once.
@@ -136,12 +137,14 @@ void DeleteReceivingNote(benchmark::State &state)
 }
 
 // Articles of the company, the stock method (0 FIFO, 1 average price),
-// and 1 for the company on a server (when a server is named).
+// 1 for the company on a server (when a server is named), and 1 for the
+// full year.
 void methodsAndEngines(benchmark::internal::Benchmark *b)
 {
-    b->ArgsProduct({ { 10000 }, { 0, 1 }, { 0 } });
+    b->ArgNames({ "articles", "method", "server", "year" });
+    b->ArgsProduct({ { 10000 }, { 0, 1 }, { 0 }, { 0, 1 } });
     if (bench::serverNamed())
-        b->ArgsProduct({ { 10000 }, { 0, 1 }, { 1 } });
+        b->ArgsProduct({ { 10000 }, { 0, 1 }, { 1 }, { 0, 1 } });
 }
 
 } // namespace notedeletion

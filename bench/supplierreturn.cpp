@@ -78,7 +78,7 @@ private:
 
 void PostASupplierReturn(benchmark::State &state)
 {
-    OpenedCompany company(state);
+    OpenedCompany company(state, 2);
     ReturnLots lots(company.size);
     // The raw statements read lines that stay for every round.
     lots.enter(company.db, 0);
@@ -148,7 +148,7 @@ void PostASupplierReturn(benchmark::State &state)
 
 void DeleteASupplierReturn(benchmark::State &state)
 {
-    OpenedCompany company(state);
+    OpenedCompany company(state, 2);
     ReturnLots lots(company.size);
     // The raw statements walk the lines of a return that stays.
     lots.enter(company.db, 1);
@@ -218,12 +218,12 @@ void DeleteASupplierReturn(benchmark::State &state)
 } // namespace velto::bench
 
 BENCHMARK(velto::bench::PostASupplierReturn)
-    ->Apply(velto::bench::sizesAndEngines)
+    ->Apply(velto::bench::sizesEnginesAndYears)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(velto::bench::DeleteASupplierReturn)
-    ->Apply(velto::bench::sizesAndEngines)
+    ->Apply(velto::bench::sizesEnginesAndYears)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -6,13 +6,11 @@
 
 #include "company.h"
 #include "measure.h"
+#include "tillscan.h"
 
 #include "db/database.h"
-#include "pos/lineentry.h"
 #include "pos/tillstatements.h"
 #include "stock/articles/articlelookups.h"
-
-#include <QDate>
 
 #include <benchmark/benchmark.h>
 
@@ -30,27 +28,13 @@ void ScanAtTheTill(benchmark::State &state)
     db::Database db(company);
     bench::Raw raw(company);
 
-    pos::TillReceipt receipt;
-    receipt.skladiste = 1;
-    receipt.godina = 2026;
-    receipt.skladisteZaliha = 1;
-    receipt.multiuser = tillCode;
-    receipt.brojRacuna = 1;
-    receipt.datum = QDate(2026, 3, 10);
-    receipt.kupac = 1;
-    pos::TillSettings settings;
-    settings.skladisnaMetoda = QStringLiteral("FIFO");
+    bench::TillScan scan(db, tillCode);
 
     int i = 0;
     const auto next = [&] { return 1 + (i++ * 7919) % articles; };
     bench::compare(
         state,
-        [&](bench::Untimed &) {
-            const QVariant artikal
-                = stock::nadjiArtikal(db, stock::StupacArtikla::Barkod, bench::BenchCompany::barcode(next()));
-            benchmark::DoNotOptimize(
-                pos::UpisiStavkuRacuna(db, receipt, settings, artikal.toInt(), pos::anyLot, 1, 0));
-        },
+        [&](bench::Untimed &) { scan(next()); },
         [&] {
             const int artikal = next();
             const QString sifra = QString::number(artikal);

@@ -59,7 +59,7 @@ void addTarget(db::Database &db)
 
 void PostATransfer(benchmark::State &state)
 {
-    const bench::Size size { int(state.range(0)) };
+    const bench::Size size = bench::sizeOf(state, 2);
     bench::BenchCompany files(size);
     const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
@@ -143,7 +143,7 @@ void PostATransfer(benchmark::State &state)
 // warehouse as it was.
 void TakeTheWholeStock(benchmark::State &state)
 {
-    const bench::Size size { int(state.range(0)) };
+    const bench::Size size = bench::sizeOf(state, 2);
     bench::BenchCompany files(size);
     const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
@@ -172,9 +172,9 @@ void TakeTheWholeStock(benchmark::State &state)
 
 void tenThousandArticles(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({ "articles", "server" })->Args({ 10000, 0 });
+    b->ArgNames({ "articles", "server", "year" })->Args({ 10000, 0, 0 })->Args({ 10000, 0, 1 });
     if (bench::serverNamed())
-        b->Args({ 10000, 1 });
+        b->Args({ 10000, 1, 0 })->Args({ 10000, 1, 1 });
 }
 
 } // namespace

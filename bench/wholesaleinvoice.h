@@ -113,12 +113,13 @@ private:
 // Undoing a posted invoice (of 500 lines) or delivery note on the company
 // the benchmark's arguments name: `undo` takes the program's connection
 // and the number of a document posted for it outside the timing, `rawWork`
-// the raw connection and the document's lots.
+// the raw connection and the document's lots. In an empty year and in the
+// full one (sizesEnginesAndYears).
 template <typename Undo, typename RawWork>
 void compareUndoingAnInvoice(benchmark::State &state, int multiuser, int firstNumber, Undo undo, RawWork rawWork,
     int lines = 500, core::SalesDocument vrsta = core::SalesDocument::Racun)
 {
-    OpenedCompany opened(state);
+    OpenedCompany opened(state, 2);
     PostedInvoices invoices(opened.db, opened.size, multiuser, lines, firstNumber, vrsta);
     compare(
         state, [&](Untimed &untimed) { undo(opened.db, invoices.postNext(untimed)); },

@@ -1,7 +1,8 @@
 // The windows and line dialogs opened as their menu items and buttons open
 // them, offscreen, until their first paint, on the large company (a file,
-// and the same company on the server when one is named); each beside the
-// raw statement reading the rows it shows.
+// and the same company on the server when one is named), in an empty year
+// and in the full one; each beside the raw statement reading the rows it
+// shows.
 
 #include "company.h"
 #include "firstpaint.h"
@@ -42,7 +43,7 @@ constexpr int year = 2026;
 struct Opened
 {
     Opened(const benchmark::State &state, int skladiste)
-        : files(bench::Size { int(state.range(0)) })
+        : files(bench::sizeOf(state, 2))
         , path(state.range(1) ? bench::serverCompany(files.size) : files.path())
         , raw(path)
     {
@@ -250,12 +251,13 @@ void OpenStocktakingWindow(benchmark::State &state)
         });
 }
 
-// The large company on a file and, when a server is named, on the server.
+// The large company on a file and, when a server is named, on the server;
+// each in an empty year and in the full one.
 void fileAndServer(benchmark::internal::Benchmark *b)
 {
-    b->ArgNames({ "articles", "server" })->Args({ 100000, 0 });
+    b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 0 })->Args({ 100000, 0, 1 });
     if (bench::serverNamed())
-        b->Args({ 100000, 1 });
+        b->Args({ 100000, 1, 0 })->Args({ 100000, 1, 1 });
 }
 
 } // namespace

@@ -110,7 +110,7 @@ void rawAccept(Raw &raw, Size size, int p, const QString &product, const QString
 struct OrderBench
 {
     explicit OrderBench(const benchmark::State &state)
-        : company(state)
+        : company(state, 2)
         , made(products(company.db, company.size))
         , order(newOrder(company.db))
     { }
@@ -269,12 +269,12 @@ void PostAndCancelAWorkOrder(benchmark::State &state)
 } // namespace velto::bench
 
 BENCHMARK(velto::bench::AcceptAWorkOrderProduct)
-    ->Apply(velto::bench::sizesAndEngines)
+    ->Apply(velto::bench::sizesEnginesAndYears)
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(velto::bench::PostAndCancelAWorkOrder)
-    ->Apply(velto::bench::sizesAndEngines)
+    ->Apply(velto::bench::sizesEnginesAndYears)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -50,7 +50,7 @@ void enterLines(db::Database &db, const QList<Lot> &lots, int multiuser, int bro
 
 void PostWriteOff(benchmark::State &state)
 {
-    const bench::Size size { int(state.range(0)) };
+    const bench::Size size = bench::sizeOf(state, 1);
     bench::BenchCompany files(size);
     db::Database db(files.path());
     bench::Raw raw(files.path());
@@ -109,4 +109,4 @@ void PostWriteOff(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PostWriteOff)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PostWriteOff)->ArgNames({ "articles", "year" })->Args({ 100000, 0 })->Args({ 100000, 1 })->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
