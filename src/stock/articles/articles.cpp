@@ -192,7 +192,11 @@ std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecor
 QString upitPopisaArtikala(const QString &uvjet)
 {
     const ProgramState &s = state();
-    return upitArtikala(poljaPopisa(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored), s.PrikazArtikalaRaspored, uvjet);
+    // True of every article: the condition lets the list walk the indexes
+    // that hold its columns, made for it alone.
+    const QString svaki = QStringLiteral("SIFRA IS NOT NULL");
+    return upitArtikala(poljaPopisa(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored), s.PrikazArtikalaRaspored,
+        uvjet.isEmpty() ? svaki : svaki + QStringLiteral(" AND ") + uvjet);
 }
 
 QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet)

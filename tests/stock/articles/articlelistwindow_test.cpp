@@ -183,6 +183,40 @@ TEST_F(ArtikliWindow, ListsInCroatianOrderInEveryNaming)
     }
 }
 
+// Each naming's list is read from its order's index alone, on a company
+// of some thousand articles with the planner's statistics: no article is
+// looked up in the table, no row sorted.
+TEST_F(ArtikliWindow, ListIsReadFromTheIndexOfItsOrderAlone)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "the plans of SQLite's query planner";
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, GRUPA_A, GRUPA_P) "
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "SELECT 'Artikal ' || i, CASE WHEN i % 7 = 0 THEN NULL ELSE 'A' || i END, ?, ? FROM n"),
+        { alati, pdv });
+    db.exec(QStringLiteral("ANALYZE"));
+    const struct
+    {
+        const char *naming;
+        const char *index;
+    } cases[] = {
+        { "po nazivu", "ARTIKLI_POPIS_NAZIV" },
+        { "po nazivu i šifri", "ARTIKLI_POPIS_NAZIV" },
+        { "po šifri i nazivu", "ARTIKLI_POPIS_OPIS" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.naming);
+        postaviPrikazArtikala(QString::fromUtf8(c.naming), state());
+        QStringList steps;
+        QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + stock::upitPopisaArtikala());
+        while (plan.next())
+            steps << plan.value(3).toString();
+        EXPECT_EQ(steps, QStringList { QStringLiteral("SCAN ARTIKLI USING COVERING INDEX %1").arg(QLatin1String(c.index)) })
+            << steps.join(u'\n').toStdString();
+    }
+}
+
 // A hundred thousand articles are listed by their text, code and the
 // columns that order and find them; the article chosen is read whole, as
 // it is stored at that moment.

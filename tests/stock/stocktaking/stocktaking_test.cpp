@@ -1,4 +1,5 @@
 #include "core/documenttotals.h"
+#include "core/money.h"
 #include "core/postingerror.h"
 #include "stock/engine/stockcheck.h"
 #include "stocktakingcompany.h"
@@ -335,6 +336,53 @@ TEST(Stocktaking, ThePostedDateCanBeChanged)
     stock::PromijeniDatumInventure(s.db(), lotWarehouse, lotYear, 1, QDate(2026, 7, 1));
     EXPECT_EQ(stock::DatumInventure(s.db(), lotWarehouse, lotYear, 1), QDate(2026, 7, 1));
     EXPECT_TRUE(stock::DatumInventure(s.db(), lotWarehouse, lotYear, 2).isNull());
+}
+
+// Lots of an article beside those the fixture's notes made, numbered
+// from 100: some hold nothing and some less than nothing.
+void addLots(db::Database &db, int skladiste, int godina, int lots, int artikal)
+{
+    db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                           "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), 99 + i, CAST(? AS INTEGER), "
+                           "i % 5 - 2 + 0.125 * (i % 3), 0, 1.37 * (i % 11), 2.11 * (i % 13) FROM n"),
+        { lots, skladiste, godina, artikal });
+}
+
+// A count begins with the totals of its own warehouse's and year's lots
+// alone, to the cent, those holding nothing or less counted as they hold
+// or at the preset quantity; counting on keeps them the sums of its lines.
+TEST(Stocktaking, TheCountBeginsWithTheTotalsOfItsOwnLots)
+{
+    const std::optional<double> presets[] = { std::nullopt, 0.0, 2.5 };
+    for (const std::optional<double> &preset : presets) {
+        SCOPED_TRACE(preset ? *preset : -1);
+        Stocktaking s(stock::metodaFifo);
+        addLots(s.db(), lotWarehouse, lotYear, 30, s.a.dzem);
+        addLots(s.db(), lotWarehouse + 1, lotYear, 40, s.a.dzem);
+        addLots(s.db(), lotWarehouse, lotYear - 1, 40, s.a.dzem);
+        const auto expectTheLinesTotals = [&](int lines) {
+            QSqlQuery q = s.db().exec(QStringLiteral("SELECT COUNT(*), SUM(STVARNO_KOLICINA * N_CIJENA), "
+                                                     "SUM(STVARNO_VRIJEDNOST) FROM STAVKE_INVENTURE_U_RADU "
+                                                     "WHERE Multiuser_sifra = ?"),
+                { counter });
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toInt(), lines);
+            const core::PurchaseAndSale kept = core::ZbrojPrivremeneInventure(s.db(), counter);
+            EXPECT_TRUE(core::sameAmount(kept.purchase, q.value(1).toDouble()))
+                << kept.purchase << " against " << q.value(1).toDouble();
+            EXPECT_TRUE(core::sameAmount(kept.sale, q.value(2).toDouble()))
+                << kept.sale << " against " << q.value(2).toDouble();
+        };
+        EXPECT_EQ(s.prepare(preset), 33);
+        expectTheLinesTotals(33);
+        s.count(2, s.a.cokolada, 25);
+        s.count(104, s.a.dzem, 3, stock::Brojanje::Dodaj); // a lot of -1.75
+        s.count(111, s.a.dzem, 1.25); // a lot of nothing
+        s.count(2, s.a.cokolada, 2, stock::Brojanje::Dodaj);
+        expectTheLinesTotals(33);
+    }
 }
 
 } // namespace

@@ -35,6 +35,15 @@ CREATE UNIQUE INDEX ARTIKLI_OPIS ON ARTIKLI (CROATIAN_KEY(OPIS)) WHERE OPIS IS N
 CREATE UNIQUE INDEX ARTIKLI_BARKOD ON ARTIKLI (CROATIAN_KEY(BARKOD)) WHERE BARKOD IS NOT NULL AND BARKOD <> '';
 -- The order of the article list "po šifri i nazivu": code, then name.
 CREATE INDEX ARTIKLI_OPIS_NAZIV ON ARTIKLI (CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV));
+-- The article window's list in its orders, read from these indexes alone:
+-- a hundred thousand articles are not each looked up in the table. By
+-- name ("po nazivu", "po nazivu i šifri"); by code, then name ("po šifri i
+-- nazivu"). Their condition holds for every article, and only a statement
+-- that names it walks them: the till's list still reads the articles in
+-- the table's order for their lots, and look-ups of a name its own index.
+CREATE INDEX ARTIKLI_POPIS_NAZIV ON ARTIKLI (CROATIAN_KEY(NAZIV), NAZIV, OPIS) WHERE SIFRA IS NOT NULL;
+CREATE INDEX ARTIKLI_POPIS_OPIS ON ARTIKLI (CROATIAN_KEY(COALESCE(OPIS, '')), CROATIAN_KEY(NAZIV), NAZIV, OPIS)
+    WHERE SIFRA IS NOT NULL;
 
 -- One row per article group, with the margins proposed for its articles.
 CREATE TABLE GRUPE_A (
