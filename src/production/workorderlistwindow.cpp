@@ -33,9 +33,9 @@ void WorkOrderListWindow::showWorkOrders()
     list.exec();
 }
 
-QList<int> WorkOrderListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> WorkOrderListWindow::pagedNumbers() const
 {
-    return brojeviRadnihNaloga(db, state().SifraSkladista, state().GodinaKnjizenja);
+    return numbersOfTheYear(QStringLiteral("RADNI_NALOZI"), QStringLiteral("BROJ_RADNOG_NALOGA"));
 }
 
 auto WorkOrderListWindow::described(db::Database &db, int broj) -> std::optional<Described>

@@ -66,9 +66,9 @@ void PurchaseOrderListWindow::showList()
     list.exec();
 }
 
-QList<int> PurchaseOrderListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> PurchaseOrderListWindow::pagedNumbers() const
 {
-    return brojeviNarudzbenica(db, state().SifraSkladista, state().GodinaKnjizenja);
+    return numbersOfTheYear(QStringLiteral("NARUDZBENICE"), QStringLiteral("BROJ_NARUDZBENICE"));
 }
 
 QString PurchaseOrderListWindow::notPosted() const

@@ -30,7 +30,7 @@ public:
     void acceptChoice() override;
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     // A number that names no order leaves the labels as they were.
     void showChosenNote() override;
 

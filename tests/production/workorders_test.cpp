@@ -1028,7 +1028,10 @@ TEST_F(HandMadeWorkOrder, TheMaterialPriceNamesAPartWithoutALot)
 class UnreadableAfterCancel : public production::WorkOrderListWindow
 {
 protected:
-    QList<int> numbers(db::Database &) override { throw Error(QStringLiteral("Veza s bazom je prekinuta.")); }
+    std::optional<kit::PagedList> pagedNumbers() const override
+    {
+        throw Error(QStringLiteral("Veza s bazom je prekinuta."));
+    }
 };
 
 TEST_F(HandMadeWorkOrder, AListThatFailsAfterTheCancelSaysTheOrderIsCancelled)

@@ -63,15 +63,9 @@ void DeliveryNoteListWindow::showList()
     list->exec();
 }
 
-QList<int> DeliveryNoteListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> DeliveryNoteListWindow::pagedNumbers() const
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_OTPREMNICE FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? "
-                                         "ORDER BY BROJ_OTPREMNICE"),
-        { state().SifraSkladista, state().GodinaKnjizenja });
-    QList<int> brojevi;
-    while (q.next())
-        brojevi << q.value(0).toInt();
-    return brojevi;
+    return numbersOfTheYear(QStringLiteral("OTPREMNICE"), QStringLiteral("BROJ_OTPREMNICE"));
 }
 
 void DeliveryNoteListWindow::showChosenNote()

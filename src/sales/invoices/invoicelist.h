@@ -22,8 +22,9 @@ namespace velto::sales {
 
 // The numbers of a warehouse, book and year, ascending, a page at a time
 // along the invoices' key (a busy year holds tens of thousands). `racun` is
-// Racun (RACUNI: every posted invoice, the summary retail ones included) or
-// RacunDetaljno (the detailed till receipts, summed or not).
+// Racun (RACUNI: every posted invoice, the summary retail ones included),
+// RacunDetaljno (the detailed till receipts, summed or not), or Ponuda and
+// Predracun, whose lists are kept by book as the invoices are.
 kit::PagedList popisRacuna(core::SalesDocument racun, int skladiste, int ira, int godina);
 
 struct PrikazRacuna

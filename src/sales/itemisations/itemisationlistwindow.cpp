@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 
 #include <memory>
 
@@ -70,15 +69,9 @@ void ItemisationListWindow::showList()
     list->exec();
 }
 
-QList<int> ItemisationListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> ItemisationListWindow::pagedNumbers() const
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_SPECIFIKACIJE FROM SPECIFIKACIJE WHERE SKLADISTE = ? "
-                                         "AND GODINA = ? ORDER BY BROJ_SPECIFIKACIJE"),
-        { state().SifraSkladista, state().GodinaKnjizenja });
-    QList<int> brojevi;
-    while (q.next())
-        brojevi << q.value(0).toInt();
-    return brojevi;
+    return numbersOfTheYear(QStringLiteral("SPECIFIKACIJE"), QStringLiteral("BROJ_SPECIFIKACIJE"));
 }
 
 void ItemisationListWindow::showChosenNote()

@@ -37,7 +37,7 @@ public:
     void deleteChoice();
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     void showChosenNote() override;
 
 private:

@@ -18,18 +18,6 @@ QVariantList vrijednostiKljuca(const core::SalesDocumentKey &k)
     return { k.skladiste, k.ira, k.godina, k.broj };
 }
 
-QList<int> brojeviDokumenata(db::Database &db, core::SalesDocument vrsta, int skladiste, int ira, int godina)
-{
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"BROJ RACUNA\" FROM %1 WHERE SKLADISTE = ? AND IRA = ? "
-                                         "AND GODINA = ? ORDER BY \"BROJ RACUNA\"")
-                              .arg(core::headerTable(vrsta)),
-        { skladiste, ira, godina });
-    QList<int> numbers;
-    while (q.next())
-        numbers << q.value(0).toInt();
-    return numbers;
-}
-
 std::optional<PrikazDokumenta> prikazDokumenta(
     db::Database &db, core::SalesDocument vrsta, const core::SalesDocumentKey &key)
 {

@@ -26,10 +26,6 @@ inline bool jePonuda(core::SalesDocument vrsta)
 // The key's values in the order of the key columns.
 QVariantList vrijednostiKljuca(const core::SalesDocumentKey &key);
 
-// The numbers of the kind's (Ponuda or Predracun) posted documents of the
-// book, warehouse and year, ascending.
-QList<int> brojeviDokumenata(db::Database &db, core::SalesDocument vrsta, int skladiste, int ira, int godina);
-
 // The chosen document as the list shows it beside the numbers: its date,
 // its customer's and its sales condition's names (empty when gone) and,
 // for an offer, whether it was marked as realised.

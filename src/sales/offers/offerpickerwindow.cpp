@@ -17,6 +17,7 @@
 #include "reports/browser/documentbrowserwindow.h"
 #include "sales/correction/documentcorrection.h"
 #include "sales/correction/salescorrection.h"
+#include "sales/invoices/invoicelist.h"
 #include "sales/newsalesdocument.h"
 #include "sales/offers/offerintoinvoice.h"
 #include "sales/offers/offerlists.h"
@@ -195,9 +196,9 @@ core::SalesDocumentKey OfferPickerWindow::chosenKey(int broj) const
     return { state().SifraSkladista, chosenBook(), state().GodinaKnjizenja, broj };
 }
 
-QList<int> OfferPickerWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> OfferPickerWindow::pagedNumbers() const
 {
-    return brojeviDokumenata(db, m_vrsta, state().SifraSkladista, chosenBook(), state().GodinaKnjizenja);
+    return popisRacuna(m_vrsta, state().SifraSkladista, chosenBook(), state().GodinaKnjizenja);
 }
 
 void OfferPickerWindow::showChosenNote()

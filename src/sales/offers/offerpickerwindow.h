@@ -59,7 +59,7 @@ public:
     void makeInvoice();
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     void showChosenNote() override;
 
 private:

@@ -49,9 +49,9 @@ void ReservationListWindow::showList()
     list.exec();
 }
 
-QList<int> ReservationListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> ReservationListWindow::pagedNumbers() const
 {
-    return brojeviRezervacija(db, state().SifraSkladista, state().GodinaKnjizenja);
+    return numbersOfTheYear(QStringLiteral("REZERVACIJE"), QStringLiteral("\"BROJ REZERVACIJE\""));
 }
 
 void ReservationListWindow::showChosenNote()

@@ -28,7 +28,7 @@ public:
     void acceptChoice() override;
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     // A number that names no reservation leaves the labels as they were.
     void showChosenNote() override;
 

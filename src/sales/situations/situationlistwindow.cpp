@@ -43,9 +43,9 @@ void SituationListWindow::showList()
     list->exec();
 }
 
-QList<int> SituationListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> SituationListWindow::pagedNumbers() const
 {
-    return brojeviSituacija(db, state().SifraSkladista, state().GodinaKnjizenja);
+    return numbersOfTheYear(QStringLiteral("SITUACIJE"), QStringLiteral("BROJ"));
 }
 
 auto SituationListWindow::described(db::Database &db, int broj) -> std::optional<Described>

@@ -27,7 +27,7 @@ public:
     void showTable();
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     std::optional<Described> described(db::Database &db, int broj) override;
 };
 

@@ -68,16 +68,6 @@ std::optional<SituationDetails> procitajSituaciju(db::Database &db, int skladist
         row.value(3).toString() };
 }
 
-QList<int> brojeviSituacija(db::Database &db, int skladiste, int godina)
-{
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT BROJ FROM SITUACIJE WHERE SKLADISTE = ? AND GODINA = ? ORDER BY BROJ"), { skladiste, godina });
-    QList<int> brojevi;
-    while (q.next())
-        brojevi << q.value(0).toInt();
-    return brojevi;
-}
-
 SituationCorrection loadSituationForCorrection(db::Database &db, int skladiste, int godina, int broj)
 {
     const std::optional<SituationDetails> saved = procitajSituaciju(db, skladiste, godina, broj);

@@ -37,9 +37,6 @@ struct SituationDetails
 // The situation of that number, if there is one.
 std::optional<SituationDetails> procitajSituaciju(db::Database &db, int skladiste, int godina, int broj);
 
-// The numbers of the warehouse's situations of the year, ascending.
-QList<int> brojeviSituacija(db::Database &db, int skladiste, int godina);
-
 // Reads a saved situation; throws velto::Error "Ne postoji situacija broj
 // N" when it is not there, and when its partner is gone.
 SituationCorrection loadSituationForCorrection(db::Database &db, int skladiste, int godina, int broj);

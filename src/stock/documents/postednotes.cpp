@@ -8,17 +8,6 @@
 
 namespace velto::stock {
 
-QList<int> BrojeviProknjizenihPrimki(db::Database &db, int skladiste, int godina)
-{
-    QSqlQuery query = db.select(QStringLiteral("SELECT \"BROJ PRIMKE\" FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
-                                               "ORDER BY \"BROJ PRIMKE\""),
-                                {skladiste, godina});
-    QList<int> numbers;
-    while (query.next())
-        numbers << query.value(0).toInt();
-    return numbers;
-}
-
 namespace {
 
 QString shownDate(const QVariant &stored)

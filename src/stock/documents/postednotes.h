@@ -9,14 +9,9 @@ namespace velto::db {
 class Database;
 }
 
-// What the lists of posted receiving notes read: the notes of a warehouse
-// and year, the header figures of the chosen one, and the table of them
-// all with the sums of their lines.
+// What the lists of posted receiving notes read: the header figures of the
+// chosen note, and the table of them all with the sums of their lines.
 namespace velto::stock {
-
-// The numbers of every posted note of the warehouse and year, storno notes
-// and every type included, in ascending order.
-QList<int> BrojeviProknjizenihPrimki(db::Database &db, int skladiste, int godina);
 
 // A posted note's header as the list shows it; empty texts where the note
 // has no value (or its supplier is no longer known).

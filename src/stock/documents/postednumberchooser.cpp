@@ -88,6 +88,12 @@ std::optional<kit::PagedList> PostedNumberChooser::pagedNumbers() const
     return std::nullopt;
 }
 
+kit::PagedList PostedNumberChooser::numbersOfTheYear(const QString &table, const QString &numberColumn)
+{
+    return { numberColumn, table, QStringLiteral("SKLADISTE = ? AND GODINA = ?"),
+        { state().SifraSkladista, state().GodinaKnjizenja }, { numberColumn } };
+}
+
 bool PostedNumberChooser::loadNumbers()
 {
     numberList->clear();

@@ -65,6 +65,10 @@ protected:
     // shows the first page as it opens and the next as it is scrolled to
     // its end. None by default.
     virtual std::optional<kit::PagedList> pagedNumbers() const;
+    // The paged list of a kind kept in a table of its own by warehouse and
+    // year under one number: the working warehouse and year's numbers
+    // along the table's key.
+    static kit::PagedList numbersOfTheYear(const QString &table, const QString &numberColumn);
     // The header of the typed number, or empty labels when it names none.
     virtual void showChosenNote() = 0;
 

@@ -47,9 +47,10 @@ ReceivingNoteChooser::ReceivingNoteChooser(
     loadNumbers();
 }
 
-QList<int> ReceivingNoteChooser::numbers(db::Database &db)
+std::optional<kit::PagedList> ReceivingNoteChooser::pagedNumbers() const
 {
-    return BrojeviProknjizenihPrimki(db, state().SifraSkladista, state().GodinaKnjizenja);
+    // Every posted note, storno notes and every type included.
+    return numbersOfTheYear(QStringLiteral("PRIMKE"), QStringLiteral("\"BROJ PRIMKE\""));
 }
 
 void ReceivingNoteChooser::showChosenNote()

@@ -26,7 +26,7 @@ protected:
     // document, its date.
     ReceivingNoteChooser(QWidget *parent, const char *objectName, const std::array<double, 8> &labelTops);
 
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     // The labels of the typed number; empty when it is no posted note.
     void showChosenNote() override;
 };

@@ -49,9 +49,9 @@ void StockNoteListWindow::showReturnNotes()
     showList(StockNote::Povratnica, " Pregled povratnica");
 }
 
-QList<int> StockNoteListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> StockNoteListWindow::pagedNumbers() const
 {
-    return brojeviNota(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja);
+    return numbersOfTheYear(stockNoteKind(m_kind).header, QStringLiteral("BROJ"));
 }
 
 auto StockNoteListWindow::described(db::Database &db, int broj) -> std::optional<Described>

@@ -24,7 +24,7 @@ public:
     void deleteChoice() override;
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     std::optional<Described> described(db::Database &db, int broj) override;
 
 private:

@@ -46,15 +46,9 @@ void PostedPriceChangesDialog::showList()
     dialog.exec();
 }
 
-QList<int> PostedPriceChangesDialog::numbers(db::Database &db)
+std::optional<kit::PagedList> PostedPriceChangesDialog::pagedNumbers() const
 {
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_IZMJENE_CIJENA FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
-                                         "AND GODINA = ? ORDER BY BROJ_IZMJENE_CIJENA"),
-        { state().SifraSkladista, state().GodinaKnjizenja });
-    QList<int> brojevi;
-    while (q.next())
-        brojevi << q.value(0).toInt();
-    return brojevi;
+    return numbersOfTheYear(QStringLiteral("IZMJENE_CIJENA"), QStringLiteral("BROJ_IZMJENE_CIJENA"));
 }
 
 std::optional<QString> PostedPriceChangesDialog::postedDate() const

@@ -28,7 +28,7 @@ public:
     void acceptChoice() override;
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     // A number that names no change leaves the date shown.
     void showChosenNote() override;
 

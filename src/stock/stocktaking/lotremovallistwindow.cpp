@@ -62,9 +62,9 @@ void LotRemovalListWindow::showSupplierReturns()
     list.exec();
 }
 
-QList<int> LotRemovalListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> LotRemovalListWindow::pagedNumbers() const
 {
-    return brojeviOtpisa(db, m_kind, state().SifraSkladista, state().GodinaKnjizenja);
+    return numbersOfTheYear(QLatin1String(m_kind.header), QLatin1String(m_kind.numberColumn));
 }
 
 auto LotRemovalListWindow::described(db::Database &db, int broj) -> std::optional<Described>

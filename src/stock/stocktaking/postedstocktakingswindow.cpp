@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -44,15 +43,9 @@ void PostedStocktakingsWindow::showList()
     list.exec();
 }
 
-QList<int> PostedStocktakingsWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> PostedStocktakingsWindow::pagedNumbers() const
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_INVENTURE FROM INVENTURE WHERE SKLADISTE = ? AND GODINA = ? "
-                                           "ORDER BY BROJ_INVENTURE"),
-        { state().SifraSkladista, state().GodinaKnjizenja });
-    QList<int> brojevi;
-    while (q.next())
-        brojevi << q.value(0).toInt();
-    return brojevi;
+    return numbersOfTheYear(QStringLiteral("INVENTURE"), QStringLiteral("BROJ_INVENTURE"));
 }
 
 void PostedStocktakingsWindow::showChosenNote()

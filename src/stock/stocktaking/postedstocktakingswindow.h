@@ -26,7 +26,7 @@ public:
     void deleteChoice();
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     // A number without a stock-taking leaves the date shown.
     void showChosenNote() override;
 };

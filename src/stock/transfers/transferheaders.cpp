@@ -7,17 +7,6 @@
 
 namespace velto::stock {
 
-QList<int> brojeviMeduskladisnica(db::Database &db, int skladiste, int godina)
-{
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_MEDUSKLADISNICE FROM MEDUSKLADISNICE WHERE SKLADISTE = ? "
-                                         "AND GODINA = ? ORDER BY BROJ_MEDUSKLADISNICE"),
-        { skladiste, godina });
-    QList<int> numbers;
-    while (q.next())
-        numbers << q.value(0).toInt();
-    return numbers;
-}
-
 std::optional<TransferHeaderShown> zaglavljeMeduskladisnice(db::Database &db, int skladiste, int godina, int broj)
 {
     QSqlQuery q = db.exec(QStringLiteral("SELECT M.DATUM, S.NAZIV FROM MEDUSKLADISNICE M "

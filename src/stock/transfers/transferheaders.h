@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -13,9 +12,6 @@ class Database;
 // The posted transfers of a warehouse and year as the list of transfers
 // shows them.
 namespace velto::stock {
-
-// Their numbers, lowest first.
-QList<int> brojeviMeduskladisnica(db::Database &db, int skladiste, int godina);
 
 struct TransferHeaderShown
 {

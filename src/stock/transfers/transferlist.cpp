@@ -54,9 +54,9 @@ void TransferListWindow::showList()
     list.exec();
 }
 
-QList<int> TransferListWindow::numbers(db::Database &db)
+std::optional<kit::PagedList> TransferListWindow::pagedNumbers() const
 {
-    return brojeviMeduskladisnica(db, state().SifraSkladista, state().GodinaKnjizenja);
+    return numbersOfTheYear(QStringLiteral("MEDUSKLADISNICE"), QStringLiteral("BROJ_MEDUSKLADISNICE"));
 }
 
 void TransferListWindow::showChosenNote()

@@ -35,7 +35,7 @@ public:
     void tablicno();
 
 protected:
-    QList<int> numbers(db::Database &db) override;
+    std::optional<kit::PagedList> pagedNumbers() const override;
     void showChosenNote() override;
 };
 
