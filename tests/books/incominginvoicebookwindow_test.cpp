@@ -310,7 +310,10 @@ TEST_F(IncomingInvoiceWindows, ATaxGroupChosenForTheGeneralFieldsGivesThemItsRat
 TEST_F(IncomingInvoiceWindows, APaymentIsMadeInPartsToTheTotalWithItsPaymentOrder)
 {
     entry(1, "UR-55/24");
-    const QString overpaid = QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.");
+    const auto overpaid = [](const char *open) {
+        return QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.\nOtvoreno je još %1.")
+            .arg(QString::fromUtf8(open));
+    };
     const struct
     {
         int kind;
@@ -321,9 +324,9 @@ TEST_F(IncomingInvoiceWindows, APaymentIsMadeInPartsToTheTotalWithItsPaymentOrde
         { -1, "100", { QStringLiteral("Izaberite model plaćanja.") }, 0 },
         { 0, "0", { QStringLiteral("Iznos plaćanja nije upisan.") }, 0 },
         { 0, "1.234,50", {}, 1234.5 },
-        { 0, "15,51", { overpaid }, 1234.5 },
+        { 0, "15,51", { overpaid("15,50") }, 1234.5 },
         { 2, "15,50", {}, 1250 },
-        { 2, "0,01", { overpaid }, 1250 },
+        { 2, "0,01", { overpaid("0,00") }, 1250 },
     };
     for (const auto &p : payments) {
         SCOPED_TRACE(p.amount);
