@@ -117,7 +117,12 @@ IncomingInvoiceEntryWindow::IncomingInvoiceEntryWindow(db::Database &db, const Q
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(newPartnerButton, &QPushButton::clicked, this, &IncomingInvoiceEntryWindow::addPartner);
     kit::whenLeft(rbrEdit, [this] { checkNumber(); });
-    kit::keepDateOnLeaving(datumEdit);
+    kit::whenLeft(datumEdit, [this] {
+        kit::keepDate(datumEdit);
+        if (core::parseDate(datumEdit->text()) != m_datumShown)
+            dueDateFollows();
+    });
+    connect(supplierCombo, &QComboBox::activated, this, &IncomingInvoiceEntryWindow::dueDateFollows);
     kit::keepDateOnLeaving(dospijeceEdit);
     const QString zero = core::formatNumber(0, m_formatBrojeva);
     kit::checkNumberWhenLeft(osnovica0Edit, zero, [this] {
@@ -234,6 +239,7 @@ void IncomingInvoiceEntryWindow::load()
     const QString today = core::formatDate(QDate::currentDate());
     datumEdit->setText(today);
     dospijeceEdit->setText(today);
+    m_datumShown = QDate::currentDate();
     typeCombo->setCurrentIndex(0);
     const QString zero = core::formatNumber(0, m_formatBrojeva);
     for (QLineEdit *amount :
@@ -349,6 +355,7 @@ void IncomingInvoiceEntryWindow::startChange(const UlazniRacun &stored)
     rbrEdit->setText(QString::number(stored.redniBroj));
     brojEdit->setText(stored.brojRacuna);
     datumEdit->setText(core::formatDate(stored.datum));
+    m_datumShown = stored.datum;
     supplierCombo->setShownText(stored.dobavljac);
     typeCombo->setCurrentIndex(typeCombo->findText(stored.tipRacuna));
     osnovica0Edit->setText(plain(stored.osnovica0));
@@ -364,6 +371,21 @@ void IncomingInvoiceEntryWindow::startChange(const UlazniRacun &stored)
     }
     ukupnoEdit->setText(plain(stored.ukupno));
     dospijeceEdit->setText(core::formatDate(stored.dospijece));
+}
+
+void IncomingInvoiceEntryWindow::dueDateFollows()
+{
+    const QDate datum = core::parseDate(datumEdit->text());
+    m_datumShown = datum;
+    const std::optional<int> dobavljac = supplierCombo->boundCode();
+    if (!datum.isValid() || !dobavljac)
+        return;
+    try {
+        if (const std::optional<QDate> dospijece = dospijeceRacunaDobavljaca(m_db, *dobavljac, datum))
+            dospijeceEdit->setText(core::formatDate(*dospijece));
+    } catch (const Error &e) {
+        kit::showError(this, e);
+    }
 }
 
 void IncomingInvoiceEntryWindow::checkNumber()

@@ -2,6 +2,7 @@
 
 #include "books/incominginvoices.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <functional>
@@ -131,6 +132,9 @@ private:
     double amountOf(QLineEdit *field) const;
     void setAmount(QLineEdit *field, double value) const;
     void recomputeTotal();
+    // The due date follows the invoice's date and the supplier's days of
+    // payment as either is chosen; typed afterwards, it stays as typed.
+    void dueDateFollows();
     // The fields as an entry; a field that holds no number or no date is
     // named, gets the focus back and gives none.
     std::optional<UlazniRacun> readEntry();
@@ -142,6 +146,7 @@ private:
     int m_ura = 1;
     int m_godina = 0;
     bool m_editMode = false;
+    QDate m_datumShown; // the invoice's date the due date last followed
     int m_redniBrojPrije = 0;
     bool m_saved = false;
     double m_snizenaStopa = 0;

@@ -51,6 +51,14 @@ QList<double> StopePoreza(db::Database &db)
     return stope;
 }
 
+std::optional<QDate> dospijeceRacunaDobavljaca(db::Database &db, int sifraDobavljaca, const QDate &datumRacuna)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT ODGODA FROM PARTNERI WHERE SIFRA = ?"), { sifraDobavljaca });
+    if (!q.next())
+        return std::nullopt;
+    return datumRacuna.addDays(q.value(0).toInt());
+}
+
 int NoviRbrKnjigeUra(db::Database &db, int ura, int godina)
 {
     return core::ZadnjiRbrKnjigeUra(db, godina, ura) + 1;

@@ -45,6 +45,10 @@ int NoviRbrKnjigeUra(db::Database &db, int ura, int godina);
 int PrviRbrKnjigeUra(db::Database &db, int godina, int ura);
 int ZadnjiRbrKnjigeUra(db::Database &db, int godina, int ura);
 
+// The due date of a supplier's invoice of that date: the supplier's days
+// of payment (PARTNERI.ODGODA) later. None for a partner not in PARTNERI.
+std::optional<QDate> dospijeceRacunaDobavljaca(db::Database &db, int sifraDobavljaca, const QDate &datumRacuna);
+
 // Whether the book holds an entry of that ordinal in the year.
 bool postojiUlazniRacun(db::Database &db, int ura, int godina, int redniBroj);
 

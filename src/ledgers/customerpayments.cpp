@@ -197,9 +197,10 @@ std::optional<books::StavkaKpi> NaplatiRacun(db::Database &db, const KljucRacuna
     provjeriUplatu(uplata, poruke);
     db::Transaction transaction(db);
     const PlaceniRacun placeni = racunZaNaplatu(db, racun);
-    if (provjeriIznosNaplate(ukupnoRacuna(db, racun), naplacenoRacuna(db, racun) + uplata.iznos)
-        == PaymentCheck::Exceeds)
-        throw RefusedPayment(RefusedPayment::Reason::Overpaid, poruke.preplaceno);
+    const double ukupno = ukupnoRacuna(db, racun);
+    const double naplaceno = naplacenoRacuna(db, racun);
+    if (provjeriIznosNaplate(ukupno, naplaceno + uplata.iznos) == PaymentCheck::Exceeds)
+        throw preplata(poruke.preplaceno, ukupno, naplaceno);
     const QVariant tipKartice = uplata.tip == cardKind ? uplata.tipKartice : QVariant();
     upisiUplatuRacuna(db,
         { racun.skladiste, godinaUplate, racun.ira, racun.broj, placeni.partner, uplata.tip, uplata.datum, uplata.iznos,

@@ -1,8 +1,11 @@
 #include "ledgers/partnerpayments.h"
 
 #include "core/money.h"
+#include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
+
+#include <algorithm>
 
 namespace velto::ledgers {
 
@@ -25,6 +28,16 @@ bool preplacuje(double ukupnoRacuna, double placenoSIznosom)
     return core::roundToEvenCent(placenoSIznosom) > core::roundToEvenCent(ukupnoRacuna);
 }
 
+RefusedPayment preplata(const QString &poruka, double ukupnoRacuna, double placeno)
+{
+    // In cents as the check counts them; an invoice paid past its total
+    // already has nothing open.
+    const double otvoreno = std::max(
+        0.0, core::round2(core::roundToEvenCent(ukupnoRacuna) - core::roundToEvenCent(placeno)));
+    return RefusedPayment(RefusedPayment::Reason::Overpaid,
+        poruka + QStringLiteral("\nOtvoreno je još %1.").arg(core::formatCurrency(otvoreno)));
+}
+
 std::optional<OstatakUplate> ostatakIzReda(QSqlQuery &q, int iznos, int zatvoreno)
 {
     if (!q.next())
@@ -43,7 +56,7 @@ void provjeriZatvaranje(
     if (iznos == 0)
         throw RefusedPayment(Reason::Zero, zeroAmountMessage);
     if (preplacuje(ukupnoRacuna, placenoRacuna + iznos))
-        throw RefusedPayment(Reason::Overpaid, closingOverpaidMessage);
+        throw preplata(closingOverpaidMessage, ukupnoRacuna, placenoRacuna);
 }
 
 } // namespace velto::ledgers

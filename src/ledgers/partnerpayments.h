@@ -49,6 +49,11 @@ QString nazivPartnera(db::Database &db, int partner, const QString &refusal);
 // total: both in cents, a half cent going to the even one.
 bool preplacuje(double ukupnoRacuna, double placenoSIznosom);
 
+// The refusal of an amount that would take the invoice past its total,
+// of which placeno is paid already: the window's text, then what is still
+// open of the invoice, so that the clerk can type it.
+RefusedPayment preplata(const QString &poruka, double ukupnoRacuna, double placeno);
+
 // An earlier payment as a later closing draws on it: its amount and what
 // its closings took already.
 struct OstatakUplate

@@ -57,7 +57,7 @@ void provjeriPlacanje(const QString &tip, double iznos, const PorukePlacanja &po
 void provjeriPreplatu(double ukupno, double placeno, double iznos, const PorukePlacanja &poruke)
 {
     if (preplacuje(ukupno, placeno + iznos))
-        throw RefusedPayment(RefusedPayment::Reason::Overpaid, poruke.preplaceno);
+        throw preplata(poruke.preplaceno, ukupno, placeno);
 }
 
 int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p, const PorukePlacanja &poruke)

@@ -22,12 +22,12 @@ IncomingInvoiceHandover pripremiPrijenosUKnjiguURA(
 {
     if (!datumDokumenta.isValid())
         throw Error(QStringLiteral("Datum dokumenta dobavljača nije ispravan."));
-    QSqlQuery supplier = db.exec(QStringLiteral("SELECT ODGODA FROM PARTNERI WHERE SIFRA = ?"), { sifraDobavljaca });
-    if (!supplier.next())
+    const std::optional<QDate> dospijece = books::dospijeceRacunaDobavljaca(db, sifraDobavljaca, datumDokumenta);
+    if (!dospijece)
         throw Error(QStringLiteral("Dobavljač primke ne postoji u partnerima."));
 
     IncomingInvoiceHandover h;
-    h.dospijece = datumDokumenta.addDays(supplier.value(0).toInt());
+    h.dospijece = *dospijece;
     h.redniBroj = books::NoviRbrKnjigeUra(db, knjigaUraPrimki, godina);
 
     const QVariantList note { skladiste, godina, brojPrimke };

@@ -233,9 +233,7 @@ void PriceCalculation::forward(const CalculationContext &c, bool roundPriceWitho
         const double cijena = v[P::NabavnaCijena] + v[P::MarzaIznos];
         store(P::CijenaBezPoreza, roundPriceWithoutTax ? rounded(cijena, c.formatBrojeva) : cijena);
     }
-    store(P::PorezIznos, v[P::CijenaBezPoreza] * v[P::PorezPosto] / 100);
-    store(P::CijenaSPorezom, rounded(v[P::CijenaBezPoreza] + v[P::PorezIznos], c.formatBrojeva));
-    store(P::CijenaSPorezomIAmbalazom, rounded(v[P::CijenaSPorezom] + c.iznosAmbalaze, c.formatBrojeva));
+    taxRows(c);
     store(P::MaloprodajnaMarzaIznos, v[P::CijenaBezPoreza] * v[P::MaloprodajnaMarza] / 100);
     const double maloprodajnaBezPoreza = v[P::CijenaBezPoreza] + v[P::MaloprodajnaMarzaIznos];
     store(P::MaloprodajnaCijena,
@@ -243,6 +241,15 @@ void PriceCalculation::forward(const CalculationContext &c, bool roundPriceWitho
     // The margin agrees with the price without tax as it was rounded.
     store(P::MarzaPosto, quotient((v[P::CijenaBezPoreza] - v[P::NabavnaCijena]) * 100, v[P::NabavnaCijena]));
     store(P::MarzaIznos, v[P::NabavnaCijena] * (v[P::MarzaPosto] / 100));
+}
+
+void PriceCalculation::taxRows(const CalculationContext &c)
+{
+    const FlagScope skips(m_overflowStops, false);
+    const PriceCalculation &v = *this;
+    store(P::PorezIznos, v[P::CijenaBezPoreza] * v[P::PorezPosto] / 100);
+    store(P::CijenaSPorezom, rounded(v[P::CijenaBezPoreza] + v[P::PorezIznos], c.formatBrojeva));
+    store(P::CijenaSPorezomIAmbalazom, rounded(v[P::CijenaSPorezom] + c.iznosAmbalaze, c.formatBrojeva));
 }
 
 void PriceCalculation::backFromPriceWithTax(const CalculationContext &c)

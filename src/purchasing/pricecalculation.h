@@ -96,6 +96,10 @@ public:
     // into the margin; then every row forwards again.
     void backFromPriceWithTax(const CalculationContext &c);
 
+    // The tax and the prices with tax of the price without tax as it
+    // stands, the rows that follow it in every recalculation.
+    void taxRows(const CalculationContext &c);
+
 private:
     // Stores the value kept to 15 significant digits; an overflow skips
     // the step, or ends the rule while m_overflowStops.

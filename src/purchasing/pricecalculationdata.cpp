@@ -177,6 +177,16 @@ void UcitajStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPri
     calc.set(P::MarzaPosto, stored(15), c);
     calc.set(P::MarzaIznos, perUnit(16), c);
     calc.set(P::CijenaBezPoreza, stored(17), c);
+    calc.taxRows(c);
+}
+
+void takeEnteredPrices(
+    PriceCalculation &calc, double nabavnaCijena, double prodajnaCijena, const CalculationContext &c)
+{
+    if (nabavnaCijena != 0)
+        calc.left(P::FakturnaCijena, nabavnaCijena, c);
+    if (prodajnaCijena != 0 && !c.promjena)
+        calc.left(P::CijenaBezPoreza, prodajnaCijena, c);
 }
 
 double IznosAmbalaze(db::Database &db, int sifraArtikla)

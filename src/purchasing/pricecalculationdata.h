@@ -71,8 +71,16 @@ void startCalculation(
 // currency row at the rate of the note's currency on its rate date. Loads
 // as far as it can: the fields before a failing one (no line, no rate, a
 // rate or quantity of 0) stay, and the failure is thrown as velto::Error.
+// The tax and the prices with tax follow the loaded price without tax.
 void UcitajStavkuPrimke(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla,
     PriceCalculation &calc, const CalculationContext &c);
+
+// The prices typed in the item entry, carried into the calculation so that
+// none is typed twice: the purchase price as the invoice price, then the
+// selling price without tax, except where a posted item is changed, whose
+// selling side stays as posted. A price of 0 was not typed.
+void takeEnteredPrices(
+    PriceCalculation &calc, double nabavnaCijena, double prodajnaCijena, const CalculationContext &c);
 
 // IznosAmbalaze: the returnable packaging per unit of the article, the sum
 // of each tied packaging's count times its price; 0 for none.

@@ -286,6 +286,11 @@ void PriceCalculationDialog::load(const Item &item)
             kit::showError(this, error);
         }
     }
+    try {
+        takeEnteredPrices(m_calc, item.nabavnaCijena, item.prodajnaCijena, context());
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
     showValues();
     kit::setFirstInTabOrder(field(s.KoristenjeAmbalaze ? P::CijenaSAmbalazom : P::CijenaUValuti));
 }

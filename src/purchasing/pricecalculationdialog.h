@@ -39,6 +39,9 @@ public:
         QString kolicina; // as typed in the item entry
         QString jedinicaMjere;
         QString zadnjaCijena; // the latest selling price as shown there
+        // The prices typed there, 0 for none: the calculation starts from them.
+        double nabavnaCijena = 0;
+        double prodajnaCijena = 0; // without tax
     };
 
     // brojPrimke names the posted note whose item a Promjena changes.

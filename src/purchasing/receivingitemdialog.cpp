@@ -169,7 +169,8 @@ void ReceivingItemDialog::calculate(int sifraArtikla)
     {
         PriceCalculationDialog calculation(m_mode, *m_db, m_host,
                                            {sifraArtikla, articleCombo->currentText(), quantityEdit->text(),
-                                            unitLabel->text(), m_latestPrice},
+                                            unitLabel->text(), m_latestPrice, m_stored[NabavnaCijena],
+                                            m_stored[ProdajnaCijena]},
                                            m_brojPrimke, this);
         calculation.exec();
     }

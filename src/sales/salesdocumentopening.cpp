@@ -55,7 +55,8 @@ struct Otvaranje
     QString statusText;
 };
 
-void fill(SalesDocumentWindow &window, core::SalesDocument vrsta, const QVariant &situacija)
+void fill(SalesDocumentWindow &window, core::SalesDocument vrsta, const QVariant &situacija,
+    const core::ComboChoice &kupac)
 {
     const NoviProdajniDokument d
         = pripremiNoviDokument(window.database(), vrsta, state().SifraSkladista, state().GodinaKnjizenja);
@@ -69,6 +70,8 @@ void fill(SalesDocumentWindow &window, core::SalesDocument vrsta, const QVariant
     if (vrsta != core::SalesDocument::Racun)
         window.setWindowTitle(tipDokumenta(vrsta));
     window.proposeNew(d.broj, QDate::currentDate(), kit::DocumentWindow::situacijaFrom(situacija));
+    if (kupac.code != 0)
+        chooseRow(*window.customerCombo, kupac);
     if (vrsta == core::SalesDocument::Otpremnica) {
         // A delivery note goes into no book; its condition list stays.
         for (QWidget *w : std::initializer_list<QWidget *> {
@@ -81,7 +84,7 @@ void fill(SalesDocumentWindow &window, core::SalesDocument vrsta, const QVariant
     window.compositeArticleButton->setEnabled(true);
 }
 
-void zapocni(const Otvaranje &otvaranje, const QVariant &situacija)
+void zapocni(const Otvaranje &otvaranje, const QVariant &situacija, const core::ComboChoice &kupac = {})
 {
     kit::setStatusText(otvaranje.statusText);
     auto window = std::make_unique<SalesDocumentWindow>();
@@ -95,7 +98,7 @@ void zapocni(const Otvaranje &otvaranje, const QVariant &situacija)
     }
     try {
         kit::BusyCursor busy;
-        fill(*window, otvaranje.vrsta, situacija);
+        fill(*window, otvaranje.vrsta, situacija, kupac);
     } catch (const Error &error) {
         kit::showError(childArea(), error);
         return;
@@ -116,6 +119,16 @@ void ZapocniRacun(const QVariant &situacija)
 void ZapocniOtpremnicu(const QVariant &situacija)
 {
     zapocni({ core::SalesDocument::Otpremnica, QStringLiteral(" Knjiženje otpremnice") }, situacija);
+}
+
+void ZapocniRacunSituacije(const QVariant &situacija, const core::ComboChoice &partner)
+{
+    zapocni({ core::SalesDocument::Racun, QStringLiteral(" Knjiženje računa") }, situacija, partner);
+}
+
+void ZapocniOtpremnicuSituacije(const QVariant &situacija, const core::ComboChoice &partner)
+{
+    zapocni({ core::SalesDocument::Otpremnica, QStringLiteral(" Knjiženje otpremnice") }, situacija, partner);
 }
 
 void ZapocniPonudu()

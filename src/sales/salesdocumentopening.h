@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/codelookup.h"
+
 #include <QVariant>
 
 // Opening a new, empty invoice, delivery note, offer or pro-forma in a
@@ -10,6 +12,10 @@ namespace velto::sales {
 
 void ZapocniRacun(const QVariant &situacija = {});
 void ZapocniOtpremnicu(const QVariant &situacija = {});
+// An invoice or a delivery note of a situation starts with the situation's
+// partner as its customer (code 0: none).
+void ZapocniRacunSituacije(const QVariant &situacija, const core::ComboChoice &partner);
+void ZapocniOtpremnicuSituacije(const QVariant &situacija, const core::ComboChoice &partner);
 void ZapocniPonudu();
 void ZapocniPredracun();
 

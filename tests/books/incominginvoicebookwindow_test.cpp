@@ -201,6 +201,44 @@ TEST_F(IncomingInvoiceWindows, AnEntryTypedByKeysWorksOutEveryRateIsSavedAndPaid
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Tip FROM UPLATE_URA")).toString(), QStringLiteral("gotovina"));
 }
 
+// The due date follows the invoice's date and the supplier's 30 days,
+// whichever is chosen first; a due date typed afterwards stays, and a
+// changed entry opens with its own.
+TEST_F(IncomingInvoiceWindows, TheDueDateFollowsTheInvoiceDateAndTheSuppliersDays)
+{
+    db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ODGODA, Dobavljac) VALUES ('Drvo d.o.o.', 30, -1)"));
+    const auto chooseSupplier = [](books::IncomingInvoiceEntryWindow &window) {
+        window.supplierCombo->setFocus();
+        QTest::keyClick(window.supplierCombo, Qt::Key_Down); // Drvo, first by name
+        ASSERT_EQ(window.supplierCombo->currentText(), QStringLiteral("Drvo d.o.o."));
+        QTest::keyClick(window.supplierCombo, Qt::Key_Tab);
+    };
+    for (const bool dateFirst : { true, false }) {
+        SCOPED_TRACE(dateFirst ? "date first" : "supplier first");
+        books::IncomingInvoiceEntryWindow window(db(), state().FormatBrojeva);
+        window.setUra(1);
+        window.setGodina(godinaKnjizenja);
+        window.rbrEdit->setText(QStringLiteral("1"));
+        test::activate(&window);
+        if (!dateFirst)
+            chooseSupplier(window);
+        typeAndLeave(window.datumEdit, QStringLiteral("20.1.2024"));
+        if (dateFirst)
+            chooseSupplier(window);
+        EXPECT_EQ(window.dospijeceEdit->text(), QStringLiteral("19.02.2024"));
+        typeAndLeave(window.dospijeceEdit, QStringLiteral("1.3.2024"));
+        typeAndLeave(window.brojEdit, QStringLiteral("D-1"));
+        EXPECT_EQ(window.dospijeceEdit->text(), QStringLiteral("01.03.2024"));
+    }
+
+    entry(7, "UR-7");
+    books::IncomingInvoiceEntryWindow change(db(), state().FormatBrojeva);
+    change.startChange(books::UlazniRacunBroja(db(), 1, godinaKnjizenja, 7));
+    test::activate(&change);
+    typeAndLeave(change.datumEdit, QStringLiteral("01.02.2024")); // as it was
+    EXPECT_EQ(change.dospijeceEdit->text(), QStringLiteral("01.03.2024"));
+}
+
 // Two clerks open the entry at once and both are proposed the same
 // ordinal: the one who saves second gets the next free one, is told it,
 // and its payment goes to that entry. A typed ordinal that is free stays.
@@ -310,7 +348,10 @@ TEST_F(IncomingInvoiceWindows, ATaxGroupChosenForTheGeneralFieldsGivesThemItsRat
 TEST_F(IncomingInvoiceWindows, APaymentIsMadeInPartsToTheTotalWithItsPaymentOrder)
 {
     entry(1, "UR-55/24");
-    const QString overpaid = QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.");
+    const auto overpaid = [](const char *open) {
+        return QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.\nOtvoreno je još %1.")
+            .arg(QString::fromUtf8(open));
+    };
     const struct
     {
         int kind;
@@ -321,9 +362,9 @@ TEST_F(IncomingInvoiceWindows, APaymentIsMadeInPartsToTheTotalWithItsPaymentOrde
         { -1, "100", { QStringLiteral("Izaberite model plaćanja.") }, 0 },
         { 0, "0", { QStringLiteral("Iznos plaćanja nije upisan.") }, 0 },
         { 0, "1.234,50", {}, 1234.5 },
-        { 0, "15,51", { overpaid }, 1234.5 },
+        { 0, "15,51", { overpaid("15,50") }, 1234.5 },
         { 2, "15,50", {}, 1250 },
-        { 2, "0,01", { overpaid }, 1250 },
+        { 2, "0,01", { overpaid("0,00") }, 1250 },
     };
     for (const auto &p : payments) {
         SCOPED_TRACE(p.amount);

@@ -84,16 +84,17 @@ TEST_F(CustomerPayment, CollectionsMayNotPassTheInvoiceTotalInCents)
     struct Case
     {
         double ukupno, naplaceno, iznos;
-        bool accepted;
+        const char *open; // what the refusal names still open; none: accepted
     };
     const Case cases[] = {
-        { 100, 0, 100, true },
-        { 100, 100, 0.01, false },
-        { 100, 60, 40, true },
-        { 100, 60, 40.01, false },
-        { 100.004, 0, 100.00, true },
-        { 100.004, 0, 100.01, false },
-        { 100.005, 0, 100.005, true }, // both halves go to the even cent
+        { 100, 0, 100, nullptr },
+        { 100, 100, 0.01, "0,00" },
+        { 100, 60, 40, nullptr },
+        { 100, 60, 40.01, "40,00" },
+        { 63.84, 40, 63.84, "23,84" }, // the whole total typed again after a part
+        { 100.004, 0, 100.00, nullptr },
+        { 100.004, 0, 100.01, "100,00" },
+        { 100.005, 0, 100.005, nullptr }, // both halves go to the even cent
     };
     int broj = 0;
     for (const Case &c : cases) {
@@ -102,8 +103,10 @@ TEST_F(CustomerPayment, CollectionsMayNotPassTheInvoiceTotalInCents)
         if (c.naplaceno != 0)
             ASSERT_EQ(pay(racun, uplata(c.naplaceno)), QString());
         const int before = count("UPLATE");
-        EXPECT_EQ(pay(racun, uplata(c.iznos)), c.accepted ? QString() : porukeNaplateRacuna.preplaceno);
-        EXPECT_EQ(count("UPLATE"), before + (c.accepted ? 1 : 0));
+        EXPECT_EQ(pay(racun, uplata(c.iznos)),
+            c.open ? porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još %1.").arg(QString::fromUtf8(c.open))
+                   : QString());
+        EXPECT_EQ(count("UPLATE"), before + (c.open ? 0 : 1));
         EXPECT_EQ(count("NAPLATA"), count("UPLATE"));
     }
 }
@@ -180,7 +183,7 @@ TEST_F(CustomerPayment, AnotherUsersPaymentCountsAtTheMomentOfWriting)
     const KljucRacuna racun = invoice(1, 100, 100);
     db::Database other(company.path());
     NaplatiRacun(other, racun, godina, uplata(70), format, porukeNaplateRacuna);
-    EXPECT_EQ(pay(racun, uplata(100)), porukeNaplateRacuna.preplaceno);
+    EXPECT_EQ(pay(racun, uplata(100)), porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 30,00."));
     EXPECT_EQ(pay(racun, uplata(30)), QString());
     EXPECT_EQ(naplacenoRacuna(db(), racun), 100);
 }
@@ -286,7 +289,7 @@ TEST_F(CustomerPayment, AnEarlierPaymentClosesInvoicesLaterAsFarAsItCovers)
         { b, uplata150, 50, {} },
         { b, uplata150, 0.01, notCoveredMessage },
         { b, uplata100, 0, zeroAmountMessage },
-        { a, uplata100, 0.01, porukeZatvaranjaRacuna.preplaceno },
+        { a, uplata100, 0.01, porukeZatvaranjaRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 0,00.") },
         { b, 9999, 1, noPaymentMessage },
         { b, uplata100, 100.004, notCoveredMessage }, // its open part is shown as 100,00
         { b, uplata100, 100, {} },
@@ -359,7 +362,7 @@ TEST_F(InvoicePaymentByKeys, ItProposesTheTotalRefusesMoreAndRecordsThePart)
 
     EXPECT_EQ(enter(QStringLiteral("20.4.2026"), 1, QStringLiteral("blagajna"),
                   QStringLiteral("100,01")),
-        QStringList { porukeNaplateRacuna.preplaceno });
+        QStringList { porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 100,00.") });
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->fields().dateEdit->text(), QStringLiteral("20.04.2026"));
     EXPECT_EQ(count("UPLATE"), 0);
@@ -374,6 +377,16 @@ TEST_F(InvoicePaymentByKeys, ItProposesTheTotalRefusesMoreAndRecordsThePart)
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("slip 9"));
     EXPECT_EQ(q.value(3).toDouble(), 60);
     EXPECT_EQ(q.value(4).toInt(), visa);
+
+    // Opened again after the part, it proposes the total still; taken
+    // unchanged, the refusal says what is open.
+    delete dialog.data();
+    open(racun, 100);
+    EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(enter(QStringLiteral("22.4.2026"), 1, QStringLiteral("blagajna"), QStringLiteral("100,00")),
+        QStringList { QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.\n"
+                                     "Otvoreno je još 40,00.") });
+    EXPECT_EQ(count("UPLATE"), 1);
 }
 
 TEST_F(InvoicePaymentByKeys, AnR2FirmsPaymentIsConfirmedIntoTheBook)
@@ -444,7 +457,7 @@ TEST_F(ClosingPaymentByKeys, ACustomersOpenInvoiceIsPaidAndTheDialogStaysForTheN
         EXPECT_EQ(test::focused(), dialog->acceptButton);
         press(Qt::Key_Enter);
     });
-    EXPECT_EQ(told, QStringList { porukeZatvaranjaRacuna.preplaceno });
+    EXPECT_EQ(told, QStringList { porukeZatvaranjaRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 150,00.") });
     EXPECT_EQ(count("UPLATE"), 2);
     EXPECT_EQ(test::messagesDuring([&] {
         dialog->fields().amountEdit->setFocus();

@@ -23,6 +23,13 @@ namespace {
 
 constexpr int godinaRacuna = 2024;
 
+// The refusal of a payment past the entry's total, naming what is open.
+QString overpaid(const char *open)
+{
+    return QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.\nOtvoreno je još %1.")
+        .arg(QString::fromUtf8(open));
+}
+
 class IncomingInvoiceRules : public ::testing::Test
 {
 protected:
@@ -88,7 +95,6 @@ TEST_F(IncomingInvoiceRules, FirstAndLastNumbersCountOnlyTheirBookAndYear)
 // total is the ceiling, in cents with a half cent going to the even one.
 TEST_F(IncomingInvoiceRules, APaymentIsRefusedPastTheTotalWithoutAKindOrOfZero)
 {
-    const char *const overpaid = "S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.";
     const struct
     {
         const char *name;
@@ -96,13 +102,14 @@ TEST_F(IncomingInvoiceRules, APaymentIsRefusedPastTheTotalWithoutAKindOrOfZero)
         double paidBefore;
         double iznos;
         const char *tip;
-        const char *refused; // null: accepted
+        QString refused; // null: accepted
     } cases[] = {
         { "part of the total", 1250, 0, 500, "žiro račun", nullptr },
         { "the rest exactly", 1250, 500, 750, "gotovina", nullptr },
-        { "a cent past the rest", 1250, 500, 750.01, "gotovina", overpaid },
+        { "a cent past the rest", 1250, 500, 750.01, "gotovina", overpaid("750,00") },
+        { "the whole total again after a part", 269.9, 200, 269.9, "žiro račun", overpaid("69,90") },
         { "a total of 100.004 takes 100.00", 100.004, 0, 100, "u naravi", nullptr },
-        { "a total of 100.005 is 100.00 by the even cent", 100.005, 0, 100.01, "u naravi", overpaid },
+        { "a total of 100.005 is 100.00 by the even cent", 100.005, 0, 100.01, "u naravi", overpaid("100,00") },
         { "a refund below what is paid", 1250, 500, -100, "žiro račun", nullptr },
         { "no kind", 1250, 0, 500, "", "Izaberite model plaćanja." },
         { "no kind and past the total: the kind first", 1250, 0, 5000, "", "Izaberite model plaćanja." },
@@ -116,8 +123,8 @@ TEST_F(IncomingInvoiceRules, APaymentIsRefusedPastTheTotalWithoutAKindOrOfZero)
             ledgers::UpisiPlacanjeUlaznogRacuna(db(), payment(rbr, c.paidBefore));
         const int before = count("PLACANJA") + count("UPLATE_URA");
         const QString message = refusal([&] { ledgers::UpisiPlacanjeUlaznogRacuna(db(), payment(rbr, c.iznos, c.tip)); });
-        if (c.refused) {
-            EXPECT_EQ(message, QString::fromUtf8(c.refused));
+        if (!c.refused.isNull()) {
+            EXPECT_EQ(message, c.refused);
             EXPECT_EQ(count("PLACANJA") + count("UPLATE_URA"), before);
         } else {
             EXPECT_EQ(message, QString());
@@ -397,16 +404,15 @@ TEST_F(IncomingInvoiceRules, AnOwnConsumptionPaymentIsCheckedAgainstItsInvoiceAl
     };
     own(2, 90);
     own(1, 60);
-    const char *const overpaid = "S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.";
     const struct
     {
         int rbr;
         double iznos;
         const char *tip;
-        const char *refused; // null: accepted, and taken back again
+        QString refused; // null: accepted, and taken back again
     } cases[] = {
         { 1, 40, "žiro račun", nullptr },
-        { 1, 40.01, "žiro račun", overpaid },
+        { 1, 40.01, "žiro račun", overpaid("40,00") },
         { 1, 500, "", "Izaberite model plaćanja." },
         { 1, 0, "u naravi", "Iznos plaćanja nije upisan." },
         { 1, -20, "gotovina", nullptr },
@@ -416,9 +422,9 @@ TEST_F(IncomingInvoiceRules, AnOwnConsumptionPaymentIsCheckedAgainstItsInvoiceAl
         SCOPED_TRACE(c.iznos);
         const int before = count("PLACANJA_VP");
         int sifra = 0;
-        EXPECT_EQ(refusal([&] { sifra = own(c.rbr, c.iznos, c.tip); }), QString::fromUtf8(c.refused ? c.refused : ""));
-        EXPECT_EQ(count("PLACANJA_VP"), before + (c.refused ? 0 : 1));
-        if (!c.refused) {
+        EXPECT_EQ(refusal([&] { sifra = own(c.rbr, c.iznos, c.tip); }), c.refused);
+        EXPECT_EQ(count("PLACANJA_VP"), before + (c.refused.isNull() ? 1 : 0));
+        if (c.refused.isNull()) {
             EXPECT_DOUBLE_EQ(ledgers::placenoZaVlastituPotrosnju(db(), 1), 60 + c.iznos);
             ledgers::ObrisiPlacanjeZaVlastituPotrosnju(db(), sifra);
         }
@@ -473,12 +479,12 @@ TEST_F(IncomingInvoiceRules, AnEntryOfTheOwnConsumptionBookIsPaidFromItsEntryToI
     own.ura = 0;
     own.godina = 0;
     ledgers::UpisiPlacanjeZaVlastituPotrosnju(db(), own);
-    const QString overpaid = QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.");
+    const QString pastTheRest = overpaid("40,00");
     ledgers::PlacanjeUlaznogRacuna bySupplier = payment(1, 40.01);
     bySupplier.ura = *book;
-    EXPECT_EQ(refusal([&] { ledgers::UpisiPlacanjeUlaznogRacuna(db(), bySupplier); }), overpaid);
+    EXPECT_EQ(refusal([&] { ledgers::UpisiPlacanjeUlaznogRacuna(db(), bySupplier); }), pastTheRest);
     own.iznos = 40.01;
-    EXPECT_EQ(refusal([&] { ledgers::UpisiPlacanjeZaVlastituPotrosnju(db(), own); }), overpaid);
+    EXPECT_EQ(refusal([&] { ledgers::UpisiPlacanjeZaVlastituPotrosnju(db(), own); }), pastTheRest);
     EXPECT_DOUBLE_EQ(books::placenoPoUlaznomRacunu(db(), *book, godinaRacuna, 1), 60);
 
     // A total below the paid 60 is refused; a new ordinal and total are

@@ -214,7 +214,7 @@ TEST_F(PaymentRegister, AnInvoiceIsPaidByKeysInPartInFullAndByCard)
     };
     const Entry entries[] = {
         { 1, { "0", "40" }, { zeroAmountMessage } },
-        { 1, { "60,01", "60" }, { porukeNaplateRacuna.preplaceno } },
+        { 1, { "60,01", "60" }, { porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 60,00.") } },
         { 3, { "80" }, {} },
     };
     for (const Entry &e : entries) {
@@ -487,7 +487,8 @@ TEST_F(PaymentRegister, AnEarlierPaymentClosesInvoicesLaterAsFarAsItCovers)
     dialog.paymentGrid->setFocus();
     QTest::keyClick(dialog.paymentGrid, Qt::Key_Down);
     dialog.invoiceGrid->setCurrentIndex(dialog.invoiceGrid->model()->index(1, 1));
-    EXPECT_EQ(close(QStringLiteral("30,01")), QStringList { porukeZatvaranjaRacuna.preplaceno });
+    EXPECT_EQ(close(QStringLiteral("30,01")),
+        QStringList { porukeZatvaranjaRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 30,00.") });
     EXPECT_EQ(close(QStringLiteral("30")), QStringList { written });
     EXPECT_EQ(naplacenoRacuna(db(), { skladiste, 1, godina, 2 }), 80);
     EXPECT_EQ(count("NAPLATA"), 3);

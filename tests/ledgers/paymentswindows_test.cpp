@@ -160,7 +160,8 @@ TEST_F(PaymentsWindows, TheWindowGoesThroughABooksEntriesAndEntersAndDeletesPaym
         });
         window.newButton->click();
         if (QLatin1String(amount) == u"300")
-            EXPECT_EQ(messages, QStringList { "S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje." });
+            EXPECT_EQ(messages, QStringList { "S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.\n"
+                                              "Otvoreno je još 250,00." });
         else
             EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     }

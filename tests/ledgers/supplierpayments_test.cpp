@@ -319,7 +319,7 @@ TEST_F(SupplierPayments, AClosingPaymentPaysAnOpenEntryOfAnotherBookAndYear)
         EXPECT_EQ(test::focused(), dialog.acceptButton);
         press(Qt::Key_Enter);
     }),
-        QStringList { ledgers::closingOverpaidMessage });
+        QStringList { ledgers::closingOverpaidMessage + QStringLiteral("\nOtvoreno je još 380,00.") });
     EXPECT_EQ(count("UPLATE_URA"), 1);
     EXPECT_EQ(test::messagesDuring([&] {
         dialog.fields().amountEdit->setFocus();

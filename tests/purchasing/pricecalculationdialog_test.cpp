@@ -215,6 +215,23 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
     EXPECT_NEAR(bookedValue(), 874.8, 1e-9); // the selling side stayed
 }
 
+TEST_F(PriceCalculationWindow, APostedLineOpensWithItsTaxAndPriceWithTax)
+{
+    // Sold at 0,96 at 5 %: 0,048 of tax, 1,008 shown to the cent.
+    const qlonglong porez
+        = db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 5', 5)"));
+    db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = ?"), { porez });
+    postedNote(12, 0);
+    purchasing::addLineToPostedNote(db(), skladiste, godina, 12, { kruh, 10, 0.8, 8, 0.96, 9.6 }, QDate(2026, 3, 2),
+        QStringLiteral("FIFO"), false);
+    db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
+    auto d = open(Calculation::Mode::Promjena, 12);
+    const std::pair<Polje, QString> shown[] = { { Polje::CijenaBezPoreza, "0,96" }, { Polje::PorezPosto, "5" },
+        { Polje::PorezIznos, "0,048" }, { Polje::CijenaSPorezom, "1,01" } };
+    for (const auto &[p, text] : shown)
+        EXPECT_EQ(d->field(p)->text(), text) << int(p);
+}
+
 TEST_F(PriceCalculationWindow, ACalculatedLineJoinsAPostedNoteWithItsLot)
 {
     postedNote(12, 0);

@@ -336,6 +336,56 @@ TEST_F(ReceivingItemDialogTest, WithoutBothPricesTheCalculationOpensAndTheEntryC
     }
 }
 
+TEST_F(ReceivingItemDialogTest, ThePricesTypedHereAreWhereTheCalculationStarts)
+{
+    postedNote(12, 0);
+    purchasing::addLineToPostedNote(db(), skladiste, godina, 12, {kruh, 10, 4, 40, 5, 50}, QDate(2026, 3, 2),
+                                    QStringLiteral("FIFO"), false);
+    db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
+    state().SkracenaKalkulacija = false;
+    const struct
+    {
+        const char *why;
+        Dialog::Mode mode;
+        int sifra; // of the posted line a Promjena changes
+        QStringList figures; // quantity, purchase price, selling price
+        const char *invoicePrice, *invoiceValue, *priceWithoutTax;
+    } cases[] = {
+        {"the purchase price only", Dialog::Mode::Upis, 0, {"10", "4"}, "4", "40", nullptr},
+        {"the selling price only", Dialog::Mode::Upis, 0, {"10", "0", "6"}, nullptr, nullptr, "6"},
+        {"both, on a posted note", Dialog::Mode::Ispravak, 0, {"10", "4", "6"}, "4", "40", "6"},
+        // Its selling side stays as posted.
+        {"the posted line's new purchase price", Dialog::Mode::Promjena, kruh, {"", "4,5"}, "4,5", "45", "5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        auto d = open(c.mode, 12, c.sifra);
+        if (c.mode == Dialog::Mode::Promjena)
+            type(d->purchasePriceEdit, c.figures[1]);
+        else
+            enter(*d, QStringLiteral("Pivo"), c.figures);
+        QStringList shown;
+        test::whenModalShown([&shown](QWidget *modal) {
+            for (const char *name : {"Text1", "Text2", "Text15"})
+                shown << modal->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+            modal->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        });
+        d->acceptButton->click();
+        ASSERT_EQ(shown.size(), 3);
+        if (c.invoicePrice) {
+            EXPECT_EQ(shown[0], QString::fromLatin1(c.invoicePrice));
+            EXPECT_EQ(shown[1], QString::fromLatin1(c.invoiceValue));
+        } else {
+            EXPECT_NE(shown[0], QStringLiteral("0")) << "worked back from the selling price";
+        }
+        if (c.priceWithoutTax)
+            EXPECT_EQ(shown[2], QString::fromLatin1(c.priceWithoutTax));
+        else
+            EXPECT_NE(shown[2], QStringLiteral("0")) << "worked forward from the purchase price";
+        EXPECT_FALSE(d->isVisible());
+    }
+}
+
 TEST_F(ReceivingItemDialogTest, ANewArticleIsChosenAndANewGroupListed)
 {
     auto d = open();

@@ -161,7 +161,8 @@ public:
                                           : QStringLiteral("Nedovoljna zaliha artikla ") + n);
             return;
         }
-        if (!core::samePrice(chosen->veleprodajnaCijena, s.cijena))
+        // The lot's price is the one before the customer's discount.
+        if (!core::samePrice(chosen->veleprodajnaCijena, s.cijenaBezRabata))
             m_notices << named(QStringLiteral("Artikal"), naziv(),
                 jePonuda(m_vrsta)
                     ? QStringLiteral(" ima novu iskalkuliranu cijenu ali unatoč tome upisana će biti cijena sa ponude.")

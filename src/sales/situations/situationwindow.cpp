@@ -36,16 +36,24 @@ namespace velto::sales {
 
 namespace {
 
-// The kinds of document a situation gathers, each with its opening routine.
-const std::pair<const char *, void (*)(const QVariant &)> documentKinds[] = {
-    { "Račun", ZapocniRacun },
-    { "Otpremnica", ZapocniOtpremnicu },
-    { "Radni nalog", production::ZapocniRadniNalog },
-    { "Radni nalog dorada", production::ZapocniRadniNalogDorada },
-    { "Specifikacija", ZapocniSpecifikaciju },
-    { "Rashod", stock::ZapocniRashod },
-    { "Izdatnica", stock::ZapocniIzdatnicu },
-    { "Povratnica", stock::ZapocniPovratnicu },
+// A kind whose document names no partner of its own.
+template<void (*open)(const QVariant &)>
+void withoutPartner(const QVariant &situacija, const core::ComboChoice &)
+{
+    open(situacija);
+}
+
+// The kinds of document a situation gathers, each with its opening routine;
+// an invoice and a delivery note are for the situation's partner.
+const std::pair<const char *, void (*)(const QVariant &, const core::ComboChoice &)> documentKinds[] = {
+    { "Račun", ZapocniRacunSituacije },
+    { "Otpremnica", ZapocniOtpremnicuSituacije },
+    { "Radni nalog", withoutPartner<production::ZapocniRadniNalog> },
+    { "Radni nalog dorada", withoutPartner<production::ZapocniRadniNalogDorada> },
+    { "Specifikacija", withoutPartner<ZapocniSpecifikaciju> },
+    { "Rashod", withoutPartner<stock::ZapocniRashod> },
+    { "Izdatnica", withoutPartner<stock::ZapocniIzdatnicu> },
+    { "Povratnica", withoutPartner<stock::ZapocniPovratnicu> },
 };
 
 } // namespace
@@ -199,7 +207,14 @@ void SituationWindow::Dodaj()
     if (kind < 0)
         return;
     try {
-        documentKinds[kind].second(core::wholeNumber(m_numberEdit->text()));
+        const int broj = core::wholeNumber(m_numberEdit->text());
+        // The partner the situation was saved with.
+        const std::optional<SituationDetails> saved
+            = procitajSituaciju(database(), state().SifraSkladista, state().GodinaKnjizenja, broj);
+        core::ComboChoice partner;
+        if (saved && !saved->partner.isEmpty())
+            partner = { saved->sifraPartnera, saved->partner };
+        documentKinds[kind].second(broj, partner);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

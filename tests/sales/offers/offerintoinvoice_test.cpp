@@ -109,18 +109,20 @@ protected:
             { { "DATUM", "2026-03-07" }, { "SIFRA PARTNERA", kupac }, { "UVJET PRODAJE", uvjet } });
     }
 
-    // A line at its price without discount, 25 % tax.
+    // A line at its price less the discount, 25 % tax.
     void line(SalesDocument vrsta, const core::SalesDocumentKey &key, const char *tip, int sifra, int brojPrimke,
-        double kolicina, double nabavna, double cijena, int rbr)
+        double kolicina, double nabavna, double cijena, int rbr, double rabatPosto = 0)
     {
-        const double v = kolicina * cijena;
+        const double bezRabata = kolicina * cijena;
+        const double v = bezRabata * (1 - rabatPosto / 100);
         const double nv = kolicina * nabavna;
         test::insertRow(db(), QLatin1String(kindOf(vrsta).lines),
             { { "SKLADISTE", key.skladiste }, { "IRA", key.ira }, { "GODINA", key.godina }, { "BROJ_RACUNA", key.broj },
                 { "TIP_STAVKE", tip }, { "SIFRA", sifra }, { "BROJ_PRIMKE", brojPrimke }, { "KOLICINA", kolicina },
                 { "NABAVNA_CIJENA", nabavna }, { "NABAVNA_VRIJEDNOST", nv },
                 { "RUC_%", nv == 0 ? 0 : (v / nv - 1) * 100 }, { "RUC_IZNOS", v - nv }, { "CIJENA_BEZ_RABATA", cijena },
-                { "VRIJEDNOST_BEZ_RABATA", v }, { "RABAT_%", 0 }, { "RABAT_IZNOS", 0 }, { "CIJENA_", cijena },
+                { "VRIJEDNOST_BEZ_RABATA", bezRabata }, { "RABAT_%", rabatPosto }, { "RABAT_IZNOS", bezRabata - v },
+                { "CIJENA_", v / kolicina },
                 { "VRIJEDNOST_", v }, { "GRUPA_POREZA", "PDV" }, { "POREZ_%", 25 }, { "POREZ_IZNOS", v / 4 },
                 { "UKUPNO_", v * 1.25 }, { "TIP_OPOREZIVANJA", 10 }, { "OPIS", "opis" }, { "RBR_STAVKE", rbr } });
     }
@@ -217,6 +219,36 @@ TEST_F(OfferIntoInvoice, PlacesEachArticleLineOnALotThatHoldsIt)
         if (c.vrsta == SalesDocument::Ponuda) {
             EXPECT_EQ(storno(key), -1);
         }
+        db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
+    }
+}
+
+// The notice of a new price compares the lot's price with the line's price
+// before the customer's discount: a discount is no new price.
+TEST_F(OfferIntoInvoice, OnlyALotPriceThatChangedIsNoticedNotADiscount)
+{
+    const struct
+    {
+        double lotPrice, rabatPosto;
+        bool noticed;
+    } cases[] = { { 8, 10, false }, { 8, 0, false }, { 9, 10, true }, { 7.2, 10, true } };
+    int broj = 10;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "lot at " << c.lotPrice << ", discount " << c.rabatPosto);
+        db().exec(QStringLiteral("DELETE FROM NABAVE"));
+        lot(keks, 3, 10, 5, c.lotPrice);
+        const core::SalesDocumentKey key { skladiste, 1, godina, ++broj };
+        header(SalesDocument::Ponuda, key);
+        line(SalesDocument::Ponuda, key, "ART", keks, 3, 4, 5, 8, 1, c.rabatPosto);
+        const stock::DocumentLines racun = newInvoice();
+        EXPECT_EQ(sales::PrenesiURacun(db(), SalesDocument::Ponuda, key, racun, skladiste, true),
+            c.noticed ? QStringList { QStringLiteral("Artikal Keks ima novu iskalkuliranu cijenu ali unatoč tome "
+                                                     "upisana će biti cijena sa ponude.") }
+                      : QStringList {});
+        // The line keeps the offer's price after the discount either way.
+        const QList<Row> found = rows(racun);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_NEAR(found[0].cijena, 8 * (1 - c.rabatPosto / 100), 1e-9);
         db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
     }
 }

@@ -216,6 +216,29 @@ TEST_F(Situation, ListsItsDocumentsAndAddsNewOnesUnderItsNumber)
     EXPECT_EQ(test::child<QLineEdit>(rashod, QStringLiteral("Text2"))->text(), QStringLiteral("61"));
 }
 
+// An invoice or a delivery note added to the situation is the situation
+// partner's from its first key.
+TEST_F(Situation, AnInvoiceOrDeliveryNoteAddedIsForTheSituationsPartner)
+{
+    company.db().exec(QStringLiteral("UPDATE PARTNERI SET Kupac = -1 WHERE SIFRA = 10"));
+    sales::SituationWindow *window = open(5);
+    ASSERT_TRUE(window);
+    for (const char *kind : { "Račun", "Otpremnica" }) {
+        SCOPED_TRACE(kind);
+        test::child<QComboBox>(window, QStringLiteral("Combo1"))->setCurrentText(QString::fromUtf8(kind));
+        QTest::mouseClick(test::child<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
+        kit::DocumentWindow *document = test::documentWindow(QStringLiteral("Form24"));
+        ASSERT_TRUE(document);
+        EXPECT_EQ(document->Situacija(), 5);
+        auto *customer = test::child<kit::BoundCombo>(document, QStringLiteral("DBCombo1"));
+        EXPECT_EQ(customer->boundValue().toInt(), 10);
+        EXPECT_EQ(customer->currentText(), QStringLiteral("Gradnja d.o.o."));
+        test::closeDocumentWindows();
+        window = open(5);
+        ASSERT_TRUE(window);
+    }
+}
+
 TEST_F(Situation, AddsEveryKindThroughItsOpeningRoutine)
 {
     const std::pair<const char *, const char *> kinds[] = {
