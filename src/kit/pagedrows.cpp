@@ -235,6 +235,19 @@ int PagedRows::seek(const QString &text)
     return found.isValid() ? showAround(Bound::Before, Bound::AtOrAfter, { found }) : -1;
 }
 
+int PagedRows::seekBeginning(const QString &text, int column)
+{
+    if (!m_db || column < 0 || column >= m_names.size())
+        return -1;
+    seek(text);
+    // A text longer than the leading key (a name and its code) is among
+    // the rows before the seek's.
+    for (int row = 0; row < m_rows.size(); ++row)
+        if (m_rows.at(row).at(column).toString().startsWith(text, Qt::CaseInsensitive))
+            return row;
+    return -1;
+}
+
 QVariant PagedRows::lowestBeginningWith(const QString &digits)
 {
     // Numbers are written without signs or leading zeros, and fit the

@@ -61,6 +61,9 @@ public:
     // the text's key is above every row's. In a list of numbers, from the
     // lowest number that begins with the typed digits; -1 when none does.
     int seek(const QString &text);
+    // Seeks the text and returns the first of the rows then read whose
+    // column begins with it, in any letters; -1 when none does.
+    int seekBeginning(const QString &text, int column);
     // The row whose column (as the statement names it) holds the value,
     // brought among the rows when it was not; -1 when the list has none.
     int locate(const QString &column, const QVariant &value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/pagedrows.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -15,24 +17,12 @@ class Database;
 // Croatian letters on the keys the article indexes are built on.
 namespace velto::pos {
 
-// The statement of a search list: SIFRA and the shown name NAZIV1.
-// It reads the articles in the order of their codes and asks each one's
-// lots by the article, so that both are read where they lie; walking the
-// articles in the order of their names would reach every article row and
-// its lots at a scattered place. The order comes from the naming's index
-// alone, which holds every article's code in Croatian order: SIFRA.
+// The whole search list in one statement, in no order: SIFRA and the shown
+// name NAZIV1 of every article the list holds.
 struct ArticleListSql
 {
     QString sql;
     QVariantList values;
-    QString orderSql;
-};
-
-// An article of a search list: its code and its shown name.
-struct ArticleListRow
-{
-    int sifra = 0;
-    QString naziv1;
 };
 
 // Which articles the list holds.
@@ -48,25 +38,19 @@ enum class ArticleListForm {
     StockOrBillOfMaterialsPriced,
 };
 
-} // namespace velto::pos
-
-// Kept by the hundred thousand: moved as bytes.
-Q_DECLARE_TYPEINFO(velto::pos::ArticleListRow, Q_RELOCATABLE_TYPE);
-
-namespace velto::pos {
-
 // The form of the list at the opening, and after a change of the stock
 // warehouse (which has no priced form).
 ArticleListForm openingListForm(bool automatskiRadniNalozi, bool cijeneIzArtikala);
 ArticleListForm warehouseChangeListForm(bool automatskiRadniNalozi);
 
-// The statement of the list for a naming of article lists (the company's
+// The search list for a naming of article lists (the company's
 // PODACI_FIRME.ARTIKLI: "po nazivu", "po nazivu i šifri", "po šifri i
-// nazivu"; any other reads "po nazivu").
+// nazivu"; any other reads "po nazivu"), read a page at a time along the
+// naming's index: SIFRA, the shown name NAZIV1 and what it is made of, in
+// the Croatian order of the naming's keys.
+kit::PagedList articleSearchRows(ArticleListForm form, const QString &naming, int skladisteZaliha, int godina);
+// The same list whole.
 ArticleListSql articleListSql(ArticleListForm form, const QString &naming, int skladisteZaliha, int godina);
-// The articles of that list in its Croatian order.
-QList<ArticleListRow> articleList(db::Database &db, ArticleListForm form, const QString &naming, int skladisteZaliha,
-    int godina);
 
 // The company's naming of article lists.
 QString articleNaming(db::Database &db);

@@ -2,8 +2,6 @@
 // fields, the barcode field and the search list, and the entry of a line.
 #include "pos/tillwindow.h"
 
-#include "pos/articlelistmodel.h"
-
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -304,8 +302,8 @@ bool TillWindow::upisiStavku(int artikal, double kolicina)
 
 void TillWindow::reloadArticles(const QString &naming, int form)
 {
-    articleRows->setRows(
-        articleList(database(), ArticleListForm(form), naming, m_skladisteZaliha, state().GodinaKnjizenja));
+    searchList->read(
+        database(), articleSearchRows(ArticleListForm(form), naming, m_skladisteZaliha, state().GodinaKnjizenja));
 }
 
 // Pause switches the list between the name first and the code first; the

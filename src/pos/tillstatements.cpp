@@ -1,6 +1,5 @@
 #include "pos/tillstatements.h"
 
-#include "pos/tillarticlelist.h"
 #include "pos/tilllines.h"
 
 namespace velto::pos {
@@ -79,10 +78,6 @@ QList<stock::UpitArtikala> upitiBlagajne()
         { QStringLiteral("stavka računa"), upitStavkeRacuna(), { 1, 1, 2026, QStringLiteral("ART"), 1, 1 } },
         { QStringLiteral("stavke blagajne"), lineListSql(), lineListValues(1) },
     };
-    // The search list's order walks the naming's index.
-    for (const char *naming : { "po nazivu", "po nazivu i šifri", "po šifri i nazivu" })
-        upiti.append({ QStringLiteral("poredak popisa ") + QString::fromUtf8(naming),
-            articleListSql(ArticleListForm::LotsOfTheYear, QString::fromUtf8(naming), 1, 2026).orderSql, {}, true });
     return upiti;
 }
 

@@ -15,7 +15,6 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/windowplacing.h"
-#include "pos/articlelistmodel.h"
 #include "pos/articlesearchlist.h"
 #include "pos/cashdrawer.h"
 #include "pos/controltapedialog.h"
@@ -103,6 +102,7 @@ TillWindow::~TillWindow()
     m_opened = false;
     for (QSqlQueryModel *model : {lineRows, customerRows, termsRows, warehouseRows})
         model->clear();
+    searchList->clear();
 }
 
 db::Database &TillWindow::database()
@@ -180,13 +180,11 @@ void TillWindow::buildControls()
         m->setObjectName(QLatin1String(name));
         return m;
     };
-    articleRows = new ArticleListModel(this);
-    articleRows->setObjectName(QStringLiteral("Data1"));
+    searchList->rows()->setObjectName(QStringLiteral("Data1"));
     lineRows = model("Data2");
     customerRows = model("Data5");
     termsRows = model("Data6");
     warehouseRows = model("Data7");
-    searchList->setModel(articleRows);
     lineGrid->setModel(lineRows);
     // Prices and amounts in the currency form; the line's kind, code and
     // lot stay hidden.

@@ -27,7 +27,6 @@ class BoundGrid;
 
 namespace velto::pos {
 
-class ArticleListModel;
 class ArticleSearchList;
 
 // "POS Kasa": one till, one window. The cashier builds a receipt line by
@@ -172,7 +171,6 @@ public:
 private:
     TillCodes m_codes;
     std::unique_ptr<db::Database> m_db;
-    ArticleListModel *articleRows;
     QSqlQueryModel *lineRows, *customerRows, *termsRows, *warehouseRows;
     QString m_tag;
     Mode m_mode = Mode::Ekran2;

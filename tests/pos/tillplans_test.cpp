@@ -61,10 +61,10 @@ TEST(TillPlans, DeferredLinesArePricedThroughTheWaitingReceipts)
     EXPECT_FALSE(lineSteps[0].contains(QStringLiteral("SIFRA=?"))) << lineSteps[0].toStdString();
 }
 
-// A list reads every article once in the order of the table and asks the
-// lots of each by the article: walking the articles by a name index instead
-// reaches each article row and its lots at a scattered place, a hundred
-// thousand times. The order comes from the keys in memory, not a sort here.
+// A list read whole reads every article once in the order of the table
+// and asks the lots of each by the article: walking the articles by a name
+// index instead reaches each article row and its lots at a scattered
+// place, a hundred thousand times; nothing sorts them.
 TEST(TillPlans, ArticleListsReadTheArticlesInTheirOwnOrderAndTheLotsByTheArticle)
 {
     if (test::onTestServer())

@@ -48,12 +48,16 @@ protected:
             { warehouse, ira, year, broj, uvjet });
     }
 
-    // The shown names of a list, in its order.
+    // The shown names of a list, in its order, its pages read to the end.
     QStringList names(pos::ArticleListForm form, const char *naming)
     {
+        kit::PagedRows rows;
+        rows.read(db(), pos::articleSearchRows(form, QString::fromUtf8(naming), skladiste, godina));
+        while (rows.canFetchMore({}))
+            rows.fetchMore({});
         QStringList shown;
-        for (const pos::ArticleListRow &row : pos::articleList(db(), form, QString::fromUtf8(naming), skladiste, godina))
-            shown << row.naziv1;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            shown << rows.record(row).value(QStringLiteral("NAZIV1")).toString();
         return shown;
     }
 
