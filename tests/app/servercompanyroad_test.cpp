@@ -271,6 +271,9 @@ TEST_F(ServerCompanyRoad, OpeningSaysWhatIsWrongAndLetsTheUserTryAgain)
     EXPECT_EQ(state().PutanjaBaze, company.path());
     EXPECT_EQ(state().NazivSkladista, QStringLiteral("Prodavaonica"));
     EXPECT_TRUE(companyMenusShown());
+    // Closed while its database is still there: closing gives back what the
+    // program's codes hold in it.
+    window->menuAction(QStringLiteral("Zatvori"))->trigger();
 }
 
 // A database of the server that holds no company is named as such, and
