@@ -15,7 +15,9 @@ namespace velto::test {
 // whole: "SCAN ARTIKLI" (or its alias), and for a look-up also "SCAN
 // ARTIKLI USING INDEX ...", an index walked from end to end. A whole list
 // may walk an index in its order; a small code list or a subquery's few
-// rows may be read whole. Empty when every step walks an index.
+// rows may be read whole. On a server, its whole-table reads ("Seq Scan
+// on ..."), planned with them made dear as pageFaults does, beside the
+// plan. Empty when every step walks an index.
 std::string fullScans(db::Database &db, const QString &sql, const QVariantList &values, bool wholeList = false);
 
 // What keeps a page of a list from reading its rows along an index with a
