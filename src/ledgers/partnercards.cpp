@@ -158,9 +158,12 @@ QString zbroj(const QString &what, const QString &from, const QString &partnerCo
         .arg(what, from, partnerColumn, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
 }
 
+// Whether the partner P has rows in a table, asked of the partner's index
+// row by row: a server would answer EXISTS for a page of partners by
+// hashing the whole table.
 QString ima(const QString &from, const QString &partnerColumn, const QString &condition = {})
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = P.SIFRA%3)")
+    return QStringLiteral("(SELECT 1 FROM %1 WHERE %2 = P.SIFRA%3 LIMIT 1) IS NOT NULL")
         .arg(from, partnerColumn, condition.isEmpty() ? QString() : QStringLiteral(" AND ") + condition);
 }
 

@@ -840,8 +840,10 @@ TEST_F(BusyYearCardsTest, PagesHoldWhatTheWholeReadGives)
 
 // The statements the cards run at open and at each partner's card are
 // bounded by indexes on either engine: the analytics and the partner list
-// page along the partners' names, each total summed along its partner's
-// rows, and a card reads its partner's rows alone.
+// page along the partners' names, each total summed and each partner's
+// card asked for along its partner's rows (a server planning by the year's
+// statistics does not hash the invoices whole to tell which partners have
+// one), and a card reads its partner's rows alone.
 TEST_F(BusyYearCardsTest, CardStatementsUseTheIndexesThatBoundThem)
 {
     for (const Strana &strana : strane()) {
@@ -849,7 +851,10 @@ TEST_F(BusyYearCardsTest, CardStatementsUseTheIndexesThatBoundThem)
         for (const kit::PagedList &list : { analitikaKartica(strana.kartice, strana.skladiste, RedAnalitike::PoNazivu),
                  partneriKartica(strana.kartice, strana.skladiste) })
             for (const auto &[sql, values] : kit::PagedRows::pageStatements(list))
+            {
                 EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
+                EXPECT_EQ(test::hashedSubqueries(company.db(), sql, values), "") << sql.toStdString();
+            }
         const UpitKartice kartica = upitKartice(strana.kartice, 1001, strana.skladiste);
         EXPECT_EQ(test::fullScans(company.db(), kartica.sql, kartica.values), "") << kartica.sql.toStdString();
     }

@@ -110,6 +110,23 @@ std::string pageFaults(db::Database &db, const QString &sql, const QVariantList 
     return faults.join(QStringLiteral("; ")).toStdString();
 }
 
+std::string hashedSubqueries(db::Database &db, const QString &sql, const QVariantList &values)
+{
+    if (!db.onServer())
+        return {};
+    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN ") + sql, values);
+    QStringList steps;
+    QStringList hashed;
+    while (plan.next()) {
+        steps << plan.value(0).toString().trimmed();
+        if (steps.last().contains(QStringLiteral("hashed SubPlan")))
+            hashed << steps.last();
+    }
+    if (!hashed.isEmpty())
+        hashed << u'\n' + steps.join(u'\n');
+    return hashed.join(QStringLiteral("; ")).toStdString();
+}
+
 int recompilations(db::Database &db, const QString &sql, const QVariantList &values)
 {
     auto *connection = *static_cast<sqlite3 *const *>(db.connection().driver()->handle().constData());

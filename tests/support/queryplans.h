@@ -29,6 +29,13 @@ std::string fullScans(db::Database &db, const QString &sql, const QVariantList &
 // Empty when the statement pages.
 std::string pageFaults(db::Database &db, const QString &sql, const QVariantList &values);
 
+// The steps of a server's plan of the statement, as its planner makes it
+// from the company's statistics, that hash a subquery's rows whole
+// ("hashed SubPlan"), beside the plan: a page that asks each of its rows'
+// subqueries along an index reads the subqueries' tables whole instead.
+// Empty on a file, whose planner hashes no subquery.
+std::string hashedSubqueries(db::Database &db, const QString &sql, const QVariantList &values);
+
 // How often SQLite compiled the statement anew when it ran a second time
 // with other values (each number one more, each text with a letter more):
 // it does so when a value may change its plan, as when a partial index's
