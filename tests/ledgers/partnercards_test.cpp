@@ -857,6 +857,7 @@ TEST_F(BusyYearCardsTest, CardStatementsUseTheIndexesThatBoundThem)
             }
         const UpitKartice kartica = upitKartice(strana.kartice, 1001, strana.skladiste);
         EXPECT_EQ(test::fullScans(company.db(), kartica.sql, kartica.values), "") << kartica.sql.toStdString();
+        EXPECT_EQ(test::hashedSubqueries(company.db(), kartica.sql, kartica.values), "") << kartica.sql.toStdString();
     }
 }
 
