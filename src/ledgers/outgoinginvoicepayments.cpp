@@ -49,11 +49,7 @@ kit::PagedList racuniKnjige(db::Database &db, int ira)
         if (!prethodni || prethodni->isNull() != naziv.isNull() || prethodni->toString() != naziv.toString())
             ++rang;
         prethodni = naziv;
-        // In its own order, so that a server merges the warehouses' rows
-        // along their indexes too.
-        dijelovi << QStringLiteral("SELECT * FROM (%1 ORDER BY R.GODINA, R.\"BROJ RACUNA\") S%2")
-                        .arg(racuni.arg(rang).arg(QStringLiteral(" AND R.SKLADISTE = ?")))
-                        .arg(dijelovi.size());
+        dijelovi << racuni.arg(rang).arg(QStringLiteral(" AND R.SKLADISTE = ?"));
         list.values << ira << skladista.value(0);
     }
     if (dijelovi.isEmpty()) {
@@ -61,13 +57,21 @@ kit::PagedList racuniKnjige(db::Database &db, int ira)
         dijelovi << racuni.arg(0).arg(QString());
         list.values << ira;
     }
+    // Each warehouse's rows in their own order, so that a server merges them
+    // along their indexes too; one warehouse's need no merging.
+    if (dijelovi.size() > 1)
+        for (qsizetype i = 0; i < dijelovi.size(); ++i)
+            dijelovi[i] = QStringLiteral("SELECT * FROM (%1 ORDER BY R.GODINA, R.\"BROJ RACUNA\") S%2").arg(dijelovi[i]).arg(i);
     list.columns = QStringLiteral(
         "Q.SifraSkladista, Q.Skladiste, Q.Godina, Q.Broj, Q.Kupac, Q.Datum, Q.\"Dospijeće\","
         " (SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L WHERE L.SKLADISTE = Q.SifraSkladista AND L.IRA = Q.IRA"
         " AND L.GODINA = Q.Godina AND L.BROJ_RACUNA = Q.Broj) AS Iznos");
     list.table = u'(' + dijelovi.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") Q");
-    list.order
-        = { QStringLiteral("Q.Godina"), QStringLiteral("Q.RANG"), QStringLiteral("Q.Broj"), QStringLiteral("Q.SifraSkladista") };
+    list.order = { QStringLiteral("Q.Godina"), QStringLiteral("Q.Broj"), QStringLiteral("Q.SifraSkladista") };
+    // Warehouses of more than one name come by it within a year; a server
+    // sorts a year's invoices for that, having merged them by number.
+    if (rang > 0)
+        list.order.insert(1, QStringLiteral("Q.RANG"));
     return list;
 }
 

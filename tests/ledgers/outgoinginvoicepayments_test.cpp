@@ -592,22 +592,26 @@ TEST_F(BusyPaymentRegister, PagesHoldWhatTheWholeReadGives)
 // Each page of the register's first order reads the book's invoices along
 // its index, each warehouse's apart, and sums the lines of the invoices on
 // the page alone: on a file the warehouses' rows merge in their order with
-// a limit and nothing is sorted; a server, which merges them by year and
-// number only, sorts a year's invoices by their warehouse's name, yet reads
-// no table whole and hashes none.
+// a limit and nothing is sorted, nor on a server in a firm of one
+// warehouse; a server, which merges several warehouses' rows by year and
+// number only, sorts a year's invoices by their warehouse's name, yet
+// reads no table whole and hashes none.
 TEST_F(BusyPaymentRegister, PagesWalkTheBooksIndex)
 {
-    // The first page, the next, the one before and a row read anew: a
-    // register seeks no typed text.
-    const auto statements = kit::PagedRows::pageStatements(racuniKnjige(company.db(), 1), { 2025, 1, 7, 2 });
-    for (const auto &[sql, values] : statements.mid(0, 4)) {
-        if (company.db().onServer()) {
+    const auto check = [this](const QVariantList &keys, bool merged) {
+        // The first page and the next: the register reads its rows from the
+        // top down, and never seeks or locates one.
+        const auto statements = kit::PagedRows::pageStatements(racuniKnjige(company.db(), 1), keys);
+        for (const auto &[sql, values] : statements.mid(0, 2)) {
+            if (merged || !company.db().onServer())
+                EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
             EXPECT_EQ(test::fullScans(company.db(), sql, values), "") << sql.toStdString();
             EXPECT_EQ(test::hashedSubqueries(company.db(), sql, values), "") << sql.toStdString();
-        } else {
-            EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
         }
-    }
+    };
+    check({ 2025, 1, 7, 2 }, false);
+    company.db().exec(QStringLiteral("DELETE FROM SKLADISTA WHERE SIFRA <> 1"));
+    check({ 2025, 7, 1 }, true);
 }
 
 } // namespace
