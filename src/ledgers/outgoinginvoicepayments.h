@@ -10,6 +10,10 @@ namespace velto::db {
 class Database;
 }
 
+namespace velto::kit {
+struct PagedList;
+}
+
 // The register of outgoing invoice payments: the invoices of one book
 // with their totals, the closings of one invoice, and the removal of a
 // closing with or without its payment.
@@ -20,6 +24,11 @@ namespace velto::ledgers {
 // Iznos): by year, warehouse and number, or in the order `redoslijed`
 // gives.
 QSqlQuery racuniKnjigeSIznosima(db::Database &db, int ira, const QString &redoslijed = {});
+
+// The same invoices in the same first order, a page at a time: each
+// warehouse's (by name) walked along the book's index, year by year, only
+// the invoices on the page summed. Throws db::DbError.
+kit::PagedList racuniKnjige(db::Database &db, int ira);
 
 // The order a click on the header of the list's column asks (counted from
 // 0, the hidden warehouse code being 0); empty for a column that orders

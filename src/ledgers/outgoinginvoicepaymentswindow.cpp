@@ -12,6 +12,7 @@
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "ledgers/outgoinginvoicepaymentdialog.h"
@@ -41,7 +42,7 @@ void readInto(QSqlQueryModel *model, QSqlQuery &&rows)
         throw db::DbError(QStringLiteral("Podaci se ne mogu pročitati."), model->lastError().text());
 }
 
-QVariant valueAt(const QSqlQueryModel *model, int row, const QString &column)
+QVariant valueAt(const QAbstractItemModel *model, int row, const QString &column)
 {
     return model->index(row, kit::columnNamed(model, column)).data();
 }
@@ -58,6 +59,7 @@ OutgoingInvoicePaymentsWindow::OutgoingInvoicePaymentsWindow(QWidget *parent)
     , ordersButton(kit::button(this, "Command3", "Virmani", "Kliknite ovdje za ispis virmana za izlazne račune"))
     , slipsButton(kit::button(this, "Command4", "Uplatnice", "Kliknite ovdje za ispis uplatnica za izlazne račune"))
     , m_books(new QSqlQueryModel(this))
+    , m_invoicePages(new kit::PagedRows(this))
     , m_invoices(new QSqlQueryModel(this))
     , m_closings(new QSqlQueryModel(this))
 {
@@ -77,8 +79,8 @@ OutgoingInvoicePaymentsWindow::OutgoingInvoicePaymentsWindow(QWidget *parent)
         kit::dateColumn("Dospijeće", "Dospijeće"), kit::amountColumn("Iznos", "Iznos") });
     closingGrid->setColumns({ kit::dateColumn("Datum", "Datum"), kit::amountColumn("Iznos", "Iznos"),
         kit::textColumn("Vrsta plaćanja", "Vrsta plaćanja"), kit::nameColumn("Dokument", "Dokument") });
-    invoiceGrid->setModel(m_invoices);
     closingGrid->setModel(m_closings);
+    kit::fetchEarlierAtTop(invoiceGrid);
 
     (new kit::Proportions(this))
         ->place(bookCombo, 0.01, 0.01, 0.685)
@@ -89,8 +91,7 @@ OutgoingInvoicePaymentsWindow::OutgoingInvoicePaymentsWindow(QWidget *parent)
         .place(removeButton, 0.68, 0.94, 0.15)
         .place(payButton, 0.84, 0.94, 0.15);
 
-    connect(invoiceGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        &OutgoingInvoicePaymentsWindow::readClosings);
+    showInvoices(m_invoicePages);
     connect(invoiceGrid, &kit::BoundGrid::headerClicked, this, &OutgoingInvoicePaymentsWindow::sortBy);
     connect(invoiceGrid, &QAbstractItemView::doubleClicked, this, &OutgoingInvoicePaymentsWindow::openForCorrection);
     // Every choice in the list reads the book again, the same one too.
@@ -113,6 +114,7 @@ OutgoingInvoicePaymentsWindow::OutgoingInvoicePaymentsWindow(QWidget *parent)
 OutgoingInvoicePaymentsWindow::~OutgoingInvoicePaymentsWindow()
 {
     // The rows go before the connection they were read on.
+    m_invoicePages->clear();
     for (QSqlQueryModel *model : { m_closings, m_invoices, m_books })
         model->clear();
 }
@@ -144,16 +146,34 @@ void OutgoingInvoicePaymentsWindow::readInvoices(const QString &order)
         return;
     kit::BusyCursor busy;
     try {
-        readInto(m_invoices, racuniKnjigeSIznosima(*m_db, *ira, order));
+        QAbstractItemModel *rows = m_invoicePages;
+        if (order.isEmpty()) {
+            m_invoicePages->read(*m_db, racuniKnjige(*m_db, *ira));
+        } else {
+            readInto(m_invoices, racuniKnjigeSIznosima(*m_db, *ira, order));
+            rows = m_invoices;
+        }
+        showInvoices(rows);
         // The first invoice's closings follow as it becomes current; a book
         // without invoices shows none.
-        invoiceGrid->setCurrentIndex(m_invoices->index(0, kit::columnNamed(m_invoices, QStringLiteral("Skladiste"))));
-        if (m_invoices->rowCount() == 0)
+        invoiceGrid->setCurrentIndex(rows->index(0, kit::columnNamed(rows, QStringLiteral("Skladiste"))));
+        if (rows->rowCount() == 0)
             m_closings->clear();
     } catch (const Error &e) {
         if (order.isEmpty())
             kit::showError(this, e);
     }
+}
+
+void OutgoingInvoicePaymentsWindow::showInvoices(QAbstractItemModel *rows)
+{
+    if (invoiceGrid->model() == rows)
+        return;
+    QItemSelectionModel *shown = invoiceGrid->selectionModel();
+    invoiceGrid->setModel(rows);
+    delete shown;
+    connect(invoiceGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &OutgoingInvoicePaymentsWindow::readClosings);
 }
 
 void OutgoingInvoicePaymentsWindow::sortBy(int column)
@@ -171,9 +191,9 @@ std::optional<KljucRacuna> OutgoingInvoicePaymentsWindow::currentInvoice() const
     if (!current.isValid() || !ira)
         return std::nullopt;
     const int row = current.row();
-    return KljucRacuna { valueAt(m_invoices, row, QStringLiteral("SifraSkladista")).toInt(), *ira,
-        valueAt(m_invoices, row, QStringLiteral("Godina")).toInt(),
-        valueAt(m_invoices, row, QStringLiteral("Broj")).toInt() };
+    const QAbstractItemModel *rows = invoiceGrid->model();
+    return KljucRacuna { valueAt(rows, row, QStringLiteral("SifraSkladista")).toInt(), *ira,
+        valueAt(rows, row, QStringLiteral("Godina")).toInt(), valueAt(rows, row, QStringLiteral("Broj")).toInt() };
 }
 
 KljucRacuna OutgoingInvoicePaymentsWindow::chosenInvoice() const
@@ -203,7 +223,7 @@ void OutgoingInvoicePaymentsWindow::pay()
     try {
         const KljucRacuna racun = chosenInvoice();
         const double iznos
-            = valueAt(m_invoices, invoiceGrid->currentIndex().row(), QStringLiteral("Iznos")).toDouble();
+            = valueAt(invoiceGrid->model(), invoiceGrid->currentIndex().row(), QStringLiteral("Iznos")).toDouble();
         upisiNaplatuRacuna(this, racun, iznos);
         readClosings();
     } catch (const Error &e) {

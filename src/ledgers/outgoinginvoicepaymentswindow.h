@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractItemModel;
 class QPushButton;
 class QSqlQueryModel;
 
@@ -16,13 +17,15 @@ class Database;
 namespace velto::kit {
 class BoundCombo;
 class BoundGrid;
+class PagedRows;
 }
 
 namespace velto::ledgers {
 
 // Form91 "Naplata izlaznih računa": the invoices of one book of outgoing
-// invoices with their totals and, beside them, the closings of the
-// current one. "Upis" pays it through Form92; "Brisanje" removes the
+// invoices with their totals (a page at a time in their first order, all
+// at once in the order of a header clicked) and, beside them, the closings
+// of the current one. "Upis" pays it through Form92; "Brisanje" removes the
 // current closing, the Delete key in the closings the closing with its
 // payment when the payment was made for it alone (after a question); a
 // double-click opens the invoice for correction; "Virmani" and
@@ -49,6 +52,8 @@ public:
 
 private:
     void readInvoices(const QString &order = {});
+    // Puts the rows read in the grid, the closings following its current row.
+    void showInvoices(QAbstractItemModel *rows);
     void sortBy(int column);
     void readClosings();
     std::optional<KljucRacuna> currentInvoice() const;
@@ -61,6 +66,7 @@ private:
 
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const m_books;
+    kit::PagedRows *const m_invoicePages;
     QSqlQueryModel *const m_invoices;
     QSqlQueryModel *const m_closings;
 };

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -13,11 +14,16 @@ namespace velto::db {
 class Database;
 }
 
-// The cards of customers and suppliers: every partner's dated debit and
-// credit entries with the balance after each, read once and balanced in
-// memory, a partner's card cut out of them, the closing balance on its
-// side, and the statements of the lists around the cards. A positive
-// balance means the debit side is the larger (a customer owes).
+namespace velto::kit {
+struct PagedList;
+}
+
+// The cards of customers and suppliers: a partner's dated debit and
+// credit entries with the balance after each, read along the partner's
+// indexes and balanced in memory, every partner's for the prints, the
+// closing balance on its side, the partners' totals a page at a time, and
+// the statements of the lists around the cards. A positive balance means
+// the debit side is the larger (a customer owes).
 namespace velto::ledgers {
 
 struct StavkaKartice
@@ -37,6 +43,20 @@ struct StavkaKartice
 // given; suppliers' in the order their saved query gives them (no
 // warehouse). Throws db::DbError.
 QList<StavkaKartice> UcitajKartice(db::Database &db, Partneri kartice, std::optional<int> skladiste = {});
+
+// The card of one partner, the rows and balances as UcitajKartice gives
+// them for the partner, read through the partner's indexes alone.
+// Throws db::DbError.
+QList<StavkaKartice> UcitajKarticu(
+    db::Database &db, Partneri kartice, int partner, std::optional<int> skladiste = {});
+
+// The statement of a card (of every partner without one) and its values.
+struct UpitKartice
+{
+    QString sql;
+    QVariantList values;
+};
+UpitKartice upitKartice(Partneri kartice, std::optional<int> partner, std::optional<int> skladiste);
 
 // Runs each partner's balance from 0 at the partner's first row, a row of
 // another partner starting again; a row without both amounts keeps the
@@ -60,13 +80,16 @@ ZavrsnoStanje zavrsnoStanje(const QList<StavkaKartice> &kartica);
 // the name in Croatian order, the amounts largest first.
 enum class RedAnalitike { PoNazivu, PoDuguje, PoPotrazuje, PoSaldu };
 
-// The analytics: one row per partner with the code, the name and the
-// totals "Duguje:", "Potražuje:", "Saldo:" as numbers; for one warehouse
-// (customers only) it takes the warehouse as its one value.
-QString analitikaSql(Partneri kartice, bool jednoSkladiste, RedAnalitike red);
+// The analytics, read a page at a time: one row per partner with a card
+// row, with the code (SIFRA), the name ("Kupac" or "Dobavljač") and the
+// totals "Duguje:", "Potražuje:", "Saldo:" as numbers, each summed along
+// the partner's indexes; of one warehouse when it is given (customers
+// only).
+kit::PagedList analitikaKartica(Partneri kartice, std::optional<int> skladiste, RedAnalitike red);
 
-// The partners of the analytics as SIFRA and NAZIV, by name.
-QString partneriKarticaSql(Partneri kartice, bool jednoSkladiste);
+// The partners of the analytics as SIFRA and NAZIV, by name, a page at a
+// time.
+kit::PagedList partneriKartica(Partneri kartice, std::optional<int> skladiste);
 
 // A customer's posted invoices of every year, cancelled ones too: the
 // warehouse and book codes (hidden), year, warehouse, book, number and

@@ -11,6 +11,7 @@
 #include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "ledgers/customerclosingpaymentdialog.h"
 #include "ledgers/customerlaterclosingdialog.h"
@@ -78,6 +79,18 @@ void readList(QSqlQueryModel *model, db::Database *db, const QString &sql, const
     }
 }
 
+// Reads a paged list anew; one that cannot be read stays empty.
+void readList(kit::PagedRows *rows, db::Database *db, const kit::PagedList &list)
+{
+    if (!db)
+        return;
+    try {
+        rows->read(*db, list);
+    } catch (const Error &) {
+        rows->clear();
+    }
+}
+
 QString totalText(const char *caption, double amount)
 {
     return QString::fromUtf8(caption) + core::formatCurrency(amount);
@@ -110,8 +123,8 @@ PartnerCardsWindow::PartnerCardsWindow(Partneri kartice, bool skladistaOdvojeno,
     , printAnalyticsButton(cardButton(this, kartice, "Command8", "Ispis analit.", "Kliknite ovdje za ispis analitike"))
     , m_kartice(kartice)
     , m_skladistaOdvojeno(customers(kartice) && skladistaOdvojeno)
-    , m_partners(new QSqlQueryModel(this))
-    , m_analytics(new QSqlQueryModel(this))
+    , m_partners(new kit::PagedRows(this))
+    , m_analytics(new kit::PagedRows(this))
     , m_card(new QStandardItemModel(this))
 {
     const bool kupci = customers(kartice);
@@ -130,6 +143,7 @@ PartnerCardsWindow::PartnerCardsWindow(Partneri kartice, bool skladistaOdvojeno,
         { kit::dateColumn("Datum", "Datum"), kit::nameColumn("Opis", "Opis"), kit::amountColumn("Duguje :", "Duguje :"),
             kit::amountColumn("Potražuje :", "Potražuje :"), kit::amountColumn("Saldo :", "Saldo :") });
     analyticsGrid->setModel(m_analytics);
+    kit::fetchEarlierAtTop(analyticsGrid);
     if (kupci) {
         m_contacts = new QSqlQueryModel(this);
         m_invoices = new QSqlQueryModel(this);
@@ -168,7 +182,9 @@ PartnerCardsWindow::PartnerCardsWindow(Partneri kartice, bool skladistaOdvojeno,
 PartnerCardsWindow::~PartnerCardsWindow()
 {
     // The lists go before the connection they were read on.
-    for (QSqlQueryModel *model : { m_partners, m_analytics, m_contacts, m_invoices, m_invoiceLines })
+    m_partners->clear();
+    m_analytics->clear();
+    for (QSqlQueryModel *model : { m_contacts, m_invoices, m_invoiceLines })
         if (model)
             model->clear();
 }
@@ -236,7 +252,7 @@ void PartnerCardsWindow::connectButtons()
 {
     connect(printCardButton, &QPushButton::clicked, this,
         [this] { IspisKartice(this, m_kartice, currentPartnerName(), m_kartica); });
-    connect(printCardsButton, &QPushButton::clicked, this, [this] { IspisKartica(this, m_kartice, m_stavke); });
+    connect(printCardsButton, &QPushButton::clicked, this, &PartnerCardsWindow::printCards);
     connect(openingBalancesButton, &QPushButton::clicked, this, [this] { otvoriPocetnaStanjaPartnera(m_kartice); });
     connect(paymentsButton, &QPushButton::clicked, this, [this] { otvoriUplatePartnera(m_kartice); });
     connect(printAnalyticsButton, &QPushButton::clicked, this,
@@ -261,17 +277,13 @@ std::optional<int> PartnerCardsWindow::warehouse() const
 void PartnerCardsWindow::load()
 {
     kit::BusyCursor busy;
-    const std::optional<int> skladiste = warehouse();
-    const QVariantList values = skladiste ? QVariantList { *skladiste } : QVariantList {};
-    m_stavke.clear();
     try {
         if (!m_db)
             m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        m_stavke = UcitajKartice(*m_db, m_kartice, skladiste);
     } catch (const Error &) {
-        // Without its rows the window shows empty cards.
+        // Without its company the window shows empty cards.
     }
-    readList(m_partners, m_db.get(), partneriKarticaSql(m_kartice, m_skladistaOdvojeno), values);
+    readList(m_partners, m_db.get(), partneriKartica(m_kartice, warehouse()));
     partnerCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     partnerCombo->setCurrentIndex(-1);
     readAnalytics(RedAnalitike::PoNazivu);
@@ -283,9 +295,19 @@ void PartnerCardsWindow::load()
 
 void PartnerCardsWindow::readAnalytics(RedAnalitike red)
 {
-    const std::optional<int> skladiste = warehouse();
-    readList(m_analytics, m_db.get(), analitikaSql(m_kartice, m_skladistaOdvojeno, red),
-        skladiste ? QVariantList { *skladiste } : QVariantList {});
+    readList(m_analytics, m_db.get(), analitikaKartica(m_kartice, warehouse(), red));
+}
+
+void PartnerCardsWindow::printCards()
+{
+    QList<StavkaKartice> stavke;
+    try {
+        if (m_db)
+            stavke = UcitajKartice(*m_db, m_kartice, warehouse());
+    } catch (const Error &) {
+        // Without its rows the print shows empty cards.
+    }
+    IspisKartica(this, m_kartice, stavke);
 }
 
 void PartnerCardsWindow::sortBy(int column)
@@ -300,12 +322,9 @@ void PartnerCardsWindow::sortBy(int column)
     const std::optional<int> shown = m_kartica.isEmpty() ? currentPartner() : m_kartica.first().partner;
     m_sorting = true;
     readAnalytics(orders[column - 1]);
-    for (int row = 0; row < m_analytics->rowCount(); ++row) {
-        if (!shown || m_analytics->index(row, 0).data().toInt() == *shown) {
-            analyticsGrid->setCurrentIndex(m_analytics->index(row, 1));
-            break;
-        }
-    }
+    const int row = shown ? m_analytics->locate(QStringLiteral("SIFRA"), *shown) : 0;
+    if (row >= 0 && row < m_analytics->rowCount())
+        analyticsGrid->setCurrentIndex(m_analytics->index(row, 1));
     m_sorting = false;
 }
 
@@ -315,12 +334,15 @@ void PartnerCardsWindow::choosePartner()
     if (!sifra)
         return;
     kit::BusyCursor busy;
-    for (int row = 0; row < m_analytics->rowCount(); ++row) {
-        if (m_analytics->index(row, 0).data().toInt() == *sifra) {
-            analyticsGrid->setCurrentIndex(m_analytics->index(row, 1));
-            return;
-        }
-    }
+    const std::optional<int> shown = currentPartner();
+    // A partner beyond the rows read brings a new page, where no row was
+    // current to move from: the card follows the choice here.
+    m_sorting = true;
+    if (const int row = m_analytics->locate(QStringLiteral("SIFRA"), *sifra); row >= 0)
+        analyticsGrid->setCurrentIndex(m_analytics->index(row, 1));
+    m_sorting = false;
+    if (currentPartner() != shown)
+        showCard();
 }
 
 std::optional<int> PartnerCardsWindow::currentPartner() const
@@ -341,7 +363,13 @@ void PartnerCardsWindow::showCard()
 {
     kit::BusyCursor busy;
     const std::optional<int> partner = currentPartner();
-    m_kartica = partner ? KarticaPartnera(m_stavke, *partner) : QList<StavkaKartice>();
+    m_kartica.clear();
+    try {
+        if (partner && m_db)
+            m_kartica = UcitajKarticu(*m_db, m_kartice, *partner, warehouse());
+    } catch (const Error &) {
+        // A card that cannot be read shows empty.
+    }
     m_card->removeRows(0, m_card->rowCount());
     for (const StavkaKartice &stavka : m_kartica) {
         QList<QStandardItem *> row;

@@ -18,6 +18,7 @@ class Database;
 namespace velto::kit {
 class BoundCombo;
 class BoundGrid;
+class PagedRows;
 } // namespace velto::kit
 
 namespace velto::ledgers {
@@ -26,9 +27,10 @@ namespace velto::ledgers {
 // partner's card totals (the analytics, sorted by a header click), the card
 // of the chosen partner with its running balance and closing balance, and
 // beside a customer's card the customer's contacts, invoices and the lines
-// of the chosen invoice (a double-click opens it for correction). The card
-// rows are read once, when the window opens; the buttons lead to the
-// payment dialogs and print the cards. It writes nothing.
+// of the chosen invoice (a double-click opens it for correction). The
+// analytics and the partner list are read a page at a time, a card when
+// its partner is shown; the buttons lead to the payment dialogs and print
+// the cards. It writes nothing.
 class PartnerCardsWindow : public QWidget
 {
     Q_OBJECT
@@ -46,8 +48,7 @@ public:
     static void openCustomerCardsOfWarehouse();
     static void openSupplierCards();
 
-    // The card rows of every partner and the card on show.
-    const QList<StavkaKartice> &cardRows() const { return m_stavke; }
+    // The card on show.
     const QList<StavkaKartice> &shownCard() const { return m_kartica; }
 
     kit::BoundCombo *const partnerCombo; // dbcombo1
@@ -71,10 +72,11 @@ private:
     static void openCustomers(bool skladistaOdvojeno);
     void layOut();
     void connectButtons();
-    // Reads the partner list, the card rows and the analytics, and shows
-    // the first partner's card.
+    // Reads the partner list and the analytics, and shows the first
+    // partner's card.
     void load();
     void readAnalytics(RedAnalitike red);
+    void printCards();
     void sortBy(int column);
     void choosePartner();
     std::optional<int> currentPartner() const;
@@ -89,10 +91,9 @@ private:
     bool m_skladistaOdvojeno;
     bool m_sorting = false; // a re-sort moves the current row, not the card
     std::unique_ptr<db::Database> m_db;
-    QList<StavkaKartice> m_stavke;
     QList<StavkaKartice> m_kartica;
-    QSqlQueryModel *const m_partners;
-    QSqlQueryModel *const m_analytics;
+    kit::PagedRows *const m_partners;
+    kit::PagedRows *const m_analytics;
     QStandardItemModel *const m_card;
     QSqlQueryModel *m_contacts = nullptr;
     QSqlQueryModel *m_invoices = nullptr;

@@ -9,6 +9,8 @@
 #include "db/storedqueries.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/pagedrows.h"
+#include "db/plannerstatistics.h"
 #include "kit/numbercells.h"
 #include "ledgers/customerlaterclosingdialog.h"
 #include "ledgers/invoicepaymentrows.h"
@@ -22,6 +24,7 @@
 #include "support/refusedwrites.h"
 #include "support/sqltext.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -492,6 +495,124 @@ TEST_F(PaymentRegister, AnEarlierPaymentClosesInvoicesLaterAsFarAsItCovers)
     EXPECT_EQ(close(QStringLiteral("30")), QStringList { written });
     EXPECT_EQ(naplacenoRacuna(db(), { skladiste, 1, godina, 2 }), 80);
     EXPECT_EQ(count("NAPLATA"), 3);
+}
+
+// Three years of a book of 3 000 invoices in five warehouses, two of one
+// name and none in the order of its code, with planner statistics; every
+// tenth invoice of another book, some cancelled, some without lines, some
+// whose lines sum to nothing, some without a customer.
+class BusyPaymentRegister : public test::PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        state().GodinaKnjizenja = godina;
+        state().FormatBrojeva = QStringLiteral("#,##0.00");
+        db::Database &db = company.db();
+        db.exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (1, 'Veleprodaja'), (2, 'Maloprodaja'),"
+                               " (3, 'Čakovec'), (4, 'Maloprodaja'), (5, 'Zadar')"));
+        const int artikal = int(db.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Vijak M8')")));
+        fill(50, QStringLiteral("INSERT INTO PARTNERI (SIFRA, NAZIV, Kupac) SELECT 1000 + i, 'Kupac ' || CAST(i AS TEXT),"
+                                " -1"));
+        fill(3000, QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM,"
+                                  " \"DOSPIJECE RACUNA\", \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO)"
+                                  " SELECT 1 + i % 5, CASE WHEN i % 10 = 0 THEN 2 ELSE 1 END, %1 - i % 3, i,"
+                                  " '2026-03-' || CAST(10 + i % 20 AS TEXT), '2026-04-' || CAST(10 + i % 20 AS TEXT),"
+                                  " CASE WHEN i % 31 = 0 THEN 0 ELSE 1001 + i % 50 END, 2,"
+                                  " CASE WHEN i % 17 = 0 THEN -1 ELSE 0 END")
+                           .arg(godina));
+        fill(6000, QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE, TIP_STAVKE,"
+                                  " SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, UKUPNO_)"
+                                  " SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\", 1 + (n.i - 1) % 2, 'ART', %1,"
+                                  " 1 + (n.i - 1) % 2, 1, 1,"
+                                  " CASE WHEN R.\"BROJ RACUNA\" % 29 = 0 THEN NULL ELSE (n.i % 41) * 0.25 END"
+                                  " FROM RACUNI R INNER JOIN n ON R.\"BROJ RACUNA\" = 1 + (n.i - 1) / 2"
+                                  " WHERE R.\"BROJ RACUNA\" % 23 <> 0")
+                           .arg(artikal),
+            false);
+        if (db.onServer())
+            db::refreshPlannerStatistics(db);
+        else
+            db.exec(QStringLiteral("ANALYZE"));
+    }
+
+    void fill(int rows, const QString &insert, bool fromNumbers = true)
+    {
+        company.db().exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(rows)
+            + insert + (fromNumbers ? QStringLiteral(" FROM n") : QString()));
+    }
+
+    // The rows of a list as text, one invoice a line.
+    static QStringList rows(const QAbstractItemModel *model)
+    {
+        static const char *const columns[]
+            = { "SifraSkladista", "Skladiste", "Godina", "Broj", "Kupac", "Datum", "Dospijeće", "Iznos" };
+        QStringList shown;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList row;
+            for (const char *name : columns)
+                row << model->index(r, kit::columnNamed(model, QString::fromUtf8(name))).data().toString();
+            shown << row.join(u'|');
+        }
+        return shown;
+    }
+};
+
+// The register opens on the first page of the book's invoices and the rest
+// come as it is scrolled: the rows, their order and totals of the whole
+// read of the book; the first invoice is current with its closings.
+TEST_F(BusyPaymentRegister, PagesHoldWhatTheWholeReadGives)
+{
+    auto *whole = new QSqlQueryModel;
+    const std::unique_ptr<QSqlQueryModel> owned(whole);
+    whole->setQuery(racuniKnjigeSIznosima(company.db(), 1));
+    while (whole->canFetchMore())
+        whole->fetchMore();
+    const QStringList expected = rows(whole);
+    whole->clear();
+    ASSERT_GT(expected.size(), 2000);
+    EXPECT_TRUE(expected.first().startsWith(QStringLiteral("3|Čakovec|2024|"))) << expected.first().toStdString();
+
+    const std::unique_ptr<OutgoingInvoicePaymentsWindow> window(new OutgoingInvoicePaymentsWindow);
+    test::activate(window.get());
+    QAbstractItemModel *shown = window->invoiceGrid->model();
+    EXPECT_EQ(rows(shown), expected.mid(0, kit::PagedRows::pageSize)) << "one page at first";
+    EXPECT_EQ(window->invoiceGrid->currentIndex().row(), 0);
+    while (shown->canFetchMore({})) {
+        const int read = shown->rowCount();
+        window->invoiceGrid->scrollToBottom();
+        QApplication::processEvents();
+        if (shown->rowCount() == read)
+            shown->fetchMore({}); // as the view does when it is on screen
+    }
+    EXPECT_EQ(rows(shown), expected);
+}
+
+// Each page of the register's first order reads the book's invoices along
+// its index, each warehouse's apart, and sums the lines of the invoices on
+// the page alone: on a file the warehouses' rows merge in their order with
+// a limit and nothing is sorted, nor on a server in a firm of one
+// warehouse; a server, which merges several warehouses' rows by year and
+// number only, sorts a year's invoices by their warehouse's name, yet
+// reads no table whole and hashes none.
+TEST_F(BusyPaymentRegister, PagesWalkTheBooksIndex)
+{
+    const auto check = [this](const QVariantList &keys, bool merged) {
+        // The first page and the next: the register reads its rows from the
+        // top down, and never seeks or locates one.
+        const auto statements = kit::PagedRows::pageStatements(racuniKnjige(company.db(), 1), keys);
+        for (const auto &[sql, values] : statements.mid(0, 2)) {
+            if (merged || !company.db().onServer())
+                EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
+            EXPECT_EQ(test::fullScans(company.db(), sql, values), "") << sql.toStdString();
+            EXPECT_EQ(test::hashedSubqueries(company.db(), sql, values), "") << sql.toStdString();
+        }
+    };
+    check({ 2025, 1, 7, 2 }, false);
+    company.db().exec(QStringLiteral("DELETE FROM SKLADISTA WHERE SIFRA <> 1"));
+    check({ 2025, 7, 1 }, true);
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 // card for correction, and the card prints.
 
 #include "kit/boundcombo.h"
+#include "core/numberformat.h"
+#include "db/croatian.h"
+#include "db/plannerstatistics.h"
+#include "db/values.h"
 #include "kit/boundgrid.h"
+#include "kit/pagedrows.h"
 #include "ledgers/partnercards.h"
 #include "ledgers/partnercardswindow.h"
 #include "reports/limits/reportperioddialog.h"
@@ -21,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,6 +35,13 @@ namespace velto::ledgers::cardstest {
 namespace {
 
 constexpr int godina = 2026;
+
+void clickHeader(kit::BoundGrid *grid, int column)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+}
 
 StavkaKartice stavka(int partner, std::optional<double> duguje, std::optional<double> potrazuje)
 {
@@ -206,13 +219,6 @@ protected:
         for (int row = 0; row < w.analyticsGrid->model()->rowCount(); ++row)
             shown << w.analyticsGrid->model()->index(row, 1).data().toString();
         return shown;
-    }
-
-    static void clickHeader(kit::BoundGrid *grid, int column)
-    {
-        QHeaderView *header = grid->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
     }
 
     static void clickRow(kit::BoundGrid *grid, int row)
@@ -463,7 +469,7 @@ TEST_F(PartnerCardsTest, ChosenCustomerShowsCardContactsAndInvoices)
     EXPECT_EQ(window("Form176"), w);
     EXPECT_EQ(names(*w), (QStringList { QStringLiteral("Čavle"), QStringLiteral("Šolta"), QStringLiteral("Zagreb") }));
     EXPECT_EQ(w->partnerCombo->count(), 3);
-    EXPECT_EQ(balances(KarticaPartnera(w->cardRows(), cavle)), (QList<double> { 100, 350, 50 }));
+    EXPECT_EQ(balances(w->shownCard()), (QList<double> { 100, 350, 50 }));
     EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: 50,00"));
     EXPECT_EQ(w->invoicesGrid->model()->rowCount(), 1);
 }
@@ -544,6 +550,315 @@ TEST_F(PartnerCardsTest, CardsPrintToPdfWithinThePeriod)
         << text.toStdString();
     EXPECT_TRUE(test::hasRow(text, { QStringLiteral("Uplata"), QStringLiteral("40,00"), QStringLiteral("-40,00") }))
         << text.toStdString();
+}
+
+// A busy year of 400 partners, each a customer and a supplier, and 50 with
+// no card at all, with planner statistics: 4 000 invoices of three lines in
+// two warehouses, every 50th cancelled at the year's end, 2 000 payments,
+// 2 000 incoming invoices, 1 000 payments to suppliers, and an opening
+// balance of each side for every partner. Names begin with letters whose
+// Croatian order is not their codes'; the amounts are quarters, so that
+// sums come out the same in any order. No two rows of a partner's card
+// share a date and number, so every card has one order.
+class BusyYearCardsTest : public test::PrintFixture
+{
+protected:
+    static constexpr int partneri = 400;
+
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        state().SifraSkladista = 1;
+        state().GodinaKnjizenja = godina;
+        state().FormatBrojeva = test::formatBrojeva;
+        db::Database &db = company.db();
+        db.exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (1, 'Veleprodaja'), (2, 'Maloprodaja')"));
+        const int artikal = int(db.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Vijak M8')")));
+        fill(partneri + 50, QStringLiteral(
+            "INSERT INTO PARTNERI (SIFRA, NAZIV, Kupac, Dobavljac) SELECT 1000 + i, CASE i % 6 WHEN 0 THEN 'Č'"
+            " WHEN 1 THEN 'C' WHEN 2 THEN 'Š' WHEN 3 THEN 'S' WHEN 4 THEN 'Ž' ELSE 'Z' END || 'artner '"
+            " || CAST(i AS TEXT), -1, -1"));
+        fill(4000, QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                                  " \"UVJET PRODAJE\", STORNO, DATUM_STORNA) SELECT 1 + i % 2, 1, %1, i, %2, 1001 + i % %3, 2,"
+                                  " CASE WHEN i % 50 = 0 THEN -1 ELSE 0 END,"
+                                  " CASE WHEN i % 50 = 0 THEN '%1-12-31' END")
+                           .arg(godina)
+                           .arg(datum(QStringLiteral("i")))
+                           .arg(partneri));
+        fill(12000, QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE, TIP_STAVKE,"
+                                   " SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, UKUPNO_)"
+                                   " SELECT 1 + (1 + (i - 1) / 3) % 2, 1, %1, 1 + (i - 1) / 3, 1 + (i - 1) % 3, 'ART',"
+                                   " %2, 1 + (i - 1) % 3, 1, (i % 37) * 0.2, (i % 37) * 0.25")
+                            .arg(godina)
+                            .arg(artikal));
+        fill(2000, QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos)"
+                                  " SELECT 1 + i % 2, %1, 1001 + i % %2, 'žiro račun', %3, 'Uplata ' || CAST(i AS TEXT),"
+                                  " (i % 23) * 1.25")
+                           .arg(godina)
+                           .arg(partneri)
+                           .arg(danUMjesecu(QStringLiteral("i / %1").arg(partneri), 15)));
+        fill(partneri, QStringLiteral("INSERT INTO \"PARTNERI POCETNO STANJE\" (Skladiste, GODINA, Partner, Datum, Opis,"
+                                      " Duguje, \"Potražuje\") SELECT 1 + i % 3 / 2, %1, 1000 + i, '%1-01-01',"
+                                      " 'Početno stanje', (i % 7) * 10.5, (i % 5) * 2.75")
+                               .arg(godina));
+        fill(2000, QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", \"Račun broj\","
+                                  " \"Račun datum\", \"Šifra dobavljača\", \"Iznos računa sa porezom\")"
+                                  " SELECT 1, %1, i, 'R-' || CAST(i AS TEXT), %2, 1001 + i % %3, (i % 89) * 2.5")
+                           .arg(godina)
+                           .arg(datum(QStringLiteral("i")))
+                           .arg(partneri));
+        fill(1000, QStringLiteral("INSERT INTO UPLATE_URA (Godina, Partner, Tip, Datum, Opis, Iznos)"
+                                  " SELECT %1, 1001 + i % %2, 'žiro račun', %3, 'Plaćeno', (i % 31) * 4.25")
+                           .arg(godina)
+                           .arg(partneri)
+                           .arg(danUMjesecu(QStringLiteral("i / %1").arg(partneri), 20)));
+        fill(partneri, QStringLiteral("INSERT INTO \"DOBAVLJACI POCETNO STANJE\" (Partner, GODINA, Datum, Opis, Duguje,"
+                                      " \"Potražuje\") SELECT 1000 + i, %1, '%1-01-01', 'Početno stanje', (i % 3) * 1.5,"
+                                      " (i % 11) * 30.25")
+                               .arg(godina));
+        if (db.onServer())
+            db::refreshPlannerStatistics(db);
+        else
+            db.exec(QStringLiteral("ANALYZE"));
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (qobject_cast<PartnerCardsWindow *>(widget))
+                widget->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PrintFixture::TearDown();
+    }
+
+    void fill(int rows, const QString &insert)
+    {
+        company.db().exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ").arg(rows)
+            + insert + QStringLiteral(" FROM n"));
+    }
+
+    // The date of the year of a row's number, as text: a month and a day
+    // of it that come round apart.
+    static QString datum(const QString &i)
+    {
+        return danUMjesecu(QStringLiteral("(%1) % 12").arg(i), QStringLiteral("1 + (%1) / 12 % 28").arg(i));
+    }
+
+    // The day in the month after the first that `mjeseci` counts.
+    static QString danUMjesecu(const QString &mjeseci, const QVariant &dan)
+    {
+        const QString mjesec = QStringLiteral("(1 + (%1) % 12)").arg(mjeseci);
+        const QString d = QStringLiteral("(%1)").arg(dan.toString());
+        return QStringLiteral("'%1-' || CASE WHEN %2 < 10 THEN '0' ELSE '' END || CAST(%2 AS TEXT) || '-'"
+                              " || CASE WHEN %3 < 10 THEN '0' ELSE '' END || CAST(%3 AS TEXT)")
+            .arg(godina)
+            .arg(mjesec, d);
+    }
+
+    struct Strana
+    {
+        const char *what;
+        Partneri kartice;
+        std::optional<int> skladiste;
+        const char *naziv; // the name's column in both
+        const char *analitika; // the totals as the design's saved query sums them
+        const char *kartica; // the card rows as the design's saved query gives them
+    };
+
+    static QList<Strana> strane()
+    {
+        return {
+            { "customers", Partneri::Kupci, std::nullopt, "Kupac",
+                "SELECT \"Šifra kupca\", Kupac, Duguje, \"Potražuje\", Saldo FROM \"Kartice kupaca analitika\"",
+                "SELECT \"Šifra kupca\", Kupac, Datum, Opis, \"Duguje :\", \"Potražuje :\" FROM \"Kartice kupaca\""
+                " ORDER BY \"Šifra kupca\", Datum, Broj" },
+            { "customers of a warehouse", Partneri::Kupci, 1, "Kupac",
+                "SELECT \"Šifra kupca\", Kupac, Duguje, \"Potražuje\", Saldo"
+                " FROM \"Kartice kupaca analitika po skladištima\" WHERE \"Skladište\" = 1",
+                "SELECT \"Šifra kupca\", Kupac, Datum, Opis, \"Duguje :\", \"Potražuje :\" FROM \"Kartice kupaca\""
+                " WHERE \"Skladište\" = 1 ORDER BY \"Šifra kupca\", Datum, Broj" },
+            { "suppliers", Partneri::Dobavljaci, std::nullopt, "\"Dobavljač\"",
+                "SELECT \"Šifra dobavljača\", \"Dobavljač\", Duguje, \"Potražuje\", Saldo"
+                " FROM \"Kartice dobavljača analitika\"",
+                "SELECT \"Šifra dobavljača\", \"Dobavljač\", Datum, Opis, \"Duguje :\", \"Potražuje :\""
+                " FROM \"Kartice dobavljača\"" },
+        };
+    }
+
+    // An analytics row as text: code, name and the three totals.
+    static std::string row(const QVariant &sifra, const QVariant &naziv, const QVariant &duguje,
+        const QVariant &potrazuje, const QVariant &saldo)
+    {
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(sifra.toString(), naziv.toString())
+            .arg(duguje.toDouble(), 0, 'f', 4)
+            .arg(potrazuje.toDouble(), 0, 'f', 4)
+            .arg(saldo.toDouble(), 0, 'f', 4)
+            .toStdString();
+    }
+
+    // The analytics rows as the whole read of the saved query gives them.
+    std::vector<std::string> wholeAnalytics(const Strana &strana, const QString &order)
+    {
+        QSqlQuery q = company.db().exec(QString::fromUtf8(strana.analitika) + QStringLiteral(" ORDER BY ") + order);
+        std::vector<std::string> rows;
+        while (q.next())
+            rows.push_back(row(q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)));
+        return rows;
+    }
+
+    static std::vector<std::string> shownAnalytics(const PartnerCardsWindow &w, int from, int to)
+    {
+        QAbstractItemModel *model = w.analyticsGrid->model();
+        std::vector<std::string> rows;
+        const auto at = [model](int row, int column) { return model->index(row, column).data(); };
+        for (int r = from; r < std::min(to, model->rowCount()); ++r)
+            rows.push_back(row(at(r, 0), at(r, 1), at(r, 2), at(r, 3), at(r, 4)));
+        return rows;
+    }
+
+    static int code(const std::string &row) { return std::stoi(row); }
+
+    static std::vector<std::string> slice(const std::vector<std::string> &rows, size_t from, size_t count)
+    {
+        from = std::min(from, rows.size());
+        return { rows.begin() + from, rows.begin() + std::min(rows.size(), from + count) };
+    }
+
+    // Scrolls the analytics down until every row has come.
+    static void scrollToTheEnd(PartnerCardsWindow &w)
+    {
+        QAbstractItemModel *model = w.analyticsGrid->model();
+        while (model->canFetchMore({})) {
+            const int rows = model->rowCount();
+            w.analyticsGrid->scrollToBottom();
+            QApplication::processEvents();
+            if (model->rowCount() == rows)
+                model->fetchMore({}); // as the view does when it is shown
+        }
+    }
+
+    PartnerCardsWindow *open(const Strana &strana)
+    {
+        if (strana.kartice == Partneri::Dobavljaci)
+            PartnerCardsWindow::openSupplierCards();
+        else if (strana.skladiste)
+            PartnerCardsWindow::openCustomerCardsOfWarehouse();
+        else
+            PartnerCardsWindow::openCustomerCards();
+        return qobject_cast<PartnerCardsWindow *>(
+            findChildWindow(QString::fromLatin1(strana.kartice == Partneri::Kupci ? "Form176" : "Form177")));
+    }
+
+    QList<StavkaKartice> wholeCard(const Strana &strana, int partner)
+    {
+        QSqlQuery q = company.db().exec(QString::fromUtf8(strana.kartica));
+        QList<StavkaKartice> stavke;
+        while (q.next())
+            stavke.append({ q.value(0).toInt(), q.value(1).toString(), db::dateFromIso(q.value(2)), q.value(3).toString(),
+                q.value(4).toDouble(), q.value(5).toDouble() });
+        IzracunajSalda(stavke);
+        return KarticaPartnera(stavke, partner);
+    }
+
+    static void expectSameCard(const QList<StavkaKartice> &shown, const QList<StavkaKartice> &whole)
+    {
+        ASSERT_EQ(shown.size(), whole.size());
+        ASSERT_FALSE(shown.isEmpty());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(shown[i].partner, whole[i].partner);
+            EXPECT_EQ(shown[i].datum, whole[i].datum);
+            EXPECT_EQ(shown[i].opis, whole[i].opis);
+            EXPECT_EQ(shown[i].duguje, whole[i].duguje);
+            EXPECT_EQ(shown[i].potrazuje, whole[i].potrazuje);
+            EXPECT_EQ(shown[i].saldo, whole[i].saldo);
+        }
+    }
+};
+
+// The analytics' first page, the pages that come as it is scrolled down
+// and the pages of an order by the amounts hold the partners and totals
+// of the whole read of the design's totals, in its order; a card, of a
+// partner on the first page or one further on chosen in the list, holds
+// the rows and running balance of the whole read of the cards.
+TEST_F(BusyYearCardsTest, PagesHoldWhatTheWholeReadGives)
+{
+    constexpr int page = kit::PagedRows::pageSize;
+    for (const Strana &strana : strane()) {
+        SCOPED_TRACE(strana.what);
+        const QString poNazivu = db::croatianOrder(QString::fromUtf8(strana.naziv));
+        PartnerCardsWindow *w = open(strana);
+        ASSERT_TRUE(w);
+        const std::vector<std::string> whole = wholeAnalytics(strana, poNazivu);
+        ASSERT_GT(int(whole.size()), page + 150) << "more than a page";
+        EXPECT_EQ(w->analyticsGrid->model()->rowCount(), page) << "one page at first";
+        EXPECT_EQ(shownAnalytics(*w, 0, page), slice(whole, 0, page));
+        expectSameCard(w->shownCard(), wholeCard(strana, code(whole.front())));
+        const ZavrsnoStanje stanje = zavrsnoStanje(w->shownCard());
+        EXPECT_EQ(w->debitLabel->text(), QStringLiteral("Duguje: ") + core::formatCurrency(stanje.duguje));
+        EXPECT_EQ(w->creditLabel->text(), QStringLiteral("Potražuje: ") + core::formatCurrency(stanje.potrazuje));
+
+        // A partner further on, chosen in the list, brings the analytics'
+        // rows around them and their card.
+        QAbstractItemModel *partners = w->partnerCombo->model();
+        while (partners->rowCount() < 250 && partners->canFetchMore({}))
+            partners->fetchMore({});
+        ASSERT_GE(partners->rowCount(), 250);
+        w->partnerCombo->setCurrentIndex(240);
+        emit w->partnerCombo->activated(240);
+        const int chosen = code(whole.at(240));
+        const int current = w->analyticsGrid->currentIndex().row();
+        EXPECT_EQ(w->analyticsGrid->model()->index(current, 0).data().toInt(), chosen);
+        EXPECT_EQ(shownAnalytics(*w, current, current + 1), slice(whole, 240, 1));
+        expectSameCard(w->shownCard(), wholeCard(strana, chosen));
+
+        // The rows before it come as the list is scrolled up, those after
+        // as it is scrolled down, to the end.
+        kit::PagedRows *rows = qobject_cast<kit::PagedRows *>(w->analyticsGrid->model());
+        ASSERT_TRUE(rows);
+        while (rows->canFetchEarlier())
+            rows->fetchEarlier();
+        scrollToTheEnd(*w);
+        EXPECT_EQ(shownAnalytics(*w, 0, int(whole.size()) + 1), whole);
+
+        // By the balance, largest first, the names after it, the partner on
+        // show staying the current row.
+        const std::vector<std::string> bySaldo = wholeAnalytics(strana, QStringLiteral("Saldo DESC, ") + poNazivu);
+        clickHeader(w->analyticsGrid, 4);
+        const int shown = w->analyticsGrid->currentIndex().row();
+        EXPECT_EQ(w->analyticsGrid->model()->index(shown, 0).data().toInt(), chosen);
+        while (rows->canFetchEarlier())
+            rows->fetchEarlier();
+        scrollToTheEnd(*w);
+        EXPECT_EQ(shownAnalytics(*w, 0, int(whole.size()) + 1), bySaldo);
+        w->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The statements the cards run at open and at each partner's card are
+// bounded by indexes on either engine: the analytics and the partner list
+// page along the partners' names, each total summed and each partner's
+// card asked for along its partner's rows (a server planning by the year's
+// statistics does not hash the invoices whole to tell which partners have
+// one), and a card reads its partner's rows alone.
+TEST_F(BusyYearCardsTest, CardStatementsUseTheIndexesThatBoundThem)
+{
+    for (const Strana &strana : strane()) {
+        SCOPED_TRACE(strana.what);
+        for (const kit::PagedList &list : { analitikaKartica(strana.kartice, strana.skladiste, RedAnalitike::PoNazivu),
+                 partneriKartica(strana.kartice, strana.skladiste) })
+            for (const auto &[sql, values] : kit::PagedRows::pageStatements(list))
+            {
+                EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
+                EXPECT_EQ(test::hashedSubqueries(company.db(), sql, values), "") << sql.toStdString();
+            }
+        const UpitKartice kartica = upitKartice(strana.kartice, 1001, strana.skladiste);
+        EXPECT_EQ(test::fullScans(company.db(), kartica.sql, kartica.values), "") << kartica.sql.toStdString();
+        EXPECT_EQ(test::hashedSubqueries(company.db(), kartica.sql, kartica.values), "") << kartica.sql.toStdString();
+    }
 }
 
 } // namespace

@@ -17,10 +17,53 @@ namespace {
 const QStringList smallTables { QStringLiteral("SKLADISTA"), QStringLiteral("GRUPE_A"), QStringLiteral("GRUPE_POREZA"),
     QStringLiteral("VALUTE") };
 
+// The server's plan of the statement with whole-table reads, bitmap scans
+// and sorts made dear, as a large table makes them: it would read a small
+// test table whole otherwise. Made dear, not forbidden: a plan that cannot
+// do without them still shows them.
+QStringList serverPlan(db::Database &db, const QString &sql, const QVariantList &values)
+{
+    const QStringList dear { QStringLiteral("enable_seqscan"), QStringLiteral("enable_bitmapscan"),
+        QStringLiteral("enable_sort") };
+    const auto set = [&db, &dear](const char *how) {
+        for (const QString &setting : dear)
+            db.exec(QString::fromLatin1(how).arg(setting));
+    };
+    set("SET %1 = off");
+    QStringList steps;
+    try {
+        QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN ") + sql, values);
+        while (plan.next())
+            steps << plan.value(0).toString().trimmed();
+    } catch (...) {
+        set("RESET %1");
+        throw;
+    }
+    set("RESET %1");
+    return steps;
+}
+
+const QRegularExpression &serverSeqScan()
+{
+    static const QRegularExpression seqScan(QStringLiteral("Seq Scan on (\\w+)"));
+    return seqScan;
+}
+
 } // namespace
 
 std::string fullScans(db::Database &db, const QString &sql, const QVariantList &values, bool wholeList)
 {
+    if (db.onServer()) {
+        QStringList scans;
+        const QStringList steps = serverPlan(db, sql, values);
+        for (const QString &step : steps)
+            if (const QRegularExpressionMatch m = serverSeqScan().match(step);
+                m.hasMatch() && !smallTables.contains(m.captured(1), Qt::CaseInsensitive))
+                scans << step;
+        if (!scans.isEmpty())
+            scans << u'\n' + steps.join(u'\n');
+        return scans.join(QStringLiteral("; ")).toStdString();
+    }
     QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
     static const QRegularExpression scan(QStringLiteral("^SCAN (\\S+)( USING .*)?$"));
     static const QRegularExpression subquery(QStringLiteral("^(?:MATERIALIZE|CO-ROUTINE) (\\S+)$"));
@@ -51,32 +94,13 @@ std::string pageFaults(db::Database &db, const QString &sql, const QVariantList 
             faults << QStringLiteral("no LIMIT");
         return faults.join(QStringLiteral("; ")).toStdString();
     }
-    // Made dear, not forbidden: a plan that cannot do without them still
-    // shows them.
-    const QStringList dear { QStringLiteral("enable_seqscan"), QStringLiteral("enable_bitmapscan"),
-        QStringLiteral("enable_sort") };
-    const auto set = [&db, &dear](const char *how) {
-        for (const QString &setting : dear)
-            db.exec(QString::fromLatin1(how).arg(setting));
-    };
-    set("SET %1 = off");
-    QStringList steps;
-    try {
-        QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN ") + sql, values);
-        while (plan.next())
-            steps << plan.value(0).toString().trimmed();
-    } catch (...) {
-        set("RESET %1");
-        throw;
-    }
-    set("RESET %1");
+    const QStringList steps = serverPlan(db, sql, values);
     if (steps.isEmpty() || !steps.first().startsWith(QStringLiteral("Limit")))
         faults << QStringLiteral("no Limit at the top");
-    static const QRegularExpression seqScan(QStringLiteral("Seq Scan on (\\w+)"));
-    for (const QString &step : std::as_const(steps)) {
+    for (const QString &step : steps) {
         if (step.contains(QStringLiteral("Sort ")) && !step.contains(QStringLiteral("Sort Key")))
             faults << step;
-        if (const QRegularExpressionMatch m = seqScan.match(step);
+        if (const QRegularExpressionMatch m = serverSeqScan().match(step);
             m.hasMatch() && !smallTables.contains(m.captured(1), Qt::CaseInsensitive))
             faults << step;
     }
@@ -106,6 +130,23 @@ std::string tableScans(db::Database &db, const QString &sql, const QVariantList 
     if (!scans.isEmpty())
         scans << u'\n' + steps.join(u'\n');
     return scans.join(QStringLiteral("; ")).toStdString();
+}
+
+std::string hashedSubqueries(db::Database &db, const QString &sql, const QVariantList &values)
+{
+    if (!db.onServer())
+        return {};
+    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN ") + sql, values);
+    QStringList steps;
+    QStringList hashed;
+    while (plan.next()) {
+        steps << plan.value(0).toString().trimmed();
+        if (steps.last().contains(QStringLiteral("hashed SubPlan")))
+            hashed << steps.last();
+    }
+    if (!hashed.isEmpty())
+        hashed << u'\n' + steps.join(u'\n');
+    return hashed.join(QStringLiteral("; ")).toStdString();
 }
 
 int recompilations(db::Database &db, const QString &sql, const QVariantList &values)

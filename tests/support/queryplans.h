@@ -16,7 +16,9 @@ namespace velto::test {
 // whole: "SCAN ARTIKLI" (or its alias), and for a look-up also "SCAN
 // ARTIKLI USING INDEX ...", an index walked from end to end. A whole list
 // may walk an index in its order; a small code list or a subquery's few
-// rows may be read whole. Empty when every step walks an index.
+// rows may be read whole. On a server, its whole-table reads ("Seq Scan
+// on ..."), planned with them made dear as pageFaults does, beside the
+// plan. Empty when every step walks an index.
 std::string fullScans(db::Database &db, const QString &sql, const QVariantList &values, bool wholeList = false);
 
 // What keeps a page of a list from reading its rows along an index with a
@@ -33,6 +35,13 @@ std::string pageFaults(db::Database &db, const QString &sql, const QVariantList 
 // walked from end to end too), a server's "Seq Scan on nabave". Empty when
 // each is read through an index.
 std::string tableScans(db::Database &db, const QString &sql, const QVariantList &values, const QStringList &tables);
+
+// The steps of a server's plan of the statement, as its planner makes it
+// from the company's statistics, that hash a subquery's rows whole
+// ("hashed SubPlan"), beside the plan: a page that asks each of its rows'
+// subqueries along an index reads the subqueries' tables whole instead.
+// Empty on a file, whose planner hashes no subquery.
+std::string hashedSubqueries(db::Database &db, const QString &sql, const QVariantList &values);
 
 // How often SQLite compiled the statement anew when it ran a second time
 // with other values (each number one more, each text with a letter more):

@@ -127,6 +127,8 @@ CREATE TABLE "DOBAVLJACI POCETNO STANJE" (
     "Potražuje"     REAL DEFAULT 0
 );
 CREATE INDEX "DOBAVLJACI POCETNO STANJE_Godina" ON "DOBAVLJACI POCETNO STANJE" (GODINA, Partner);
+-- A supplier's card and totals read its opening balances by the supplier.
+CREATE INDEX "DOBAVLJACI POCETNO STANJE_Partner" ON "DOBAVLJACI POCETNO STANJE" (Partner);
 
 -- A payment received from a customer. "Tip kartice" stays empty unless the
 -- payment is by card.
@@ -182,6 +184,8 @@ CREATE TABLE "PARTNERI POCETNO STANJE" (
     "Potražuje"     REAL DEFAULT 0
 );
 CREATE INDEX "PARTNERI POCETNO STANJE_Godina" ON "PARTNERI POCETNO STANJE" (GODINA, Partner);
+-- A customer's card and totals read its opening balances by the customer.
+CREATE INDEX "PARTNERI POCETNO STANJE_Partner" ON "PARTNERI POCETNO STANJE" (Partner, Skladiste);
 
 -- Cash receipt voucher of a warehouse and year; receipts and payouts are
 -- numbered apart.
