@@ -282,11 +282,17 @@ TEST_F(AcceptedLines, TheWrittenLinesAndTheTotalsAreReadAlongTheWindowsCode)
     for (core::SalesLines lines : { core::SalesLines::Artikli, core::SalesLines::Ambalaza, core::SalesLines::Usluge }) {
         const sales::NamedStatement read = sales::upisaneStavke(lines, 1001, written);
         SCOPED_TRACE(read.sql.toStdString());
+        // The server reads a test's small tables whole unless that is made
+        // dear, as a shop's large ones make it.
+        if (server)
+            db().exec(QStringLiteral("SET enable_seqscan = off"));
         QSqlQuery plan = db().selectNamed(
             (server ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + read.sql, read.values);
         QStringList steps;
         while (plan.next())
             steps << plan.value(server ? 0 : 3).toString().trimmed();
+        if (server)
+            db().exec(QStringLiteral("RESET enable_seqscan"));
         ASSERT_FALSE(steps.isEmpty());
         for (const QString &step : std::as_const(steps))
             EXPECT_FALSE(wholeTable.match(step).hasMatch()) << steps.join(u'\n').toStdString();
