@@ -9,6 +9,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/rowsmodel.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -126,9 +127,9 @@ void DocumentWindow::showPosted(int broj, const QDate &datum)
     m_date->setText(core::formatDate(datum));
 }
 
-QSqlQueryModel *DocumentWindow::dataModel(const QString &name)
+RowsModel *DocumentWindow::dataModel(const QString &name)
 {
-    auto *model = new QSqlQueryModel(this);
+    auto *model = new RowsModel(this);
     model->setObjectName(name);
     m_models << model;
     return model;

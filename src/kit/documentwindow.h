@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/itemgridbinding.h"
+#include "kit/rowsmodel.h"
 
 #include <QList>
 #include <QString>
@@ -88,8 +89,9 @@ protected:
         return control;
     }
 
-    // A data model named like the design's data control.
-    QSqlQueryModel *dataModel(const QString &name);
+    // A data model named like the design's data control; a grid's rows can
+    // be changed and added to without reading them all again.
+    RowsModel *dataModel(const QString &name);
     void setDocumentFields(QLineEdit *number, QLineEdit *date);
 
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,8 +1,15 @@
 #include "kit/rowsmodel.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace velto::kit {
+
+RowsModel::RowsModel(QObject *parent)
+    : QSqlQueryModel(parent)
+{
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, &RowsModel::forget);
+}
 
 int RowsModel::sourceRow(int row) const
 {
@@ -14,9 +21,22 @@ QVariant RowsModel::data(const QModelIndex &item, int role) const
     if (!item.isValid() || (m_order.empty() && m_replaced.isEmpty()))
         return QSqlQueryModel::data(item, role);
     const int source = sourceRow(item.row());
-    if ((role == Qt::DisplayRole || role == Qt::EditRole) && m_replaced.contains(source))
-        return m_replaced.value(source).value(item.column());
+    if (const auto replaced = m_replaced.constFind(source); replaced != m_replaced.cend())
+        return role == Qt::DisplayRole || role == Qt::EditRole ? replaced->value(item.column()) : QVariant();
     return QSqlQueryModel::data(index(source, item.column()), role);
+}
+
+int RowsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : QSqlQueryModel::rowCount(parent) + m_appended;
+}
+
+QSqlRecord RowsModel::asRow(const QSqlRecord &values) const
+{
+    QSqlRecord row = QSqlQueryModel::record();
+    for (int c = 0; c < row.count(); ++c)
+        row.setValue(c, values.value(row.fieldName(c)));
+    return row;
 }
 
 int RowsModel::replaceRow(int row, const QSqlRecord &values,
@@ -31,10 +51,7 @@ int RowsModel::replaceRow(int row, const QSqlRecord &values,
         std::iota(m_order.begin() + qsizetype(known), m_order.end(), int(known));
     }
     const int source = m_order[size_t(row)];
-    // The columns as this model reads them, with the new values.
-    QSqlRecord replaced = QSqlQueryModel::record();
-    for (int c = 0; c < replaced.count(); ++c)
-        replaced.setValue(c, values.value(replaced.fieldName(c)));
+    const QSqlRecord replaced = asRow(values);
     m_replaced.insert(source, replaced);
 
     // The others keep their order: the first row past which it no longer
@@ -71,11 +88,50 @@ int RowsModel::replaceRow(int row, const QSqlRecord &values,
     return target;
 }
 
-void RowsModel::queryChange()
+int RowsModel::appendRow(const QSqlRecord &values)
+{
+    // The query's rows come first: any still to be read would land after
+    // the appended one.
+    while (canFetchMore())
+        fetchMore();
+    const int row = rowCount();
+    const int source = QSqlQueryModel::rowCount() + m_appended;
+    beginInsertRows(QModelIndex(), row, row);
+    if (!m_order.empty())
+        m_order.push_back(source);
+    m_replaced.insert(source, asRow(values));
+    ++m_appended;
+    endInsertRows();
+    return row;
+}
+
+void RowsModel::updateRows(QSqlQuery &rows, const QStringList &keyColumns)
+{
+    QList<int> keys;
+    for (const QString &name : keyColumns)
+        keys << QSqlQueryModel::record().indexOf(name);
+    Q_ASSERT(!keys.contains(-1));
+    const auto keep = [](const QSqlRecord &, const QSqlRecord &) { return false; };
+    while (rows.next()) {
+        const QSqlRecord values = asRow(rows.record());
+        int found = -1;
+        for (int row = rowCount() - 1; row >= 0 && found < 0; --row) {
+            if (std::all_of(keys.cbegin(), keys.cend(),
+                    [&](int column) { return index(row, column).data(Qt::EditRole) == values.value(column); }))
+                found = row;
+        }
+        if (found >= 0)
+            replaceRow(found, values, keep);
+        else
+            appendRow(values);
+    }
+}
+
+void RowsModel::forget()
 {
     m_order.clear();
     m_replaced.clear();
-    QSqlQueryModel::queryChange();
+    m_appended = 0;
 }
 
 } // namespace velto::kit

@@ -280,7 +280,7 @@ void compositeArticle(SalesDocumentWindow &window)
     opener.skladisteZaliha = s.SifraSkladistaZaliha;
     opener.izZalihe = window.TipDokumenta == u"Račun";
     opener.showsValues = s.SkladisnaMetoda != u"FIFO";
-    opener.afterWriting = [&window] { prikaziNoveStavke(window); };
+    opener.afterWriting = [&window](const QList<int> &components) { prikaziNoveStavke(window, { components }); };
     window.numberEdit->setEnabled(false);
     CompositeLineDialog dialog(std::move(opener), &window);
     dialog.exec();

@@ -9,6 +9,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/numbercells.h"
+#include "kit/rowsmodel.h"
 #include "kit/totallabels.h"
 #include "kit/typedcells.h"
 #include "sales/correction/postedlinedeletion.h"
@@ -21,6 +22,7 @@
 #include "state/programstate.h"
 
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace velto::sales {
@@ -305,10 +307,28 @@ void prikaziZbroj(SalesDocumentWindow &window)
         state().DozvoljenaPromjenaCijene, kit::KeepTotal::InTag);
 }
 
-void prikaziNoveStavke(SalesDocumentWindow &window)
+void prikaziNoveStavke(SalesDocumentWindow &window, const WrittenLines &written)
 {
-    for (core::SalesLines shown : { core::SalesLines::Artikli, core::SalesLines::Ambalaza })
-        window.bindLines(shown, privremeneStavke(shown, window.MultiuserRacun, priceRights()));
+    const struct
+    {
+        core::SalesLines kind;
+        kit::RowsModel *rows;
+        bool touched;
+    } grids[] = { { core::SalesLines::Artikli, window.articleLines, true },
+        { core::SalesLines::Ambalaza, window.packagingLines, true },
+        { core::SalesLines::Usluge, window.serviceLines, written.poreznaOsnovica } };
+    for (const auto &grid : grids) {
+        if (!grid.touched)
+            continue;
+        // A grid never read has no columns to take rows by.
+        if (grid.rows->columnCount() == 0) {
+            showLines(window, grid.kind);
+            continue;
+        }
+        const NamedStatement changed = upisaneStavke(grid.kind, window.MultiuserRacun, written);
+        QSqlQuery rows = window.database().selectNamed(changed.sql, changed.values);
+        grid.rows->updateRows(rows, temporaryLineKey());
+    }
     window.postButton->setEnabled(true);
     prikaziZbroj(window);
 }

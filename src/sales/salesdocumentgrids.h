@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/itemgridbinding.h"
+#include "sales/salesdocumentlines.h"
 
 #include <optional>
 
@@ -29,9 +30,10 @@ void obrisiStavkuAmbalaze(SalesDocumentWindow &window, Question question);
 // document under correction.
 void prikaziZbroj(SalesDocumentWindow &window);
 
-// After lines were written into a new document: its article and packaging
-// lines read again, "Proknjiži" enabled and the totals shown.
-void prikaziNoveStavke(SalesDocumentWindow &window);
+// After lines were written into a new document: the rows they added or
+// changed put into its grids, without the others read again, "Proknjiži"
+// enabled and the totals shown.
+void prikaziNoveStavke(SalesDocumentWindow &window, const WrittenLines &written);
 
 // The posted document a correction holds, by the window's kind; none for a
 // kind that takes no lines.

@@ -2,7 +2,10 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/storedqueries.h"
 #include "db/transaction.h"
+#include "sales/lines/usedvehicle.h"
+#include "sales/newsalesdocument.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/packaging/documentpackaging.h"
 
@@ -52,6 +55,45 @@ QVariantList valuesOf(const ArticleLine &line)
 }
 
 } // namespace
+
+QStringList temporaryLineKey()
+{
+    return { QStringLiteral("SKLADISTE"), QStringLiteral("IRA"), QStringLiteral("GODINA"),
+        QStringLiteral("BROJ_RACUNA"), QStringLiteral("TIP_STAVKE"), QStringLiteral("SIFRA"),
+        QStringLiteral("BROJ_PRIMKE") };
+}
+
+NamedStatement upisaneStavke(core::SalesLines lines, int multiuser, const WrittenLines &written)
+{
+    // The grid's own statement, so that the rows have its columns.
+    const core::ItemBinding grid = privremeneStavke(lines, multiuser, {});
+    QString shown = db::storedQuery(grid.query).trimmed();
+    if (shown.endsWith(u';'))
+        shown.chop(1);
+    QVariantMap values = grid.parameters;
+    QStringList artikli;
+    for (qsizetype i = 0; i < written.artikli.size(); ++i) {
+        const QString name = QStringLiteral("ARTIKAL%1").arg(i);
+        artikli << u':' + name;
+        values.insert(name, written.artikli.at(i));
+    }
+    const QString among = artikli.isEmpty() ? QStringLiteral("NULL") : artikli.join(QStringLiteral(", "));
+    QString which;
+    switch (lines) {
+    case core::SalesLines::Artikli:
+        which = QStringLiteral("L.SIFRA IN (%1)").arg(among);
+        break;
+    case core::SalesLines::Ambalaza:
+        which = QStringLiteral("L.SIFRA IN (SELECT AMBALAZA FROM ARTIKLI_AMBALAZA WHERE Artikal IN (%1))").arg(among);
+        break;
+    case core::SalesLines::Usluge:
+        which = written.poreznaOsnovica ? QStringLiteral("L.SIFRA = :OSNOVICA") : QStringLiteral("1 = 0");
+        if (written.poreznaOsnovica)
+            values.insert(QStringLiteral("OSNOVICA"), poreznaOsnovica);
+        break;
+    }
+    return { QStringLiteral("SELECT * FROM (%1) L WHERE %2 ORDER BY L.RBR_STAVKE").arg(shown, which), values };
+}
 
 void ObrisiPrivremenuStavku(db::Database &db, const TemporaryLine &line, int skladisteZaliha)
 {

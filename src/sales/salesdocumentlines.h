@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/itemgridbinding.h"
+
+#include <QList>
+#include <QVariantMap>
 #include <QString>
+#include <QStringList>
 
 namespace velto::db {
 class Database;
@@ -22,6 +27,33 @@ struct TemporaryLine
     int brojPrimke = 0;
     int rbr = 0;
 };
+
+// What writing article lines into a document being entered may have added
+// or changed: the lines of these articles, of any lot, and of their
+// packaging, and with a used vehicle the service carrying its margin.
+// Every line such a writing adds takes a number after the document's
+// others, so that it belongs after them in its grid.
+struct WrittenLines
+{
+    QList<int> artikli;
+    bool poreznaOsnovica = false;
+};
+
+// The columns by which a grid of temporary lines finds its line again: the
+// key of the line under its window's code.
+QStringList temporaryLineKey();
+
+// A statement with named values.
+struct NamedStatement
+{
+    QString sql;
+    QVariantMap values;
+};
+
+// Of the temporary lines of the kind under the window's code, as its grid
+// shows them and in its order, those the writing may have added or
+// changed; none of the service lines unless a used vehicle went in.
+NamedStatement upisaneStavke(core::SalesLines lines, int multiuser, const WrittenLines &written);
 
 // Deletes the line, and every later line of the code, of any kind, moves
 // up one number. An article line also takes the article's packaging back

@@ -3,6 +3,7 @@
 #include "core/codelookup.h"
 #include "core/itemgridbinding.h"
 #include "kit/documentwindow.h"
+#include "kit/rowsmodel.h"
 #include "kit/totallabels.h"
 #include "sales/posting/documentnumber.h"
 
@@ -74,9 +75,9 @@ public:
     bool provjeriDokument();
 
     // The lines and lists, and the grids and combos over them.
-    QSqlQueryModel *const articleLines;
-    QSqlQueryModel *const serviceLines;
-    QSqlQueryModel *const packagingLines;
+    kit::RowsModel *const articleLines;
+    kit::RowsModel *const serviceLines;
+    kit::RowsModel *const packagingLines;
     QSqlQueryModel *const customers;
     QSqlQueryModel *const conditions;
     QSqlQueryModel *const books;

@@ -2,7 +2,9 @@
 #include "kit/rowsmodel.h"
 #include "support/tempcompany.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
@@ -90,6 +92,47 @@ TEST(RowsModel, SeveralReplacementsKeepTheOrder)
         model.replaceRow(row, values, byName);
         EXPECT_EQ(shown(model), expected) << naziv;
     }
+}
+
+// Rows read anew by their key replace their own row where it stands, or
+// are appended after the others; the next read forgets both.
+TEST(RowsModel, RowsReadAnewReplaceTheirRowOrAreAppended)
+{
+    test::TempCompany company;
+    db::Database &db = company.db();
+    for (const char *naziv : {"b", "d", "f"})
+        db.exec(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES (?)"), {QString::fromUtf8(naziv)});
+    const QString sql = QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY SIFRA");
+    kit::RowsModel model;
+    QAbstractItemModelTester tester(&model);
+    kit::showRows(&model, db.select(sql));
+    const int d = model.record(1).value(QStringLiteral("SIFRA")).toInt();
+    db.exec(QStringLiteral("UPDATE GRUPE_A SET NAZIV = 'dd' WHERE SIFRA = ?"), {d});
+    const int g = int(db.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('g')")));
+    const int h = int(db.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('h')")));
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+    QSqlQuery changed = db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A WHERE SIFRA IN (?, ?) ORDER BY SIFRA"),
+                                  {d, g});
+    model.updateRows(changed, {QStringLiteral("SIFRA")});
+    EXPECT_EQ(shown(model), (QStringList{"b", "dd", "f", "g"}));
+    QSqlQuery added = db.select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A WHERE SIFRA = ?"), {h});
+    ASSERT_TRUE(added.next());
+    EXPECT_EQ(model.appendRow(added.record()), 4);
+    EXPECT_EQ(model.record(4).value(QStringLiteral("SIFRA")).toInt(), h);
+    // An appended row is replaced and moved as a read one is.
+    QSqlRecord renamed = model.record(3);
+    renamed.setValue(QStringLiteral("NAZIV"), QStringLiteral("a"));
+    EXPECT_EQ(model.replaceRow(3, renamed, [](const QSqlRecord &a, const QSqlRecord &b) {
+        return a.value(QStringLiteral("NAZIV")).toString() < b.value(QStringLiteral("NAZIV")).toString();
+    }), 0);
+    EXPECT_EQ(shown(model), (QStringList{"a", "b", "dd", "f", "h"}));
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(inserted.size(), 2);
+
+    kit::showRows(&model, db.select(sql));
+    EXPECT_EQ(shown(model), (QStringList{"b", "dd", "f", "g", "h"}));
 }
 
 } // namespace

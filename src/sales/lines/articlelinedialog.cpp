@@ -411,12 +411,12 @@ void ArticleLineDialog::prihvati()
         if (w.isCorrection()) {
             if (!writePostedLine(entry))
                 return;
-        } else if (writeTemporaryLine(entry)) {
+        } else if (const std::optional<WrittenLines> written = writeTemporaryLine(entry)) {
             if (stock::taxesNothing(entry.tipOporezivanja))
                 m_stopaPoreza = 0;
             if (w.TipDokumenta == u"Račun" && !askAdditionalData(entry))
                 return;
-            refreshDocument();
+            refreshDocument(*written);
         }
     } catch (const Error &error) {
         kit::showError(this, error);
@@ -442,11 +442,11 @@ bool ArticleLineDialog::writeExternalTemporaryLine(const ArticleLineEntry &entry
     provjeriGrupuPoreza(*m_db, entry);
     kit::BusyCursor busy;
     UpisiStavkuRacunaPrivremeno(*m_db, lines, entry, state().SifraSkladistaZaliha, false);
-    refreshDocument();
+    refreshDocument({ { entry.artikal } });
     return true;
 }
 
-bool ArticleLineDialog::writeTemporaryLine(const ArticleLineEntry &entry)
+std::optional<WrittenLines> ArticleLineDialog::writeTemporaryLine(const ArticleLineEntry &entry)
 {
     SalesDocumentWindow &w = document();
     const stock::DocumentLines lines = temporaryLines();
@@ -454,16 +454,19 @@ bool ArticleLineDialog::writeTemporaryLine(const ArticleLineEntry &entry)
     if (existing == ExistingLine::OtherTax) {
         kit::inform(this, QStringLiteral("Ova stavka je već upisana."));
         showLineOf(w, entry);
-        return false;
+        return std::nullopt;
     }
     if (existing == ExistingLine::SameTax
         && !kit::ask(this, QStringLiteral("Ovaj artikal je već upisan. Želite li dodati na postojeću stavku?")))
-        return false;
-    if (jePolovnoVozilo(*m_db, entry.artikal))
-        return writeUsedVehicle(lines, entry);
+        return std::nullopt;
+    if (jePolovnoVozilo(*m_db, entry.artikal)) {
+        if (!writeUsedVehicle(lines, entry))
+            return std::nullopt;
+        return WrittenLines { { entry.artikal }, true };
+    }
     kit::BusyCursor busy;
     UpisiStavkuRacunaPrivremeno(*m_db, lines, entry, state().SifraSkladistaZaliha, existing == ExistingLine::SameTax);
-    return true;
+    return WrittenLines { { entry.artikal } };
 }
 
 // The new document's temporary lines, under the window's code.
@@ -531,9 +534,9 @@ bool ArticleLineDialog::writePostedLine(const ArticleLineEntry &entry)
     return true;
 }
 
-void ArticleLineDialog::refreshDocument()
+void ArticleLineDialog::refreshDocument(const WrittenLines &written)
 {
-    prikaziNoveStavke(document());
+    prikaziNoveStavke(document(), written);
 }
 
 void ArticleLineDialog::novaGrupa()

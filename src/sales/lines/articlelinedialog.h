@@ -3,6 +3,7 @@
 #include "sales/lines/articleline.h"
 #include "sales/lines/articlelinefigures.h"
 #include "sales/lines/articlelinewriter.h"
+#include "sales/salesdocumentlines.h"
 #include "state/articlelists.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -135,12 +137,13 @@ private:
     void load();
     void prihvati();
     bool provjeriStavku(int artikal);
-    bool writeTemporaryLine(const ArticleLineEntry &entry);
+    // What went in, none when nothing did.
+    std::optional<WrittenLines> writeTemporaryLine(const ArticleLineEntry &entry);
     bool writePostedLine(const ArticleLineEntry &entry);
     bool writeUsedVehicle(const stock::DocumentLines &lines, const ArticleLineEntry &entry);
     bool askAdditionalData(const ArticleLineEntry &entry);
     stock::DocumentLines temporaryLines();
-    void refreshDocument();
+    void refreshDocument(const WrittenLines &written);
     void novaGrupa();
     void noviArtikal();
     void noviUvjet();

@@ -323,8 +323,12 @@ void CompositeLineDialog::prihvati()
         kit::showError(this, error);
         return;
     }
-    if (m_opener.afterWriting)
-        m_opener.afterWriting();
+    if (m_opener.afterWriting) {
+        QList<int> components;
+        for (const SastavniDio &dio : std::as_const(m_dijelovi))
+            components << dio.artikal;
+        m_opener.afterWriting(components);
+    }
     accept();
 }
 

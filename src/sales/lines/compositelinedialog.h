@@ -35,7 +35,8 @@ struct CompositeLineOpener
     int skladisteZaliha = 0; // where the components are held
     bool izZalihe = false; // an invoice or the till: only lots that hold a component give it
     bool showsValues = false; // the list shows its lots' purchase and selling values
-    std::function<void()> afterWriting; // the opener shows the lines written
+    // The opener shows the lines written, of these articles.
+    std::function<void(const QList<int> &components)> afterWriting;
 };
 
 // "Upis složenog artikla": a composite article chosen (by group if wished)

@@ -11,8 +11,6 @@ namespace velto::sales {
 
 namespace {
 
-constexpr int poreznaOsnovica = 1; // the built-in tax-base service
-
 struct TaxGroup
 {
     QString naziv;

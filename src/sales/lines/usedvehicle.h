@@ -16,6 +16,9 @@ struct DocumentLines;
 // its total. Together the two come to the price with tax the clerk typed.
 namespace velto::sales {
 
+// The built-in service that carries a used vehicle's margin.
+inline constexpr int poreznaOsnovica = 1;
+
 // The question of the price with tax of one vehicle.
 inline const QString upitCijenePolovnogVozila = QStringLiteral("Upišite ukupnu cijenu polovnog vozila sa porezom.");
 
