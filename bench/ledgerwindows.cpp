@@ -68,7 +68,16 @@ void cards(benchmark::State &state, ledgers::Partneri kartice)
 {
     Opened opened(state);
     const bool kupci = kartice == ledgers::Partneri::Kupci;
-    const QString analytics = ledgers::analitikaSql(kartice, false, ledgers::RedAnalitike::PoNazivu);
+    // The analytics' first screen, as the window's paged list reads it.
+    const kit::PagedList list = ledgers::analitikaKartica(kartice, std::nullopt, ledgers::RedAnalitike::PoNazivu);
+    const QString analytics = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
+                                  .arg(list.columns, list.table,
+                                      list.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + list.condition,
+                                      list.order.join(QStringLiteral(", ")))
+                                  .arg(page);
+    QStringList values;
+    for (const QVariant &value : list.values)
+        values << value.toString();
     const QString card = kupci
         ? QStringLiteral("SELECT \"Šifra kupca\", Kupac, Datum, Opis, \"Duguje :\", \"Potražuje :\" "
                          "FROM \"Kartice kupaca\" WHERE \"Šifra kupca\" = ? ORDER BY Datum, Broj")
@@ -78,7 +87,7 @@ void cards(benchmark::State &state, ledgers::Partneri kartice)
     compareOpening(state, opened, kupci ? QStringLiteral("Form176") : QStringLiteral("Form177"),
         kupci ? &ledgers::PartnerCardsWindow::openCustomerCards : &ledgers::PartnerCardsWindow::openSupplierCards,
         [&] {
-            opened.company.raw.run(analytics);
+            opened.company.raw.run(analytics, values);
             opened.company.raw.run(card, { first });
         });
 }
