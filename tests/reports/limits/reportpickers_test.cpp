@@ -593,8 +593,10 @@ TEST_F(BusyDebtors, TheDebtorPickerListsTheDebtQuerysCustomersAPageAtATime)
 
 TEST_F(BusyDebtors, EveryPageOfTheDebtorsReadsAlongTheNamesIndex)
 {
-    for (const auto &[sql, values] : kit::PagedRows::pageStatements(reports::popisDuznika()))
+    for (const auto &[sql, values] : kit::PagedRows::pageStatements(reports::popisDuznika())) {
         EXPECT_EQ(test::pageFaults(db(), sql, values), "") << sql.toStdString();
+        EXPECT_EQ(test::hashedSubqueries(db(), sql, values), "") << sql.toStdString();
+    }
 }
 
 // The unpaid-invoices picker prints every customer's unpaid invoices while
