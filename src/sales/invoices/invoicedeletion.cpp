@@ -146,8 +146,7 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
         obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk);
         obrisiRedKnjige(db, r.skladiste, r.godina, h->stornoRbrTk);
         const int change = obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, false);
-        firstChanged
-            = stock::prviPromijenjeniRbr({ h->rbrTk, h->stornoRbrTk, change, deleteSpecifications(db, r) });
+        firstChanged = stock::prviPromijenjeniRbr({ h->rbrTk, h->stornoRbrTk, change, deleteSpecifications(db, r) });
     } else {
         if (db.scalar(QStringLiteral("SELECT 1 ") + specifikacijeRacuna, kljucRacuna(r)).isValid())
             throw RefusedInvoiceDeletion(

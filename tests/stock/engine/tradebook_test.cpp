@@ -1,6 +1,6 @@
 #include "core/documentrows.h"
-#include "core/postingerror.h"
 #include "core/money.h"
+#include "core/postingerror.h"
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
@@ -169,8 +169,8 @@ TEST_F(TradeBook, AReceivingNoteItemWithoutAValueFailsTheRow)
 TEST_F(TradeBook, RecomputingFromTheFirstChangedRowAgreesWithTheWholeBook)
 {
     const auto removeRows = [this](const QString &rbrs) {
-        db().exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND RBR IN (%1)")
-                      .arg(rbrs));
+        db().exec(
+            QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND RBR IN (%1)").arg(rbrs));
     };
     const struct
     {
@@ -244,8 +244,8 @@ TEST_F(TradeBook, RecomputingFromTheFirstChangedRowAgreesWithTheWholeBook)
 std::string unboundedBookReads(db::Database &db, const stock::BookStatement &s)
 {
     const bool server = db.onServer();
-    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN ") + (server ? QString() : QStringLiteral("QUERY PLAN ")) + s.sql,
-        s.values);
+    QSqlQuery plan
+        = db.exec(QStringLiteral("EXPLAIN ") + (server ? QString() : QStringLiteral("QUERY PLAN ")) + s.sql, s.values);
     QStringList steps;
     while (plan.next())
         steps << plan.value(server ? 0 : 3).toString().trimmed();
@@ -258,12 +258,14 @@ std::string unboundedBookReads(db::Database &db, const stock::BookStatement &s)
                 unbounded << step;
             continue;
         }
-        if (!step.contains(QStringLiteral("Scan ")) || !step.contains(QStringLiteral(" on trgovacka_knjiga_veleprodaje"))
+        if (!step.contains(QStringLiteral("Scan "))
+            || !step.contains(QStringLiteral(" on trgovacka_knjiga_veleprodaje"))
             || step.contains(QStringLiteral("Bitmap Heap")))
             continue;
         bool bounded = false;
         for (qsizetype j = i + 1; j < steps.size() && !steps[j].startsWith(QStringLiteral("->")); ++j)
-            bounded = bounded || (steps[j].startsWith(QStringLiteral("Index Cond")) && steps[j].contains(QStringLiteral("rbr")));
+            bounded = bounded
+                || (steps[j].startsWith(QStringLiteral("Index Cond")) && steps[j].contains(QStringLiteral("rbr")));
         if (!bounded)
             unbounded << step;
     }
@@ -274,11 +276,12 @@ std::string unboundedBookReads(db::Database &db, const stock::BookStatement &s)
 
 TEST_F(TradeBook, ARecomputationFromARowWalksTheKeyFromThere)
 {
-    db().exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
-                             "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
-                             "BROJ_DOKUMENTA, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE) "
-                             "SELECT CASE WHEN i > 4000 THEN 2 ELSE 1 END, ?, CASE WHEN i > 4000 THEN i - 4000 ELSE i END, "
-                             "'RACUN', i, 10, 3, 0 FROM n"),
+    db().exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                       "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                       "BROJ_DOKUMENTA, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE) "
+                       "SELECT CASE WHEN i > 4000 THEN 2 ELSE 1 END, ?, CASE WHEN i > 4000 THEN i - 4000 ELSE i END, "
+                       "'RACUN', i, 10, 3, 0 FROM n"),
         { bookYear });
     db::refreshPlannerStatistics(db());
     EXPECT_EQ(unboundedBookReads(db(), stock::preracunKnjigeVeleprodaje(1, bookYear, 3990)), "");
