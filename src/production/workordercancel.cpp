@@ -117,10 +117,9 @@ void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bez
             recost << m.artikal;
     }
 
-    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
-                           "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
-        { k.skladiste, QStringLiteral("RADNI NALOG"), k.godina, k.broj });
-    stock::PreracunajKnjiguVeleprodaje(db, k.skladiste, k.godina);
+    const int orderRow
+        = stock::obrisiRedoveDokumentaVeleprodaje(db, k.skladiste, k.godina, QStringLiteral("RADNI NALOG"), k.broj);
+    stock::PreracunajKnjiguVeleprodaje(db, k.skladiste, k.godina, stock::prviPromijenjeniRbr({ orderRow }));
     // The lines go with their header, also where no relation takes them:
     // the next work order may take the number.
     for (const char *table : { "STAVKE_RADNIH_NALOGA", "STAVKE_RADNIH_NALOGA_TROSKOVI", "RADNI_NALOZI" })

@@ -118,18 +118,18 @@ void ObrisiPrimku(db::Database &db, int skladiste, int godina, int brojPrimke, b
         });
 
     core::postingStep(deletionStep, [&] {
+        int changeRow = 0;
         if (header.izmjenaCijena != 0) {
-            const QVariantList change{skladiste, godina, header.izmjenaCijena};
-            db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
-                                   "AND TIP_DOKUMENTA = 'IZMJENA CIJENA' AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
-                    change);
+            changeRow = stock::obrisiRedoveDokumentaVeleprodaje(
+                db, skladiste, godina, QStringLiteral("IZMJENA CIJENA"), header.izmjenaCijena);
             stock::obrisiZapiseIzmjeneCijena(db, skladiste, godina, header.izmjenaCijena);
         }
         if (header.rbrTk != 0)
             db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "
                                    "AND RBR = ?"),
                     {skladiste, godina, header.rbrTk});
-        stock::PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+        stock::PreracunajKnjiguVeleprodaje(
+            db, skladiste, godina, stock::prviPromijenjeniRbr({ changeRow, header.rbrTk }));
         // Its packaging lines and dependent costs go with the header.
         db.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ?"),
                 key);

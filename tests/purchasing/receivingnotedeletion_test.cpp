@@ -8,6 +8,7 @@
 #include "sales/invoices/invoicecancellation.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 #include "stock/pricechanges/pricechangelines.h"
 #include "stock/pricechanges/pricechangeposting.h"
 #include "support/receivingnotes.h"
@@ -348,6 +349,11 @@ TEST_P(NoteDeletion, ALaterPriceChangeHoldsTheNote)
 // price change and the book as they were, inside the caller's transaction.
 TEST_P(NoteDeletion, AFailureAtAnyWriteLeavesTheNoteWhole)
 {
+    // A row after the note's, whose balance the deletion rewrites.
+    stock::DirektanUpis later;
+    later.datum = QDate(lotYear, 12, 1);
+    later.nabavaVrijednost = 5;
+    stock::UpisiDirektnoUKnjigu(db(), stock::TrgovackaKnjiga::Veleprodaja, lotWarehouse, lotYear, later);
     const QStringList before = stock();
     const struct
     {

@@ -61,11 +61,9 @@ void ObrisiProknjizenuOtpremnicu(db::Database &db, const DeliveryNoteDeletion &d
 
     const QList<int> recost = vratiRobuNaLotove(db, document, artikliOtpremnice(db, s, g, deletion.broj),
         [&db](const stock::OutgoingCheck &check, const InvoiceArticleLine &l) { refuse(db, check, l); });
-    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = "
-                           "'OTPREMNICA' AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
-        key);
-    obrisiIzmjenuCijena(db, s, g, document.izmjenaCijena, true);
-    stock::PreracunajKnjiguVeleprodaje(db, s, g);
+    const int noteRow = stock::obrisiRedoveDokumentaVeleprodaje(db, s, g, QStringLiteral("OTPREMNICA"), deletion.broj);
+    const int change = obrisiIzmjenuCijena(db, s, g, document.izmjenaCijena, true);
+    stock::PreracunajKnjiguVeleprodaje(db, s, g, stock::prviPromijenjeniRbr({ noteRow, change }));
     // The lines leave with the header, whatever the file's relations.
     for (const char *table : { "STAVKE_OTPREMNICA", "OTPREMNICE" })
         db.exec(QStringLiteral("DELETE FROM %1 WHERE ").arg(QLatin1String(table)) + noteKey, key);

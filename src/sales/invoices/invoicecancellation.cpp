@@ -201,11 +201,13 @@ void StornirajRacun(db::Database &db, const InvoiceCancellation &c)
     QList<int> recost = h.tookGoods ? checkAndGiveGoodsBack(db, r, h) : QList<int>();
     Numbers n { stock::NoviRbrKnjigeVeleprodaje(db, r.skladiste, r.godina),
         core::NoviRbrStornoDokumenta(db, r.skladiste, r.godina) };
+    // The counter-rows go after every row: the book changes from the first.
+    const int firstNewRbr = n.rbr;
     if (stornirajIzmjenuCijena(db, r.skladiste, r.godina, h.izmjenaCijena, n.rbr, n.ordinal, c.datumStorna))
         n.next();
     stock::upisiProtuRedKnjige(db, r.skladiste, r.godina, QString::number(r.ira) + QStringLiteral("RAČUN"),
         r.brojRacuna, n.rbr, QStringLiteral("STORNO RAČUNA"), QStringLiteral("Storno računa "), c.datumStorna);
-    stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina);
+    stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina, firstNewRbr);
     reversePayments(db, c, h.partner);
     oznaciStorno(db, QStringLiteral("RACUNI"), racuniKey, kljucRacuna(r), n.rbr, n.ordinal, c.datumStorna);
     // A receipt still waiting for the day's deduction took nothing: it

@@ -19,6 +19,8 @@
 #include <QList>
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace velto::sales {
 
 namespace {
@@ -49,7 +51,8 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
         q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
 }
 
-void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
+// Returns the lowest RBR of the book rows it deleted, 0 for none.
+int deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
 {
     QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_SPECIFIKACIJE, RBR_TK, STORNO_RBR_TK, IZMJENA_CIJENA ")
             + specifikacijeRacuna,
@@ -57,16 +60,20 @@ void deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
     QList<QVariantList> tied;
     while (q.next())
         tied << QVariantList { q.value(0), q.value(1), q.value(2), q.value(3) };
+    int first = 0;
     for (const QVariantList &s : tied) {
         obrisiRedKnjige(db, r.skladiste, r.godina, s[1].toInt());
         obrisiRedKnjige(db, r.skladiste, r.godina, s[2].toInt());
         // Its price change was cancelled with it.
-        obrisiIzmjenuCijena(db, r.skladiste, r.godina, s[3].toInt(), false);
+        const int change = obrisiIzmjenuCijena(db, r.skladiste, r.godina, s[3].toInt(), false);
+        const int lowest = stock::prviPromijenjeniRbr({ first, s[1].toInt(), s[2].toInt(), change });
+        first = lowest == std::numeric_limits<int>::max() ? 0 : lowest;
         for (const char *table : { "STAVKE_SPECIFIKACIJA", "SPECIFIKACIJE" })
             db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_SPECIFIKACIJE = ?")
                         .arg(QLatin1String(table)),
                 { r.skladiste, r.godina, s[0] });
     }
+    return first;
 }
 
 // Returns the articles to recost.
@@ -134,11 +141,12 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
 
     QList<int> recost;
     const QList<core::HeldLot> held = h->awaitsDeduction ? lotiCekajucegRacuna(db, r) : QList<core::HeldLot>();
+    int firstChanged = 0;
     if (h->storno) {
         obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk);
         obrisiRedKnjige(db, r.skladiste, r.godina, h->stornoRbrTk);
-        obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, false);
-        deleteSpecifications(db, r);
+        const int change = obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, false);
+        firstChanged = stock::prviPromijenjeniRbr({ h->rbrTk, h->stornoRbrTk, change, deleteSpecifications(db, r) });
     } else {
         if (db.scalar(QStringLiteral("SELECT 1 ") + specifikacijeRacuna, kljucRacuna(r)).isValid())
             throw RefusedInvoiceDeletion(
@@ -146,9 +154,10 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
         if (h->tookGoods)
             recost = giveGoodsBack(db, r, *h);
         obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk);
-        obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, true);
+        const int change = obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, true);
+        firstChanged = stock::prviPromijenjeniRbr({ h->rbrTk, change });
     }
-    stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina);
+    stock::PreracunajKnjiguVeleprodaje(db, r.skladiste, r.godina, firstChanged);
     obrisiNaplateRacuna(db, core::SalesDocument::Racun, r, r.godina, deletion.formatBrojeva);
     deleteInvoiceRows(db, r);
     // What a receipt waiting for the day's end held is free again.

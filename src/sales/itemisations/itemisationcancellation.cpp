@@ -100,6 +100,8 @@ CancelledItemisation cancel(db::Database &db, const PostedItemisationHeader &h, 
     int ordinal, ItemisationReversal kind)
 {
     CancelledItemisation done { true, 0, vratiRobuSpecifikacije(db, h, kind) };
+    // The counter-rows go after every row: the book changes from the first.
+    const int firstNewRbr = rbr;
     if (stornirajIzmjenuCijena(db, h.skladiste, h.godina, h.izmjenaCijena, rbr, ordinal, datumStorna)) {
         ++rbr;
         ++ordinal;
@@ -107,7 +109,7 @@ CancelledItemisation cancel(db::Database &db, const PostedItemisationHeader &h, 
     }
     stock::upisiProtuRedKnjige(db, h.skladiste, h.godina, QStringLiteral("SPECIFIKACIJA"), h.broj, rbr,
         QStringLiteral("STORNO SPECIFIKACIJE"), QStringLiteral("Storno specifikacije "), datumStorna);
-    stock::PreracunajKnjiguVeleprodaje(db, h.skladiste, h.godina);
+    stock::PreracunajKnjiguVeleprodaje(db, h.skladiste, h.godina, firstNewRbr);
     oznaciStorno(db, QStringLiteral("SPECIFIKACIJE"), headerWhere, itemisationKey(h), rbr, ordinal, datumStorna);
     ++done.brojeva;
     return done;

@@ -8,6 +8,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace velto::sales {
 
 void obrisiRedKnjige(db::Database &db, int skladiste, int godina, int rbr)
@@ -18,15 +20,15 @@ void obrisiRedKnjige(db::Database &db, int skladiste, int godina, int rbr)
             { skladiste, godina, rbr });
 }
 
-void obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool vratiCijene)
+int obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool vratiCijene)
 {
     if (broj == 0)
-        return;
+        return 0;
     QSqlQuery q = db.select(QStringLiteral("SELECT RBR_TK, STORNO_RBR_TK FROM IZMJENE_CIJENA WHERE SKLADISTE = ? "
                                            "AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?"),
         { skladiste, godina, broj });
     if (!q.next())
-        return;
+        return 0;
     const int rbrTk = q.value(0).toInt();
     const int stornoRbrTk = q.value(1).toInt();
     q.finish();
@@ -38,6 +40,8 @@ void obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, 
         db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?")
                     .arg(QLatin1String(table)),
             { skladiste, godina, broj });
+    const int first = stock::prviPromijenjeniRbr({ rbrTk, stornoRbrTk });
+    return first == std::numeric_limits<int>::max() ? 0 : first;
 }
 
 void oznaciStorno(db::Database &db, const QString &table, const QString &where, const QVariantList &keyValues, int rbr,

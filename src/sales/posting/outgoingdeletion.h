@@ -26,8 +26,8 @@ void obrisiRedKnjige(db::Database &db, int skladiste, int godina, int rbr);
 
 // The price change numbered broj (0: none) with its lines and its
 // trade-book rows; with vratiCijene the lots get their old prices back
-// first.
-void obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool vratiCijene);
+// first. Returns the lowest RBR of the rows it deleted, 0 for none.
+int obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool vratiCijene);
 
 // Marks the row of `table` that `where` finds (with `keyValues`)
 // cancelled on `datum`: its negating trade-book row `rbr` and its

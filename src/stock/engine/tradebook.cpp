@@ -8,6 +8,9 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <limits>
+
 namespace velto::stock {
 
 namespace {
@@ -41,15 +44,28 @@ const QString &bookTable(TrgovackaKnjiga knjiga)
     return knjiga == TrgovackaKnjiga::Veleprodaja ? wholesaleBook : retailBook;
 }
 
-void recompute(db::Database &db, const QString &book, int skladiste, int godina)
+// A row's balance is the one before it plus its own goods in less out, so
+// the rows before the first changed one keep theirs: the walk starts there,
+// along the key, from the balance of the row before it; the rows written
+// are bounded by the key as well, whichever way a server joins them. From
+// the first row it is the whole book's sum, as it always was.
+BookStatement recomputation(const QString &book, int skladiste, int godina, int odRbr)
 {
-    db.exec(QStringLiteral("UPDATE %1 SET STANJE_ROBE = redom.stanje FROM ("
-                           "SELECT RBR AS rbr, SUM(COALESCE(NABAVA_VRIJEDNOST, 0) - COALESCE(PRODAJA_VRIJEDNOST, 0)) "
-                           "OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS stanje "
-                           "FROM %1 WHERE SKLADISTE = ? AND GODINA = ?) redom "
-                           "WHERE %1.SKLADISTE = ? AND %1.GODINA = ? AND %1.RBR = redom.rbr")
-                .arg(book),
-        { skladiste, godina, skladiste, godina });
+    return { QStringLiteral("UPDATE %1 SET STANJE_ROBE = redom.stanje FROM ("
+                            "SELECT RBR AS rbr, COALESCE((SELECT p.STANJE_ROBE FROM %1 p WHERE p.SKLADISTE = ? "
+                            "AND p.GODINA = ? AND p.RBR < ? ORDER BY p.RBR DESC LIMIT 1), 0) "
+                            "+ SUM(COALESCE(NABAVA_VRIJEDNOST, 0) - COALESCE(PRODAJA_VRIJEDNOST, 0)) "
+                            "OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS stanje "
+                            "FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND RBR >= ?) redom "
+                            "WHERE %1.SKLADISTE = ? AND %1.GODINA = ? AND %1.RBR >= ? AND %1.RBR = redom.rbr")
+                 .arg(book),
+        { skladiste, godina, odRbr, skladiste, godina, odRbr, skladiste, godina, odRbr } };
+}
+
+void recompute(db::Database &db, const QString &book, int skladiste, int godina, int odRbr)
+{
+    const BookStatement s = recomputation(book, skladiste, godina, odRbr);
+    db.exec(s.sql, s.values);
 }
 
 int nextDirectNumber(db::Database &db, const QString &book, int skladiste, int godina)
@@ -94,14 +110,43 @@ int NoviRbrKnjigeMaloprodaje(db::Database &db, int skladiste, int godina)
     return nextRbr(db, retailBook, skladiste, godina);
 }
 
-void PreracunajKnjiguVeleprodaje(db::Database &db, int skladiste, int godina)
+void PreracunajKnjiguVeleprodaje(db::Database &db, int skladiste, int godina, int odRbr)
 {
-    recompute(db, wholesaleBook, skladiste, godina);
+    recompute(db, wholesaleBook, skladiste, godina, odRbr);
 }
 
 void PreracunajKnjiguMaloprodaje(db::Database &db, int skladiste, int godina)
 {
-    recompute(db, retailBook, skladiste, godina);
+    recompute(db, retailBook, skladiste, godina, 1);
+}
+
+BookStatement preracunKnjigeVeleprodaje(int skladiste, int godina, int odRbr)
+{
+    return recomputation(wholesaleBook, skladiste, godina, odRbr);
+}
+
+int prviPromijenjeniRbr(std::initializer_list<int> rbrs)
+{
+    int first = std::numeric_limits<int>::max();
+    for (const int rbr : rbrs)
+        if (rbr > 0)
+            first = std::min(first, rbr);
+    return first;
+}
+
+int obrisiRedoveDokumentaVeleprodaje(
+    db::Database &db, int skladiste, int godina, const QString &tipDokumenta, int brojDokumenta)
+{
+    const QVariantList key { skladiste, tipDokumenta, godina, brojDokumenta };
+    const int first = db.scalar(QStringLiteral("SELECT MIN(RBR) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
+                                               "AND TIP_DOKUMENTA = ? AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
+                            key)
+                          .toInt();
+    if (first != 0)
+        db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
+                               "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
+            key);
+    return first;
 }
 
 int NoviBrojDirektnogUpisaVeleprodaje(db::Database &db, int skladiste, int godina)
@@ -158,7 +203,7 @@ void ObrisiDirektanUpis(db::Database &db, TrgovackaKnjiga knjiga, int skladiste,
                         .arg(tip.toString()));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?").arg(book),
         { skladiste, godina, rbr });
-    recompute(db, book, skladiste, godina);
+    recompute(db, book, skladiste, godina, rbr);
     transaction.commit();
 }
 

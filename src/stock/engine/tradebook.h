@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+
+#include <initializer_list>
 
 namespace velto::db {
 class Database;
@@ -37,11 +40,36 @@ double StanjeKnjigeMaloprodaje(db::Database &db, int skladiste, int godina);
 int NoviRbrKnjigeVeleprodaje(db::Database &db, int skladiste, int godina);
 int NoviRbrKnjigeMaloprodaje(db::Database &db, int skladiste, int godina);
 
-// Rewrites STANJE_ROBE of every row of the warehouse and year in RBR order,
-// from 0: after a row in the middle was removed or changed. One statement:
-// it ends whole or not at all.
-void PreracunajKnjiguVeleprodaje(db::Database &db, int skladiste, int godina);
+// Rewrites STANJE_ROBE of the rows of the warehouse and year from RBR
+// `odRbr` on, in RBR order, from the balance of the row before it (0 before
+// the first): after rows from there on were removed, added or changed. A
+// row's balance depends only on the rows before it, so a posting passes
+// the first RBR it touched and the walk costs the rows after it, not the
+// year; from 1 it is the whole book. One statement: it ends whole or not at
+// all.
+void PreracunajKnjiguVeleprodaje(db::Database &db, int skladiste, int godina, int odRbr = 1);
 void PreracunajKnjiguMaloprodaje(db::Database &db, int skladiste, int godina);
+
+// The lowest of the RBRs a posting removed, added or changed, 0 naming
+// none; when all are 0, a number past every row, from which nothing is
+// recomputed.
+int prviPromijenjeniRbr(std::initializer_list<int> rbrs);
+
+// Deletes the rows of the document (`tipDokumenta`, `brojDokumenta`) from
+// the wholesale book of the warehouse and year. Returns the lowest RBR it
+// took, 0 for none: where the book is recomputed from.
+int obrisiRedoveDokumentaVeleprodaje(
+    db::Database &db, int skladiste, int godina, const QString &tipDokumenta, int brojDokumenta);
+
+// A statement of the book with its values, as it is run.
+struct BookStatement
+{
+    QString sql;
+    QVariantList values;
+};
+
+// The recomputation of the wholesale book from `odRbr` on.
+BookStatement preracunKnjigeVeleprodaje(int skladiste, int godina, int odRbr);
 
 // The number the next row written by hand into the book of the warehouse
 // and year takes: the highest of the kind "DIREKTAN UPIS" plus 1, 1 for

@@ -124,10 +124,8 @@ void obrisiNotu(db::Database &db, StockNote kind, int skladiste, int godina, int
             { kolicina, core::sumQuantities(lot->slobodno, -k.sign * line.kolicina), skladiste, godina, line.lot,
                 line.artikal });
     }
-    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
-                           "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
-        { skladiste, k.tipDokumenta, godina, broj });
-    PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+    const int row = obrisiRedoveDokumentaVeleprodaje(db, skladiste, godina, k.tipDokumenta, broj);
+    PreracunajKnjiguVeleprodaje(db, skladiste, godina, prviPromijenjeniRbr({ row }));
     // The lines go with their header, also where no relation takes them.
     db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ = ?").arg(k.lines), note);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ = ?").arg(k.header), note);

@@ -250,7 +250,7 @@ void ObrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, 
         db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "
                                "AND RBR = ? AND TIP_DOKUMENTA = 'IZMJENA CIJENA' AND BROJ_DOKUMENTA = ?"),
             { skladiste, godina, header.rbrTk, broj });
-        PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+        PreracunajKnjiguVeleprodaje(db, skladiste, godina, prviPromijenjeniRbr({ header.rbrTk }));
         obrisiZapiseIzmjeneCijena(db, skladiste, godina, broj);
     });
     ProvjeriSkladisteIKartice(db, debugMode);

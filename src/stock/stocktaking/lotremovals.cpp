@@ -351,10 +351,8 @@ void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int g
             recost << l.artikal;
         vratiNaLot(db, skladiste, godina, l.brojPrimke, l.artikal, l.kolicina);
     }
-    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
-                           "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
-        { skladiste, kind.tipDokumenta, godina, broj });
-    PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+    const int row = obrisiRedoveDokumentaVeleprodaje(db, skladiste, godina, kind.tipDokumenta, broj);
+    PreracunajKnjiguVeleprodaje(db, skladiste, godina, prviPromijenjeniRbr({ row }));
     // The lines go with their header: the next document may take the number.
     db.exec(sql(kind, "DELETE FROM {L} WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"), { skladiste, godina, broj });
     db.exec(sql(kind, "DELETE FROM {H} WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"), { skladiste, godina, broj });

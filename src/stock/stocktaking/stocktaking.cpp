@@ -313,10 +313,8 @@ void IzbrisiInventuru(db::Database &db, int skladiste, int godina, int broj,
             setLotQuantity(db, skladiste, godina, l.brojPrimke, l.artikal, kolicina);
     }
 
-    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
-                           "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
-        { skladiste, tipDokumenta, godina, broj });
-    PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+    const int row = obrisiRedoveDokumentaVeleprodaje(db, skladiste, godina, tipDokumenta, broj);
+    PreracunajKnjiguVeleprodaje(db, skladiste, godina, prviPromijenjeniRbr({ row }));
     // The lines go with their header: the number is free again.
     db.exec(QStringLiteral("DELETE FROM STAVKE_INVENTURA WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_INVENTURE = ?"),
         { skladiste, godina, broj });

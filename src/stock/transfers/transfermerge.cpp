@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <limits>
 
 namespace velto::stock {
 
@@ -51,9 +52,11 @@ int mergeBookRows(db::Database &db, int skladiste, int godina, const QList<Docum
 {
     QVariantList rbrs;
     int last = 0;
+    int first = std::numeric_limits<int>::max();
     for (const Document &d : group) {
         rbrs << d.rbrTk;
         last = std::max(last, d.rbrTk);
+        first = std::min(first, prviPromijenjeniRbr({ d.rbrTk }));
     }
     const QVariantList key { skladiste, godina };
     QSqlQuery sums = db.exec(QStringLiteral("SELECT SUM(NABAVA_VRIJEDNOST), SUM(PRODAJA_VRIJEDNOST), "
@@ -76,7 +79,7 @@ int mergeBookRows(db::Database &db, int skladiste, int godina, const QList<Docum
                            "PRODAJA_VRIJEDNOST = ?, PRODAJA_POREZ = ?, PRODAJA_UKUPNO = ? "
                            "WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
         QVariantList { group.first().broj, opis } + values + key + QVariantList { last });
-    PreracunajKnjiguVeleprodaje(db, skladiste, godina);
+    PreracunajKnjiguVeleprodaje(db, skladiste, godina, first);
     return last;
 }
 

@@ -225,10 +225,9 @@ void StornirajMeduskladisnicu(db::Database &db, const PostedTransferKey &k, bool
         if (const std::optional<LotNow> lot = lotNow(db, k, l))
             giveBackToLot(db, k, l, *lot);
 
-    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND TIP_DOKUMENTA = ? "
-                           "AND GODINA = ? AND BROJ_DOKUMENTA = ?"),
-        { k.skladiste, QStringLiteral("MEĐUSKLADIŠNICA"), k.godina, k.broj });
-    PreracunajKnjiguVeleprodaje(db, k.skladiste, k.godina);
+    const int row
+        = obrisiRedoveDokumentaVeleprodaje(db, k.skladiste, k.godina, QStringLiteral("MEĐUSKLADIŠNICA"), k.broj);
+    PreracunajKnjiguVeleprodaje(db, k.skladiste, k.godina, prviPromijenjeniRbr({ row }));
     // The lines go with their header, also where the engine leaves that to us.
     db.exec(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA WHERE SKLADISTE = ? AND GODINA = ? "
                            "AND BROJ_MEDUSKLADISNICE = ?"),

@@ -1,6 +1,8 @@
 #include "core/documentrows.h"
+#include "core/money.h"
 #include "core/postingerror.h"
 #include "db/error.h"
+#include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "stock/engine/stockcheck.h"
@@ -9,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <functional>
 
 using namespace velto;
 
@@ -154,6 +159,135 @@ TEST_F(TradeBook, AReceivingNoteItemWithoutAValueFailsTheRow)
         EXPECT_EQ(e.message(), QStringLiteral("Stavka primke s artiklom šifre 2 nema vrijednosti."));
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE")).toInt(), 1);
+}
+
+// Recomputed from the first row a posting changed, the book holds to the
+// cent what the whole recomputation makes of it: after a row early in the
+// year went, the first row went, a cancellation's counter-row came after
+// every row, a row dated before the others came last, and rows merged into
+// a later one. Each change leaves the later balances wrong until then.
+TEST_F(TradeBook, RecomputingFromTheFirstChangedRowAgreesWithTheWholeBook)
+{
+    const auto removeRows = [this](const QString &rbrs) {
+        db().exec(
+            QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND RBR IN (%1)").arg(rbrs));
+    };
+    const struct
+    {
+        const char *name;
+        std::function<int()> change; // returns the first RBR it changed
+    } cases[] = {
+        { "a deletion early in the year",
+            [&] {
+                removeRows(QStringLiteral("3"));
+                return 3;
+            } },
+        { "the first row deleted",
+            [&] {
+                removeRows(QStringLiteral("1"));
+                return 1;
+            } },
+        { "a cancellation",
+            [&] {
+                const int rbr = stock::NoviRbrKnjigeVeleprodaje(db(), 1, bookYear);
+                EXPECT_TRUE(stock::upisiProtuRedKnjige(db(), 1, bookYear, QStringLiteral("RASHOD"), 5, rbr,
+                    QStringLiteral("STORNO RASHODA"), QStringLiteral("Storno "), QDate(bookYear, 12, 1)));
+                return rbr;
+            } },
+        { "an insertion dated before existing rows",
+            [&] {
+                const int rbr = stock::NoviRbrKnjigeVeleprodaje(db(), 1, bookYear);
+                test::insertRow(db(), QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"),
+                    { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
+                        { QStringLiteral("RBR"), rbr }, { QStringLiteral("DATUM"), QStringLiteral("2024-01-01") },
+                        { QStringLiteral("NABAVA_VRIJEDNOST"), 17.01 }, { QStringLiteral("PRODAJA_VRIJEDNOST"), 0.3 },
+                        { QStringLiteral("STANJE_ROBE"), 0 } });
+                return rbr;
+            } },
+        { "rows merged into a later one",
+            [&] {
+                removeRows(QStringLiteral("8, 9"));
+                db().exec(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET NABAVA_VRIJEDNOST = 4321.09 "
+                                         "WHERE SKLADISTE = 1 AND RBR = 10"));
+                return 8;
+            } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE"));
+        for (int i = 1; i <= 30; ++i) {
+            const int rbr = append(1, i % 3 ? 1234.56 + i * 0.07 : 0, i % 3 ? 0.1 * i : 987.65 + i * 0.01);
+            db().exec(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET BROJ_DOKUMENTA = ? "
+                                     "WHERE SKLADISTE = 1 AND GODINA = ? AND RBR = ?"),
+                { i, bookYear, rbr });
+        }
+        append(2, 999, 0);
+        const QList<double> before = balances(1);
+        const int from = c.change();
+        stock::PreracunajKnjiguVeleprodaje(db(), 1, bookYear, from);
+        QList<double> fromPoint = balances(1);
+        stock::PreracunajKnjiguVeleprodaje(db(), 1, bookYear);
+        QList<double> whole = balances(1);
+        for (QList<double> *list : { &fromPoint, &whole })
+            for (double &balance : *list)
+                balance = core::round2(balance);
+        EXPECT_EQ(fromPoint, whole);
+        EXPECT_NE(whole.last(), core::round2(before.last())) << "the change moved the closing balance";
+        EXPECT_EQ(balances(2), (QList<double> { 999 })) << "another warehouse's book stays";
+    }
+}
+
+// The reads of the book's rows in a recomputation from near the end of a
+// large year, on a company with planner statistics. Each step that reads
+// the book bounds it by RBR: SQLite's SEARCH with "RBR", a server's index
+// condition on rbr; a server's whole read is named too.
+std::string unboundedBookReads(db::Database &db, const stock::BookStatement &s)
+{
+    const bool server = db.onServer();
+    QSqlQuery plan
+        = db.exec(QStringLiteral("EXPLAIN ") + (server ? QString() : QStringLiteral("QUERY PLAN ")) + s.sql, s.values);
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(server ? 0 : 3).toString().trimmed();
+    QStringList unbounded;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        if (!server) {
+            static const QRegularExpression read(QStringLiteral("^(SCAN|SEARCH) (TRGOVACKA_KNJIGA_VELEPRODAJE|p)\\b"));
+            if (read.match(step).hasMatch() && !step.contains(QStringLiteral("RBR")))
+                unbounded << step;
+            continue;
+        }
+        if (!step.contains(QStringLiteral("Scan "))
+            || !step.contains(QStringLiteral(" on trgovacka_knjiga_veleprodaje"))
+            || step.contains(QStringLiteral("Bitmap Heap")))
+            continue;
+        bool bounded = false;
+        for (qsizetype j = i + 1; j < steps.size() && !steps[j].startsWith(QStringLiteral("->")); ++j)
+            bounded = bounded
+                || (steps[j].startsWith(QStringLiteral("Index Cond")) && steps[j].contains(QStringLiteral("rbr")));
+        if (!bounded)
+            unbounded << step;
+    }
+    if (!unbounded.isEmpty())
+        unbounded << u'\n' + steps.join(u'\n');
+    return unbounded.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(TradeBook, ARecomputationFromARowWalksTheKeyFromThere)
+{
+    db().exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                       "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                       "BROJ_DOKUMENTA, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE) "
+                       "SELECT CASE WHEN i > 4000 THEN 2 ELSE 1 END, ?, CASE WHEN i > 4000 THEN i - 4000 ELSE i END, "
+                       "'RACUN', i, 10, 3, 0 FROM n"),
+        { bookYear });
+    db::refreshPlannerStatistics(db());
+    EXPECT_EQ(unboundedBookReads(db(), stock::preracunKnjigeVeleprodaje(1, bookYear, 3990)), "");
+    stock::PreracunajKnjiguVeleprodaje(db(), 1, bookYear, 3990);
+    EXPECT_DOUBLE_EQ(balances(1).at(3989), 7) << "from a row before it of no balance";
+    EXPECT_DOUBLE_EQ(balances(1).last(), 77);
 }
 
 // Rows written by hand into either book: the number of their own kind,

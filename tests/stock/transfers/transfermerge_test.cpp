@@ -1,3 +1,4 @@
+#include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "stock/engine/tradebook.h"
@@ -107,6 +108,24 @@ protected:
         return { stock::StanjeKnjigeVeleprodaje(db(), skladiste, godina), q.value(0).toDouble(), q.value(1).toDouble() };
     }
 
+    // The rows whose balance is not what the rows up to them sum, to the
+    // cent, as "RBR balance"; empty when the book runs whole.
+    QStringList rowsApartFromTheirSum(int skladiste)
+    {
+        QStringList apart;
+        QSqlQuery q = db().exec(QStringLiteral("SELECT RBR, STANJE_ROBE, NABAVA_VRIJEDNOST - PRODAJA_VRIJEDNOST "
+                                               "FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? "
+                                               "ORDER BY RBR"),
+            { skladiste, godina });
+        double running = 0;
+        while (q.next()) {
+            running += q.value(2).toDouble();
+            if (!core::sameAmount(q.value(1).toDouble(), running))
+                apart << QStringLiteral("%1 %2").arg(q.value(0).toInt()).arg(q.value(1).toDouble());
+        }
+        return apart;
+    }
+
     // Number, lines as "article:quantity@margin" and the note it names.
     QStringList transfers(int izvor)
     {
@@ -194,6 +213,9 @@ TEST_F(TransferMerge, MergesEachSourcesTransfersAndTheirNotesAndClosesTheGaps)
                            QStringLiteral("100002(100002) kruh:2@20=4"), QStringLiteral("100005(100005) sok:1@20=4") }));
     EXPECT_EQ(book(shop), shopBefore);
     EXPECT_EQ(book(store), storeBefore);
+    // The sales between the merged notes now come before their goods.
+    EXPECT_EQ(rowsApartFromTheirSum(shop), QStringList());
+    EXPECT_EQ(rowsApartFromTheirSum(store), QStringList());
     // The merged transfer stands where its last part moved the goods, and
     // its book row is its own.
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT RBR_TK FROM MEDUSKLADISNICE WHERE SKLADISTE = ? "
