@@ -402,7 +402,7 @@ TEST_F(SupplierReturnRoad, IsEnteredByKeysPostedPrintedCorrectedAndDeleted)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(findChildWindow(QStringLiteral("Form136")), nullptr);
     test::expectLot(test::stockLot(db(), 1, a.cokolada), { 5.5, 5.5, 4, 5, 17.5 });
-    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), "1  0 50 0|2 POVRATNICA DOBAVLJAČU 1 -22.5 -22.5");
+    EXPECT_EQ(test::wholesaleBook(db()).join(u'|').toStdString(), "1  0 50 50|2 POVRATNICA DOBAVLJAČU 1 -22.5 27.5");
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 
     ASSERT_EQ(printed.size(), 1);

@@ -79,6 +79,9 @@ inline void bookRow(db::Database &db, int rbr, double nabava, double prodaja)
     insertRow(db, QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"),
         { { QStringLiteral("SKLADISTE"), skl }, { QStringLiteral("GODINA"), god }, { QStringLiteral("RBR"), rbr },
             { QStringLiteral("NABAVA_VRIJEDNOST"), nabava }, { QStringLiteral("PRODAJA_VRIJEDNOST"), prodaja } });
+    // Its running value, as a posting leaves it: a deletion recomputes
+    // only from the rows it changed on.
+    stock::PreracunajKnjiguVeleprodaje(db, skl, god, rbr);
 }
 
 // A posted receiving note with one article item, its book row (goods in at
@@ -118,9 +121,10 @@ inline void postNote(db::Database &db, const PostedNote &n)
             { QStringLiteral("NABAVNA_VRIJEDNOST"), n.kolicina * n.nabavnaCijena },
             { QStringLiteral("CIJENA"), n.cijena }, { QStringLiteral("VRIJEDNOST"), n.kolicina * n.cijena },
             { QStringLiteral("MALOPRODAJNA_MARZA"), 17.5 }, { QStringLiteral("RBR_STAVKE"), 1 } });
-    if (more)
+    if (more) {
         stock::addToWholesaleRow(db, skl, god, n.rbrTk, n.kolicina * n.cijena, 0);
-    else
+        stock::PreracunajKnjiguVeleprodaje(db, skl, god, n.rbrTk);
+    } else
         bookRow(db, n.rbrTk, n.kolicina * n.cijena, 0);
     const int lot = QLatin1String(n.metoda) == QLatin1String("FIFO") ? n.broj : 0;
     const QVariantList key { skl, god, lot, n.artikal };
