@@ -22,7 +22,7 @@ namespace {
 
 std::optional<LineCondition> uvjetPoNazivu(db::Database &db, const QString &naziv)
 {
-    QSqlQuery q = db.select(
+    QSqlQuery q = db.exec(
         QStringLiteral("SELECT SIFRA, NAZIV, TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE NAZIV = ?"), { naziv });
     if (!q.next())
         return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<LineLot> lotArtikla(db::Database &db, const LineContext &c, int ar
         sql += QStringLiteral(" AND BROJ_PRIMKE = ?");
         values << *broj;
     }
-    QSqlQuery q = db.select(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE LIMIT 1"), values);
+    QSqlQuery q = db.exec(sql + QStringLiteral(" ORDER BY BROJ_PRIMKE LIMIT 1"), values);
     if (!q.next())
         return std::nullopt;
     return LineLot { q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
@@ -64,7 +64,7 @@ std::optional<LineLot> lotArtikla(db::Database &db, const LineContext &c, int ar
 
 std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
 {
-    QSqlQuery q = db.select(
+    QSqlQuery q = db.exec(
         QStringLiteral("SELECT SIFRA, NAZIV, TIP_OPOREZIVANJA FROM UVJETI_PRODAJE WHERE SIFRA = ?"), { sifra });
     if (!q.next())
         return std::nullopt;
@@ -82,7 +82,7 @@ void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaG
 
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot)
 {
-    QSqlQuery article = db.select(QStringLiteral("SELECT A.MIN_ZAL, A.REZERVIRANO, A.JED_M, A.CIJENA_U_VALUTI, "
+    QSqlQuery article = db.exec(QStringLiteral("SELECT A.MIN_ZAL, A.REZERVIRANO, A.JED_M, A.CIJENA_U_VALUTI, "
                                                  "V.NAZIV, G.STOPA, G.NAZIV FROM ARTIKLI A "
                                                  "LEFT JOIN VALUTE V ON V.SIFRA = A.VALUTA "
                                                  "LEFT JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P WHERE A.SIFRA = ?"),
@@ -132,17 +132,19 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
     return a;
 }
 
+std::optional<int> pocetniLot(const QList<stock::LotArtikla> &lotovi)
+{
+    for (const stock::LotArtikla &lot : lotovi)
+        if (lot.drziRobu)
+            return lot.broj;
+    if (lotovi.isEmpty())
+        return std::nullopt;
+    return lotovi.first().broj;
+}
+
 std::optional<int> pocetniLot(db::Database &db, int skladiste, int godina, int artikal, bool svi)
 {
-    const QVariant held = db.scalar(QStringLiteral("SELECT MIN(BROJ_PRIMKE) FROM NABAVE WHERE SKLADISTE = ? "
-                                                   "AND GODINA = ? AND SIFRA_ARTIKLA = ? AND KOLICINA <> 0"),
-        { skladiste, godina, artikal });
-    if (!held.isNull() && held.isValid())
-        return held.toInt();
-    const QList<int> lots = lotoviArtikla(db, skladiste, godina, artikal, svi);
-    if (lots.isEmpty())
-        return std::nullopt;
-    return lots.first();
+    return pocetniLot(lotoviArtiklaSaZalihom(db, skladiste, godina, artikal, svi));
 }
 
 std::optional<int> artikalPoSifriIliBarkodu(db::Database &db, const QString &bound, const QString &text)

@@ -95,8 +95,10 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
 
 // The article list and an article's lots, as every line dialog picks them.
 using stock::lotoviArtikla;
+using stock::lotoviArtiklaSaZalihom;
 // The lot an article pick preselects: the lowest holding goods, else the
 // first listed; none without lots.
+std::optional<int> pocetniLot(const QList<stock::LotArtikla> &lotovi);
 std::optional<int> pocetniLot(db::Database &db, int skladiste, int godina, int artikal, bool svi);
 
 // The article that a code or barcode names: the text of a number that is

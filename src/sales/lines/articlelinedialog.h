@@ -169,6 +169,7 @@ private:
     void setUpNumberFields();
     void setUpEnterMoves();
     void clearFields(); // OcistiPolja
+    void clearFigures(); // the figures cleared, not shown yet
     void showFigures();
     void showNumber(LineField field);
     bool take(LineField field);

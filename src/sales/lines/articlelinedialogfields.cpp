@@ -104,12 +104,17 @@ void ArticleLineDialog::setUpEnterMoves()
     kit::enterMovesTo(taxedPriceEdit, { acceptButton }, EnterKey::Dropped);
 }
 
-void ArticleLineDialog::clearFields()
+void ArticleLineDialog::clearFigures()
 {
     // The discount stays: it is the customer's until an article brings its own.
     const double rabat = m_figures.rabatPosto;
     m_figures = LineFigures {};
     m_figures.rabatPosto = rabat;
+}
+
+void ArticleLineDialog::clearFields()
+{
+    clearFigures();
     showFigures();
 }
 

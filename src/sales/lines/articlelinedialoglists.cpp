@@ -150,10 +150,11 @@ void ArticleLineDialog::pickArticle(int artikal)
     try {
         const bool svi = allCheck->isChecked();
         lotCombo->clear();
-        for (int lot : lotoviArtikla(source(), c.skladiste, c.godina, m_artikal, svi))
-            lotCombo->addItem(QString::number(lot));
+        const QList<stock::LotArtikla> lots = lotoviArtiklaSaZalihom(source(), c.skladiste, c.godina, m_artikal, svi);
+        for (const stock::LotArtikla &lot : lots)
+            lotCombo->addItem(QString::number(lot.broj));
         // Without a lot the line takes none.
-        m_lot = pocetniLot(source(), c.skladiste, c.godina, m_artikal, svi).value_or(0);
+        m_lot = pocetniLot(lots).value_or(0);
         lotCombo->setCurrentIndex(lotCombo->findText(QString::number(m_lot)));
     } catch (const Error &) { }
     loadArticle();
@@ -207,7 +208,9 @@ void ArticleLineDialog::loadArticle()
 {
     if (!m_db)
         return;
-    clearFields();
+    // The fields show the cleared figures only where something is said
+    // over them or nothing is loaded; else the loaded ones at once.
+    clearFigures();
     std::optional<LoadedArticle> a;
     try {
         a = external() ? UcitajVanjskiArtikal(source(), *m_db, lineContext(), m_artikal, m_lot, QDate::currentDate())
@@ -216,9 +219,12 @@ void ArticleLineDialog::loadArticle()
         // An external article that cannot be priced and taxed is no choice.
         if (external()) {
             m_artikal = 0;
+            showFigures();
             kit::showError(this, error);
         }
     }
+    if (!a || !a->poruke.isEmpty())
+        showFigures();
     if (!a)
         return;
     for (const QString &poruka : a->poruke)

@@ -14,9 +14,13 @@ namespace {
 void showFound(db::Database &db, kit::BoundCombo &list, const QString &polja, int found, const QString &typed)
 {
     list.setCurrentIndex(-1);
-    QSqlQuery named = db.select(
-        db::withCroatianKeys(QStringLiteral("SELECT %1 FROM ARTIKLI WHERE SIFRA = ?").arg(polja)), { found });
-    list.setEditText(named.next() ? named.value(QStringLiteral("NAZIV1")).toString() : typed);
+    // Only the list's text is read of the naming's columns, not the whole
+    // row they start with.
+    QSqlQuery named = db.exec(db::withCroatianKeys(
+                                  QStringLiteral("SELECT NAZIV1 FROM (SELECT %1 FROM ARTIKLI WHERE SIFRA = ?) AS LISTA")
+                                      .arg(polja)),
+        { found });
+    list.setEditText(named.next() ? named.value(0).toString() : typed);
 }
 
 } // namespace

@@ -105,15 +105,23 @@ QString upitGrupaArtikala()
     return QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"));
 }
 
+QList<LotArtikla> lotoviArtiklaSaZalihom(db::Database &db, int skladiste, int godina, int artikal, bool svi)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA <> 0 FROM NABAVE WHERE SKLADISTE = ? "
+                                         "AND GODINA = ? AND SIFRA_ARTIKLA = ?%1 ORDER BY BROJ_PRIMKE")
+                              .arg(svi ? QString() : QStringLiteral(" AND KOLICINA <> 0")),
+        { skladiste, godina, artikal });
+    QList<LotArtikla> lots;
+    while (q.next())
+        lots << LotArtikla { q.value(0).toInt(), q.value(1).toBool() };
+    return lots;
+}
+
 QList<int> lotoviArtikla(db::Database &db, int skladiste, int godina, int artikal, bool svi)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                           "AND SIFRA_ARTIKLA = ?%1 ORDER BY BROJ_PRIMKE")
-                                .arg(svi ? QString() : QStringLiteral(" AND KOLICINA <> 0")),
-        { skladiste, godina, artikal });
     QList<int> lots;
-    while (q.next())
-        lots << q.value(0).toInt();
+    for (const LotArtikla &lot : lotoviArtiklaSaZalihom(db, skladiste, godina, artikal, svi))
+        lots << lot.broj;
     return lots;
 }
 

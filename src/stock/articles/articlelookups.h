@@ -52,6 +52,14 @@ QString upitGrupaArtikala();
 // The article's lots in the warehouse and year, lowest receiving note
 // first: those holding goods (a negative quantity counts), or all.
 QList<int> lotoviArtikla(db::Database &db, int skladiste, int godina, int artikal, bool svi);
+// The same lots with whether each holds goods, for a pick that lists them
+// and preselects one from the one read.
+struct LotArtikla
+{
+    int broj = 0;
+    bool drziRobu = false; // a quantity other than 0 (none holds nothing)
+};
+QList<LotArtikla> lotoviArtiklaSaZalihom(db::Database &db, int skladiste, int godina, int artikal, bool svi);
 
 // Every statement above, with the article lists of each naming.
 QList<UpitArtikala> upitiArtikala();

@@ -232,6 +232,10 @@ TEST_F(ArticleLineDialogTest, ScannedOrTypedArticlesFillTheLine)
 {
     const int rinfuza = article("3850002 rinfuza", "3859999");
     lot(rinfuza, 5, 10, 20, 30);
+    // Its first lot emptied: the next holding goods is the one taken.
+    const int mlijeko = article("Mlijeko", "3850004");
+    lot(mlijeko, 2, 0, 5, 7);
+    lot(mlijeko, 4, 3, 6, 9);
     // The list in the company's naming, as its Croatian key orders it.
     postaviPrikazArtikala(QStringLiteral("po nazivu"), state());
     open();
@@ -242,16 +246,22 @@ TEST_F(ArticleLineDialogTest, ScannedOrTypedArticlesFillTheLine)
         int artikal;
         const char *shown;
         const char *price;
+        bool svi = false;
+        int lot = 5;
+        QStringList lots { QStringLiteral("5") };
     } cases[] = {
         { QStringLiteral("3850002"), false, voda, "Voda", "50,00" },
-        { QStringLiteral("3850003"), true, kruh, "Kruh", "10,00" },
+        { QStringLiteral("3850003"), true, kruh, "Kruh", "10,00", false, 3, { "3", "6" } },
         { QString::number(sok), false, sok, "Sok", "100,00" },
         { QStringLiteral("So"), false, sok, "Sok", "100,00" },
-        { QStringLiteral("Kr"), true, kruh, "Kruh", "10,00" },
+        { QStringLiteral("Kr"), true, kruh, "Kruh", "10,00", false, 3, { "3", "6" } },
         { QStringLiteral("38500"), false, rinfuza, "3850002 rinfuza", "30,00" },
+        { QStringLiteral("3850004"), false, mlijeko, "Mlijeko", "9,00", false, 4, { "4" } },
+        { QStringLiteral("3850004"), false, mlijeko, "Mlijeko", "9,00", true, 4, { "2", "4" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
+        dialog->allCheck->setChecked(c.svi);
         dialog->articleCombo->setFocus();
         dialog->articleCombo->lineEdit()->selectAll();
         for (const QChar key : c.typed) {
@@ -264,6 +274,12 @@ TEST_F(ArticleLineDialogTest, ScannedOrTypedArticlesFillTheLine)
         EXPECT_EQ(dialog->article(), c.artikal);
         EXPECT_EQ(dialog->articleCombo->currentText(), QString::fromUtf8(c.shown));
         EXPECT_EQ(dialog->priceEdit->text(), QString::fromUtf8(c.price));
+        EXPECT_EQ(dialog->lot(), c.lot);
+        EXPECT_EQ(dialog->lotCombo->currentText(), QString::number(c.lot));
+        QStringList lots;
+        for (int i = 0; i < dialog->lotCombo->count(); ++i)
+            lots << dialog->lotCombo->itemText(i);
+        EXPECT_EQ(lots, c.lots);
     }
 }
 
