@@ -10,6 +10,7 @@
 #include "fullyear.h"
 #include "openedcompany.h"
 
+#include "db/croatian.h"
 #include "db/storedqueries.h"
 #include "ledgers/incominginvoicepaymentswindow.h"
 #include "ledgers/outgoinginvoicepaymentswindow.h"
@@ -70,11 +71,11 @@ void cards(benchmark::State &state, ledgers::Partneri kartice)
     const bool kupci = kartice == ledgers::Partneri::Kupci;
     // The analytics' first screen, as the window's paged list reads it.
     const kit::PagedList list = ledgers::analitikaKartica(kartice, std::nullopt, ledgers::RedAnalitike::PoNazivu);
-    const QString analytics = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
+    const QString analytics = db::withCroatianKeys(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
                                   .arg(list.columns, list.table,
                                       list.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + list.condition,
                                       list.order.join(QStringLiteral(", ")))
-                                  .arg(page);
+                                  .arg(page));
     QStringList values;
     for (const QVariant &value : list.values)
         values << value.toString();
