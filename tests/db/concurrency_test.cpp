@@ -15,6 +15,23 @@ using velto::db::Transaction;
 
 namespace {
 
+// Another instance posting without pause on the company: a row in a
+// transaction held 20 ms, committed, and again, until the waiter is done
+// or the time is up.
+void keepCommitting(const QString &path, const std::atomic<bool> &waiterDone, std::atomic<int> &commits,
+    std::chrono::milliseconds busyFor)
+{
+    velto::db::Database db(path);
+    const auto end = std::chrono::steady_clock::now() + busyFor;
+    while (!waiterDone && std::chrono::steady_clock::now() < end) {
+        Transaction tx(db);
+        db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('stalni')"));
+        QThread::msleep(20);
+        tx.commit();
+        ++commits;
+    }
+}
+
 // Two program instances on one company file, each with its own connection,
 // write at the same moment; the second waits for the first within the busy
 // timeout and both succeed.
@@ -72,17 +89,7 @@ TEST(Concurrency, AWriterWaitsItsTurnWhileOthersKeepCommitting)
     std::atomic<bool> waiterDone{false};
     std::atomic<int> commits{0};
     const auto busyFor = std::chrono::milliseconds(velto::db::Database::busyTimeoutMs + 1500);
-    std::thread poster([&] {
-        velto::db::Database db(path);
-        const auto end = std::chrono::steady_clock::now() + busyFor;
-        while (!waiterDone && std::chrono::steady_clock::now() < end) {
-            Transaction tx(db);
-            db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('stalni')"));
-            QThread::msleep(20);
-            tx.commit();
-            ++commits;
-        }
-    });
+    std::thread poster([&] { keepCommitting(path, waiterDone, commits, busyFor); });
     while (commits == 0)
         QThread::msleep(1);
     velto::db::Database db(path);
@@ -127,24 +134,19 @@ TEST(Concurrency, ALoneWriteWaitsItsTurnAsATransactionDoes)
         std::atomic<bool> waiterDone{false};
         std::atomic<int> commits{0};
         std::thread other([&] {
-            velto::db::Database db(path);
-            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs * 6);
-            if (!c.othersCommit) {
-                Transaction tx(db);
-                db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('drži')"));
-                ++commits;
-                while (!waiterDone && std::chrono::steady_clock::now() < end)
-                    QThread::msleep(5);
-                tx.commit();
+            const auto busyFor = std::chrono::milliseconds(waitMs * 6);
+            if (c.othersCommit) {
+                keepCommitting(path, waiterDone, commits, busyFor);
                 return;
             }
-            while (!waiterDone && std::chrono::steady_clock::now() < end) {
-                Transaction tx(db);
-                db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('stalni')"));
-                QThread::msleep(20);
-                tx.commit();
-                ++commits;
-            }
+            velto::db::Database db(path);
+            const auto end = std::chrono::steady_clock::now() + busyFor;
+            Transaction tx(db);
+            db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('drži')"));
+            ++commits;
+            while (!waiterDone && std::chrono::steady_clock::now() < end)
+                QThread::msleep(5);
+            tx.commit();
         });
         while (commits == 0)
             QThread::msleep(1);
