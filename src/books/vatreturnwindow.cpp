@@ -127,8 +127,8 @@ void VatReturnWindow::popuni(const ObracunPdv &obracun, const QString &datumOd, 
 
 void VatReturnWindow::IZRACUN()
 {
-    kit::BusyCursor busy;
     try {
+        kit::BusyCursor busy;
         IzracunajZbrojeve(
             m_obrazac, [this](const QString &naziv) { return m_polja.value(naziv)->text(); },
             [this](const QString &naziv, const QString &tekst) { m_polja.value(naziv)->setText(tekst); });
