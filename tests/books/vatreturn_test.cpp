@@ -577,19 +577,20 @@ TEST(VatReturnTotals, EachTotalAddsTheBoxesAsWrittenInCents)
         Polja zbrojevi;
         const char *poruka;
     } cases[] = {
-        {"cents carried", books::ObrazacPdv::Od2012,
-         {{"Text_I_2_1", "0,004"}, {"Text_I_2_3", "0,004"}, {"Text_I_1", "0,004"}},
-         {{"Text_I_2", "0,01"}, {"Text_I", "0,01"}, {"Text_I_II", "0,01"}}, nullptr},
-        {"more input tax than output tax", books::ObrazacPdv::Od2012,
-         {{"Text_II_1_P", "10"}, {"Text_III_2_P", "1.250,5"}, {"Text_III_6", "-0,5"}, {"Text_V", "100"}},
-         {{"Text_II_P", "10,00"}, {"Text_III_P", "1250,00"}, {"Text_IV", "-1240,00"}, {"Text_VI", "-1140,00"}},
-         nullptr},
-        {"unpaid exports count before March 2012", books::ObrazacPdv::Od2006,
-         {{"Text_II_3_O", "100"}, {"Text_II_3_P", "22"}, {"Text_II_4_O", "50"}},
-         {{"Text_II_O", "150,00"}, {"Text_II_P", "22,00"}, {"Text_IV", "22,00"}}, nullptr},
-        {"a box without a number", books::ObrazacPdv::Od2012, {{"Text_I_1", "7"}, {"Text_II_2a_O", "x"}},
-         {{"Text_I", "7,00"}, {"Text_II_O", "stari"}, {"Text_VI", "stari"}},
-         "U retku \"II.3. Izdani računi 25% :\" nije upisan broj."},
+        { "cents carried", books::ObrazacPdv::Od2012,
+            { { "Text_I_2_1", "0,004" }, { "Text_I_2_3", "0,004" }, { "Text_I_1", "0,004" } },
+            { { "Text_I_2", "0,01" }, { "Text_I", "0,01" }, { "Text_I_II", "0,01" } }, nullptr },
+        { "more input tax than output tax", books::ObrazacPdv::Od2012,
+            { { "Text_II_1_P", "10" }, { "Text_III_2_P", "1.250,5" }, { "Text_III_6", "-0,5" }, { "Text_V", "100" } },
+            { { "Text_II_P", "10,00" }, { "Text_III_P", "1250,00" }, { "Text_IV", "-1240,00" },
+                { "Text_VI", "-1140,00" } },
+            nullptr },
+        { "unpaid exports count before March 2012", books::ObrazacPdv::Od2006,
+            { { "Text_II_3_O", "100" }, { "Text_II_3_P", "22" }, { "Text_II_4_O", "50" } },
+            { { "Text_II_O", "150,00" }, { "Text_II_P", "22,00" }, { "Text_IV", "22,00" } }, nullptr },
+        { "a box without a number", books::ObrazacPdv::Od2012, { { "Text_I_1", "7" }, { "Text_II_2a_O", "x" } },
+            { { "Text_I", "7,00" }, { "Text_II_O", "stari" }, { "Text_VI", "stari" } },
+            "U retku \"II.3. Izdani računi 25% :\" nije upisan broj." },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -597,10 +598,10 @@ TEST(VatReturnTotals, EachTotalAddsTheBoxesAsWrittenInCents)
         for (const QString &polje : books::poljaIznosa(c.obrazac))
             polja.insert(polje, QStringLiteral("stari"));
         for (const QString &polje : books::poljaIznosa(c.obrazac))
-            if (!polje.contains(QLatin1String("_I_II")) && polje != QLatin1String("Text_I") &&
-                polje != QLatin1String("Text_I_2") && !polje.endsWith(QLatin1String("II_O")) &&
-                !polje.endsWith(QLatin1String("II_P")) && polje != QLatin1String("Text_IV") &&
-                polje != QLatin1String("Text_VI"))
+            if (!polje.contains(QLatin1String("_I_II")) && polje != QLatin1String("Text_I")
+                && polje != QLatin1String("Text_I_2") && !polje.endsWith(QLatin1String("II_O"))
+                && !polje.endsWith(QLatin1String("II_P")) && polje != QLatin1String("Text_IV")
+                && polje != QLatin1String("Text_VI"))
                 polja[polje] = QStringLiteral("0,00");
         for (const auto &[polje, tekst] : c.upisano)
             polja[QLatin1String(polje)] = QString::fromUtf8(tekst);
