@@ -31,11 +31,11 @@ QMargins frameOf(const QWidget *window)
 
 // The room a window's inner area has: its screen's available area less the
 // window's frame. Until a desktop has framed the window its frame is not
-// known (offscreen it is a border alone), and a window manager then either
-// puts the title bar above the window where it was placed or puts the
-// frame there and moves the window down by the title bar: room for a title
-// bar as high as the style's is kept free above and below, so that either
-// leaves the window whole on the screen.
+// known (no title bar above: none at all, or offscreen a border alone),
+// and a window manager then either puts the title bar above the window
+// where it was placed or puts the frame there and moves the window down by
+// the title bar: room for a title bar as high as the style's is kept free
+// above and below, so that either leaves the window whole on the screen.
 QRect roomFor(const QWidget *window)
 {
     const QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
@@ -43,7 +43,7 @@ QRect roomFor(const QWidget *window)
         screen = window->screen();
     QMargins frame = frameOf(window);
     const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    if (!(window->windowFlags() & Qt::FramelessWindowHint) && frame.top() < title) {
+    if (!(window->windowFlags() & Qt::FramelessWindowHint) && frame.top() <= frame.bottom()) {
         frame.setTop(title);
         frame.setBottom(frame.bottom() + title);
     }

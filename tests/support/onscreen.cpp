@@ -64,7 +64,8 @@ bool isColumnName(const QString &caption)
 // What the user sees of a top-level window: its frame, with the title bar
 // a window manager gives it. Before a desktop has framed the window its
 // frame is not known, and the offscreen screen frames it with a border
-// alone: a desktop may then put a title bar as high as the style's above
+// alone (no title bar above): a desktop may then put a title bar as high
+// as the style's above
 // the window where it was placed, or put the frame there and move the
 // window down by the title bar, and the window must stay on the screen
 // either way. A maximised window's frame is the desktop's to fit.
@@ -73,8 +74,9 @@ QRect framed(const QWidget *window)
     QRect frame = window->frameGeometry();
     const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
     const int top = window->geometry().top() - frame.top();
+    const int bottom = frame.bottom() - window->geometry().bottom();
     if (!(window->windowFlags() & Qt::FramelessWindowHint)
-        && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && top < title)
+        && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && top <= bottom)
         frame.adjust(0, top - title, 0, title);
     return frame;
 }
