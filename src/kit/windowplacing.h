@@ -19,8 +19,9 @@ void placeOnArea(QWidget *window, const QWidget *area, double left, double top, 
 
 // Keeps a top-level window inside the available area of its screen, now,
 // each time it is shown and once its desktop has framed it: never larger
-// than that area and moved onto it, with room for its title bar. A window whose controls need more room than the screen has shows
-// them in a scroll area that follows the focus.
+// than that area and moved onto it, with room for its title bar. A window
+// whose controls need more room than the screen has shows them in a
+// scroll area that follows the focus.
 void fitOnScreen(QWidget *window);
 
 // One widget of a centred stack; width 0 keeps the widget's own width.
