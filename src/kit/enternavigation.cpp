@@ -25,6 +25,7 @@ const char firstProperty[] = "velto_firstInTabOrder";
 // What tabAfter ties: the field's control, and the control's field.
 const char followerProperty[] = "velto_tabFollower";
 const char leaderProperty[] = "velto_tabLeader";
+const char escapeClosesProperty[] = "velto_escapeCloses";
 
 QWidget *tiedTo(const QWidget *w, const char *tie)
 {
@@ -136,24 +137,41 @@ QDialog *dialogOf(QWidget *w)
     return dialog && !qobject_cast<QMessageBox *>(dialog) ? dialog : nullptr;
 }
 
-// Esc in a dialog: what it asked for, else its "Odustani" pressed. False
-// leaves the key to the dialog (Qt's reject).
-bool escapeFrom(QDialog *dialog)
+// Esc in a dialog: what it asked for, else its "Odustani" pressed, else
+// the dialog rejected. Taken before the field sees it, so that a field
+// that lets only some keys through (a number search box) cannot keep the
+// user in a list.
+void escapeFrom(QDialog *dialog)
 {
     for (const QObject *child : dialog->children()) {
         if (const auto *action = dynamic_cast<const EscapeAction *>(child)) {
             action->run();
-            return true;
+            return;
         }
     }
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
         if (button->text() == u"Odustani" && button->window() == dialog && button->isEnabled()
             && button->isVisibleTo(dialog)) {
             button->click();
-            return true;
+            return;
         }
     }
-    return false;
+    dialog->reject();
+}
+
+// The child window an Esc has reached with no field of it taking the key:
+// the frame of one in the main window's area, or a window shown on its own
+// where there is no area, closed as its close button closes it.
+bool closeOnEscapeReached(QWidget *w)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(w)) {
+        frame->close();
+        return true;
+    }
+    if (!w->isWindow() || !w->property(escapeClosesProperty).toBool())
+        return false;
+    w->close();
+    return true;
 }
 
 bool isCtrlF4(const QKeyEvent *key)
@@ -210,8 +228,12 @@ protected:
         if ((!escape && !enter) || editsACell(widget))
             return false;
         if (escape) {
-            QDialog *dialog = dialogOf(widget);
-            return dialog && escapeFrom(dialog);
+            if (QDialog *dialog = dialogOf(widget)) {
+                escapeFrom(dialog);
+                return true;
+            }
+            // Seen again as the key climbs from the field that left it.
+            return closeOnEscapeReached(widget);
         }
         const QWidget *field = fieldOf(widget);
         if (field->property(keepProperty).toBool())
@@ -293,6 +315,11 @@ void enterMovesFocus(QWidget *window)
 void onEscape(QDialog *dialog, std::function<void()> action)
 {
     new EscapeAction(dialog, std::move(action));
+}
+
+void closeOnEscape(QWidget *window)
+{
+    window->setProperty(escapeClosesProperty, true);
 }
 
 void setFirstInTabOrder(QWidget *control)

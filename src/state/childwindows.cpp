@@ -1,5 +1,7 @@
 #include "state/childwindows.h"
 
+#include "kit/enternavigation.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,6 +33,7 @@ QMdiArea *childArea()
 void showChildWindow(QWidget *window, const QRectF &shares)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    kit::closeOnEscape(window);
     if (!area()) {
         window->show();
         return;
