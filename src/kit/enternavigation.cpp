@@ -89,33 +89,21 @@ bool editsACell(const QWidget *w)
     return false;
 }
 
-// Where the dialog's tab order begins: the control it named, else the
+// Where the window's tab order begins: the control it named, else the
 // first in the focus chain.
-QWidget *tabOrderStart(QWidget *dialog)
+QWidget *tabOrderStart(QWidget *window)
 {
-    auto *first = qobject_cast<QWidget *>(dialog->property(firstProperty).value<QObject *>());
-    return first && first->window() == dialog ? first : dialog->nextInFocusChain();
+    auto *first = qobject_cast<QWidget *>(window->property(firstProperty).value<QObject *>());
+    return first && window->isAncestorOf(first) ? first : window->nextInFocusChain();
 }
 
 // A dialog opens on the field its window chose, or else on the first one
 // in the tab order: never on a button, where a typed space would press it.
-void focusFirstField(QWidget *dialog)
+void focusChosenOrFirstField(QWidget *dialog)
 {
     if (const QWidget *chosen = dialog->focusWidget(); chosen && chosen != dialog && isFirstFieldKind(chosen))
         return;
-    QWidget *start = tabOrderStart(dialog);
-    QWidget *w = start;
-    do {
-        if (w == dialog)
-            continue;
-        if (isFirstFieldKind(w) && takesTab(w, dialog)) {
-            if (isChoice(w) && qobject_cast<const QAbstractButton *>(w)->autoExclusive()
-                && !qobject_cast<const QAbstractButton *>(w)->isChecked())
-                continue; // Tab reaches an option group at its chosen option
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    } while ((w = w->nextInFocusChain()) && w != start);
+    focusFirstField(dialog);
 }
 
 // What a dialog's Esc does instead of pressing its "Odustani".
@@ -201,7 +189,7 @@ protected:
             return false;
         if (event->type() == QEvent::Show) {
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
-                focusFirstField(dialog);
+                focusChosenOrFirstField(dialog);
             return false;
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
@@ -315,6 +303,24 @@ void enterMovesFocus(QWidget *window)
 void onEscape(QDialog *dialog, std::function<void()> action)
 {
     new EscapeAction(dialog, std::move(action));
+}
+
+void focusFirstField(QWidget *window)
+{
+    QWidget *start = tabOrderStart(window);
+    QWidget *w = start;
+    do {
+        // A child window's chain runs on through the main window's.
+        if (w == window || !window->isAncestorOf(w))
+            continue;
+        if (isFirstFieldKind(w) && takesTab(w, window)) {
+            if (isChoice(w) && qobject_cast<const QAbstractButton *>(w)->autoExclusive()
+                && !qobject_cast<const QAbstractButton *>(w)->isChecked())
+                continue; // Tab reaches an option group at its chosen option
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    } while ((w = w->nextInFocusChain()) && w != start);
 }
 
 void closeOnEscape(QWidget *window)

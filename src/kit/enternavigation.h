@@ -31,6 +31,11 @@ void installSharedKeys();
 // the window later follow too.
 void enterMovesFocus(QWidget *window);
 
+// The focus on the first field of the window's tab order (the first of
+// setTabOrder's list, or the first in Qt's focus chain), as a dialog opens
+// when it chose none: a child window of the main window opens so too.
+void focusFirstField(QWidget *window);
+
 // Esc in the dialog runs the action rather than pressing its "Odustani".
 void onEscape(QDialog *dialog, std::function<void()> action);
 

@@ -34,8 +34,16 @@ void showChildWindow(QWidget *window, const QRectF &shares)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     kit::closeOnEscape(window);
+    // A window that chose no field opens on the first of its tab order, as
+    // a dialog does; the area would take the first control it made.
+    const bool chosen = window->focusWidget() != nullptr;
+    const auto focus = [window, chosen] {
+        if (!chosen)
+            kit::focusFirstField(window);
+    };
     if (!area()) {
         window->show();
+        focus();
         return;
     }
     QMdiSubWindow *sub = area()->addSubWindow(window);
@@ -56,6 +64,7 @@ void showChildWindow(QWidget *window, const QRectF &shares)
         },
         Qt::QueuedConnection);
     sub->show();
+    focus();
 }
 
 QWidget *clientArea()

@@ -19,6 +19,9 @@
 #include "stock/notes/stocknotelinedialog.h"
 #include "stock/notes/stocknoteopening.h"
 #include "stock/notes/stocknotewindow.h"
+#include "purchasing/purchaseorderwindow.h"
+#include "stock/stocktaking/writeoffopening.h"
+#include "stock/stocktaking/writeoffwindow.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -351,6 +354,51 @@ TEST_F(SharedKeys, EscClosesListsAndChildWindowsAsTheirCloseButtonsDo)
         EXPECT_EQ(!window || !window->isVisible(), c.closes);
         if (window && window->isWindow())
             delete window;
+    }
+}
+
+// A child window opens with the focus on the first field of its tab order,
+// where the clerk types at once, as a dialog does; so does the line dialog
+// it opens.
+TEST_F(SharedKeys, AChildWindowOpensOnTheFirstFieldOfItsTabOrder)
+{
+    db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Kraš d.d.', -1)"));
+    app::VeltoMain main;
+    const struct
+    {
+        const char *window;
+        void (*open)();
+        const char *field;
+        const char *lineDialogField; // empty: not opened here
+    } cases[] = {
+        { "Form136", &stock::ZapocniPovratnicuDobavljacu, "Text1", "DBCombo2" },
+        { "Form144", [] { stock::ZapocniRashod({}); }, "Text1", "DBCombo2" },
+        { "Form42", &purchasing::ZapocniNarudzbenicu, "Text2", "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        test::activate(&main);
+        c.open();
+        QWidget *window = findChildWindow(QLatin1String(c.window));
+        ASSERT_TRUE(window);
+        QWidget *field = test::focused();
+        EXPECT_EQ(field ? field->objectName().toStdString() : "none", c.field);
+        if (*c.lineDialogField) {
+            auto *lots = qobject_cast<stock::LotRemovalWindow *>(window);
+            if (lots->supplierCombo)
+                lots->supplierCombo->setCurrentIndex(lots->supplierCombo->findText(QStringLiteral("Kraš d.d.")));
+            QString opened;
+            test::whenModalShown([&opened](QWidget *dialog) {
+                // Offscreen the focus follows the activation a moment later.
+                QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }, 1000);
+                QWidget *first = QApplication::focusWidget();
+                opened = first && dialog->isAncestorOf(first) ? first->objectName() : QStringLiteral("none");
+                static_cast<QDialog *>(dialog)->reject();
+            });
+            QTest::keyClick(lots->entryButton, Qt::Key_Space);
+            EXPECT_EQ(opened.toStdString(), c.lineDialogField);
+        }
+        window->close();
     }
 }
 
