@@ -39,6 +39,12 @@ void poll(std::function<bool(QWidget *)> action, QDeadlineTimer deadline)
                        [action = std::move(action), deadline]() mutable { poll(std::move(action), deadline); });
 }
 
+// A button's caption as the user reads it, without the mark of its letter.
+QString shownCaption(const QAbstractButton *button)
+{
+    return QString(button->text()).remove(u'&');
+}
+
 void whenShown(std::function<bool(QWidget *)> action)
 {
     QTimer::singleShot(0, [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
@@ -76,7 +82,7 @@ void clickOnModal(const QString &buttonText)
 {
     whenModalShown([buttonText](QWidget *dialog) {
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-            if (button->text() == buttonText) {
+            if (shownCaption(button) == buttonText) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
             }
@@ -89,7 +95,7 @@ bool answer(QMessageBox *box, const QString &button)
 {
     if (!button.isEmpty()) {
         for (QAbstractButton *b : box->buttons()) {
-            if (b->text() == button) {
+            if (shownCaption(b) == button) {
                 b->click();
                 return true;
             }

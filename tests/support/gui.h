@@ -25,11 +25,13 @@ void whenMessageShown(std::function<void(QMessageBox *box)> action);
 // Presses a key on the next modal dialog, as the user would.
 void pressOnModal(Qt::Key key);
 
-// Clicks the button with this text on the next modal dialog.
+// Clicks the button with this text (without the "&" of its letter) on the
+// next modal dialog.
 void clickOnModal(const QString &buttonText);
 
-// Clicks the box's button of this text; a box without one is closed as Esc
-// closes it, so that a question is answered No. True when the box had it.
+// Clicks the box's button of this text (without the "&" of its letter); a
+// box without one is closed as Esc closes it, so that a question is
+// answered No. True when the box had it.
 bool answer(QMessageBox *box, const QString &button = {});
 
 // Answers the next message box with the button of this text and keeps its
