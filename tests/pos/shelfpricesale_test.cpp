@@ -1,7 +1,7 @@
-// A retail warehouse's goods priced in the calculation or by a price
-// change, then sold at the till: the till charges the shelf price the
-// calculation showed, and levels no more than the lot's retail margin and
-// the line's discount.
+// A retail warehouse's goods priced in the calculation, by a price change
+// or by the transfer that brings them in, then sold at the till: the till
+// charges the shelf price the calculation showed, and levels no more than
+// the lot's retail margin and the line's discount.
 #include "core/money.h"
 #include "core/multiuser.h"
 #include "core/retailprice.h"
@@ -29,6 +29,7 @@ namespace shelfprice {
 namespace {
 
 constexpr int prodavaonica = 1;
+constexpr int skladiste = 2; // a wholesale warehouse the shop may sell from
 constexpr int godina = 2026;
 const QDate datum(2026, 12, 28);
 constexpr int pdv5 = 880458554;
@@ -43,6 +44,7 @@ struct Case
     double maloprodajnaMarza; // the article group's retail margin
     double rabat; // at the till
     std::optional<double> novaCijena; // typed in a price change after the note
+    bool izSkladista; // received in the wholesale warehouse, and sold from it by the shop's till
     double naPolici; // the retail price with tax the shelf shows, by hand
     std::optional<double> nivelacija; // the receipt's levelling value, by hand; none: no levelling
 };
@@ -59,15 +61,18 @@ void PrintTo(const Case &c, std::ostream *os)
 // lot keeps 0,96, and its levelling is the margin's, 3 × (1,21 / 1,05 −
 // 0,96). A 10 % discount on 1,01
 // charges 0,91: 3 × (0,91 − 1,01) / 1,05. A lot at 1,05 with tax changed
-// to 0,96 shows 1,01 like the first.
+// to 0,96 shows 1,01 like the first. The wholesale warehouse keeps 0,96,
+// which the shop's till charges as 1,01 too, and the automatic transfer
+// brings it into the shop at the price that gives.
 const Case cases[] = {
-    { "CalculatedAtFivePercent", 0.80, 20, pdv5, 0, 0, std::nullopt, 1.01, std::nullopt },
-    { "CalculatedAtThirteenPercent", 1.00, 33, pdv13, 0, 0, std::nullopt, 1.50, std::nullopt },
-    { "CalculatedAtTwentyFivePercent", 0.77, 10, test::pdv, 0, 0, std::nullopt, 1.06, std::nullopt },
-    { "CalculatedInWholeCents", 2.37, 25, test::pdv, 0, 0, std::nullopt, 3.70, std::nullopt },
-    { "WithARetailMargin", 0.80, 20, pdv5, 20, 0, std::nullopt, 1.21, 3 * (1.21 / 1.05 - 0.96) },
-    { "AtADiscount", 0.80, 20, pdv5, 0, 10, std::nullopt, 1.01, 3 * (0.91 - 1.01) / 1.05 },
-    { "ByAPriceChange", 0.50, 100, pdv5, 0, 0, 0.96, 1.01, std::nullopt },
+    { "CalculatedAtFivePercent", 0.80, 20, pdv5, 0, 0, std::nullopt, false, 1.01, std::nullopt },
+    { "CalculatedAtThirteenPercent", 1.00, 33, pdv13, 0, 0, std::nullopt, false, 1.50, std::nullopt },
+    { "CalculatedAtTwentyFivePercent", 0.77, 10, test::pdv, 0, 0, std::nullopt, false, 1.06, std::nullopt },
+    { "CalculatedInWholeCents", 2.37, 25, test::pdv, 0, 0, std::nullopt, false, 3.70, std::nullopt },
+    { "WithARetailMargin", 0.80, 20, pdv5, 20, 0, std::nullopt, false, 1.21, 3 * (1.21 / 1.05 - 0.96) },
+    { "AtADiscount", 0.80, 20, pdv5, 0, 10, std::nullopt, false, 1.01, 3 * (0.91 - 1.01) / 1.05 },
+    { "ByAPriceChange", 0.50, 100, pdv5, 0, 0, 0.96, false, 1.01, std::nullopt },
+    { "ByTheAutomaticTransfer", 0.80, 20, pdv5, 0, 0, std::nullopt, true, 1.01, std::nullopt },
 };
 
 class ShelfPriceSale : public ::testing::TestWithParam<Case>
@@ -76,8 +81,8 @@ protected:
     void SetUp() override
     {
         db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA, SKLADISTE_ZALIHA) "
-                                 "VALUES (?, 'Prodavaonica', -1, ?)"),
-            { prodavaonica, prodavaonica });
+                                 "VALUES (?, 'Prodavaonica', -1, ?), (?, 'Skladište', 0, ?)"),
+            { prodavaonica, prodavaonica, skladiste, skladiste });
         const Case &c = GetParam();
         const int grupa = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, MALOPRODAJNA_MARZA) "
                                                          "VALUES ('Hrana', ?)"),
@@ -89,10 +94,10 @@ protected:
 
     db::Database &db() { return company.db(); }
 
-    // The calculation of 10 pieces as "Prihvati" saves it into note 1,
-    // posted under FIFO: the lot is the note's. Returns the retail price
-    // the calculation worked out.
-    double receive(const Case &c)
+    // The calculation of 10 pieces as "Prihvati" saves it into note 1 of
+    // the warehouse, posted under FIFO: the lot is the note's. Returns the
+    // retail price the calculation worked out.
+    double receive(const Case &c, int uSkladiste)
     {
         purchasing::CalculationContext context;
         context.kolicina = 10;
@@ -105,9 +110,9 @@ protected:
 
         const int multiuser = core::NovaMultiuserSifra(db());
         purchasing::UpisiStavkuPrivremeno(
-            db(), prodavaonica, godina, multiuser, 1, purchasing::calculatedLine(artikal, calc, context));
+            db(), uSkladiste, godina, multiuser, 1, purchasing::calculatedLine(artikal, calc, context));
         purchasing::NewReceivingNote n;
-        n.skladiste = prodavaonica;
+        n.skladiste = uSkladiste;
         n.godina = godina;
         n.typedNumber = 1;
         n.datum = datum;
@@ -138,14 +143,15 @@ protected:
 TEST_P(ShelfPriceSale, ChargesTheShelfPriceAndLevelsOnlyTheMarginAndTheDiscount)
 {
     const Case &c = GetParam();
-    const double izracunata = receive(c);
+    const int zaliha = c.izSkladista ? skladiste : prodavaonica;
+    const double izracunata = receive(c, zaliha);
     if (c.novaCijena)
         changePrice(*c.novaCijena);
     else
         EXPECT_DOUBLE_EQ(izracunata, c.naPolici) << "the calculation's retail price";
-    EXPECT_EQ(core::MaloprodajnaCijenaLota(db(), prodavaonica, godina, 1, artikal), c.naPolici);
+    EXPECT_EQ(core::MaloprodajnaCijenaLota(db(), zaliha, godina, 1, artikal), c.naPolici);
 
-    test::TillSale sale(db(), { prodavaonica, godina, prodavaonica, datum, QStringLiteral("FIFO") });
+    test::TillSale sale(db(), { prodavaonica, godina, zaliha, datum, QStringLiteral("FIFO") });
     ASSERT_EQ(sale.enter(artikal, 3, c.rabat).outcome, pos::EntryOutcome::Added);
     const int racun = sale.post();
 
