@@ -4,9 +4,12 @@
 // the lot's retail margin and the line's discount.
 #include "core/money.h"
 #include "core/multiuser.h"
+#include "core/numbering.h"
 #include "core/retailprice.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "production/productioncost.h"
+#include "production/workorders.h"
 #include "purchasing/pricecalculation.h"
 #include "purchasing/pricecalculationdata.h"
 #include "purchasing/receivingitems.h"
@@ -35,6 +38,12 @@ const QDate datum(2026, 12, 28);
 constexpr int pdv5 = 880458554;
 constexpr int pdv13 = 880458553;
 
+// Where the lot the till sells from got its price: the calculation of a
+// note of the shop; a price change after it; the calculation of a note of
+// the wholesale warehouse and the automatic transfer at the till; a work
+// order of the shop making the article from a material so received.
+enum class Put { Kalkulacija, IzmjenaCijena, Meduskladisnica, RadniNalog };
+
 struct Case
 {
     const char *name;
@@ -43,8 +52,8 @@ struct Case
     int grupaPoreza;
     double maloprodajnaMarza; // the article group's retail margin
     double rabat; // at the till
-    std::optional<double> novaCijena; // typed in a price change after the note
-    bool izSkladista; // received in the wholesale warehouse, and sold from it by the shop's till
+    Put put;
+    std::optional<double> cijena; // typed in the price change, or for the work order's product
     double naPolici; // the retail price with tax the shelf shows, by hand
     std::optional<double> nivelacija; // the receipt's levelling value, by hand; none: no levelling
 };
@@ -63,16 +72,19 @@ void PrintTo(const Case &c, std::ostream *os)
 // charges 0,91: 3 × (0,91 − 1,01) / 1,05. A lot at 1,05 with tax changed
 // to 0,96 shows 1,01 like the first. The wholesale warehouse keeps 0,96,
 // which the shop's till charges as 1,01 too, and the automatic transfer
-// brings it into the shop at the price that gives.
+// brings it into the shop at the price that gives. A product made at 0,96
+// shows 1,01 too.
 const Case cases[] = {
-    { "CalculatedAtFivePercent", 0.80, 20, pdv5, 0, 0, std::nullopt, false, 1.01, std::nullopt },
-    { "CalculatedAtThirteenPercent", 1.00, 33, pdv13, 0, 0, std::nullopt, false, 1.50, std::nullopt },
-    { "CalculatedAtTwentyFivePercent", 0.77, 10, test::pdv, 0, 0, std::nullopt, false, 1.06, std::nullopt },
-    { "CalculatedInWholeCents", 2.37, 25, test::pdv, 0, 0, std::nullopt, false, 3.70, std::nullopt },
-    { "WithARetailMargin", 0.80, 20, pdv5, 20, 0, std::nullopt, false, 1.21, 3 * (1.21 / 1.05 - 0.96) },
-    { "AtADiscount", 0.80, 20, pdv5, 0, 10, std::nullopt, false, 1.01, 3 * (0.91 - 1.01) / 1.05 },
-    { "ByAPriceChange", 0.50, 100, pdv5, 0, 0, 0.96, false, 1.01, std::nullopt },
-    { "ByTheAutomaticTransfer", 0.80, 20, pdv5, 0, 0, std::nullopt, true, 1.01, std::nullopt },
+    { "CalculatedAtFivePercent", 0.80, 20, pdv5, 0, 0, Put::Kalkulacija, std::nullopt, 1.01, std::nullopt },
+    { "CalculatedAtThirteenPercent", 1.00, 33, pdv13, 0, 0, Put::Kalkulacija, std::nullopt, 1.50, std::nullopt },
+    { "CalculatedAtTwentyFivePercent", 0.77, 10, test::pdv, 0, 0, Put::Kalkulacija, std::nullopt, 1.06,
+        std::nullopt },
+    { "CalculatedInWholeCents", 2.37, 25, test::pdv, 0, 0, Put::Kalkulacija, std::nullopt, 3.70, std::nullopt },
+    { "WithARetailMargin", 0.80, 20, pdv5, 20, 0, Put::Kalkulacija, std::nullopt, 1.21, 3 * (1.21 / 1.05 - 0.96) },
+    { "AtADiscount", 0.80, 20, pdv5, 0, 10, Put::Kalkulacija, std::nullopt, 1.01, 3 * (0.91 - 1.01) / 1.05 },
+    { "ByAPriceChange", 0.50, 100, pdv5, 0, 0, Put::IzmjenaCijena, 0.96, 1.01, std::nullopt },
+    { "ByTheAutomaticTransfer", 0.80, 20, pdv5, 0, 0, Put::Meduskladisnica, std::nullopt, 1.01, std::nullopt },
+    { "ByAWorkOrder", 0.50, 20, pdv5, 0, 0, Put::RadniNalog, 0.96, 1.01, std::nullopt },
 };
 
 class ShelfPriceSale : public ::testing::TestWithParam<Case>
@@ -87,9 +99,13 @@ protected:
         const int grupa = int(db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, MALOPRODAJNA_MARZA) "
                                                          "VALUES ('Hrana', ?)"),
             { c.maloprodajnaMarza }));
-        artikal = int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P) "
-                                                 "VALUES ('Kutija', 'kom', ?, ?)"),
-            { grupa, c.grupaPoreza }));
+        const auto article = [&](const char *naziv) {
+            return int(db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P) "
+                                                  "VALUES (?, 'kom', ?, ?)"),
+                { QString::fromUtf8(naziv), grupa, c.grupaPoreza }));
+        };
+        artikal = article("Kutija");
+        karton = article("Karton");
     }
 
     db::Database &db() { return company.db(); }
@@ -97,7 +113,7 @@ protected:
     // The calculation of 10 pieces as "Prihvati" saves it into note 1 of
     // the warehouse, posted under FIFO: the lot is the note's. Returns the
     // retail price the calculation worked out.
-    double receive(const Case &c, int uSkladiste)
+    double receive(const Case &c, int uSkladiste, int sifra)
     {
         purchasing::CalculationContext context;
         context.kolicina = 10;
@@ -110,7 +126,7 @@ protected:
 
         const int multiuser = core::NovaMultiuserSifra(db());
         purchasing::UpisiStavkuPrivremeno(
-            db(), uSkladiste, godina, multiuser, 1, purchasing::calculatedLine(artikal, calc, context));
+            db(), uSkladiste, godina, multiuser, 1, purchasing::calculatedLine(sifra, calc, context));
         purchasing::NewReceivingNote n;
         n.skladiste = uSkladiste;
         n.godina = godina;
@@ -136,20 +152,57 @@ protected:
         stock::KnjiziIzmjenuCijena(db(), prodavaonica, godina, 1, datum, draft.multiuser, true);
     }
 
+    // 10 boxes made in the shop of a carton each, at the price given.
+    void make(double cijena)
+    {
+        const int sastavnica
+            = int(db().insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), { artikal }));
+        db().exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA) "
+                                 "VALUES (?, ?, 1)"),
+            { sastavnica, karton });
+        production::NewWorkOrder order;
+        order.skladiste = prodavaonica;
+        order.nazivSkladista = QStringLiteral("Prodavaonica");
+        order.godina = godina;
+        order.odrediste = prodavaonica;
+        order.broj = core::NoviBroj(db(), core::Dokument::RadniNalog, prodavaonica, godina);
+        order.datum = datum;
+        order.multiuser = core::NovaMultiuserSifra(db());
+        order.multiuserProizvodnje = core::NovaMultiuserSifra(db());
+        order.skladisnaMetoda = QStringLiteral("FIFO");
+        order.debugMode = true;
+        production::PrihvatiProizvod(db(), order,
+            { artikal, 10, production::IzracunajProizvodnuCijenu(db(), artikal, 10, prodavaonica, godina),
+                production::ZavisniTroskoviSastavnice(db(), artikal), cijena });
+        production::ProknjiziRadniNalog(db(), order);
+    }
+
+    // The article's lot in the warehouse.
+    int lot(int skladiste)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT MIN(BROJ_PRIMKE) FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+                { skladiste, artikal })
+            .toInt();
+    }
+
     test::TempCompany company;
     int artikal = 0;
+    int karton = 0; // the box's material
 };
 
 TEST_P(ShelfPriceSale, ChargesTheShelfPriceAndLevelsOnlyTheMarginAndTheDiscount)
 {
     const Case &c = GetParam();
-    const int zaliha = c.izSkladista ? skladiste : prodavaonica;
-    const double izracunata = receive(c, zaliha);
-    if (c.novaCijena)
-        changePrice(*c.novaCijena);
+    const int zaliha = c.put == Put::Meduskladisnica ? skladiste : prodavaonica;
+    const double izracunata = receive(c, zaliha, c.put == Put::RadniNalog ? karton : artikal);
+    if (c.put == Put::IzmjenaCijena)
+        changePrice(*c.cijena);
+    else if (c.put == Put::RadniNalog)
+        make(*c.cijena);
     else
         EXPECT_DOUBLE_EQ(izracunata, c.naPolici) << "the calculation's retail price";
-    EXPECT_EQ(core::MaloprodajnaCijenaLota(db(), zaliha, godina, 1, artikal), c.naPolici);
+    EXPECT_EQ(core::MaloprodajnaCijenaLota(db(), zaliha, godina, lot(zaliha), artikal), c.naPolici);
 
     test::TillSale sale(db(), { prodavaonica, godina, zaliha, datum, QStringLiteral("FIFO") });
     ASSERT_EQ(sale.enter(artikal, 3, c.rabat).outcome, pos::EntryOutcome::Added);
