@@ -63,7 +63,7 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << c.name;
 }
 
-// 3 pieces sold of each. 0,80 + 20 % is 0,96, at 5 % 1,008, shown as 1,01;
+// 3 boxes sold of each. 0,80 + 20 % is 0,96, at 5 % 1,008, shown as 1,01;
 // 1,00 + 33 % at 13 % is 1,5029, shown as 1,50; 0,77 + 10 % is 0,85, at
 // 25 % 1,0625, shown as 1,06; 2,37 + 25 % is 2,96, at 25 % 3,70 exactly.
 // With a retail margin of 20 %, 0,96 is 1,2096 with tax, shown as 1,21: the
@@ -110,7 +110,7 @@ protected:
 
     db::Database &db() { return company.db(); }
 
-    // The calculation of 10 pieces as "Prihvati" saves it into note 1 of
+    // The calculation of 10 boxes as "Prihvati" saves it into note 1 of
     // the warehouse, posted under FIFO: the lot is the note's. Returns the
     // retail price the calculation worked out.
     double receive(const Case &c, int uSkladiste, int sifra)
