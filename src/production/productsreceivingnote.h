@@ -30,7 +30,8 @@ struct ProductsNote
 
 // Posts the note: the header, its row in the wholesale trade book at the
 // products' selling value without tax ("PRIMKA-RAD.NALOG <number> <the
-// receiving warehouse>"), the lines and the products' lots. The temporary
+// receiving warehouse>"), the lines and the products' lots, each product
+// at the price its lot there keeps (core::cijenaZaLot). The temporary
 // lines are deleted. Returns the note's number (the next of its type).
 // Runs inside the caller's transaction; fails as a core::PostingError of
 // knjizenjePrimkeProizvoda, also when the code holds no product.
