@@ -18,7 +18,10 @@ namespace velto::kit {
 // - Enter on a focused button presses it, in every window, as Space does;
 // - Esc in a dialog presses its "Odustani" (a dialog without one rejects);
 // - Ctrl+F4 closes the active child window of the main window's area as
-//   its close button does, so the window asks first what it asks there.
+//   its close button does, so the window asks first what it asks there;
+// - keys typed while a dialog opens (a fast typist's, a scanner's) that
+//   still arrive at the window beneath it go on to the field the dialog
+//   opened on, as if typed there; a message box takes none of them.
 // A cell being edited in a grid keeps its Enter and Esc.
 void installSharedKeys();
 
