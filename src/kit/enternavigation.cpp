@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace velto::kit {
 
@@ -175,6 +176,46 @@ QMdiSubWindow *activeChildWindow(const QWidget *w)
     return area ? area->activeSubWindow() : nullptr;
 }
 
+// The dialog on top that blocks the window the key arrived at: a fast
+// typist or a scanner sends its keys as the button that opens a dialog is
+// pressed, and those keys still arrive at the window beneath it. A message
+// box is left out: keys typed ahead never answer a question not yet seen.
+QDialog *dialogTypedAhead(QObject *watched)
+{
+    auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!modal || qobject_cast<QMessageBox *>(modal) || !modal->isVisible())
+        return nullptr;
+    QWidget *target = nullptr;
+    if (watched->isWidgetType()) {
+        target = static_cast<QWidget *>(watched)->window();
+    } else if (auto *window = qobject_cast<QWindow *>(watched)) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window)
+                target = w;
+    }
+    if (!target)
+        return nullptr;
+    for (const QWidget *w = target; w; w = w->parentWidget())
+        if (w == modal)
+            return nullptr; // the dialog itself, or a list it dropped down
+    return modal;
+}
+
+// Hands the key on to the field the dialog opened on, as if it had been
+// typed there. The dialog is made the active window first, as the window
+// system would have done before the key: its field sees its focus (and
+// selects its text) before the key arrives.
+void typeInto(QDialog *dialog, const QKeyEvent *key)
+{
+    if (QApplication::activeWindow() != dialog)
+        QApplication::setActiveWindow(dialog);
+    if (!dialog->focusWidget())
+        focusFirstField(dialog);
+    QWidget *field = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(field, &copy);
+}
+
 // One filter on the application sees every key before the field does, and
 // so also the fields a window adds after it was set up.
 class KeyFilter : public QObject
@@ -185,6 +226,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            if (QDialog *dialog = dialogTypedAhead(watched)) {
+                typeInto(dialog, static_cast<QKeyEvent *>(event));
+                return true;
+            }
+        }
         if (!watched->isWidgetType())
             return false;
         if (event->type() == QEvent::Show) {

@@ -21,7 +21,10 @@ namespace velto::kit {
 // - Esc in a child window of the main window that no field of it took
 //   closes it as its close button does (closeOnEscape);
 // - Ctrl+F4 closes the active child window of the main window's area as
-//   its close button does, so the window asks first what it asks there.
+//   its close button does, so the window asks first what it asks there;
+// - keys typed while a dialog opens (a fast typist's, a scanner's) that
+//   still arrive at the window beneath it go on to the field the dialog
+//   opened on, as if typed there; a message box takes none of them.
 // A cell being edited in a grid keeps its Enter and Esc.
 void installSharedKeys();
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -51,6 +52,25 @@ void whenShown(std::function<bool(QWidget *)> action)
 }
 
 } // namespace
+
+void typeAhead(QWidget *opener, Qt::Key openingKey, const QString &typed, Qt::KeyboardModifiers modifiers)
+{
+    const auto post = [opener](int key, Qt::KeyboardModifiers mods, const QString &text) {
+        QCoreApplication::postEvent(opener, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+        QCoreApplication::postEvent(opener, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+    };
+    post(openingKey, modifiers, openingKey == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    for (const QChar c : typed) {
+        if (c == u'\n')
+            post(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        else if (c.isLetter())
+            post(Qt::Key_A + (c.toUpper().unicode() - u'A'), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, c);
+        else if (c.isDigit())
+            post(Qt::Key_0 + c.digitValue(), Qt::NoModifier, c);
+        else
+            post(c.unicode(), Qt::NoModifier, c);
+    }
+}
 
 void whenModalShown(std::function<void(QWidget *dialog)> action)
 {

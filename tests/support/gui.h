@@ -110,6 +110,14 @@ void tabTo(QWidget *window, QWidget *control);
 // Tab to the control, then the key on it.
 void keyOn(QWidget *window, QWidget *control, Qt::Key key);
 
+// Posts the opening key on the control (Space on a button, Insert on a
+// grid, a function key) and at once the typed text after it, a key press
+// and release each ('\n' is Enter), as a fast typist or a barcode scanner
+// sends them: none of them is delivered before the caller's event loop
+// runs, so they all arrive while the window the key opens is being made.
+void typeAhead(QWidget *opener, Qt::Key openingKey, const QString &typed,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // A child by objectName that must exist.
 template<typename T>
 T *child(const QWidget *parent, const QString &name)
