@@ -101,6 +101,11 @@ void OrderWindow::showProducts(int multiuserSifraProizvodnje, bool vidljiveNabav
         m_productGrid);
 }
 
+int OrderWindow::productionCode()
+{
+    return state().MultiuserSifraProizvodnje;
+}
+
 void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)
 {
     showProducts(multiuserSifraProizvodnje, vidljiveNabavneCijene);

@@ -36,6 +36,10 @@ public:
     // The products read again, the warehouse chosen left as it is.
     void showProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
 
+    // The code of the products this window composes: the program
+    // instance's production code unless the kind keeps its own.
+    virtual int productionCode();
+
 protected:
     // The document's name as the date field's tooltip says it ("radnog
     // naloga").
