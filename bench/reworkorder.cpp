@@ -19,14 +19,26 @@ namespace {
 
 constexpr int consumedLines = 100;
 
-QString reworkConsumedArticle(int line, Size size)
+struct Consumed
 {
-    return QString::number(1 + line * 37 % size.articles);
-}
+    QString artikal;
+    QString lot;
+};
 
-QString lotOfConsumed(const QString &artikal)
+// A hundred articles spread over the company, each from its first lot that
+// holds a unit.
+QList<Consumed> consumedGoods(db::Database &db, Size size)
 {
-    return QString::number(1 + (artikal.toInt() - 1) / Size::linesPerNote);
+    QList<Consumed> goods;
+    for (int line = 0; goods.size() < consumedLines && line < size.articles; ++line) {
+        const int artikal = 1 + line * 37 % size.articles;
+        const QVariant lot = db.scalar(QStringLiteral("SELECT MIN(BROJ_PRIMKE) FROM NABAVE WHERE SKLADISTE = 1 AND "
+                                                      "GODINA = 2026 AND SIFRA_ARTIKLA = ? AND KOLICINA >= 1"),
+            { artikal });
+        if (!lot.isNull())
+            goods << Consumed { QString::number(artikal), lot.toString() };
+    }
+    return goods;
 }
 
 production::NewWorkOrder newReworkOrder(db::Database &db)
@@ -44,7 +56,7 @@ production::NewWorkOrder newReworkOrder(db::Database &db)
     return order;
 }
 
-void rawPostAndReverse(Raw &raw, Size size, const QString &broj)
+void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &broj)
 {
     const QString note = QString::number(600000 + broj.toInt());
     const QString rbr = QString::number(950000 + broj.toInt());
@@ -82,9 +94,7 @@ void rawPostAndReverse(Raw &raw, Size size, const QString &broj)
     raw.run(QStringLiteral("INSERT INTO RADNI_NALOZI_DORADA (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, DATUM, RBR_TK, "
                            "ODREDISNO_SKLADISTE, BROJ_PRIMKE) VALUES (1, 2026, ?, '2026-03-10', ?, 2, ?)"),
         { broj, rbr, note });
-    for (int line = 0; line < consumedLines; ++line) {
-        const QString artikal = reworkConsumedArticle(line, size);
-        const QString lot = lotOfConsumed(artikal);
+    for (const auto &[artikal, lot] : goods) {
         raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE") + lotKey, { lot, artikal });
         raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 1, KOLICINA_PRIVREMENO = "
                                "KOLICINA_PRIVREMENO - 1")
@@ -125,9 +135,7 @@ void rawPostAndReverse(Raw &raw, Size size, const QString &broj)
     raw.run(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA FROM "
                            "STAVKE_RADNIH_NALOGA_DORADA WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });
-    for (int line = 0; line < consumedLines; ++line) {
-        const QString artikal = reworkConsumedArticle(line, size);
-        const QString lot = lotOfConsumed(artikal);
+    for (const auto &[artikal, lot] : goods) {
         for (const char *later : { "STAVKE_IZMJENA_CIJENA L JOIN IZMJENE_CIJENA H ON H.SKLADISTE = L.SKLADISTE AND "
                                    "H.GODINA = L.GODINA AND H.BROJ_IZMJENE_CIJENA = L.BROJ_IZMJENE_CIJENA WHERE "
                                    "L.ARTIKAL = ?",
@@ -159,6 +167,7 @@ void rawPostAndReverse(Raw &raw, Size size, const QString &broj)
 void PostAndReverseAReworkOrder(benchmark::State &state)
 {
     OpenedCompany company(state, 2);
+    const QList<Consumed> goods = consumedGoods(company.db, company.size);
     production::NewWorkOrder order = newReworkOrder(company.db);
     int rawBroj = 1000000;
     compare(
@@ -166,15 +175,8 @@ void PostAndReverseAReworkOrder(benchmark::State &state)
         [&](Untimed &untimed) {
             untimed([&] {
                 order.broj = 0;
-                for (int line = 0; line < consumedLines; ++line) {
-                    const QString artikal = reworkConsumedArticle(line, company.size);
-                    try {
-                        production::UpisiUtrosenuStavku(
-                            company.db, order, { artikal.toInt(), lotOfConsumed(artikal).toInt(), 1 });
-                    } catch (const Error &) {
-                        // An article met twice: one line it is.
-                    }
-                }
+                for (const auto &[artikal, lot] : goods)
+                    production::UpisiUtrosenuStavku(company.db, order, { artikal.toInt(), lot.toInt(), 1 });
                 production::UpisiTrosak(company.db, order, { QStringLiteral("Rad"), 1, 10 });
                 production::UpisiProizvod(company.db, order, { 1, 1, 310, 500 }, false);
             });
@@ -183,7 +185,7 @@ void PostAndReverseAReworkOrder(benchmark::State &state)
             key.kind = &production::radniNalogDorada();
             production::StornirajRadniNalog(company.db, key, false, false);
         },
-        [&] { rawPostAndReverse(company.raw, company.size, QString::number(++rawBroj)); });
+        [&] { rawPostAndReverse(company.raw, goods, QString::number(++rawBroj)); });
 }
 
 } // namespace
