@@ -2,6 +2,7 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "production/orderopening.h"
 #include "production/reworkconsumeddialog.h"
 #include "production/reworkcostdialog.h"
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -602,6 +604,41 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
                                      "nabavne cijene artikala koji se zadužuju na osnovu cijena artikala koji se "
                                      "razdužuju. Želite li nastaviti upis ?") }));
     EXPECT_EQ(joined(test::messagesDuring([&] { window->deleteConsumed(); })), "Nema označenog artikla za brisanje.");
+    auto *consumedGrid = test::child<kit::BoundGrid>(window, QStringLiteral("DBGrid2"));
+    consumedGrid->setCurrentIndex(consumedGrid->model()->index(0, 0));
+    EXPECT_EQ(joined(test::messagesDuring([&] { window->deleteConsumed(); })),
+        "Ovaj artikal nemožete izbrisati jer je već uključen u složeni artikal.");
+
+    // Yes: three bars of chocolate share the value with the jars, 160 over
+    // eight units, the purchase price locked.
+    bool locked = false;
+    const auto bars = [&](QWidget *modal) {
+        auto *dialog = qobject_cast<production::ReworkProductDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        test::activate(dialog);
+        locked = !dialog->purchasePriceEdit->isEnabled();
+        choose(dialog->articleCombo, 0);
+        type(dialog->quantityEdit, QStringLiteral("3"));
+        type(dialog->sellingPriceEdit, QStringLiteral("10"));
+        QTest::mouseClick(dialog->acceptButton, Qt::LeftButton);
+    };
+    const auto yesOnce = [](const QMessageBox &) { return QStringLiteral("Da"); };
+    test::messagesDuring([&] { QTest::mouseClick(window->productEntryButton, Qt::LeftButton); }, yesOnce, bars);
+    EXPECT_TRUE(locked);
+    QSqlQuery averaged = db().exec(QStringLiteral("SELECT KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST FROM "
+                                                  "STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? ORDER BY RBR_STAVKE"),
+        { window->productionCode() });
+    QStringList prices;
+    while (averaged.next())
+        prices << QStringLiteral("%1 %2 %3")
+                      .arg(averaged.value(0).toDouble())
+                      .arg(averaged.value(1).toDouble())
+                      .arg(averaged.value(2).toDouble());
+    EXPECT_EQ(joined(prices), "5 20 100 | 3 20 60");
+    EXPECT_EQ(test::rows(window, "Data1"), 2);
 
     // The posting prints the order straight away.
     QTemporaryDir folder;
@@ -624,7 +661,9 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     ASSERT_EQ(printed.size(), 1);
     const QString text = test::pdfText(printed[0], folder.filePath(QStringLiteral("r_nalog_dor.pdf")));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
-    for (const char *expected : { "Pakiranje", "Šećer", "Čokolada", "Rad", "10,00" })
+    // The number, the consumed lines with their values, the cost line.
+    for (const char *expected : { "RADNI NALOG DORADA br. 1/2026", "Pakiranje", "Šećer", "120,00", "Čokolada", "30,00",
+             "Usluge dorade", "Rad", "10,00" })
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
     reports::reportControl() = reports::ReportControl();
     setProgramFolder(QString());
@@ -640,7 +679,7 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     ASSERT_TRUE(corrected);
     EXPECT_FALSE(corrected->numberField()->isEnabled());
     EXPECT_FALSE(corrected->consumedEntryButton->isEnabled());
-    EXPECT_EQ(test::rows(corrected, "Data1"), 1);
+    EXPECT_EQ(test::rows(corrected, "Data1"), 2);
     EXPECT_EQ(test::rows(corrected, "Data2"), 2);
     EXPECT_EQ(test::rows(corrected, "Data4"), 1);
     test::activate(corrected);
