@@ -32,6 +32,8 @@ QString inNumberFormat(double value)
 
 ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
     : QDialog(&window)
+    , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
+    , newGroupButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikla"))
     , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , newArticleButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog artikla"))
     , lotCombo(new QComboBox(this))
@@ -51,7 +53,10 @@ ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
     unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
     QLabel *purchaseCaption = kit::label(this, "Label7", "Nabavna cijena :");
     (new kit::Proportions(this))
-        ->place(kit::label(this, "Label1", "Artikal :"), 0.05, 0.25, 0.15)
+        ->place(kit::label(this, "Label2", "Grupa art. :"), 0.05, 0.10, 0.15)
+        .place(groupCombo, 0.20, 0.10, 0.62)
+        .place(newGroupButton, 0.82, 0.10, 0.05)
+        .place(kit::label(this, "Label1", "Artikal :"), 0.05, 0.25, 0.15)
         .place(articleCombo, 0.20, 0.25, 0.62)
         .place(newArticleButton, 0.82, 0.25, 0.05)
         .place(lotCombo, 0.87, 0.25, 0.08)
@@ -71,9 +76,12 @@ ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
         purchasePriceLabel->hide();
     }
     m_pick = new stock::ArticlePick(this, articleCombo, newArticleButton);
+    m_pick->narrowByGroup(groupCombo, newGroupButton);
     quantityEdit->setText(inNumberFormat(0));
     kit::selectAllOnFocus(quantityEdit);
-    kit::setTabOrder({ articleCombo, quantityEdit, acceptButton, cancelButton, lotCombo, newArticleButton });
+    kit::setTabOrder(
+        { articleCombo, quantityEdit, acceptButton, cancelButton, lotCombo, groupCombo, newArticleButton, newGroupButton });
+    kit::enterMovesTo(groupCombo, { articleCombo }, kit::EnterKey::Dropped);
     kit::enterMovesTo(articleCombo, { quantityEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(quantityEdit, { acceptButton }, kit::EnterKey::Dropped);
     kit::checkNumberEntry(quantityEdit, inNumberFormat(0));

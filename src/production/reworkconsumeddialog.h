@@ -28,6 +28,8 @@ class ReworkConsumedDialog : public QDialog
 public:
     explicit ReworkConsumedDialog(ReworkOrderWindow &window);
 
+    kit::BoundCombo *const groupCombo;   // DBCombo2 "Grupa art. :"
+    QPushButton *const newGroupButton;   // Command4 "..."
     kit::BoundCombo *const articleCombo; // DBCombo1
     QPushButton *const newArticleButton; // Command3 "..."
     QComboBox *const lotCombo;           // DBCombo4

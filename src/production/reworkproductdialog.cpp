@@ -33,6 +33,8 @@ QString shownAsNumber(double value)
 
 ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosjeci)
     : QDialog(&window)
+    , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
+    , newGroupButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikla"))
     , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , newArticleButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog artikla"))
     , quantityEdit(kit::numberEdit(this, "Text2", "Upišite količinu artikla"))
@@ -48,7 +50,10 @@ ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosje
     setWindowTitle(QStringLiteral("Upis"));
     QLabel *purchaseCaption = kit::label(this, "Label11", "Nabavna cijena :");
     (new kit::Proportions(this))
-        ->place(kit::label(this, "Label1", "Artikal :"), 0.05, 0.2, 0.15)
+        ->place(kit::label(this, "Label2", "Grupa art. :"), 0.05, 0.08, 0.15)
+        .place(groupCombo, 0.20, 0.08, 0.62)
+        .place(newGroupButton, 0.82, 0.08, 0.05)
+        .place(kit::label(this, "Label1", "Artikal :"), 0.05, 0.2, 0.15)
         .place(articleCombo, 0.20, 0.2, 0.62)
         .place(newArticleButton, 0.82, 0.2, 0.05)
         .place(kit::label(this, "Label3", "Količina :"), 0.05, 0.35, 0.15)
@@ -67,6 +72,7 @@ ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosje
     }
     purchasePriceEdit->setEnabled(!uprosjeci);
     m_pick = new stock::ArticlePick(this, articleCombo, newArticleButton);
+    m_pick->narrowByGroup(groupCombo, newGroupButton);
     const QString zero = shownAsNumber(0);
     for (QLineEdit *field : { quantityEdit, purchasePriceEdit, sellingPriceEdit }) {
         field->setText(zero);
@@ -74,7 +80,8 @@ ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosje
         kit::selectAllOnFocus(field);
     }
     kit::setTabOrder({ articleCombo, quantityEdit, purchasePriceEdit, sellingPriceEdit, acceptButton, cancelButton,
-        newArticleButton });
+        groupCombo, newArticleButton, newGroupButton });
+    kit::enterMovesTo(groupCombo, { articleCombo }, kit::EnterKey::Dropped);
     kit::enterMovesTo(articleCombo, { quantityEdit }, kit::EnterKey::Dropped);
     // A locked or hidden purchase price is passed over.
     kit::enterMovesTo(quantityEdit, { purchasePriceEdit, sellingPriceEdit }, kit::EnterKey::Dropped);

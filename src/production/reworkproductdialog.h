@@ -27,6 +27,8 @@ class ReworkProductDialog : public QDialog
 public:
     ReworkProductDialog(ReworkOrderWindow &window, bool uprosjeci);
 
+    kit::BoundCombo *const groupCombo;    // DBCombo2 "Grupa art. :"
+    QPushButton *const newGroupButton;    // Command4 "..."
     kit::BoundCombo *const articleCombo;  // DBCombo1
     QPushButton *const newArticleButton;  // Command3 "..."
     QLineEdit *const quantityEdit;        // Text2

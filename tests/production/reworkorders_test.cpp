@@ -478,7 +478,7 @@ protected:
         state().DebugMode = true;
     }
 
-    // The n-th article of the list (Čokolada, Džem, Šećer) by arrow keys.
+    // The n-th row of the list (Čokolada, Džem, Šećer, ...) by arrow keys.
     static void choose(QComboBox *combo, int n)
     {
         combo->setFocus(Qt::TabFocusReason);
@@ -511,6 +511,10 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
                        { multiuserProizvodnje })
             .toInt();
     };
+    // A bowl of another group, last in the lists.
+    const qint64 posude = db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Ambalaža')"));
+    db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES ('Zdjela', ?, ?)"),
+        { posude, test::pdv });
     production::ZapocniRadniNalogDorada();
     auto *window = qobject_cast<production::ReworkOrderWindow *>(test::documentWindow(QStringLiteral("Form152")));
     ASSERT_TRUE(window);
@@ -612,6 +616,8 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     // Yes: three bars of chocolate share the value with the jars, 160 over
     // eight units, the purchase price locked.
     bool locked = false;
+    int everyArticle = 0;
+    int ofTheGroup = 0;
     const auto bars = [&](QWidget *modal) {
         auto *dialog = qobject_cast<production::ReworkProductDialog *>(modal);
         if (!dialog) {
@@ -620,14 +626,23 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
         }
         test::activate(dialog);
         locked = !dialog->purchasePriceEdit->isEnabled();
+        // The group narrows the list to its articles: "Hrana", after "Ambalaža".
+        everyArticle = dialog->articleCombo->count();
+        choose(dialog->groupCombo, 1);
+        ofTheGroup = dialog->articleCombo->count();
         choose(dialog->articleCombo, 0);
         type(dialog->quantityEdit, QStringLiteral("3"));
         type(dialog->sellingPriceEdit, QStringLiteral("10"));
         QTest::mouseClick(dialog->acceptButton, Qt::LeftButton);
     };
     const auto yesOnce = [](const QMessageBox &) { return QStringLiteral("Da"); };
-    test::messagesDuring([&] { QTest::mouseClick(window->productEntryButton, Qt::LeftButton); }, yesOnce, bars);
+    EXPECT_EQ(joined(test::messagesDuring(
+                  [&] { QTest::mouseClick(window->productEntryButton, Qt::LeftButton); }, yesOnce, bars)),
+        "Nema upisanih stavke koje nisu uključene u složeni artikal, bit će uprosječene nabavne cijene artikala koji "
+        "se zadužuju na osnovu cijena artikala koji se razdužuju. Želite li nastaviti upis ?");
     EXPECT_TRUE(locked);
+    EXPECT_EQ(everyArticle, 4);
+    EXPECT_EQ(ofTheGroup, 3);
     QSqlQuery averaged = db().exec(QStringLiteral("SELECT KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST FROM "
                                                   "STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? ORDER BY RBR_STAVKE"),
         { window->productionCode() });
