@@ -113,8 +113,9 @@ void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &br
     raw.run(QStringLiteral("COMMIT"));
 
     raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-    raw.run(QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI_DORADA WHERE SKLADISTE = 1 "
-                           "AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
+    raw.run(
+        QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI_DORADA WHERE SKLADISTE = 1 "
+                       "AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });
     raw.run(
         QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
@@ -132,8 +133,9 @@ void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &br
         { note });
     raw.run(
         QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
-    raw.run(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA FROM "
-                           "STAVKE_RADNIH_NALOGA_DORADA WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
+    raw.run(
+        QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA FROM "
+                       "STAVKE_RADNIH_NALOGA_DORADA WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });
     for (const auto &[artikal, lot] : goods) {
         for (const char *later : { "STAVKE_IZMJENA_CIJENA L JOIN IZMJENE_CIJENA H ON H.SKLADISTE = L.SKLADISTE AND "
@@ -157,7 +159,8 @@ void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &br
     raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND TIP_DOKUMENTA = "
                            "'RADNI NALOG DORADA' AND GODINA = 2026 AND BROJ_DOKUMENTA = ?"),
         { broj });
-    for (const char *table : { "STAVKE_RADNIH_NALOGA_DORADA", "STAVKE_RADNIH_NALOGA_DORADA_USLUGE", "RADNI_NALOZI_DORADA" })
+    for (const char *table :
+        { "STAVKE_RADNIH_NALOGA_DORADA", "STAVKE_RADNIH_NALOGA_DORADA_USLUGE", "RADNI_NALOZI_DORADA" })
         raw.run(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?")
                     .arg(QLatin1String(table)),
             { broj });

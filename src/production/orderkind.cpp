@@ -13,9 +13,8 @@ const OrderKind &radniNalog()
                        "NABAVNA_VRIJEDNOST, PRODAJNA_CIJENA, PRODAJNA_VRIJEDNOST"),
         QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, KOLICINA, CIJENA, VRIJEDNOST, GOT_PR_SIFRA"),
         QStringLiteral("RADNI NALOG"), QStringLiteral("radni nalog"), QStringLiteral("radnog naloga"),
-        knjizenjeRadnogNaloga, QStringLiteral("Promijenjena je cijena artikla "),
-        QStringLiteral("Radni nalog br. "), {}, false,
-        [](db::Database &db, int skladiste, int godina) {
+        knjizenjeRadnogNaloga, QStringLiteral("Promijenjena je cijena artikla "), QStringLiteral("Radni nalog br. "),
+        {}, false, [](db::Database &db, int skladiste, int godina) {
             return core::NoviBroj(db, core::Dokument::RadniNalog, skladiste, godina);
         } };
     return kind;

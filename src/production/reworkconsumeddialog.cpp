@@ -79,8 +79,8 @@ ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
     m_pick->narrowByGroup(groupCombo, newGroupButton);
     quantityEdit->setText(inNumberFormat(0));
     kit::selectAllOnFocus(quantityEdit);
-    kit::setTabOrder(
-        { articleCombo, quantityEdit, acceptButton, cancelButton, lotCombo, groupCombo, newArticleButton, newGroupButton });
+    kit::setTabOrder({ articleCombo, quantityEdit, acceptButton, cancelButton, lotCombo, groupCombo, newArticleButton,
+        newGroupButton });
     kit::enterMovesTo(groupCombo, { articleCombo }, kit::EnterKey::Dropped);
     kit::enterMovesTo(articleCombo, { quantityEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(quantityEdit, { acceptButton }, kit::EnterKey::Dropped);
@@ -124,8 +124,7 @@ void ReworkConsumedDialog::lotChosen()
     try {
         PrikaziStanjeICijene();
         holdToLot(false);
-    } catch (const Error &) {
-    }
+    } catch (const Error &) { }
 }
 
 void ReworkConsumedDialog::PrikaziStanjeICijene()

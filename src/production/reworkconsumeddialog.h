@@ -28,18 +28,18 @@ class ReworkConsumedDialog : public QDialog
 public:
     explicit ReworkConsumedDialog(ReworkOrderWindow &window);
 
-    kit::BoundCombo *const groupCombo;   // DBCombo2 "Grupa art. :"
-    QPushButton *const newGroupButton;   // Command4 "..."
+    kit::BoundCombo *const groupCombo; // DBCombo2 "Grupa art. :"
+    QPushButton *const newGroupButton; // Command4 "..."
     kit::BoundCombo *const articleCombo; // DBCombo1
     QPushButton *const newArticleButton; // Command3 "..."
-    QComboBox *const lotCombo;           // DBCombo4
-    QLineEdit *const quantityEdit;       // Text2
-    QLabel *const unitLabel;             // Label4
-    QLabel *const stockLabel;            // Label6
-    QLabel *const purchasePriceLabel;    // Label8
-    QLabel *const sellingPriceLabel;     // Label10
-    QPushButton *const acceptButton;     // Command1 "Prihvati"
-    QPushButton *const cancelButton;     // Command2 "Odustani"
+    QComboBox *const lotCombo; // DBCombo4
+    QLineEdit *const quantityEdit; // Text2
+    QLabel *const unitLabel; // Label4
+    QLabel *const stockLabel; // Label6
+    QLabel *const purchasePriceLabel; // Label8
+    QLabel *const sellingPriceLabel; // Label10
+    QPushButton *const acceptButton; // Command1 "Prihvati"
+    QPushButton *const cancelButton; // Command2 "Odustani"
 
     void prihvati();
 

@@ -18,10 +18,10 @@ public:
     explicit ReworkCostDialog(ReworkOrderWindow &window);
 
     QLineEdit *const descriptionEdit; // Text1
-    QLineEdit *const quantityEdit;    // Text2
-    QLineEdit *const priceEdit;       // Text3
-    QPushButton *const acceptButton;  // Command1 "Prihvati"
-    QPushButton *const cancelButton;  // Command2 "Odustani"
+    QLineEdit *const quantityEdit; // Text2
+    QLineEdit *const priceEdit; // Text3
+    QPushButton *const acceptButton; // Command1 "Prihvati"
+    QPushButton *const cancelButton; // Command2 "Odustani"
 
     void prihvati();
 

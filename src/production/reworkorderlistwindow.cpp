@@ -17,8 +17,8 @@
 namespace velto::production {
 
 ReworkOrderListWindow::ReworkOrderListWindow(QWidget *parent)
-    : DescribedNumberChooser(parent, "Form171", QStringLiteral("Izbor radnog naloga dorada"),
-          QStringLiteral("Izaberite radni nalog dorada"))
+    : DescribedNumberChooser(
+        parent, "Form171", QStringLiteral("Izbor radnog naloga dorada"), QStringLiteral("Izaberite radni nalog dorada"))
 {
     acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za otvaranje izabranog radnog naloga dorada"));
     deleteButton->setToolTip(

@@ -33,8 +33,9 @@ double sumOf(db::Database &db, const QString &sql, const QVariantList &values)
 
 int unassigned(db::Database &db, const QString &table, int multiuser)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GOT_PR_SIFRA = 0 AND Multiuser_sifra = ?").arg(table),
-                 { multiuser })
+    return db
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GOT_PR_SIFRA = 0 AND Multiuser_sifra = ?").arg(table),
+            { multiuser })
         .toInt();
 }
 
@@ -48,20 +49,22 @@ void UprosjeciNabavneCijene(db::Database &db, const NewWorkOrder &order)
         QStringLiteral("SELECT COALESCE(SUM(KOLICINA), 0) FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
         { order.multiuserProizvodnje });
     if (core::round10(kolicina) == 0)
-        throw Error(QStringLiteral("Ukupna količina složenih artikala je nula: nabavne cijene se ne mogu uprosječiti."));
+        throw Error(
+            QStringLiteral("Ukupna količina složenih artikala je nula: nabavne cijene se ne mogu uprosječiti."));
     const double cijena = vrijednost / kolicina;
-    db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET FAKTURNA_CIJENA = ?, FAKTURNA_VRIJEDNOST = ? * KOLICINA, "
-                           "\"RABAT_%\" = 0, RABAT_IZNOS = 0, NETTO_FAKTURNA_CIJENA = ?, "
-                           "NETTO_FAKTURNA_VRIJEDNOST = ? * KOLICINA, \"ZTR_%\" = 0, ZTR_IZNOS = 0, NABAVNA_CIJENA = ?, "
-                           "NABAVNA_VRIJEDNOST = ? * KOLICINA WHERE Multiuser_sifra = ?"),
+    db.exec(
+        QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET FAKTURNA_CIJENA = ?, FAKTURNA_VRIJEDNOST = ? * KOLICINA, "
+                       "\"RABAT_%\" = 0, RABAT_IZNOS = 0, NETTO_FAKTURNA_CIJENA = ?, "
+                       "NETTO_FAKTURNA_VRIJEDNOST = ? * KOLICINA, \"ZTR_%\" = 0, ZTR_IZNOS = 0, NABAVNA_CIJENA = ?, "
+                       "NABAVNA_VRIJEDNOST = ? * KOLICINA WHERE Multiuser_sifra = ?"),
         { cijena, cijena, cijena, cijena, cijena, cijena, order.multiuserProizvodnje });
     db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET \"RUC_%\" = CASE WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
                            "ELSE (VRIJEDNOST / NABAVNA_VRIJEDNOST - 1) * 100 END, "
                            "RUC_IZNOS = VRIJEDNOST - NABAVNA_VRIJEDNOST WHERE Multiuser_sifra = ?"),
         { order.multiuserProizvodnje });
     for (const QString &table : { utroseno, troskovi })
-        db.exec(QStringLiteral("UPDATE %1 SET GOT_PR_SIFRA = 1 WHERE Multiuser_sifra = ?").arg(table),
-            { order.multiuser });
+        db.exec(
+            QStringLiteral("UPDATE %1 SET GOT_PR_SIFRA = 1 WHERE Multiuser_sifra = ?").arg(table), { order.multiuser });
 }
 
 } // namespace
@@ -81,9 +84,10 @@ LotOfArticle StanjeLota(db::Database &db, int skladiste, int godina, int sifraAr
                        "AND SIFRA_ARTIKLA = ?"),
         { skladiste, godina, sifraArtikla });
     lot.jedinica = db.scalar(QStringLiteral("SELECT JED_M FROM ARTIKLI WHERE SIFRA = ?"), { sifraArtikla }).toString();
-    QSqlQuery q = db.select(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
-                                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { skladiste, godina, brojPrimke, sifraArtikla });
+    QSqlQuery q
+        = db.select(QStringLiteral("SELECT KOLICINA, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+                                   "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            { skladiste, godina, brojPrimke, sifraArtikla });
     if (q.next()) {
         lot.postoji = true;
         lot.kolicina = q.value(0).toDouble();
@@ -112,14 +116,15 @@ void UpisiUtrosenuStavku(db::Database &db, const NewWorkOrder &order, const Cons
     if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Multiuser_sifra = ? AND SIFRA_ARTIKLA = ? AND BROJ_PRIMKE = ? "
                                  "AND SKLADISTE = ? AND GODINA = ? AND GOT_PR_SIFRA = 0")
                       .arg(utroseno),
-            { order.multiuser, entry.sifra, entry.brojPrimke, order.skladiste, order.godina })
+              { order.multiuser, entry.sifra, entry.brojPrimke, order.skladiste, order.godina })
             .isValid())
         throw Error(QStringLiteral("Ovaj artikal je već upisan."));
     const LotOfArticle lot = StanjeLota(db, order.skladiste, order.godina, entry.sifra, entry.brojPrimke);
-    db.exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, "
-                           "NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, PRODAJNA_CIJENA, PRODAJNA_VRIJEDNOST, GOT_PR_SIFRA, "
-                           "Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")
-                .arg(utroseno),
+    db.exec(
+        QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, "
+                       "NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, PRODAJNA_CIJENA, PRODAJNA_VRIJEDNOST, GOT_PR_SIFRA, "
+                       "Multiuser_sifra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")
+            .arg(utroseno),
         { order.skladiste, order.godina, order.broj, entry.sifra, entry.brojPrimke, entry.kolicina, lot.nabavnaCijena,
             entry.kolicina * lot.nabavnaCijena, lot.prodajnaCijena, entry.kolicina * lot.prodajnaCijena,
             order.multiuser });
@@ -133,7 +138,7 @@ void UpisiTrosak(db::Database &db, const NewWorkOrder &order, const CostEntry &e
     if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Multiuser_sifra = ? AND OPIS = ? AND KOLICINA = ? "
                                  "AND NABAVNA_CIJENA = ? AND SKLADISTE = ? AND GODINA = ? AND GOT_PR_SIFRA = 0")
                       .arg(troskovi),
-            { order.multiuser, entry.opis, entry.kolicina, entry.cijena, order.skladiste, order.godina })
+              { order.multiuser, entry.opis, entry.kolicina, entry.cijena, order.skladiste, order.godina })
             .isValid())
         throw Error(QStringLiteral("Ova stavka je već upisana."));
     db.exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, KOLICINA, NABAVNA_CIJENA, "
@@ -196,7 +201,7 @@ void UpisiProizvod(db::Database &db, const NewWorkOrder &order, const ReworkProd
     db::Transaction t(db);
     if (db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? AND SIFRA = ? "
                                  "AND TIP_STAVKE = 'ART'"),
-            { order.multiuserProizvodnje, product.sifra })
+              { order.multiuserProizvodnje, product.sifra })
             .isValid())
         throw Error(QStringLiteral("Ova stavka je već upisana."));
     const int rbr = db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) FROM STAVKE_PRIMKE_PRIVREMENO "
@@ -204,10 +209,11 @@ void UpisiProizvod(db::Database &db, const NewWorkOrder &order, const ReworkProd
                           { order.odrediste, order.godina, order.multiuserProizvodnje })
                         .toInt()
         + 1;
-    const double marza = db.scalar(QStringLiteral("SELECT MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                                  "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE LIMIT 1"),
-                               { order.skladiste, order.godina, product.sifra })
-                             .toDouble();
+    const double marza
+        = db.scalar(QStringLiteral("SELECT MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE LIMIT 1"),
+                { order.skladiste, order.godina, product.sifra })
+              .toDouble();
     const int brojPrimke = core::NoviBrojPrimke(db, order.odrediste, order.godina, stock::PrimkaProizvodnje);
     const double nabavna = product.kolicina * product.nabavnaCijena;
     const double prodajna = product.kolicina * product.prodajnaCijena;
@@ -223,7 +229,8 @@ void UpisiProizvod(db::Database &db, const NewWorkOrder &order, const ReworkProd
             product.nabavnaCijena, nabavna, product.nabavnaCijena, nabavna, rucPosto, prodajna - nabavna,
             product.prodajnaCijena, prodajna, marza, rbr, order.multiuserProizvodnje });
     for (const QString &table : { utroseno, troskovi })
-        db.exec(QStringLiteral("UPDATE %1 SET GOT_PR_SIFRA = ? WHERE GOT_PR_SIFRA = 0 AND Multiuser_sifra = ?").arg(table),
+        db.exec(
+            QStringLiteral("UPDATE %1 SET GOT_PR_SIFRA = ? WHERE GOT_PR_SIFRA = 0 AND Multiuser_sifra = ?").arg(table),
             { product.sifra, order.multiuser });
     if (uprosjeci)
         UprosjeciNabavneCijene(db, order);
@@ -234,14 +241,15 @@ int ProknjiziRadniNalogDorada(db::Database &db, const NewWorkOrder &order)
 {
     Q_ASSERT(order.kind == &radniNalogDorada());
     if (unassigned(db, utroseno, order.multiuser) > 0)
-        throw Error(QStringLiteral(
-            "Postoje upisane stavke koje nisu uključene u složeni artikal. Knjiženje nije dozvoljeno."));
+        throw Error(
+            QStringLiteral("Postoje upisane stavke koje nisu uključene u složeni artikal. Knjiženje nije dozvoljeno."));
     if (unassigned(db, troskovi, order.multiuser) > 0)
         throw Error(QStringLiteral(
             "Postoje upisane stavke troškova koje nisu uključene u složeni artikal. Knjiženje nije dozvoljeno."));
     if (order.odrediste == 0)
         throw Error(QStringLiteral("Nije izabrano skladište !"));
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+    if (!db.scalar(QStringLiteral(
+                       "SELECT 1 FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
                { order.multiuserProizvodnje })
              .isValid())
         throw Error(nemaProizvoda);

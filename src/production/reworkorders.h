@@ -26,8 +26,8 @@ NewWorkOrder radniNalogDoradaUIzradi();
 struct LotOfArticle
 {
     bool postoji = false;
-    double kolicina = 0;  // on the lot
-    double zaliha = 0;    // on all lots of the article
+    double kolicina = 0; // on the lot
+    double zaliha = 0; // on all lots of the article
     double nabavnaCijena = 0;
     double prodajnaCijena = 0; // without tax
     QString jedinica;
@@ -101,7 +101,6 @@ void UpisiProizvod(db::Database &db, const NewWorkOrder &order, const ReworkProd
 // destination or with no product. Returns the number posted under.
 int ProknjiziRadniNalogDorada(db::Database &db, const NewWorkOrder &order);
 
-inline const QString nemaProizvoda
-    = QStringLiteral("Nema upisanih složenih artikala. Knjiženje nije dozvoljeno.");
+inline const QString nemaProizvoda = QStringLiteral("Nema upisanih složenih artikala. Knjiženje nije dozvoljeno.");
 
 } // namespace velto::production

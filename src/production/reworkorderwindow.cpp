@@ -53,7 +53,7 @@ kit::BoundCombo *destinationOf(const QWidget *window)
 
 ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
     : OrderWindow(QStringLiteral("Form152"), QStringLiteral("Radni nalog dorada"),
-          QStringLiteral("R. nalog dorada br. :"), QStringLiteral("radnog naloga dorade"), parent)
+        QStringLiteral("R. nalog dorada br. :"), QStringLiteral("radnog naloga dorade"), parent)
     , descriptionEdit(kit::lineEdit(this, "Text2", "Upišite opis radnog naloga dorade"))
     , newWarehouseButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog skladišta"))
     , productEntryButton(kit::button(this, "Command2", "Upis", "Upis složenih artikala"))
@@ -123,8 +123,8 @@ ReworkOrderWindow *ReworkOrderWindow::otvoriZaIspravak(int broj)
     try {
         kit::BusyCursor busy;
         window = std::make_unique<ReworkOrderWindow>();
-        const std::optional<WorkOrderHeader> header = zaglavljeRadnogNaloga(
-            window->database(), s.SifraSkladista, s.GodinaKnjizenja, broj, radniNalogDorada());
+        const std::optional<WorkOrderHeader> header
+            = zaglavljeRadnogNaloga(window->database(), s.SifraSkladista, s.GodinaKnjizenja, broj, radniNalogDorada());
         if (!header)
             throw Error(QStringLiteral("Ne postoji proknjiženi radni nalog broj %1").arg(broj));
         core::ItemBinding products = core::postedReceivingNoteLines(

@@ -20,16 +20,16 @@ class ReworkOrderWindow : public OrderWindow
 public:
     explicit ReworkOrderWindow(QWidget *parent = nullptr);
 
-    QLineEdit *const descriptionEdit;          // Text2
-    QPushButton *const newWarehouseButton;     // Command3 "..."
-    QPushButton *const productEntryButton;     // Command2 "Upis"
-    QPushButton *const consumedEntryButton;    // Command5 "Upis"
-    QPushButton *const consumedDeleteButton;   // Command7 "Brisanje"
-    QPushButton *const costEntryButton;        // Command6 "Upis"
-    QPushButton *const costDeleteButton;       // Command8 "Brisanje"
-    QPushButton *const postButton;             // Command1 "Proknjiži"
-    QPushButton *const printButton;            // Command4 "Ispis"
-    QCheckBox *const printCheck;               // Check1 " Ispis dokumenta"
+    QLineEdit *const descriptionEdit; // Text2
+    QPushButton *const newWarehouseButton; // Command3 "..."
+    QPushButton *const productEntryButton; // Command2 "Upis"
+    QPushButton *const consumedEntryButton; // Command5 "Upis"
+    QPushButton *const consumedDeleteButton; // Command7 "Brisanje"
+    QPushButton *const costEntryButton; // Command6 "Upis"
+    QPushButton *const costDeleteButton; // Command8 "Brisanje"
+    QPushButton *const postButton; // Command1 "Proknjiži"
+    QPushButton *const printButton; // Command4 "Ispis"
+    QCheckBox *const printCheck; // Check1 " Ispis dokumenta"
 
     // A posted rework order in a window of its own; null when the number
     // names none.

@@ -27,16 +27,16 @@ class ReworkProductDialog : public QDialog
 public:
     ReworkProductDialog(ReworkOrderWindow &window, bool uprosjeci);
 
-    kit::BoundCombo *const groupCombo;    // DBCombo2 "Grupa art. :"
-    QPushButton *const newGroupButton;    // Command4 "..."
-    kit::BoundCombo *const articleCombo;  // DBCombo1
-    QPushButton *const newArticleButton;  // Command3 "..."
-    QLineEdit *const quantityEdit;        // Text2
-    QLineEdit *const purchasePriceEdit;   // Text1
-    QLineEdit *const sellingPriceEdit;    // Text3
-    QLabel *const stockLabel;             // Label6
-    QPushButton *const acceptButton;      // Command1 "Prihvati"
-    QPushButton *const cancelButton;      // Command2 "Odustani"
+    kit::BoundCombo *const groupCombo; // DBCombo2 "Grupa art. :"
+    QPushButton *const newGroupButton; // Command4 "..."
+    kit::BoundCombo *const articleCombo; // DBCombo1
+    QPushButton *const newArticleButton; // Command3 "..."
+    QLineEdit *const quantityEdit; // Text2
+    QLineEdit *const purchasePriceEdit; // Text1
+    QLineEdit *const sellingPriceEdit; // Text3
+    QLabel *const stockLabel; // Label6
+    QPushButton *const acceptButton; // Command1 "Prihvati"
+    QPushButton *const cancelButton; // Command2 "Odustani"
 
     void prihvati();
 

@@ -76,8 +76,9 @@ public:
 
     int lotOf(int artikal)
     {
-        return db().scalar(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
-                       { skladiste, artikal })
+        return db()
+            .scalar(QStringLiteral("SELECT BROJ_PRIMKE FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+                { skladiste, artikal })
             .toInt();
     }
 
@@ -135,8 +136,8 @@ public:
     {
         QStringList rows;
         for (const char *table : { consumed, costs }) {
-            QSqlQuery q = db().exec(
-                QStringLiteral("SELECT GOT_PR_SIFRA FROM %1 ORDER BY NABAVNA_VRIJEDNOST DESC").arg(QLatin1String(table)));
+            QSqlQuery q = db().exec(QStringLiteral("SELECT GOT_PR_SIFRA FROM %1 ORDER BY NABAVNA_VRIJEDNOST DESC")
+                                        .arg(QLatin1String(table)));
             while (q.next())
                 rows << (q.value(0).toInt() == 1 ? QStringLiteral("uprosječeno") : name(q.value(0).toInt()));
         }
@@ -145,9 +146,9 @@ public:
 
     QString name(int artikal)
     {
-        return artikal == 0 ? QStringLiteral("-")
-                            : db().scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal })
-                                  .toString();
+        return artikal == 0
+            ? QStringLiteral("-")
+            : db().scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();
     }
 
     QStringList everything()
@@ -305,10 +306,12 @@ TEST_P(ReworkOrder, APostedOrderMovesTheGoodsAndTheCancelPutsEverythingBack)
                                      { odrediste, a.dzem })
                                  .toDouble(),
                 4);
-            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_DORADA_PRIVREMENO")).toInt(), 0);
+            EXPECT_EQ(
+                db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_DORADA_PRIVREMENO")).toInt(), 0);
 
             ASSERT_NO_THROW(cancel());
-            EXPECT_EQ(joined(everything()), joined(before)) << "the order, its lines, its note and its rows gone, the lots as they were";
+            EXPECT_EQ(joined(everything()), joined(before))
+                << "the order, its lines, its note and its rows gone, the lots as they were";
         }
     }
 }
@@ -329,7 +332,8 @@ TEST_P(ReworkOrder, AnOrderRefusedAtAnyStepLeavesNothingAndUsesNoNumber)
                 t.product(t.a.dzem, 4, 25, 40);
                 production::UpisiUtrosenuStavku(t.db(), t.order(), { t.a.secer, t.lotOf(t.a.secer), 1 });
             },
-            QStringLiteral("Postoje upisane stavke koje nisu uključene u složeni artikal. Knjiženje nije dozvoljeno.") },
+            QStringLiteral(
+                "Postoje upisane stavke koje nisu uključene u složeni artikal. Knjiženje nije dozvoljeno.") },
         { "a cost line no product took",
             [](ReworkOrder &t) {
                 t.enterLines();
@@ -338,7 +342,7 @@ TEST_P(ReworkOrder, AnOrderRefusedAtAnyStepLeavesNothingAndUsesNoNumber)
             },
             QStringLiteral("Postoje upisane stavke troškova koje nisu uključene u složeni artikal. Knjiženje nije "
                            "dozvoljeno.") },
-        { "nothing entered", [](ReworkOrder &) { }, production::nemaProizvoda },
+        { "nothing entered", [](ReworkOrder &) {}, production::nemaProizvoda },
         { "no destination",
             [](ReworkOrder &t) {
                 t.enterLines();
@@ -386,7 +390,8 @@ TEST_P(ReworkOrder, AnOrderRefusedAtAnyStepLeavesNothingAndUsesNoNumber)
     // A write that fails anywhere in the posting takes everything back.
     enterLines();
     product(a.dzem, 4, 25, 40);
-    test::expectEachRefusalLeavesAllAsItWas(db(),
+    test::expectEachRefusalLeavesAllAsItWas(
+        db(),
         { { "INSERT", "RADNI_NALOZI_DORADA" }, { "UPDATE", "NABAVE" }, { "INSERT", "NABAVE" },
             { "INSERT", "STAVKE_RADNIH_NALOGA_DORADA" }, { "INSERT", "STAVKE_RADNIH_NALOGA_DORADA_USLUGE" },
             { "INSERT", "PRIMKE" }, { "INSERT", "STAVKE_PRIMKI" }, { "INSERT", "TRGOVACKA_KNJIGA_VELEPRODAJE" },
@@ -407,7 +412,7 @@ TEST_P(ReworkOrder, TheCancelIsRefusedWhenLaterDocumentsStandAgainstIt)
         QString message;
     };
     const Case cases[] = {
-        { [] { }, QStringLiteral("Ne postoji proknjiženi radni nalog dorade broj 2") },
+        { [] {}, QStringLiteral("Ne postoji proknjiženi radni nalog dorade broj 2") },
         { [&] {
              db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", RBR_TK) "
                                       "VALUES (?, 1, ?, 1, 99)"),
@@ -428,18 +433,24 @@ TEST_P(ReworkOrder, TheCancelIsRefusedWhenLaterDocumentsStandAgainstIt)
          },
             QStringLiteral("Ovaj radni nalog dorade nemožete stornirati jer su na artiklima iz radnog naloga nakon "
                            "njegovog knjiženja rađene izmjene cijena.") },
-        { [&] { db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 16 WHERE SKLADISTE = ? AND "
-                                         "SIFRA_ARTIKLA = ?"),
-                    { skladiste, a.secer }); },
-            QStringLiteral("Ovaj radni nalog dorade nemožete izbrisati jer neki artikal iz radnog naloga više nema istu "
-                           "cijenu na skladištu.") },
-        { [&] { db().exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
-                    { skladiste, a.cokolada }); },
+        { [&] {
+             db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 16 WHERE SKLADISTE = ? AND "
+                                      "SIFRA_ARTIKLA = ?"),
+                 { skladiste, a.secer });
+         },
+            QStringLiteral(
+                "Ovaj radni nalog dorade nemožete izbrisati jer neki artikal iz radnog naloga više nema istu "
+                "cijenu na skladištu.") },
+        { [&] {
+             db().exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+                 { skladiste, a.cokolada });
+         },
             QStringLiteral("Ovaj radni nalog dorade nemožete izbrisati jer više ne postoji nabava artikla 'Čokolada' "
                            "(primka %1) na koju bi se materijal vratio.")
                 .arg(lotOf(a.cokolada)) },
         { [&] { db().exec(QStringLiteral("DELETE FROM PRIMKE WHERE TIP_PRIMKE = 3")); },
-            QStringLiteral("Odredišna primka je već stornirana. Želite li nastaviti sa stornom radnog naloga dorade!") },
+            QStringLiteral(
+                "Odredišna primka je već stornirana. Želite li nastaviti sa stornom radnog naloga dorade!") },
     };
     int broj = 2;
     for (const Case &c : cases) {
@@ -507,14 +518,15 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
                              "KOLICINA, RBR_STAVKE, Multiuser_sifra) VALUES (?, ?, 200001, 'ART', ?, 1, 1, ?)"),
         { ducan, test::lotYear, a.dzem, multiuserProizvodnje });
     const auto workOrderProducts = [&] {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
-                       { multiuserProizvodnje })
+        return db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                { multiuserProizvodnje })
             .toInt();
     };
     // A bowl of another group, last in the lists.
     const qint64 posude = db().insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('Ambalaža')"));
-    db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES ('Zdjela', ?, ?)"),
-        { posude, test::pdv });
+    db().exec(
+        QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P) VALUES ('Zdjela', ?, ?)"), { posude, test::pdv });
     production::ZapocniRadniNalogDorada();
     auto *window = qobject_cast<production::ReworkOrderWindow *>(test::documentWindow(QStringLiteral("Form152")));
     ASSERT_TRUE(window);
@@ -547,9 +559,9 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     };
     // Sugar, twelve asked of its lot's ten, then chocolate.
     for (const auto &[artikal, kolicina] : { std::pair { 2, "12" }, std::pair { 0, "5" } }) {
-        const QStringList told = test::messagesDuring(
-            [&] { QTest::mouseClick(window->consumedEntryButton, Qt::LeftButton); }, {},
-            consume(artikal, QString::fromUtf8(kolicina)));
+        const QStringList told
+            = test::messagesDuring([&] { QTest::mouseClick(window->consumedEntryButton, Qt::LeftButton); }, {},
+                consume(artikal, QString::fromUtf8(kolicina)));
         EXPECT_EQ(told.join(u'|').toStdString(),
             artikal == 2 ? "Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."
                          : "")
@@ -579,8 +591,8 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
         QTest::keyClick(test::focused(), Qt::Key_Return);
         QTest::keyClick(test::focused(), Qt::Key_Return);
     };
-    EXPECT_TRUE(test::messagesDuring([&] { QTest::mouseClick(window->costEntryButton, Qt::LeftButton); }, {}, cost)
-                    .isEmpty());
+    EXPECT_TRUE(
+        test::messagesDuring([&] { QTest::mouseClick(window->costEntryButton, Qt::LeftButton); }, {}, cost).isEmpty());
     EXPECT_EQ(test::rows(window, "Data4"), 1);
 
     // 10 x 12 + 5 x 6 + 10 over five jars, proposed once the quantity is left.
@@ -605,8 +617,8 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     // Every line taken: a further product would average, after the question.
     EXPECT_EQ(joined(test::messagesDuring([&] { QTest::mouseClick(window->productEntryButton, Qt::LeftButton); })),
         joined({ QStringLiteral("Nema upisanih stavke koje nisu uključene u složeni artikal, bit će uprosječene "
-                                     "nabavne cijene artikala koji se zadužuju na osnovu cijena artikala koji se "
-                                     "razdužuju. Želite li nastaviti upis ?") }));
+                                "nabavne cijene artikala koji se zadužuju na osnovu cijena artikala koji se "
+                                "razdužuju. Želite li nastaviti upis ?") }));
     EXPECT_EQ(joined(test::messagesDuring([&] { window->deleteConsumed(); })), "Nema označenog artikla za brisanje.");
     auto *consumedGrid = test::child<kit::BoundGrid>(window, QStringLiteral("DBGrid2"));
     consumedGrid->setCurrentIndex(consumedGrid->model()->index(0, 0));
@@ -643,9 +655,10 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     EXPECT_TRUE(locked);
     EXPECT_EQ(everyArticle, 4);
     EXPECT_EQ(ofTheGroup, 3);
-    QSqlQuery averaged = db().exec(QStringLiteral("SELECT KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST FROM "
-                                                  "STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? ORDER BY RBR_STAVKE"),
-        { window->productionCode() });
+    QSqlQuery averaged
+        = db().exec(QStringLiteral("SELECT KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST FROM "
+                                   "STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ? ORDER BY RBR_STAVKE"),
+            { window->productionCode() });
     QStringList prices;
     while (averaged.next())
         prices << QStringLiteral("%1 %2 %3")
@@ -689,8 +702,8 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
         list.numberEdit->setText(QStringLiteral("1"));
         list.acceptChoice();
     }
-    auto *corrected = qobject_cast<production::ReworkOrderWindow *>(
-        test::documentWindow(QStringLiteral("Form152_ISPRAVAK")));
+    auto *corrected
+        = qobject_cast<production::ReworkOrderWindow *>(test::documentWindow(QStringLiteral("Form152_ISPRAVAK")));
     ASSERT_TRUE(corrected);
     EXPECT_FALSE(corrected->numberField()->isEnabled());
     EXPECT_FALSE(corrected->consumedEntryButton->isEnabled());
@@ -714,10 +727,11 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     production::ReworkOrderListWindow list;
     list.numberEdit->setText(QStringLiteral("1"));
     const auto yes = [](const QMessageBox &) { return QStringLiteral("Da"); };
-    EXPECT_EQ(joined(test::messagesDuring([&] { list.deleteChoice(); }, yes)), "Želite li izbrisati radni nalog dorade!");
+    EXPECT_EQ(
+        joined(test::messagesDuring([&] { list.deleteChoice(); }, yes)), "Želite li izbrisati radni nalog dorade!");
     EXPECT_FALSE(production::zaglavljeRadnogNaloga(db(), skladiste, test::lotYear, 1, production::radniNalogDorada()));
-    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE WHERE SKLADISTE = ?"), { skladiste })
-                         .toDouble(),
+    EXPECT_DOUBLE_EQ(
+        db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE WHERE SKLADISTE = ?"), { skladiste }).toDouble(),
         20)
         << "every consumed article back on its lot";
     test::closeDocumentWindows();
