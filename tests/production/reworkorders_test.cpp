@@ -723,6 +723,23 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     EXPECT_EQ(header->opis.toStdString(), "Pakiranje za sajam");
     EXPECT_EQ(header->datum, QDate(2026, 4, 15));
 
+    // The next order's number: one taken or no number gives the next free.
+    production::ZapocniRadniNalogDorada();
+    auto *next = qobject_cast<production::ReworkOrderWindow *>(test::documentWindow(QStringLiteral("Form152")));
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->numberField()->text(), QStringLiteral("2"));
+    for (const auto &[typed, told] : { std::pair { "1", "Radni nalog dorada pod ovim brojem je već napravljen !" },
+             std::pair { "x1", "Nije ispravno upisan broj !" }, std::pair { "7", "" } }) {
+        test::activate(next);
+        next->numberField()->setFocus();
+        test::retype(next->numberField(), QString::fromUtf8(typed));
+        EXPECT_EQ(joined(test::messagesDuring([&] { QTest::keyClick(next->numberField(), Qt::Key_Return); })), told)
+            << typed;
+        EXPECT_EQ(next->numberField()->text().toStdString(), std::string(*told ? "2" : typed)) << typed;
+    }
+    next->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
     // Reversed from the list after its question.
     production::ReworkOrderListWindow list;
     list.numberEdit->setText(QStringLiteral("1"));
