@@ -41,10 +41,14 @@ public:
     virtual int productionCode();
 
 protected:
+    // The work order stacks its grids; the rework order puts the products
+    // in the left half and the consumed lines above the costs in the right.
+    enum class Arrangement { Stacked, SideBySide };
+
     // The document's name as the date field's tooltip says it ("radnog
     // naloga").
     OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel,
-        const QString &documentName, QWidget *parent = nullptr);
+        const QString &documentName, QWidget *parent = nullptr, Arrangement arrangement = Arrangement::Stacked);
 
 private:
     QSqlQueryModel *m_products;

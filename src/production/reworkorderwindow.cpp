@@ -53,7 +53,8 @@ kit::BoundCombo *destinationOf(const QWidget *window)
 
 ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
     : OrderWindow(QStringLiteral("Form152"), QStringLiteral("Radni nalog dorada"),
-        QStringLiteral("R. nalog dorada br. :"), QStringLiteral("radnog naloga dorade"), parent)
+        QStringLiteral("R. nalog dorada br. :"), QStringLiteral("radnog naloga dorade"), parent,
+        Arrangement::SideBySide)
     , descriptionEdit(kit::lineEdit(this, "Text2", "Upišite opis radnog naloga dorade"))
     , newWarehouseButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog skladišta"))
     , productEntryButton(kit::button(this, "Command2", "Upis", "Upis složenih artikala"))
@@ -68,17 +69,17 @@ ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
 {
     postButton->setEnabled(false);
     (new kit::Proportions(this))
-        ->place(kit::label(this, "Label4", "Opis :"), 0.78, 0.02, 0.05)
-        .place(descriptionEdit, 0.83, 0.02, 0.15)
-        .place(newWarehouseButton, 0.77, 0.02, 0.01)
-        .place(productEntryButton, 0.88, 0.06, 0.10)
-        .place(consumedDeleteButton, 0.77, 0.37, 0.10)
-        .place(consumedEntryButton, 0.88, 0.37, 0.10)
-        .place(costDeleteButton, 0.77, 0.68, 0.10)
-        .place(costEntryButton, 0.88, 0.68, 0.10)
-        .place(printCheck, 0.02, 0.93, 0.30)
-        .place(printButton, 0.335, 0.93, 0.15)
-        .place(postButton, 0.83, 0.93, 0.15);
+        ->place(kit::label(this, "Label4", "Opis :"), 0.55, 0.02, 0.1)
+        .place(descriptionEdit, 0.65, 0.02, 0.3)
+        .place(newWarehouseButton, 0.9, 0.08, 0.05)
+        .place(productEntryButton, 0.385, 0.8, 0.1)
+        .place(consumedDeleteButton, 0.75, 0.45, 0.1)
+        .place(consumedEntryButton, 0.875, 0.45, 0.1)
+        .place(costDeleteButton, 0.75, 0.8, 0.1)
+        .place(costEntryButton, 0.875, 0.8, 0.1)
+        .place(printCheck, 0.025, 0.9, 0.3)
+        .place(printButton, 0.335, 0.9, 0.15)
+        .place(postButton, 0.825, 0.9, 0.15);
     auto *destination = destinationOf(this);
     kit::setTabOrder({ dateField(), descriptionEdit, destination, consumedEntryButton, costEntryButton,
         productEntryButton, postButton, consumedDeleteButton, costDeleteButton, printButton, numberField(),
