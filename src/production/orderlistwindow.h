@@ -17,8 +17,8 @@ public:
     void deleteChoice() override;
 
 protected:
-    OrderListWindow(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip,
-        const OrderKind &kind);
+    OrderListWindow(
+        QWidget *parent, const char *objectName, const QString &caption, const QString &listTip, const OrderKind &kind);
 
     std::optional<kit::PagedList> pagedNumbers() const override;
     std::optional<Described> described(db::Database &db, int broj) override;

@@ -273,6 +273,10 @@ void ReworkOrderWindow::deleteConsumed()
         if (row < 0)
             throw Error(QStringLiteral("Nema označenog artikla za brisanje."));
         const QSqlRecord line = consumedLines()->record(row);
+        // The row shown is the one that goes: a taken line of the same
+        // article and lot must not stand in for it.
+        if (!line.value(QStringLiteral("složeni artikal")).isNull())
+            throw Error(QStringLiteral("Ovaj artikal nemožete izbrisati jer je već uključen u složeni artikal."));
         ObrisiUtrosenuStavku(database(), state().MultiuserSifra, line.value(QStringLiteral("SIFRA_ARTIKLA")).toInt(),
             line.value(QStringLiteral("broj primke")).toInt());
     } catch (const Error &error) {
@@ -289,6 +293,8 @@ void ReworkOrderWindow::deleteCost()
         if (row < 0)
             throw Error(QStringLiteral("Nema označenog troška za brisanje."));
         const QSqlRecord line = costLines()->record(row);
+        if (!line.value(QStringLiteral("složeni artikal")).isNull())
+            throw Error(QStringLiteral("Ovaj trošak nemožete izbrisati jer je već uključen u složeni artikal."));
         ObrisiTrosak(database(), state().MultiuserSifra, line.value(QStringLiteral("opis")).toString(),
             line.value(QStringLiteral("količina")).toDouble(), line.value(QStringLiteral("nabavna cijena")).toDouble());
     } catch (const Error &error) {

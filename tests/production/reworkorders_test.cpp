@@ -34,6 +34,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -620,10 +622,29 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
                                 "nabavne cijene artikala koji se zadužuju na osnovu cijena artikala koji se "
                                 "razdužuju. Želite li nastaviti upis ?") }));
     EXPECT_EQ(joined(test::messagesDuring([&] { window->deleteConsumed(); })), "Nema označenog artikla za brisanje.");
+    // One more sugar of the same lot, not yet taken: "Brisanje" deletes the
+    // row chosen, and refuses the one the jars took.
+    test::messagesDuring(
+        [&] { QTest::mouseClick(window->consumedEntryButton, Qt::LeftButton); }, {}, consume(2, QStringLiteral("1")));
+    ASSERT_EQ(test::rows(window, "Data2"), 3);
     auto *consumedGrid = test::child<kit::BoundGrid>(window, QStringLiteral("DBGrid2"));
-    consumedGrid->setCurrentIndex(consumedGrid->model()->index(0, 0));
+    const auto sugarRow = [&](bool taken) {
+        for (int row = 0; row < window->consumedLines()->rowCount(); ++row) {
+            const QSqlRecord line = window->consumedLines()->record(row);
+            if (line.value(QStringLiteral("artikal")).toString() == QStringLiteral("Šećer")
+                && line.value(QStringLiteral("složeni artikal")).isNull() != taken)
+                return row;
+        }
+        return -1;
+    };
+    consumedGrid->setCurrentIndex(consumedGrid->model()->index(sugarRow(true), 0));
     EXPECT_EQ(joined(test::messagesDuring([&] { window->deleteConsumed(); })),
         "Ovaj artikal nemožete izbrisati jer je već uključen u složeni artikal.");
+    EXPECT_NE(sugarRow(false), -1) << "the sugar not yet taken is still there";
+    consumedGrid->setCurrentIndex(consumedGrid->model()->index(sugarRow(false), 0));
+    EXPECT_TRUE(test::messagesDuring([&] { window->deleteConsumed(); }).isEmpty());
+    EXPECT_EQ(test::rows(window, "Data2"), 2);
+    EXPECT_NE(sugarRow(true), -1);
 
     // Yes: three bars of chocolate share the value with the jars, 160 over
     // eight units, the purchase price locked.
