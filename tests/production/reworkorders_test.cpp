@@ -689,6 +689,16 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
     EXPECT_EQ(joined(prices), "5 20 100 | 3 20 60");
     EXPECT_EQ(test::rows(window, "Data1"), 2);
 
+    // A lot repriced since its line was entered: the posting says why once,
+    // which step failed and that nothing changed, and the order stays.
+    db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 16 WHERE SIFRA_ARTIKLA = ?"), { a.secer });
+    EXPECT_EQ(joined(test::messagesDuring([&] { QTest::mouseClick(window->postButton, Qt::LeftButton); })),
+        joined({ QStringLiteral("Promijenjena je prodajna cijena artikla Šećer"),
+            QStringLiteral("Greška kod knjiženja radnog naloga dorada"), db::failedTransactionMessage }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(test::rows(window, "Data2"), 2);
+    db().exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 15 WHERE SIFRA_ARTIKLA = ?"), { a.secer });
+
     // The posting prints the order straight away.
     QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("reports")));
