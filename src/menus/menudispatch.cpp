@@ -23,6 +23,7 @@
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
 #include "production/orderopening.h"
+#include "production/reworkorderlistwindow.h"
 #include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
 #include "purchasing/purchaseorderwindow.h"
@@ -119,6 +120,7 @@ const Opener openers[] = {
     {"Pregledi_narudzbenice", &purchasing::PurchaseOrderListWindow::showList},
     {"Pregledi_izdatnice", &stock::StockNoteListWindow::showIssueNotes},
     {"Pregledi_radni_nalozi", &production::WorkOrderListWindow::showWorkOrders},
+    {"Pregledi_radni_nalozi_dorada", &production::ReworkOrderListWindow::showReworkOrders},
     {"Pregledi_povratnice", &stock::StockNoteListWindow::showReturnNotes},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Pregledi_racuni", &sales::InvoiceListWindow::showList},

@@ -83,7 +83,7 @@ int KnjiziPrimkuProizvoda(db::Database &db, const ProductsNote &note)
         header.brojPrimke = broj;
         header.datum = note.datum;
         header.dokumentDobavljaca
-            = QStringLiteral("Radni nalog br. %1/Skladište:%2").arg(note.brojRadnogNaloga).arg(note.nazivSkladistaNaloga);
+            = QStringLiteral("%1%2/Skladište:%3").arg(note.nalog).arg(note.brojRadnogNaloga).arg(note.nazivSkladistaNaloga);
         header.datumDokumentaDobavljaca = note.datum;
         header.skladisnaMetoda = note.skladisnaMetoda;
         header.valuta = 1;

@@ -24,6 +24,7 @@ struct ProductsNote
     QDate datum;       // of the header and its trade-book row
     QDate datumNabave; // of the lots (and of a price change) and the currency
     int brojRadnogNaloga = 0;
+    QString nalog = QStringLiteral("Radni nalog br. "); // names the order on the note, before its number
     QString nazivSkladistaNaloga; // named on the note after "/Skladište:"
     QString skladisnaMetoda;
 };
