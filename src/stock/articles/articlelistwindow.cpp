@@ -381,7 +381,7 @@ namespace {
 // from its key on along the index. It is the typed text up to a wildcard,
 // up to a letter the key does not fold (é, ß: matched only in the
 // pattern) and, where a trailing part follows " - ", up to a blank; none
-// for a list of another make.
+// for a list of another make, whose matches may stand anywhere.
 QString beginningOfMatches(const QString &typed, const std::optional<SastavTeksta> &sastav)
 {
     if (!sastav)
@@ -406,6 +406,25 @@ QVariant ArticleListWindow::firstMatch(const QString &typed, bool afterCurrent)
     const ProgramState &s = state();
     const std::optional<SastavTeksta> sastav = sastavTeksta(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored);
     const QString beginning = beginningOfMatches(typed, sastav);
+    if (beginning.isEmpty() && !typed.isEmpty()) {
+        // Nothing bounds the matches along the index (a pattern that begins
+        // with a wildcard): the list is walked in one statement, in its
+        // order, as far as the first match.
+        const QVariant after = afterCurrent && currentRow() >= 0 ? currentSifra() : QVariant();
+        QSqlQuery q = m_grupa.isValid()
+            ? database().exec(upitPopisaArtikala(QStringLiteral("GRUPA_A = ?")), { m_grupa })
+            : database().exec(upitPopisaArtikala());
+        const int text = q.record().indexOf(QStringLiteral("NAZIV1"));
+        const int sifra = q.record().indexOf(QStringLiteral("SIFRA"));
+        bool past = !after.isValid();
+        while (q.next()) {
+            if (!past)
+                past = q.value(sifra).toString() == after.toString();
+            else if (pattern.match(q.value(text).toString()).hasMatch())
+                return q.value(sifra);
+        }
+        return {};
+    }
     const QByteArray beginningKey = db::croatianSortKey(beginning);
 
     kit::PagedRows &rows = *m_searchRows;
@@ -417,7 +436,7 @@ QVariant ArticleListWindow::firstMatch(const QString &typed, bool afterCurrent)
     const int sifra = rows.columnOf(QStringLiteral("SIFRA"));
     const int leading = sastav ? rows.columnOf(sastav->prvi) : -1;
     // Whether the row's leading key is below the matches' (-1), among them
-    // (0) or above them (1).
+    // (0) or above them (1); every row matches an empty text.
     const auto standing = [&](int row) {
         if (leading < 0)
             return 0;
@@ -433,14 +452,11 @@ QVariant ArticleListWindow::firstMatch(const QString &typed, bool afterCurrent)
         else if (row >= 0)
             ++row;
     }
-    if (row < 0) {
-        if (leading >= 0) {
-            row = rows.seek(beginning);
-        } else {
-            // A list of another make is walked from its first row.
-            rows.read(database(), pagedList());
-            row = 0;
-        }
+    if (row < 0 && leading >= 0) {
+        row = rows.seek(beginning);
+    } else if (row < 0) {
+        rows.read(database(), pagedList());
+        row = 0;
     }
     for (; row >= 0; ++row) {
         if (row >= rows.rowCount()) {
