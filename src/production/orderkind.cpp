@@ -16,7 +16,8 @@ const OrderKind &radniNalog()
         knjizenjeRadnogNaloga, QStringLiteral("Promijenjena je cijena artikla "), QStringLiteral("Radni nalog br. "),
         {}, false, [](db::Database &db, int skladiste, int godina) {
             return core::NoviBroj(db, core::Dokument::RadniNalog, skladiste, godina);
-        } };
+        },
+        QStringLiteral("Radni nalog pod ovim brojem je već napravljen !") };
     return kind;
 }
 
@@ -33,7 +34,7 @@ const OrderKind &radniNalogDorada()
         QStringLiteral("Promijenjena je prodajna cijena artikla "), QStringLiteral("Radni nalog dorada br. "),
         QStringLiteral("Ovaj radni nalog dorade nemožete izbrisati jer neki artikal iz radnog naloga više nema istu "
                        "cijenu na skladištu."),
-        true, &core::NoviBrojRadnogNalogaDorada };
+        true, &core::NoviBrojRadnogNalogaDorada, QStringLiteral("Radni nalog dorada pod ovim brojem je već napravljen !") };
     return kind;
 }
 

@@ -31,6 +31,7 @@ struct OrderKind
     QString drugaCijena;
     bool provjeraIzmjenaCijena = false;
     int (*noviBroj)(db::Database &, int skladiste, int godina) = nullptr;
+    QString brojZauzet; // the refusal of a number another order of the year has
 };
 
 const OrderKind &radniNalog();

@@ -1,11 +1,17 @@
 #include "production/orderwindow.h"
 
+#include "core/numberformat.h"
 #include "db/croatian.h"
+#include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/controls.h"
+#include "kit/datefield.h"
 #include "kit/enternavigation.h"
+#include "kit/leaving.h"
+#include "kit/messages.h"
 #include "kit/proportions.h"
+#include "production/workorders.h"
 #include "state/programstate.h"
 #include "stock/documents/linecolumns.h"
 
@@ -37,8 +43,9 @@ QList<int> columns(int first, int last)
 } // namespace
 
 OrderWindow::OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel,
-    const QString &documentName, QWidget *parent, Arrangement arrangement)
+    const OrderKind &kind, QWidget *parent, Arrangement arrangement)
     : kit::DocumentWindow(state().PutanjaBaze, objectName, caption, parent)
+    , m_kind(kind)
     , m_products(dataModel(QStringLiteral("Data1")))
     , m_consumedLines(dataModel(QStringLiteral("Data2")))
     , m_warehouses(dataModel(QStringLiteral("Data3")))
@@ -63,7 +70,7 @@ OrderWindow::OrderWindow(const QString &objectName, const QString &caption, cons
         kit::amountColumn("nabavna cijena", "Nab. cijena"), kit::amountColumn("nabavna vrijednost", "Nab. vrijednost"),
         kit::textColumn("složeni artikal", "Složeni artikal") });
     m_dateEdit->setToolTip(QStringLiteral("Ovdje upišite datum %1 u formatu koji je određen u Control Panelu")
-                               .arg(documentName));
+                               .arg(kind.genitiv));
     setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
 
@@ -104,6 +111,72 @@ OrderWindow::OrderWindow(const QString &objectName, const QString &caption, cons
         .place(m_consumedGrid, 0.02, 0.40, 0.96, 0.26)
         .place(costsCaption, 0.02, 0.68, 0.30)
         .place(m_costGrid, 0.02, 0.71, 0.96, 0.20);
+}
+
+void OrderWindow::followHeader(QLineEdit *description, QWidget *firstEntry)
+{
+    kit::enterMovesTo(numberField(), { dateField() }, kit::EnterKey::Dropped);
+    kit::enterMovesTo(dateField(), { description }, kit::EnterKey::Dropped);
+    kit::enterMovesTo(description, { m_destinationCombo }, kit::EnterKey::Dropped);
+    kit::enterMovesTo(m_destinationCombo, { firstEntry }, kit::EnterKey::Dropped);
+    kit::selectAllOnFocus(dateField());
+    kit::whenLeft(numberField(), [this] { leaveNumber(); });
+    kit::whenLeft(dateField(), [this] { leaveDate(); });
+    kit::whenLeft(description, [this, description] { leaveDescription(description); });
+}
+
+void OrderWindow::saveWhatIsBeingTyped(const QLineEdit *description)
+{
+    if (isCorrection() && dateField()->hasFocus())
+        leaveDate();
+    if (isCorrection() && description->hasFocus())
+        leaveDescription(description);
+}
+
+void OrderWindow::leaveNumber()
+{
+    if (!numberField()->isEnabled())
+        return;
+    const ProgramState &s = state();
+    const std::optional<int> broj = core::readWholeNumber(numberField()->text());
+    try {
+        QString refusal;
+        if (!broj)
+            refusal = QStringLiteral("Nije ispravno upisan broj !");
+        else if (zaglavljeRadnogNaloga(database(), s.SifraSkladista, s.GodinaKnjizenja, *broj, m_kind))
+            refusal = m_kind.brojZauzet;
+        if (refusal.isEmpty())
+            return;
+        kit::inform(this, refusal);
+        numberField()->setText(QString::number(m_kind.noviBroj(database(), s.SifraSkladista, s.GodinaKnjizenja)));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void OrderWindow::leaveDate()
+{
+    const QDate datum = kit::checkDocumentDate(this, dateField());
+    if (!isCorrection())
+        return;
+    try {
+        ispraviDatumRadnogNaloga(database(), state().SifraSkladista, state().GodinaKnjizenja,
+            numberField()->text().toInt(), datum, m_kind);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void OrderWindow::leaveDescription(const QLineEdit *description)
+{
+    if (!isCorrection())
+        return;
+    try {
+        ispraviOpisRadnogNaloga(database(), state().SifraSkladista, state().GodinaKnjizenja,
+            numberField()->text().toInt(), description->text(), m_kind);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 void OrderWindow::readWarehouses()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/documentwindow.h"
+#include "production/orderkind.h"
 
 class QLineEdit;
 class QSqlQueryModel;
@@ -45,12 +46,23 @@ protected:
     // in the left half and the consumed lines above the costs in the right.
     enum class Arrangement { Stacked, SideBySide };
 
-    // The document's name as the date field's tooltip says it ("radnog
-    // naloga").
-    OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel,
-        const QString &documentName, QWidget *parent = nullptr, Arrangement arrangement = Arrangement::Stacked);
+    OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel, const OrderKind &kind,
+        QWidget *parent = nullptr, Arrangement arrangement = Arrangement::Stacked);
+
+    // Enter walks number, date, description and destination to the first
+    // entry button; leaving the number refuses one the year has, and in
+    // correction the date and description are saved as they are left.
+    void followHeader(QLineEdit *description, QWidget *firstEntry);
+    // On closing a correction: the date or description still being typed
+    // saved as if left.
+    void saveWhatIsBeingTyped(const QLineEdit *description);
 
 private:
+    void leaveNumber();
+    void leaveDate();
+    void leaveDescription(const QLineEdit *description);
+
+    const OrderKind &m_kind;
     QSqlQueryModel *m_products;
     QSqlQueryModel *m_consumedLines;
     QSqlQueryModel *m_warehouses;

@@ -53,7 +53,7 @@ kit::BoundCombo *destinationOf(const QWidget *window)
 
 ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
     : OrderWindow(QStringLiteral("Form152"), QStringLiteral("Radni nalog dorada"),
-        QStringLiteral("R. nalog dorada br. :"), QStringLiteral("radnog naloga dorade"), parent,
+        QStringLiteral("R. nalog dorada br. :"), radniNalogDorada(), parent,
         Arrangement::SideBySide)
     , descriptionEdit(kit::lineEdit(this, "Text2", "Upišite opis radnog naloga dorade"))
     , newWarehouseButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog skladišta"))
@@ -84,14 +84,7 @@ ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
     kit::setTabOrder({ dateField(), descriptionEdit, destination, consumedEntryButton, costEntryButton,
         productEntryButton, postButton, consumedDeleteButton, costDeleteButton, printButton, numberField(),
         newWarehouseButton, printCheck });
-    kit::enterMovesTo(numberField(), { dateField() }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(dateField(), { descriptionEdit }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(descriptionEdit, { destination }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(destination, { consumedEntryButton }, kit::EnterKey::Dropped);
-    kit::selectAllOnFocus(dateField());
-    kit::whenLeft(numberField(), [this] { leaveNumber(); });
-    kit::whenLeft(dateField(), [this] { leaveDate(); });
-    kit::whenLeft(descriptionEdit, [this] { leaveDescription(); });
+    followHeader(descriptionEdit, consumedEntryButton);
     connect(productEntryButton, &QPushButton::clicked, this, &ReworkOrderWindow::enterProduct);
     connect(consumedEntryButton, &QPushButton::clicked, this, &ReworkOrderWindow::enterConsumed);
     connect(costEntryButton, &QPushButton::clicked, this, &ReworkOrderWindow::enterCost);
@@ -304,52 +297,8 @@ void ReworkOrderWindow::deleteCost()
     refresh();
 }
 
-void ReworkOrderWindow::leaveNumber()
-{
-    if (!numberField()->isEnabled())
-        return;
-    const ProgramState &s = state();
-    const std::optional<int> broj = core::readWholeNumber(numberField()->text());
-    try {
-        QString refusal;
-        if (!broj)
-            refusal = QStringLiteral("Nije ispravno upisan broj !");
-        else if (zaglavljeRadnogNaloga(database(), s.SifraSkladista, s.GodinaKnjizenja, *broj, radniNalogDorada()))
-            refusal = QStringLiteral("Radni nalog dorada pod ovim brojem je već napravljen !");
-        if (refusal.isEmpty())
-            return;
-        kit::inform(this, refusal);
-        numberField()->setText(
-            QString::number(core::NoviBrojRadnogNalogaDorada(database(), s.SifraSkladista, s.GodinaKnjizenja)));
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-}
 
-void ReworkOrderWindow::leaveDate()
-{
-    const QDate datum = kit::checkDocumentDate(this, dateField());
-    if (!isCorrection())
-        return;
-    try {
-        ispraviDatumRadnogNaloga(database(), state().SifraSkladista, state().GodinaKnjizenja,
-            numberField()->text().toInt(), datum, radniNalogDorada());
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-}
 
-void ReworkOrderWindow::leaveDescription()
-{
-    if (!isCorrection())
-        return;
-    try {
-        ispraviOpisRadnogNaloga(database(), state().SifraSkladista, state().GodinaKnjizenja,
-            numberField()->text().toInt(), descriptionEdit->text(), radniNalogDorada());
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-}
 
 void ReworkOrderWindow::post()
 {
@@ -392,11 +341,7 @@ void ReworkOrderWindow::print()
 
 void ReworkOrderWindow::closeEvent(QCloseEvent *event)
 {
-    // What is still being typed in a correction is saved as if left.
-    if (isCorrection() && dateField()->hasFocus())
-        leaveDate();
-    if (isCorrection() && descriptionEdit->hasFocus())
-        leaveDescription();
+    saveWhatIsBeingTyped(descriptionEdit);
     // Only this window's own products go; the consumed and cost lines wait
     // for the next new rework order.
     if (!isCorrection() && m_productionCode != 0) {

@@ -61,9 +61,6 @@ protected:
 
 private:
     bool destinationChosen();
-    void leaveNumber();
-    void leaveDate();
-    void leaveDescription();
 
     int m_productionCode = 0;
     bool m_knjizenje = false;

@@ -55,7 +55,7 @@ const QString costsOfWorkOrder
 
 WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     : OrderWindow(QStringLiteral("Form57"), QStringLiteral("Radni nalog"), QStringLiteral("Radni nalog br. :"),
-          QStringLiteral("radnog naloga"), parent)
+          radniNalog(), parent)
     , descriptionEdit(kit::lineEdit(this, "Text2", "Upišite opis radnog naloga"))
     , newWarehouseButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog skladišta"))
     , entryButton(kit::button(this, "Command2", "Upis", "Ovdje kliknite za upis stavki radnog naloga"))
@@ -84,14 +84,7 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
     auto *destination = findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"));
     kit::setTabOrder({ dateField(), descriptionEdit, destination, entryButton, postButton, printCheck, printButton,
         billsButton, numberField() });
-    kit::enterMovesTo(numberField(), { dateField() }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(dateField(), { descriptionEdit }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(descriptionEdit, { destination }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(destination, { entryButton }, kit::EnterKey::Dropped);
-    kit::selectAllOnFocus(dateField());
-    kit::whenLeft(numberField(), [this] { leaveNumber(); });
-    kit::whenLeft(dateField(), [this] { leaveDate(); });
-    kit::whenLeft(descriptionEdit, [this] { leaveDescription(); });
+    followHeader(descriptionEdit, entryButton);
     connect(entryButton, &QPushButton::clicked, this, &WorkOrderWindow::enterProduct);
     connect(postButton, &QPushButton::clicked, this, &WorkOrderWindow::post);
     connect(printButton, &QPushButton::clicked, this, &WorkOrderWindow::print);
@@ -242,56 +235,8 @@ void WorkOrderWindow::UcitajOtvoreniDokument(int skladiste, int godina, int broj
     m_ucitaniBroj = header.broj;
 }
 
-void WorkOrderWindow::leaveNumber()
-{
-    if (!numberField()->isEnabled())
-        return;
-    const ProgramState &s = state();
-    const std::optional<int> broj = core::readWholeNumber(numberField()->text());
-    try {
-        QString refusal;
-        if (!broj)
-            refusal = QStringLiteral("Nije ispravno upisan broj !");
-        else if (database()
-                     .scalar(QStringLiteral("SELECT 1 FROM RADNI_NALOZI WHERE SKLADISTE = ? AND GODINA = ? "
-                                            "AND BROJ_RADNOG_NALOGA = ?"),
-                         { s.SifraSkladista, s.GodinaKnjizenja, *broj })
-                     .isValid())
-            refusal = QStringLiteral("Radni nalog pod ovim brojem je već napravljen !");
-        if (refusal.isEmpty())
-            return;
-        kit::inform(this, refusal);
-        numberField()->setText(QString::number(
-            core::NoviBroj(database(), core::Dokument::RadniNalog, s.SifraSkladista, s.GodinaKnjizenja)));
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-}
 
-void WorkOrderWindow::leaveDate()
-{
-    const QDate datum = kit::checkDocumentDate(this, dateField());
-    if (!isCorrection())
-        return;
-    try {
-        ispraviDatumRadnogNaloga(database(), state().SifraSkladista, state().GodinaKnjizenja,
-            numberField()->text().toInt(), datum);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-}
 
-void WorkOrderWindow::leaveDescription()
-{
-    if (!isCorrection())
-        return;
-    try {
-        ispraviOpisRadnogNaloga(database(), state().SifraSkladista, state().GodinaKnjizenja,
-            numberField()->text().toInt(), descriptionEdit->text());
-    } catch (const Error &error) {
-        kit::showError(this, error);
-    }
-}
 
 void WorkOrderWindow::enterProduct()
 {
@@ -364,11 +309,7 @@ void WorkOrderWindow::deleteProduct()
 
 void WorkOrderWindow::closeEvent(QCloseEvent *event)
 {
-    // What is still being typed in a correction is saved as if left.
-    if (isCorrection() && dateField()->hasFocus())
-        leaveDate();
-    if (isCorrection() && descriptionEdit->hasFocus())
-        leaveDescription();
+    saveWhatIsBeingTyped(descriptionEdit);
     if (!isCorrection() && !m_knjizenje) {
         if (!kit::ask(this, QStringLiteral("Želite li odustati od radnog naloga ?"))) {
             event->ignore();

@@ -64,9 +64,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void leaveNumber();
-    void leaveDate();
-    void leaveDescription();
 
     bool m_knjizenje = false;
     int m_brojRadnogNaloga = 0;
