@@ -7,6 +7,7 @@
 // given back, the rows, lines and header deleted.
 
 #include "openedcompany.h"
+#include "productsnoteremoval.h"
 
 #include "core/multiuser.h"
 #include "production/reworkorders.h"
@@ -117,22 +118,7 @@ void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &br
         QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI_DORADA WHERE SKLADISTE = 1 "
                        "AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });
-    raw.run(
-        QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
-    for (const char *lines : { "STAVKE_RACUNA", "STAVKE_INVENTURA", "STAVKE_MEDUSKLADISNICA", "STAVKE_RADNIH_NALOGA",
-             "STAVKE_IZMJENA_CIJENA", "STAVKE_SPECIFIKACIJA", "STAVKE_POVRATNICA_DOBAVLJACIMA", "STAVKE_RASHODA",
-             "STAVKE_ODJAVA" })
-        raw.run(QStringLiteral("SELECT 1 FROM %1 WHERE SKLADISTE = 2 AND GODINA = 2026 AND BROJ_PRIMKE = ? LIMIT 1")
-                    .arg(QLatin1String(lines)),
-            { note });
-    raw.run(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = 2 AND GODINA = 2026 AND BROJ_PRIMKE = ?"), { note });
-    raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 2 AND TIP_DOKUMENTA = 'PRIMKA' "
-                           "AND GODINA = 2026 AND BROJ_DOKUMENTA = ?"),
-        { note });
-    raw.run(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = 2 AND GODINA = 2026 AND BROJ_PRIMKE = ?"),
-        { note });
-    raw.run(
-        QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
+    rawDeleteProductsNote(raw, note);
     raw.run(
         QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA FROM "
                        "STAVKE_RADNIH_NALOGA_DORADA WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),

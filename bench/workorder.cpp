@@ -9,6 +9,7 @@
 // given back, the rows, lines and header deleted.
 
 #include "openedcompany.h"
+#include "productsnoteremoval.h"
 
 #include "core/multiuser.h"
 #include "production/workordercancel.h"
@@ -199,23 +200,7 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
     raw.run(QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI WHERE SKLADISTE = 1 AND "
                            "GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });
-    raw.run(
-        QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
-    // The note's lots unused by any later document.
-    for (const char *lines : { "STAVKE_RACUNA", "STAVKE_INVENTURA", "STAVKE_MEDUSKLADISNICA", "STAVKE_RADNIH_NALOGA",
-             "STAVKE_IZMJENA_CIJENA", "STAVKE_SPECIFIKACIJA", "STAVKE_POVRATNICA_DOBAVLJACIMA", "STAVKE_RASHODA",
-             "STAVKE_ODJAVA" })
-        raw.run(QStringLiteral("SELECT 1 FROM %1 WHERE SKLADISTE = 2 AND GODINA = 2026 AND BROJ_PRIMKE = ? LIMIT 1")
-                    .arg(QLatin1String(lines)),
-            { note });
-    raw.run(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = 2 AND GODINA = 2026 AND BROJ_PRIMKE = ?"), { note });
-    raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 2 AND TIP_DOKUMENTA = 'PRIMKA' "
-                           "AND GODINA = 2026 AND BROJ_DOKUMENTA = ?"),
-        { note });
-    raw.run(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE SKLADISTE = 2 AND GODINA = 2026 AND BROJ_PRIMKE = ?"),
-        { note });
-    raw.run(
-        QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = 2 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"), { note });
+    rawDeleteProductsNote(raw, note);
     raw.run(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA FROM "
                            "STAVKE_RADNIH_NALOGA WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
         { broj });
