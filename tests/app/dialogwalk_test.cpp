@@ -49,16 +49,6 @@ using namespace velto;
 
 namespace {
 
-// The field the user sees: a combo or spin box rather than its inner edit.
-QWidget *fieldOf(QWidget *w)
-{
-    if (!w)
-        return nullptr;
-    QWidget *parent = w->parentWidget();
-    if (parent && (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)))
-        return parent;
-    return w;
-}
 
 bool isNote(const QWidget *w)
 {
@@ -91,7 +81,7 @@ QStringList tabOrderFields(QDialog &dialog)
     QStringList fields;
     const QAbstractButton *previousOption = nullptr;
     for (QWidget *w = dialog.nextInFocusChain(); w && w != &dialog; w = w->nextInFocusChain()) {
-        QWidget *field = fieldOf(w);
+        QWidget *field = test::shownField(w);
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(&dialog) || !isEditable(field))
             continue;
         // A group of option buttons is one stop (arrows choose within it).
@@ -117,7 +107,7 @@ QStringList walkWithEnter(QWidget **restsOn)
     QStringList visited;
     for (int step = 0; step < 40; ++step) {
         QWidget *focus = QApplication::focusWidget();
-        QWidget *field = fieldOf(focus);
+        QWidget *field = test::shownField(focus);
         if (field && isEditable(field) && (visited.isEmpty() || visited.last() != nameOf(field)))
             visited << nameOf(field);
         if (!focus || qobject_cast<QPushButton *>(focus) || isNote(field)) {
@@ -213,7 +203,7 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
             c.walk ? QString::fromLatin1(c.walk).split(u' ') : tabOrderFields(*dialog);
         ASSERT_TRUE(c.firstField || !fields.isEmpty());
         const QString first = c.firstField ? QString::fromLatin1(c.firstField) : fields.first();
-        EXPECT_EQ(nameOf(fieldOf(QApplication::focusWidget())).toStdString(), first.toStdString());
+        EXPECT_EQ(nameOf(test::shownField(QApplication::focusWidget())).toStdString(), first.toStdString());
 
         if (!fields.isEmpty()) {
             QWidget *restsOn = nullptr;

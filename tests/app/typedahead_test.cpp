@@ -48,16 +48,6 @@ namespace typedahead {
 
 const QString barcode = QStringLiteral("3850001234567");
 
-// The field the user sees: a combo or spin box rather than its inner edit.
-QWidget *shownField(QWidget *w)
-{
-    if (!w)
-        return nullptr;
-    QWidget *parent = w->parentWidget();
-    if (parent && (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)))
-        return parent;
-    return w;
-}
 
 QString textOf(const QWidget *field)
 {
@@ -280,13 +270,13 @@ TEST_F(TypedAhead, KeysTypedAsALineDialogOpensReachItsFirstField)
                 if (opened++ == 0) {
                     dialog = shownDialog->objectName();
                     if (!qobject_cast<QMessageBox *>(shownDialog)) {
-                        QWidget *first = shownField(shownDialog->focusWidget());
+                        QWidget *first = test::shownField(shownDialog->focusWidget());
                         field = first ? first->objectName() : QString();
                         if (c.focusAfter)
                             first = shownDialog->findChild<QWidget *>(QLatin1String(c.field));
                         shown = textOf(first);
                         focusAfter = shownDialog->focusWidget()
-                                         ? shownField(shownDialog->focusWidget())->objectName()
+                                         ? test::shownField(shownDialog->focusWidget())->objectName()
                                          : QString();
                     } else {
                         shown = static_cast<QMessageBox *>(shownDialog)->text();

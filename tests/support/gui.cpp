@@ -1,6 +1,7 @@
 #include "support/gui.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -234,6 +235,16 @@ void retype(QWidget *field, const QString &text)
     else if (auto *combo = qobject_cast<QComboBox *>(field); combo && combo->lineEdit())
         combo->lineEdit()->selectAll();
     QTest::keyClicks(field, text);
+}
+
+QWidget *shownField(QWidget *control)
+{
+    if (!control)
+        return nullptr;
+    QWidget *parent = control->parentWidget();
+    if (parent && (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent)))
+        return parent;
+    return control;
 }
 
 QWidget *focused()

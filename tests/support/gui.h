@@ -102,6 +102,10 @@ void retype(QWidget *field, const QString &text);
 // first.
 QWidget *focused(QWidget *window);
 
+// The field the user sees of a control: the combo or spin box around an
+// inner edit, else the control itself.
+QWidget *shownField(QWidget *control);
+
 // Tab from the control that has the focus in the window until the control
 // has it, as a user reaches a button by keys. A control that Tab does not
 // reach fails the test and stops it.
