@@ -28,12 +28,15 @@ namespace {
 constexpr int veleprodaja = 2;
 constexpr int maloprodaja = 1;
 
-// Documents of warehouse 1 in 2012, each named by its partner and, for
-// the invoices, carrying a total of its own. Limits typed in every case:
+// Documents of warehouse 1 in 2012, each named by its partner and carrying
+// a total of its own (the stock documents, which name no partner, are
+// known by it). Limits typed in every case:
 // numbers 1 to 13, dates 1.3.2012 to 31.3.2012. Alfa, Beta (wholesale)
 // and Ivo, Ana (retail) lie inside both; Gama, Eva after the last date,
 // Delta, Iva beyond the last number; Omega, Zeta in book 2, Sigma, Tau in
-// warehouse 2, Kapa, Lana in 2011, all dated inside the period.
+// warehouse 2, Kapa, Lana in 2011, all dated inside the period. Every
+// kind of stock document has one of each wholesale invoice outside book 2,
+// its line worth the invoice's total.
 class Recapitulations : public test::PrintFixture
 {
 protected:
@@ -81,12 +84,50 @@ protected:
             if (i.uvjet != veleprodaja)
                 continue;
             if (i.knjiga == 1)
+                addStockDocuments(i.skladiste, i.godina, i.broj, QString::fromLatin1(i.datum), i.ukupno);
+            if (i.knjiga == 1)
                 db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM,"
                                        " \"SIFRA DOBAVLJACA\") VALUES (?, ?, ?, ?, ?)"),
                     { i.skladiste, i.godina, i.broj, QString::fromLatin1(i.datum), partner });
             db.exec(QStringLiteral("INSERT INTO PONUDE (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM,"
                                    " \"SIFRA PARTNERA\") VALUES (?, ?, ?, ?, ?, ?)"),
                 key + QVariantList { QString::fromLatin1(i.datum), partner });
+        }
+    }
+
+    void addStockDocuments(int skladiste, int godina, int broj, const QString &datum, double vrijednost)
+    {
+        const struct
+        {
+            const char *table, *number, *lines, *lineNumber, *lineValues;
+        } kinds[] = {
+            { "IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA", "STAVKE_IZMJENA_CIJENA", "BROJ_IZMJENE_CIJENA",
+                "ARTIKAL, KOLICINA, NOVA_CIJENA) VALUES (?, ?, ?, 1, 1, ?)" },
+            { "MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE", "STAVKE_MEDUSKLADISNICA", "BROJ_MEDUSKLADISNICE",
+                "SIFRA_ARTIKLA, BROJ_PRIMKE, VRIJEDNOST) VALUES (?, ?, ?, 1, 1, ?)" },
+            { "POVRATNICE_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU", "STAVKE_POVRATNICA_DOBAVLJACIMA",
+                "BROJ_POVRATNICE_DOBAVLJACU", "VRIJEDNOST) VALUES (?, ?, ?, ?)" },
+            { "RADNI_NALOZI", "BROJ_RADNOG_NALOGA", "STAVKE_RADNIH_NALOGA", "BROJ_RADNOG_NALOGA",
+                "PRODAJNA_VRIJEDNOST) VALUES (?, ?, ?, ?)" },
+            { "RADNI_NALOZI_DORADA", "BROJ_RADNOG_NALOGA", "STAVKE_RADNIH_NALOGA_DORADA", "BROJ_RADNOG_NALOGA",
+                "PRODAJNA_VRIJEDNOST) VALUES (?, ?, ?, ?)" },
+            { "SPECIFIKACIJE", "BROJ_SPECIFIKACIJE", "STAVKE_SPECIFIKACIJA", "BROJ_SPECIFIKACIJE",
+                "SIFRA_ARTIKLA, BROJ_PRIMKE, VRIJEDNOST) VALUES (?, ?, ?, 1, 1, ?)" },
+            { "RASHODI", "BROJ_RASHODA", "STAVKE_RASHODA", "BROJ_RASHODA", "VRIJEDNOST) VALUES (?, ?, ?, ?)" },
+            { "ODJAVE", "BROJ_ODJAVE", "STAVKE_ODJAVA", "BROJ_ODJAVE", "VRIJEDNOST) VALUES (?, ?, ?, ?)" },
+            { "IZDATNICE", "BROJ", "STAVKE_IZDATNICA", "BROJ", "VRIJEDNOST) VALUES (?, ?, ?, ?)" },
+            { "POVRATNICE", "BROJ", "STAVKE_POVRATNICA", "BROJ", "VRIJEDNOST) VALUES (?, ?, ?, ?)" },
+            { "INVENTURE", "BROJ_INVENTURE", "STAVKE_INVENTURA", "BROJ_INVENTURE",
+                "STVARNO_VRIJEDNOST) VALUES (?, ?, ?, ?)" },
+        };
+        db::Database &db = company.db();
+        for (const auto &k : kinds) {
+            db.exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, %2, DATUM) VALUES (?, ?, ?, ?)")
+                        .arg(QLatin1String(k.table), QLatin1String(k.number)),
+                { skladiste, godina, broj, datum });
+            db.exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, %2, %3")
+                        .arg(QLatin1String(k.lines), QLatin1String(k.lineNumber), QLatin1String(k.lineValues)),
+                { skladiste, godina, broj, vrijednost });
         }
     }
 
@@ -153,7 +194,7 @@ TEST_F(Recapitulations, EachPrintsTheDocumentsInsideBothRangesUnderTheTitleWithT
         const char *status;
         const char *title;
         const char *caption;
-        QStringList inside; // names, or the totals of a report by day
+        QStringList inside; // names, or the totals (and days) of documents without one
     } cases[] = {
         { "Rek_prim_uk", "Form38", "1-19", 1, "", " Rekapitulacija primki",
             "Rekapitulacija primki od 1.3.2012 do 31.3.2012", "Rekapitulacija primki", { "Alfa", "Beta" } },
@@ -185,6 +226,28 @@ TEST_F(Recapitulations, EachPrintsTheDocumentsInsideBothRangesUnderTheTitleWithT
         { "Rekapitulacija_ponuda", "Form38", "1-19", 1, "", " Rekapitulacija ponuda",
             "Rekapitulacija ponuda od 1.3.2012 do 31.3.2012", "Rekapitulacija ponuda od 1.3.2012 do 31.3.2012",
             { "Alfa", "Beta", "Omega" } },
+        { "Rekapitulacija_izmjena_cijena", "Form38", "1-19", 1, "", " Rekapitulacija izmjena cijena", "Rekapitulacija izmjena cijena od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija izmjena cijena", { "101,00", "103,00" } },
+        { "Rekapitulacija_meduskladisnica", "Form38", "1-19", 1, "", " Rekapitulacija međuskladišnica", "Rekapitulacija međuskladišnica od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija međuskladišnica", { "101,00", "103,00" } },
+        { "Rekapitulacija_povratnica_dobavljacima", "Form38", "1-19", 1, "", " Rekapitulacija povratnica dobavljačima", "Rekapitulacija povratnica dobavljačima od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija povratnica dobavljačima", { "101,00", "103,00" } },
+        { "Rekapitulacija_radnih_naloga", "Form38", "1-19", 1, "", " Rekapitulacija radnih naloga", "Rekapitulacija radnih naloga od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija radnih naloga", { "101,00", "103,00" } },
+        { "Rekapitulacija_radnih_naloga_dorada", "Form38", "1-19", 1, "", " Rekapitulacija radnih naloga dorade", "Rekapitulacija radnih naloga dorade od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija radnih naloga dorade", { "101,00", "103,00" } },
+        { "Rekapitulacija_specifikacija", "Form38", "1-19", 1, "", " Rekapitulacija specifikacija", "Rekapitulacija specifikacija od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija specifikacija", { "101,00", "103,00" } },
+        { "Rekapitulacija_rashoda", "Form38", "1-19", 1, "", " Rekapitulacija rashoda", "Rekapitulacija rashoda od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija rashoda", { "101,00", "103,00" } },
+        { "Rekapitulacija_odjava", "Form38", "1-19", 1, "", " Rekapitulacija odjava", "Rekapitulacija odjava od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija odjava", { "101,00", "103,00" } },
+        { "Rekapitulacija_izdatnica", "Form38", "1-19", 1, "", " Rekapitulacija izdatnica", "Rekapitulacija izdatnica od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija izdatnica", { "101,00", "103,00" } },
+        { "Rekapitulacija_povratnica", "Form38", "1-19", 1, "", " Rekapitulacija povratnica", "Rekapitulacija povratnica od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija povratnica", { "101,00", "103,00" } },
+        { "Rekapitulacija_inventura", "Form38", "1-19", 1, "", " Rekapitulacija inventura", "Rekapitulacija inventura od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija inventura", { "101,00", "103,00" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.item) + " book " + std::to_string(c.knjiga));
@@ -202,19 +265,22 @@ TEST_F(Recapitulations, EachPrintsTheDocumentsInsideBothRangesUnderTheTitleWithT
         const QList<reports::ReportPreviewWindow *> shown = previews();
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown.first()->windowTitle(), QString::fromUtf8(c.caption));
-        const QString text = test::pdfText(shown.first()->report(), folder.filePath(QStringLiteral("r.pdf")));
+        // Compatibility form: pdftotext reads "fi" as its ligature.
+        const QString text = test::pdfText(shown.first()->report(), folder.filePath(QStringLiteral("r.pdf")))
+                                 .normalized(QString::NormalizationForm_KC);
         ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
         EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(c.title))) << text.toStdString();
-        const bool byDay = QByteArray(c.item).endsWith("Po_danima");
+        const bool byTotals = c.inside.first().contains(u',') || c.inside.first().contains(u'.');
         for (const QString &partner : everyPartner)
-            EXPECT_EQ(text.contains(partner), !byDay && c.inside.contains(partner))
+            EXPECT_EQ(text.contains(partner), !byTotals && c.inside.contains(partner))
                 << partner.toStdString() << "\n" << text.toStdString();
         for (const QString &total : { "101,00", "102,00", "103,00", "104,00", "105,00", "106,00", "119,00", "120,00",
                  "233,00", "234,00", "341,00", "342,00", "457,00", "458,00" })
-            if (byDay)
-                EXPECT_EQ(text.contains(total), c.inside.contains(total)) << total.toStdString();
-        for (const QString &day : c.inside)
-            EXPECT_TRUE(text.contains(day)) << day.toStdString();
+            if (byTotals)
+                EXPECT_EQ(text.contains(total), c.inside.contains(total)) << total.toStdString() << "\n"
+                                                                          << text.toStdString();
+        for (const QString &inside : c.inside)
+            EXPECT_TRUE(text.contains(inside)) << inside.toStdString();
         closePreviews();
     }
 }
