@@ -83,16 +83,40 @@ protected:
             // the receiving notes.
             if (i.uvjet != veleprodaja)
                 continue;
-            if (i.knjiga == 1)
+            if (i.knjiga == 1) {
                 addStockDocuments(i.skladiste, i.godina, i.broj, QString::fromLatin1(i.datum), i.ukupno);
-            if (i.knjiga == 1)
                 db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM,"
                                        " \"SIFRA DOBAVLJACA\") VALUES (?, ?, ?, ?, ?)"),
                     { i.skladiste, i.godina, i.broj, QString::fromLatin1(i.datum), partner });
+                // Its article, of the partner's name, in at the total.
+                const qint64 artikl = db.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES (?)"),
+                    { QString::fromUtf8(i.partner) });
+                db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA,"
+                                       " KOLICINA, NABAVNA_CIJENA, CIJENA) VALUES (?, ?, ?, 'ART', ?, 1, ?, ?)"),
+                    { i.skladiste, i.godina, i.broj, artikl, i.ukupno, i.ukupno });
+                db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR,"
+                                       " TIP_DOKUMENTA, BROJ_DOKUMENTA, DATUM, OPIS) VALUES (?, ?, ?, 'PRIMKA', ?, ?, ?)"),
+                    { i.skladiste, i.godina, i.broj, i.broj, QString::fromLatin1(i.datum),
+                        QString::fromUtf8(i.partner) });
+            }
             db.exec(QStringLiteral("INSERT INTO PONUDE (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM,"
                                    " \"SIFRA PARTNERA\") VALUES (?, ?, ?, ?, ?, ?)"),
                 key + QVariantList { QString::fromLatin1(i.datum), partner });
         }
+        addSituation();
+    }
+
+    // Alfa's invoice belongs to situation 5 and takes off stock a piece of
+    // a job worth 77.
+    void addSituation()
+    {
+        db::Database &db = company.db();
+        const qint64 posao = db.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Posao')"));
+        db.exec(QStringLiteral("UPDATE RACUNI SET SKIDA = 1, SITUACIJA = 5 WHERE SKLADISTE = 1 AND IRA = 1"
+                               " AND GODINA = 2012 AND \"BROJ RACUNA\" = 1"));
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
+                               " BROJ_PRIMKE, KOLICINA, CIJENA_) VALUES (1, 1, 2012, 1, 'ART', ?, 1, 1, 77)"),
+            { posao });
     }
 
     void addStockDocuments(int skladiste, int godina, int broj, const QString &datum, double vrijednost)
@@ -167,6 +191,13 @@ struct Typed
 
 void typeLimits(QWidget *dialog, Typed &typed)
 {
+    if (dialog->objectName() == QLatin1String("Form76")) {
+        typed.offered = QStringLiteral("-");
+        test::child<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("1.3.2012"));
+        test::child<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("31.3.2012"));
+        test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+        return;
+    }
     auto *od = test::child<QLineEdit>(dialog, QStringLiteral("Text1"));
     auto *doBroja = test::child<QLineEdit>(dialog, QStringLiteral("Text2"));
     typed.offered = od->text() + u'-' + doBroja->text();
@@ -226,6 +257,22 @@ TEST_F(Recapitulations, EachPrintsTheDocumentsInsideBothRangesUnderTheTitleWithT
         { "Rekapitulacija_ponuda", "Form38", "1-19", 1, "", " Rekapitulacija ponuda",
             "Rekapitulacija ponuda od 1.3.2012 do 31.3.2012", "Rekapitulacija ponuda od 1.3.2012 do 31.3.2012",
             { "Alfa", "Beta", "Omega" } },
+        // A period alone: Delta, beyond the numbers, lies inside too.
+        { "Rekapitulacija_kartica_artikala", "Form76", "-", 1, "", " Rekapitulacija kartica artikala",
+            "Rekapitulacija kartica artikala od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija kartica artikala od 1.3.2012 do 31.3.2012", { "Alfa", "Beta", "Delta", "Posao" } },
+        { "Rekapitulacija_po_situacijama", "Form76", "-", 1, "", " Rekapitulacija po situacijama",
+            "Rekapitulacija po situacijama od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija po situacijama od 1.3.2012 do 31.3.2012", { "77,00", "Situacija 5" } },
+        { "Rekapitulacija_poreza_po_dokumentima", "Form76", "-", 1, "",
+            " Rekapitulacija grupa poreza po dokumentima",
+            "Rekapitulacija grupa poreza po dokumentima od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija grupa poreza po dokumentima od 1.3.2012 do 31.3.2012", { "323,00", "77,00" } },
+        { "Rekapitulacija_svih_dokumenata", "Form76", "-", 1, "", " Rekapitulacija svih dokumenata",
+            "Rekapitulacija svih dokumenata od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija svih dokumenata od 1.3.2012 do 31.3.2012", { "101,00", "103,00", "119,00", "77,00" } },
+        { "Trgovacka_knjiga", "Form76", "-", 1, "", " Trgovačka knjiga", "Trgovačka knjiga od 1.3.2012 do 31.3.2012",
+            "Trgovačka knjiga od 1.3.2012 do 31.3.2012", { "Alfa", "Beta", "Delta" } },
         { "Rekapitulacija_izmjena_cijena", "Form38", "1-19", 1, "", " Rekapitulacija izmjena cijena", "Rekapitulacija izmjena cijena od 1.3.2012 do 31.3.2012",
             "Rekapitulacija izmjena cijena", { "101,00", "103,00" } },
         { "Rekapitulacija_meduskladisnica", "Form38", "1-19", 1, "", " Rekapitulacija međuskladišnica", "Rekapitulacija međuskladišnica od 1.3.2012 do 31.3.2012",
