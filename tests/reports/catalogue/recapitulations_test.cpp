@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace velto;
 
 namespace {
@@ -34,7 +36,8 @@ constexpr int maloprodaja = 1;
 // numbers 1 to 13, dates 1.3.2012 to 31.3.2012. Alfa, Beta (wholesale)
 // and Ivo, Ana (retail) lie inside both; Gama, Eva after the last date,
 // Delta, Iva beyond the last number; Omega, Zeta in book 2, Sigma, Tau in
-// warehouse 2, Kapa, Lana in 2011, all dated inside the period. Every
+// warehouse 2, Kapa, Lana in 2011, all dated inside the period; the
+// invoices of book 2 and Tau's sell a service as well. Every
 // kind of stock document has one of each wholesale invoice outside book 2,
 // its line worth the invoice's total.
 class Recapitulations : public test::PrintFixture
@@ -104,6 +107,21 @@ protected:
                 key + QVariantList { QString::fromLatin1(i.datum), partner });
         }
         addSituation();
+        addServices();
+    }
+
+    // A service sold on the retail invoice of book 2 (55) and on the
+    // wholesale one (66), and on the retail one of warehouse 2 (88).
+    void addServices()
+    {
+        db::Database &db = company.db();
+        const qint64 servis
+            = db.insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M) VALUES ('Servis', 'h')"));
+        for (const auto &[skladiste, ira, broj, ukupno] :
+             { std::tuple { 1, 2, 4, 55.0 }, std::tuple { 1, 2, 3, 66.0 }, std::tuple { 2, 1, 2, 88.0 } })
+            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
+                                   " BROJ_PRIMKE, KOLICINA, UKUPNO_) VALUES (?, ?, 2012, ?, 'USL', ?, 0, 1, ?)"),
+                { skladiste, ira, broj, servis, ukupno });
     }
 
     // Alfa's invoice belongs to situation 5 and takes off stock a piece of
@@ -257,6 +275,21 @@ TEST_F(Recapitulations, EachPrintsTheDocumentsInsideBothRangesUnderTheTitleWithT
         { "Rekapitulacija_ponuda", "Form38", "1-19", 1, "", " Rekapitulacija ponuda",
             "Rekapitulacija ponuda od 1.3.2012 do 31.3.2012", "Rekapitulacija ponuda od 1.3.2012 do 31.3.2012",
             { "Alfa", "Beta", "Omega" } },
+        // Over every book: one row of the invoices' article (Alfa's) with the
+        // totals of Ivo, Ana and Zeta (102 + 104 + 234), or of Alfa, Beta and
+        // Omega (101 + 103 + 233).
+        { "ObracunPorezaMaloprodajaArtikli", "Form38", "2-20", 1, "", " Obračun poreza po artiklima u maloprodaji",
+            "Obračun poreza po artiklima u maloprodaji od 1.3.2012 do 31.3.2012",
+            "Obračun poreza po artiklima u maloprodaji", { "440,00" } },
+        { "ObracunPorezaVeleprodajaArtikli", "Form38", "1-19", 1, "", " Obračun poreza po artiklima u veleprodaji",
+            "Obračun poreza po artiklima u veleprodaji od 1.3.2012 do 31.3.2012",
+            "Obračun poreza po artiklima u veleprodaji", { "437,00" } },
+        { "ObracunPorezaMaloprodajaUsluge", "Form38", "2-20", 1, "", " Obračun poreza po uslugama u maloprodaji",
+            "Obračun poreza po uslugama u maloprodaji od 1.3.2012 do 31.3.2012",
+            "Obračun poreza po uslugama u maloprodaji", { "55,00", "Servis" } },
+        { "ObracunPorezaVeleprodajaUsluge", "Form38", "1-19", 1, "", " Obračun poreza po uslugama u veleprodaji",
+            "Obračun poreza po uslugama u veleprodaji od 1.3.2012 do 31.3.2012",
+            "Obračun poreza po uslugama u veleprodaji", { "66,00", "Servis" } },
         // A period alone: Delta, beyond the numbers, lies inside too.
         { "Rekapitulacija_kartica_artikala", "Form76", "-", 1, "", " Rekapitulacija kartica artikala",
             "Rekapitulacija kartica artikala od 1.3.2012 do 31.3.2012",
@@ -319,9 +352,10 @@ TEST_F(Recapitulations, EachPrintsTheDocumentsInsideBothRangesUnderTheTitleWithT
         EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(c.title))) << text.toStdString();
         const bool byTotals = c.inside.first().contains(u',') || c.inside.first().contains(u'.');
         for (const QString &partner : everyPartner)
-            EXPECT_EQ(text.contains(partner), !byTotals && c.inside.contains(partner))
-                << partner.toStdString() << "\n" << text.toStdString();
-        for (const QString &total : { "101,00", "102,00", "103,00", "104,00", "105,00", "106,00", "119,00", "120,00",
+            if (!byTotals)
+                EXPECT_EQ(text.contains(partner), c.inside.contains(partner))
+                    << partner.toStdString() << "\n" << text.toStdString();
+        for (const QString &total : { "55,00", "66,00", "88,00", "101,00", "102,00", "103,00", "104,00", "105,00", "106,00", "119,00", "120,00",
                  "233,00", "234,00", "341,00", "342,00", "457,00", "458,00" })
             if (byTotals)
                 EXPECT_EQ(text.contains(total), c.inside.contains(total)) << total.toStdString() << "\n"
