@@ -6,6 +6,7 @@
 #include "kit/numbercells.h"
 #include "purchasing/incominginvoicehandover.h"
 #include "purchasing/receivingnoteposting.h"
+#include "reports/catalogue/reportcatalogue.h"
 #include "support/linedcompany.h"
 
 #include <QAbstractItemView>
@@ -167,6 +168,12 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
              "Pregledi_narudzbenice", "Pregledi_radni_nalozi", "Pregledi_radni_nalozi_dorada", "Pregledi_situacije", "Kartice_artikala",
              "Dugovi_uvjet_prodaje"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
+    // So do the recapitulations over a number range and a period, or a
+    // period alone.
+    for (const reports::CatalogueRow &row : reports::menuReports())
+        if (row.limits == QLatin1String("brojevi_razdoblje") || row.limits == QLatin1String("knjiga_brojevi_razdoblje")
+            || row.limits == QLatin1String("razdoblje"))
+            dialogOnly += items.contains(row.item) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
     for (const char *form :

@@ -1,7 +1,13 @@
 #include "reports/catalogue/limitkinds.h"
 
+#include "core/firstlastnumbers.h"
 #include "core/numberformat.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "kit/messages.h"
 #include "reports/catalogue/limitvalues.h"
+#include "reports/limits/invoicebooklimitsdialog.h"
+#include "reports/limits/reportlimitsdialog.h"
 #include "reports/limits/reportperioddialog.h"
 #include "reports/limits/reportpickers.h"
 #include "reports/prints/packagingcarddialog.h"
@@ -15,7 +21,7 @@ namespace velto::reports {
 
 namespace {
 
-void askPeriod(const LimitHooks &, const RunOverLimits &run)
+void askPeriod(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     QWidget *parent = QApplication::activeWindow();
     {
@@ -33,7 +39,7 @@ void askPeriod(const LimitHooks &, const RunOverLimits &run)
 
 // The customer-and-article picker: the one partner and the one item
 // chosen are named, several or none are not.
-template <PickerLists lists> void askPartnersAndItems(const LimitHooks &, const RunOverLimits &run)
+template <PickerLists lists> void askPartnersAndItems(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     CustomerArticlePicker::open(lists, [run](QWidget *picker, const PartnerItemChoice &choice) {
         LimitValues limits;
@@ -49,7 +55,7 @@ template <PickerLists lists> void askPartnersAndItems(const LimitHooks &, const 
     });
 }
 
-void askDebtorsAndCondition(const LimitHooks &, const RunOverLimits &run)
+void askDebtorsAndCondition(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     DuzniciPoUvjetimaProdaje([run](QWidget *picker, const DebtorConditionChoice &choice) {
         LimitValues limits;
@@ -61,7 +67,7 @@ void askDebtorsAndCondition(const LimitHooks &, const RunOverLimits &run)
     });
 }
 
-template <StockStateDialog::Mode mode> void askStockLimits(const LimitHooks &hooks, const RunOverLimits &run)
+template <StockStateDialog::Mode mode> void askStockLimits(const LimitHooks &hooks, const CatalogueRow &, const RunOverLimits &run)
 {
     QWidget *parent = QApplication::activeWindow();
     const std::optional<StockStateChoice> choice = StockStateDialog::ask(mode, hooks.newArticleGroup, parent);
@@ -81,7 +87,60 @@ template <StockStateDialog::Mode mode> void askStockLimits(const LimitHooks &hoo
     run(parent, limits);
 }
 
-void askPackagingAndPeriod(const LimitHooks &, const RunOverLimits &run)
+// "Određivanje ograničenja izvještaja" with the first and the last number
+// of the row's kind of document and the default period; a cancel leaves
+// both numbers -1.
+void askNumbersAndPeriod(const LimitHooks &, const CatalogueRow &row, const RunOverLimits &run)
+{
+    QWidget *parent = QApplication::activeWindow();
+    try {
+        ReportLimitsDialog dialog(parent);
+        dialog.presetRange(row.prefill);
+        dialog.exec();
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    const ProgramState &s = state();
+    if (s.IzvjestajBrojOd == -1 && s.IzvjestajBrojDo == -1)
+        return;
+    LimitValues limits;
+    limits.setNumber(QStringLiteral("broj_od"), s.IzvjestajBrojOd);
+    limits.setNumber(QStringLiteral("broj_do"), s.IzvjestajBrojDo);
+    limits.setPeriod({ s.IzvjestajDatumOd, s.IzvjestajDatumDo, core::parseDate(s.IzvjestajDatumOd),
+        core::parseDate(s.IzvjestajDatumDo) });
+    run(parent, limits);
+}
+
+// The same over a book of outgoing invoices, book 1 to begin with; the
+// numbers offered first are those of the row's kind over every book.
+void askBookNumbersAndPeriod(const LimitHooks &, const CatalogueRow &row, const RunOverLimits &run)
+{
+    QWidget *parent = QApplication::activeWindow();
+    BookNumbers numbers;
+    numbers.preset = BookNumbers::Preset::Given;
+    try {
+        const ProgramState &s = state();
+        db::Database db(s.PutanjaBaze);
+        numbers.od = core::PrviBrojDokumenta(db, s.SifraSkladista, s.GodinaKnjizenja, row.prefill);
+        numbers.doBroja = core::ZadnjiBrojDokumenta(db, s.SifraSkladista, s.GodinaKnjizenja, row.prefill);
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    const std::optional<InvoiceBookLimits> given = InvoiceBookLimitsDialog::ask(InvoiceBook::Outgoing, numbers, parent);
+    if (!given)
+        return;
+    LimitValues limits;
+    limits.setNumber(QStringLiteral("knjiga"), given->knjiga);
+    limits.setNumber(QStringLiteral("broj_od"), given->brojOd);
+    limits.setNumber(QStringLiteral("broj_do"), given->brojDo);
+    limits.setPeriod({ given->datumOd, given->datumDo, core::parseDate(given->datumOd),
+        core::parseDate(given->datumDo) });
+    run(parent, limits);
+}
+
+void askPackagingAndPeriod(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     PackagingCardDialog::open([run](QWidget *dialog, const PackagingCardChoice &choice) {
         LimitValues limits;
@@ -91,7 +150,7 @@ void askPackagingAndPeriod(const LimitHooks &, const RunOverLimits &run)
     });
 }
 
-void askPackagingCustomer(const LimitHooks &, const RunOverLimits &run)
+void askPackagingCustomer(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     PackagingDebtWindow::open([run](QWidget *window, const PackagingDebtChoice &choice) {
         LimitValues limits;
@@ -139,6 +198,13 @@ const QList<LimitKind> &everyKind()
         { QStringLiteral("ambalaza_razdoblje"), { givenValue("ambalaza"), givenValue("od"), givenValue("do") },
             &askPackagingAndPeriod },
         { QStringLiteral("kupac_ambalaze"), { givenValue("kupac") }, &askPackagingCustomer },
+        { QStringLiteral("brojevi_razdoblje"),
+            { givenValue("broj_od"), givenValue("broj_do"), givenValue("od"), givenValue("do") },
+            &askNumbersAndPeriod, true },
+        { QStringLiteral("knjiga_brojevi_razdoblje"),
+            { givenValue("knjiga"), givenValue("broj_od"), givenValue("broj_do"), givenValue("od"),
+                givenValue("do") },
+            &askBookNumbersAndPeriod, true },
     };
     return all;
 }

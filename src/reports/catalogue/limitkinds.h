@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/catalogue/cataloguerow.h"
 #include "reports/catalogue/limittemplates.h"
 
 #include <QList>
@@ -32,9 +33,11 @@ struct LimitKind
 {
     QString name;
     QList<LimitName> names;
-    // Asks the limits and runs the report over them once given; nothing
-    // when the user cancels.
-    void (*ask)(const LimitHooks &hooks, const RunOverLimits &run);
+    // Asks the limits of the row (its dialog prefilled as the row says) and
+    // runs the report over them once given; nothing when the user cancels.
+    void (*ask)(const LimitHooks &hooks, const CatalogueRow &row, const RunOverLimits &run);
+    // Whether the row names the documents its numbers are prefilled from.
+    bool prefilled = false;
 };
 
 // The kind of this name; null when there is none.

@@ -11,9 +11,39 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace velto::reports {
 
 namespace {
+
+// The article recapitulation's rows in the row's layout, in a new viewer
+// window under the run's title and caption.
+bool showArticleRows(const ReportRun &run, const std::function<Recordset(db::Database &db)> &read)
+{
+    const std::optional<ReportError> failure = runPrintSteps([&] {
+        db::Database db(state().PutanjaBaze);
+        const Recordset rows = read(db);
+        ReportViewerWindow *window = ReportViewerWindow::create();
+        ViewerReport &report = window->openReport(run.row.layout);
+        report.setFormulaField(QStringLiteral("{@NASLOV}"), quotedText(run.title));
+        report.setData(rows);
+        window->setWindowTitle(run.caption);
+        window->showReport();
+    });
+    endPrint(failure, nullptr, FailedPreview::Stays);
+    return !failure;
+}
+
+bool showTransferRemovals(const ReportRun &run)
+{
+    const LimitValues &limits = run.limits;
+    return showArticleRows(run, [&](db::Database &db) {
+        return odjavaArtikalaPoMeduskladisnicama(db, limits.find(QStringLiteral("skladiste"))->value.toInt(),
+            limits.find(QStringLiteral("godina"))->value.toInt(), limits.find(QStringLiteral("od"))->value.toDate(),
+            limits.find(QStringLiteral("do"))->value.toDate());
+    });
+}
 
 bool showArticleRecap(const ReportRun &run)
 {
@@ -26,18 +56,9 @@ bool showArticleRecap(const ReportRun &run)
     std::optional<ArticleGroup> grupa;
     if (const LimitValue *chosen = limits.find(QStringLiteral("grupa")))
         grupa = ArticleGroup { chosen->value.toInt(), chosen->text };
-    const std::optional<ReportError> failure = runPrintSteps([&] {
-        db::Database db(state().PutanjaBaze);
-        const Recordset rows = rekapitulacijaArtikala(db, number("skladiste"), number("godina"), grupa, recap);
-        ReportViewerWindow *window = ReportViewerWindow::create();
-        ViewerReport &report = window->openReport(run.row.layout);
-        report.setFormulaField(QStringLiteral("{@NASLOV}"), quotedText(run.title));
-        report.setData(rows);
-        window->setWindowTitle(run.caption);
-        window->showReport();
+    return showArticleRows(run, [&](db::Database &db) {
+        return rekapitulacijaArtikala(db, number("skladiste"), number("godina"), grupa, recap);
     });
-    endPrint(failure, nullptr, FailedPreview::Stays);
-    return !failure;
 }
 
 } // namespace
@@ -50,6 +71,8 @@ void registerPrintProducers()
     });
     registerReportProducer(QStringLiteral("rekapitulacija_artikala"), &showArticleRecap,
         { QStringLiteral("broj_od"), QStringLiteral("broj_do"), QStringLiteral("od"), QStringLiteral("do") });
+    registerReportProducer(QStringLiteral("odjava_artikala_po_meduskladisnicama"), &showTransferRemovals,
+        { QStringLiteral("od"), QStringLiteral("do") });
 }
 
 } // namespace velto::reports

@@ -17,6 +17,7 @@ QString *settingOf(CatalogueRow &row, const QString &key)
         QString CatalogueRow::*field;
     } settings[] = {
         { "limits", &CatalogueRow::limits },
+        { "prefill", &CatalogueRow::prefill },
         { "layout", &CatalogueRow::layout },
         { "subreport", &CatalogueRow::subreport },
         { "producer", &CatalogueRow::producer },
@@ -24,6 +25,7 @@ QString *settingOf(CatalogueRow &row, const QString &key)
         { "caption", &CatalogueRow::caption },
         { "selection", &CatalogueRow::selection },
         { "status", &CatalogueRow::status },
+        { "asking", &CatalogueRow::asking },
     };
     for (const auto &setting : settings)
         if (key == QLatin1String(setting.key))

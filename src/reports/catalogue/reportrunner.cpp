@@ -77,10 +77,16 @@ void runCatalogueRow(const CatalogueRow &row, const LimitHooks &hooks)
             QStringLiteral("Izvještaj se ne može otvoriti (%1): %2.").arg(row.item, *problem), QMessageBox::Critical);
         return;
     }
+    if (!row.asking.isEmpty()) {
+        LimitValues program;
+        program.setNumber(QStringLiteral("skladiste"), state().SifraSkladista);
+        program.setNumber(QStringLiteral("godina"), state().GodinaKnjizenja);
+        kit::setStatusText(fillTemplate(row.asking, program, TemplateUse::Text));
+    }
     const RunOverLimits run
         = [row](QWidget *asking, const LimitValues &limits) { return runOverLimits(row, asking, limits); };
     if (const LimitKind *kind = limitKind(row.limits))
-        kind->ask(hooks, run);
+        kind->ask(hooks, row, run);
     else
         run(QApplication::activeWindow(), {});
 }

@@ -17,7 +17,8 @@ ReportRun prepareRun(const CatalogueRow &row, const LimitValues &limits);
 // selection.
 ReportRequest reportRequest(const ReportRun &run);
 
-// Runs the row as its menu item: asks the limits of its kind, then, with
+// Runs the row as its menu item: shows its status text of asking, asks the
+// limits of its kind, then, with
 // the warehouse and the year being posted among them, shows the status
 // text and makes the report: the producer's, or the layout in a new
 // preview window. Limits that mark a choice are written in the

@@ -17,7 +17,11 @@ std::optional<QString> rowProblem(const CatalogueRow &row)
         if (!kind)
             return QStringLiteral("nepoznata vrsta ograničenja '%1'").arg(row.limits);
         names += kind->names;
+        if (kind->prefilled && row.prefill.isEmpty())
+            return QStringLiteral("vrsta ograničenja '%1' traži dokumente brojeva (prefill)").arg(row.limits);
     }
+    if (!row.prefill.isEmpty() && (!limitKind(row.limits) || !limitKind(row.limits)->prefilled))
+        return QStringLiteral("vrsta ograničenja '%1' ne nudi brojeve dokumenata").arg(row.limits);
     if (row.layout.isEmpty() && row.producer.isEmpty())
         return QStringLiteral("nije zadan ni predložak ni izrada");
     if (row.layout.isEmpty() && !row.subreport.isEmpty())
@@ -43,6 +47,8 @@ std::optional<QString> rowProblem(const CatalogueRow &row)
         { "odabiru", row.selection, TemplateUse::Selection },
         { "tekstu stanja", row.status, TemplateUse::Text },
     };
+    if (const std::optional<QString> problem = templateProblem(row.asking, TemplateUse::Text, programLimits()))
+        return QStringLiteral("u tekstu stanja pri upitu: %1").arg(*problem);
     for (const auto &t : templates)
         if (const std::optional<QString> problem = templateProblem(t.text, t.use, names))
             return QStringLiteral("u %1: %2").arg(QString::fromUtf8(t.what), *problem);

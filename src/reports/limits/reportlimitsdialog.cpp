@@ -1,9 +1,12 @@
 #include "reports/limits/reportlimitsdialog.h"
 
+#include "core/firstlastnumbers.h"
+#include "db/database.h"
 #include "kit/controls.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "state/childwindows.h"
+#include "state/programstate.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +40,15 @@ void ReportLimitsDialog::hideDates()
     firstDateEdit->hide();
     lastDateEdit->hide();
     datesLabel->hide();
+}
+
+void ReportLimitsDialog::presetRange(const QString &vrsta)
+{
+    const ProgramState &s = state();
+    db::Database db(s.PutanjaBaze);
+    firstNumberEdit->setText(QString::number(core::PrviBrojDokumenta(db, s.SifraSkladista, s.GodinaKnjizenja, vrsta)));
+    lastNumberEdit->setText(QString::number(core::ZadnjiBrojDokumenta(db, s.SifraSkladista, s.GodinaKnjizenja, vrsta)));
+    presetPeriod(firstDateEdit, lastDateEdit);
 }
 
 } // namespace velto::reports

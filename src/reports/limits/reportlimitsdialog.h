@@ -2,6 +2,8 @@
 
 #include "reports/limits/reportlimitskit.h"
 
+#include <QString>
+
 class QLabel;
 class QLineEdit;
 
@@ -22,6 +24,11 @@ public:
     // The numbers alone: the dates stay as filled, so that they still
     // pass the check, but are not shown.
     void hideDates();
+    // The first and the last number of a kind of document of the warehouse
+    // in the year being posted (as the report menus name the kind: "Primka",
+    // "Maloprodajni račun"...; 0 and 0 when there is none) and the default
+    // period. Throws velto::Error when the numbers cannot be read.
+    void presetRange(const QString &vrsta);
 
     QLineEdit *const firstNumberEdit;
     QLineEdit *const lastNumberEdit;

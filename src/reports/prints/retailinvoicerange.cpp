@@ -1,8 +1,5 @@
 #include "reports/prints/retailinvoicerange.h"
 
-#include "core/firstlastnumbers.h"
-#include "core/numberformat.h"
-#include "db/database.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
@@ -24,15 +21,7 @@ constexpr int printer = 1;
 
 void fillRetailInvoiceRange(ReportLimitsDialog &dialog)
 {
-    const ProgramState &s = state();
-    const QString vrsta = QStringLiteral("Maloprodajni račun");
-    db::Database db(s.PutanjaBaze);
-    dialog.firstNumberEdit->setText(
-        QString::number(core::PrviBrojDokumenta(db, s.SifraSkladista, s.GodinaKnjizenja, vrsta)));
-    dialog.lastNumberEdit->setText(
-        QString::number(core::ZadnjiBrojDokumenta(db, s.SifraSkladista, s.GodinaKnjizenja, vrsta)));
-    dialog.firstDateEdit->setText(core::formatDate(core::PocetniDatumRazdoblja(s.GodinaKnjizenja)));
-    dialog.lastDateEdit->setText(core::formatDate(core::ZavrsniDatumRazdoblja(s.GodinaKnjizenja)));
+    dialog.presetRange(QStringLiteral("Maloprodajni račun"));
 }
 
 void forEachNumber(int od, int doBroja, const std::function<void(int)> &print)

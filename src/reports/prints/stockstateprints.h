@@ -43,4 +43,13 @@ struct ArticleRecapLimits
 Recordset rekapitulacijaArtikala(db::Database &db, int skladiste, int godina, const std::optional<ArticleGroup> &grupa,
                                  const ArticleRecapLimits &limits);
 
+// The goods that left the warehouse by the transfers of the year whose
+// header is dated in the period, in the same seven fields, per article
+// group and article by their codes (two articles of one name stay apart):
+// the quantity and value of the lines, the tax by the article's tax group
+// and the total with it. A line whose article, group or tax group is gone
+// still counts, unnamed or without tax, so that the totals hold every line.
+Recordset odjavaArtikalaPoMeduskladisnicama(db::Database &db, int skladiste, int godina, const QDate &od,
+                                            const QDate &doDana);
+
 } // namespace velto::reports

@@ -138,6 +138,12 @@ TEST(ReportCatalogue, ARowIsCheckedAgainstItsKindAndProducer)
     };
     reports::CatalogueRow withSubreport = row("", "", "proba_dana", "");
     withSubreport.subreport = QStringLiteral("porez.rpt");
+    reports::CatalogueRow prefilled = row("brojevi_razdoblje", "a.rpt", "", "od [od]", "{P.BROJ}>=[broj_od]");
+    prefilled.prefill = QStringLiteral("Primka");
+    reports::CatalogueRow prefillOfPeriod = row("razdoblje", "a.rpt", "", "od [od]");
+    prefillOfPeriod.prefill = QStringLiteral("Primka");
+    reports::CatalogueRow askingAfterLimit = prefilled;
+    askingAfterLimit.asking = QStringLiteral(" Rekapitulacija od [od]");
     reports::CatalogueRow written = row("", "a.rpt", "", "");
     written.problem = QStringLiteral("redak 3 nema postavke");
     const struct
@@ -155,6 +161,11 @@ TEST(ReportCatalogue, ARowIsCheckedAgainstItsKindAndProducer)
         { row("razdoblje", "", "", "od [od]"), "nije zadan ni predložak ni izrada" },
         { withSubreport, "podizvještaj 'porez.rpt' nema predloška" },
         { written, "redak 3 nema postavke" },
+        { prefilled, "" },
+        { row("knjiga_brojevi_razdoblje", "a.rpt", "", "od [od]"),
+            "vrsta ograničenja 'knjiga_brojevi_razdoblje' traži dokumente brojeva (prefill)" },
+        { prefillOfPeriod, "vrsta ograničenja 'razdoblje' ne nudi brojeve dokumenata" },
+        { askingAfterLimit, "u tekstu stanja pri upitu: nepoznato ograničenje 'od'" },
         { row("dan_grupa", "a.rpt", "", "za [grupa]"),
             "u naslovu: ograničenje 'grupa' nije uvijek zadano: ide u [grupa?...]" },
         { row("kupci_artikli", "a.rpt", "", "od [od]", "{R.K}=[kupac?[kupac]]"),

@@ -219,3 +219,82 @@ TEST_F(StockStatePrint, TheRecapitulationCountsCancellationsInTheirOwnPeriod)
 }
 
 } // namespace
+
+// The goods sent away by transfers in a period, by group and article, keyed
+// by codes: an article without a group or a tax group, and a line whose
+// article is gone, still count (unnamed, without tax). The transfer's date decides; other
+// warehouses and years stay out. Printed from the period dialog, the
+// viewer's title carries the dates.
+TEST_F(StockStatePrint, TheRemovalByTransfersKeepsEveryLineUnderItsOwnArticle)
+{
+    const int bez = int(db().insert(
+        QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV, JED_M, GRUPA_A, GRUPA_P) VALUES ('B-1', 'Bez grupe', 'kom', 0, 0)")));
+    const int nestali = 999;
+    const auto transfer = [&](int skladiste, int godina, int broj, const char *datum,
+                              std::initializer_list<std::pair<int, double>> lines) {
+        db().exec(QStringLiteral("INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, DATUM)"
+                                 " VALUES (?, ?, ?, ?)"),
+                  {skladiste, godina, broj, QString::fromLatin1(datum)});
+        for (const auto &[sifra, kolicina] : lines)
+            db().exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE,"
+                                     " SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST) VALUES (?, ?, ?, ?, 1, ?, ?)"),
+                      {skladiste, godina, broj, sifra, kolicina, kolicina * 100});
+    };
+    transfer(1, 2012, 1, "2012-03-01", {{jakna, 2}, {bez, 1}, {nestali, 1}});
+    transfer(1, 2012, 2, "2012-03-31", {{jakna, 1}});
+    transfer(1, 2012, 3, "2012-04-01", {{jakna, 5}});
+    transfer(2, 2012, 1, "2012-03-10", {{jakna, 9}});
+    transfer(1, 2011, 1, "2012-03-10", {{jakna, 8}});
+    const QString naziv = QStringLiteral("Odjeća");
+
+    const struct
+    {
+        const char *what;
+        const char *od, *doDana;
+        QStringList rows; // group|code|name: quantity, base, tax, total
+    } cases[] = {
+        {"March",
+         "2012-03-01",
+         "2012-03-31",
+         {QStringLiteral("||: 1 100 0 100"), QStringLiteral("|B-1|Bez grupe: 1 100 0 100"),
+          naziv + QStringLiteral("|J-01|Jakna zimska: 3 300 75 375")}},
+        {"April", "2012-04-01", "2012-04-30", {naziv + QStringLiteral("|J-01|Jakna zimska: 5 500 125 625")}},
+        {"a period without transfers", "2012-05-01", "2012-05-31", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const reports::Recordset set = reports::odjavaArtikalaPoMeduskladisnicama(
+            db(), 1, 2012, QDate::fromString(QLatin1String(c.od), Qt::ISODate),
+            QDate::fromString(QLatin1String(c.doDana), Qt::ISODate));
+        EXPECT_EQ(set.columns.join(u',').toLower().toStdString(),
+                  "grupaartikla,sifraartikla,nazivartikla,kolicina1,osnovica1,porez1,ukupno1");
+        QStringList rows;
+        for (const QVariantList &row : set.rows)
+            rows << QStringLiteral("%1|%2|%3: %4 %5 %6 %7")
+                        .arg(row[0].toString(), row[1].toString(), row[2].toString())
+                        .arg(row[3].toDouble())
+                        .arg(row[4].toDouble())
+                        .arg(row[5].toDouble())
+                        .arg(row[6].toDouble());
+        rows.sort();
+        QStringList expected = c.rows;
+        expected.sort();
+        EXPECT_EQ(rows.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    }
+
+    test::whenModalShown([](QWidget *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("1.3.2012"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("Text2"))->setText(QStringLiteral("31.3.2012"));
+        dialog->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    });
+    reports::registerPrintProducers();
+    reports::runCatalogueRow(*reports::menuReport(QStringLiteral("Odjava_artikala_po_meduskladisnicama")));
+    reports::ReportViewerWindow *window = viewer();
+    ASSERT_TRUE(window);
+    const QString naslov = QStringLiteral("Odjava artikala po međuskladišnicama od 1.3.2012 do 31.3.2012");
+    EXPECT_EQ(window->windowTitle(), naslov);
+    const QString text = pdf(window->CRViewer1->report());
+    EXPECT_TRUE(text.simplified().contains(naslov)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Bez grupe"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Sveukupno"))) << text.toStdString();
+}

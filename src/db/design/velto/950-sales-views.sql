@@ -145,3 +145,33 @@ LEFT JOIN (SELECT SKLADISTE, GODINA, BROJ_SPECIFIKACIJE,
            FROM STAVKE_SPECIFIKACIJA
            GROUP BY SKLADISTE, GODINA, BROJ_SPECIFIKACIJE) S
        ON S.SKLADISTE = H.SKLADISTE AND S.GODINA = H.GODINA AND S.BROJ_SPECIFIKACIJE = H.BROJ_SPECIFIKACIJE;
+
+-- The invoice lines for the tax computation by article and by service: one
+-- row per line with its invoice's warehouse, year, number (BROJ), date,
+-- book and sales condition, what it sold (TIP_STAVKE 'ART' or 'USL' and its
+-- code SIFRA; an article's own code and name, empty when it is gone: the
+-- reports of services name them from USLUGE) and its tax rate, base, tax
+-- and total. The reports select on SKLADISTE, GODINA, BROJ
+-- and DATUM; whether they take retail (the first sales condition) or
+-- wholesale invoices, articles or services, is each report's own.
+CREATE VIEW POREZ AS
+SELECT R.SKLADISTE,
+       R.GODINA,
+       R."BROJ RACUNA" AS BROJ,
+       R.DATUM,
+       R.IRA,
+       R."UVJET PRODAJE",
+       L.TIP_STAVKE,
+       L.SIFRA,
+       A.OPIS AS "ŠIFRA",
+       A.NAZIV,
+       L.GRUPA_POREZA,
+       L."POREZ_%",
+       L.KOLICINA,
+       L.VRIJEDNOST_,
+       L.POREZ_IZNOS,
+       L.UKUPNO_
+FROM RACUNI R
+JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+                    AND L.BROJ_RACUNA = R."BROJ RACUNA"
+LEFT JOIN ARTIKLI A ON L.TIP_STAVKE = 'ART' AND A.SIFRA = L.SIFRA;
