@@ -272,8 +272,9 @@ const MenuRow menuTree[] = {
 // words' first letters, then any letter of the caption. An item whose
 // letters the items before it took all has one of them moved to another
 // of its own letters, as far along as it takes, so that no two items of a
-// menu answer one letter; an item that no move frees a letter for (none
-// in this tree) shares its first one, and typing it steps through them.
+// menu answer one letter; an item that no move frees a letter for (a menu
+// of more items than its captions have letters) shares its first one, and
+// typing it steps through them.
 void giveAccessKeys(const QList<QAction *> &items)
 {
     constexpr int markedInCaption = -1;

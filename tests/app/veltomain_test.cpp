@@ -109,7 +109,9 @@ TEST_F(MainWindow, EveryMenuItemHasAnAccessLetter)
 
 // No two items of one menu answer the same letter, with no company and with
 // one open: the letter typed in the open menu chooses its item at once,
-// where a shared letter only steps between the items that have it.
+// where a shared letter only steps between the items that have it. Only a
+// menu of more items than its captions have letters must share, and no more
+// than it lacks.
 TEST_F(MainWindow, NoTwoItemsOfAMenuAnswerTheSameLetter)
 {
     app::VeltoMain window;
@@ -118,16 +120,26 @@ TEST_F(MainWindow, NoTwoItemsOfAMenuAnswerTheSameLetter)
     const auto expectOwnLetters = [&window, &letterOf](const char *state) {
         for (const QMenu *menu : window.findChildren<QMenu *>()) {
             QHash<QString, QString> owner;
+            QSet<QChar> letters;
+            int items = 0;
+            QStringList shared;
             for (const QAction *item : menu->actions()) {
                 if (item->isSeparator() || !item->isVisible())
                     continue;
+                ++items;
+                for (const QChar c : item->text())
+                    if (c.isLetter())
+                        letters.insert(c.toLower());
                 const QString letter = letterOf(item);
                 EXPECT_FALSE(letter.isEmpty()) << state << ": " << item->text().toStdString();
-                EXPECT_FALSE(owner.contains(letter))
-                    << state << ", " << menu->objectName().toStdString() << ": " << item->text().toStdString()
-                    << " and " << owner.value(letter).toStdString() << " answer " << letter.toStdString();
+                if (owner.contains(letter))
+                    shared << item->text() + QStringLiteral(" and ") + owner.value(letter) + QStringLiteral(" answer ")
+                            + letter;
                 owner.insert(letter, item->text());
             }
+            EXPECT_LE(shared.size(), std::max<qsizetype>(0, items - letters.size()))
+                << state << ", " << menu->objectName().toStdString() << ": "
+                << shared.join(QStringLiteral("; ")).toStdString();
         }
     };
     expectOwnLetters("no company");
