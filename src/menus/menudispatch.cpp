@@ -5,6 +5,7 @@
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
 #include "books/kpibookwindow.h"
+#include "books/savedvatreturnswindow.h"
 #include "books/vatreturnwindow.h"
 #include "db/error.h"
 #include "kit/messages.h"
@@ -96,6 +97,7 @@ const Opener openers[] = {
     {"KPI_Upis", &books::KpiBookWindow::open},
     {"PDI_Upis", &books::FixedAssetListWindow::open},
     {"PDV_obrasci_Prijava", &books::PrijavaPdvObrasca},
+    {"PDV_obrasci_Pregled", &books::SavedVatReturnsWindow::showList},
     {"Blag_izv_Uplatnice", &books::CashBookWindow::openReceipts},
     {"Blag_izv_Isplatnice", &books::CashBookWindow::openPayouts},
     {"Trgovacka_knjiga_veleprodaje", &stock::TradeBookWindow::openWholesale},
