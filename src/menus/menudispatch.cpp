@@ -46,6 +46,7 @@
 #include "sales/situations/situations.h"
 #include "stock/articles/articlegrouplistwindow.h"
 #include "stock/articles/articlelistwindow.h"
+#include "stock/articles/taxgroupchangewindow.h"
 #include "stock/articles/newarticlegroupdialog.h"
 #include "stock/articles/servicelistwindow.h"
 #include "stock/notes/stocknotelistwindow.h"
@@ -115,6 +116,7 @@ const Opener openers[] = {
     {"Sifarnici_sastavnice", &production::BillWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
+    {"Knjizenje_zapisnik_porez", &stock::TaxGroupChangeWindow::showDialog},
     {"Evidencija_pregled_IFA", &ledgers::OutgoingInvoicePaymentsWindow::open},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_narudzbenica", &purchasing::ZapocniNarudzbenicu},
