@@ -60,8 +60,10 @@ QMap<int, Iznos> pretporezPoStopama(
     db::Database &db, bool poPlacanjima, const QString &uvjet, const QVariantList &vrijednosti)
 {
     QStringList sume;
-    const QString placeno
-        = poPlacanjima ? QStringLiteral(" * (P.IZNOS / NULLIF(K.\"Iznos računa sa porezom\", 0))") : QString();
+    const QString placeno = poPlacanjima
+        ? QStringLiteral(" * (P.IZNOS / CASE WHEN ROUND(CAST(K.\"Iznos računa sa porezom\" AS NUMERIC), 2)"
+                         " <> 0 THEN K.\"Iznos računa sa porezom\" END)")
+        : QString();
     for (int stopa : stopeKnjige) {
         const QString odbiti = QStringLiteral("K.PretporezOdbiti%1").arg(stopa);
         sume << QStringLiteral("SUM(CASE WHEN %1 <> 0 THEN K.Osnovica%2 * (%1 / NULLIF(K.PretporezUkupno%2, 0))%3 END)")

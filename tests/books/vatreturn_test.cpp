@@ -99,8 +99,9 @@ public:
     // 1230 at 23 % paid 615 in the month and 615 after it; an "R-1" entry
     // of the year before at 22 % with half its tax deductible, paid half;
     // an import at 23 % paid in full, a foreign service at 10 % paid half;
-    // one without a total, paid. Payments of customers and suppliers not
-    // closed against invoices. With the rate of 25 % on the later form.
+    // one whose total is less than a cent, paid. Payments of customers and
+    // suppliers not closed against invoices. With the rate of 25 % on the
+    // later form.
     void mjesecNaplata(int m, bool s25)
     {
         racun(2011, 1, dan(12, 5, 2011), { { 10, 22, 1000, 220 }, { 7, 0, 500, 0 } });
@@ -133,7 +134,7 @@ public:
         placanje(dan(m, 16), 123);
         ulazni(5, 2012, "R-1", dan(m - 1, 17), 10, 48, 10, 10, 110);
         placanje(dan(m, 17), 55);
-        ulazni(1, 2012, "R-2", dan(m, 2), 10, 0, 10, 10, 0);
+        ulazni(1, 2012, "R-2", dan(m, 2), 10, 0, 10, 10, 0.004);
         placanje(dan(m, 18), 5);
         if (s25) {
             ulazni(4, 2012, "R-1", dan(m, 18), 25, 0, 250, 250, 1250);
