@@ -8,10 +8,12 @@
 #include "openedcompany.h"
 
 #include "books/vatreturn.h"
+#include "core/cashtakings.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDate>
+#include <QSqlQuery>
 
 using namespace velto;
 
@@ -91,6 +93,114 @@ void QuarterVatReturn(benchmark::State &state)
         [&] { rawBoxes(opened.raw); });
 }
 
+// The boxes of the return by payments as the form is worded, one query a
+// row: each payment of the period met with its invoice's groups and total,
+// its share split into base and tax; the input side a sum a rate and book
+// group over the payments of the period; the payments not closed.
+void rawCollectedBoxes(bench::Raw &raw)
+{
+    const QString prvi = od.toString(Qt::ISODate);
+    const QString zadnji = doDana.toString(Qt::ISODate);
+    const QString udio = QStringLiteral(
+        "SELECT SUM(N.Iznos / (R2.UKUPNO / (R1.POREZ + R1.OSNOVICA)) / (1 + R1.POREZ / R1.OSNOVICA)),"
+        " SUM(N.Iznos / (R2.UKUPNO / (R1.POREZ + R1.OSNOVICA)))"
+        " FROM (SELECT S.SKLADISTE, S.IRA, S.GODINA, S.BROJ_RACUNA, SUM(S.VRIJEDNOST_) AS OSNOVICA,"
+        " SUM(S.POREZ_IZNOS) AS POREZ FROM STAVKE_RACUNA S INNER JOIN RACUNI R ON S.SKLADISTE = R.SKLADISTE"
+        " AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" WHERE %1"
+        " GROUP BY S.SKLADISTE, S.IRA, S.GODINA, S.BROJ_RACUNA, S.TIP_OPOREZIVANJA) R1"
+        " INNER JOIN NAPLATA N ON N.\"Skladište\" = R1.SKLADISTE AND N.IRA = R1.IRA AND N.Godina = R1.GODINA"
+        " AND N.\"Broj računa\" = R1.BROJ_RACUNA"
+        " INNER JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA, SUM(UKUPNO_) AS UKUPNO FROM STAVKE_RACUNA"
+        " GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA) R2 ON R2.SKLADISTE = R1.SKLADISTE AND R2.IRA = R1.IRA"
+        " AND R2.GODINA = R1.GODINA AND R2.BROJ_RACUNA = R1.BROJ_RACUNA WHERE N.Datum >= ? AND N.Datum <= ?");
+    QStringList grupe;
+    for (int tip : { 7, 8, 15, 9, 13 })
+        grupe << QStringLiteral("S.TIP_OPOREZIVANJA = %1").arg(tip);
+    grupe << QStringLiteral("S.TIP_OPOREZIVANJA = 14 AND S.IRA <> 3");
+    for (int stopa : { 10, 22, 23, 25 })
+        grupe << QStringLiteral("S.TIP_OPOREZIVANJA IN (10, 12) AND S.\"POREZ_%\" = %1").arg(stopa);
+    for (const QString &grupa : grupe)
+        raw.run(udio.arg(grupa), { prvi, zadnji });
+    const QString placeno = QStringLiteral(
+        "SELECT SUM(Osnovica%1 * (PretporezOdbiti%1 / PretporezUkupno%1) * (P.Iznos / K.\"Iznos računa sa porezom\")),"
+        " SUM(PretporezOdbiti%1 * (P.Iznos / K.\"Iznos računa sa porezom\")) FROM KNJIGE_ULAZNIH_RACUNA K"
+        " INNER JOIN PLACANJA P ON K.URA = P.URA AND K.GODINA = P.GODINA AND K.\"Redni broj\" ="
+        " P.\"Redni broj knjige UFA\" WHERE PretporezOdbiti%1 <> 0 AND %2 AND P.Datum >= ? AND P.Datum <= ?");
+    for (int stopa : { 10, 22, 23, 25 })
+        for (const char *knjiga : { "K.URA <> 4 AND K.URA <> 5", "K.URA = 4", "K.URA = 5" })
+            raw.run(placeno.arg(stopa).arg(QLatin1String(knjiga)), { prvi, zadnji });
+    for (const char *upit : { "Nezatvorene uplate 2", "Nezatvorene uplate URA 2" })
+        raw.run(QStringLiteral("SELECT SUM(\"Nezatvoreno:\") FROM \"%1\" WHERE Datum >= ? AND Datum <= ?")
+                    .arg(QLatin1String(upit)),
+            { prvi, zadnji });
+}
+
+void QuarterVatReturnByPayments(benchmark::State &state)
+{
+    bench::OpenedCompany opened(state, 2);
+    opened.db.exec(QStringLiteral("UPDATE PODACI_FIRME SET MJESTO = 'Split', DJELATNOST = '4711', OIB = '12345678903',"
+                                  " OZNAKA_NA_RACUNU = 'R-2'"));
+    bench::compare(
+        state,
+        [&](bench::Untimed &) {
+            benchmark::DoNotOptimize(books::ObracunPdvPoNaplati2012(opened.db, FullYear::year, od, doDana));
+        },
+        [&] { rawCollectedBoxes(opened.raw); });
+}
+
+// The KPI book's takings rows of the whole year rebuilt, the year's
+// invoices sold at the till and their 30 000 collections taken in cash,
+// beside the raw statements of each date: its base and total, its takings
+// by kind, its row's number, the row deleted and written again.
+void RebuildKpiTakingsYear(benchmark::State &state)
+{
+    bench::OpenedCompany opened(state, 2);
+    opened.db.exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
+    opened.db.exec(QStringLiteral("UPDATE RACUNI SET \"UVJET PRODAJE\" = 1 WHERE GODINA = ?"), { FullYear::year });
+    opened.db.exec(QStringLiteral("UPDATE NAPLATA SET Tip = 'gotovina' WHERE Godina = ?"), { FullYear::year });
+    const QString format = QStringLiteral("#,##0.00");
+    core::KnjiziSveGotovinskePrometeUKpi(opened.db, FullYear::year, format);
+    QStringList dates;
+    {
+        QSqlQuery q = opened.db.exec(QStringLiteral("SELECT DISTINCT \"NADNEVAK PRIMITKA / IZDATKA\" FROM"
+                                                    " KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE \"OPIS ISPRAVA\" ="
+                                                    " 'promet u gotovini'"));
+        while (q.next())
+            dates << q.value(0).toString();
+    }
+    state.counters["dates"] = double(dates.size());
+    bench::compare(
+        state, [&](bench::Untimed &) { core::KnjiziSveGotovinskePrometeUKpi(opened.db, FullYear::year, format); },
+        [&] {
+            const QString godina = QString::number(FullYear::year);
+            opened.raw.run(QStringLiteral("BEGIN"));
+            opened.raw.run(QStringLiteral("SELECT DISTINCT N.Datum FROM NAPLATA N JOIN RACUNI R ON R.SKLADISTE ="
+                                          " N.\"Skladište\" AND R.IRA = N.IRA AND R.GODINA = N.Godina AND"
+                                          " R.\"BROJ RACUNA\" = N.\"Broj računa\" WHERE R.GODINA = ? AND"
+                                          " R.\"UVJET PRODAJE\" = 1"),
+                { godina });
+            const QString ofTheDate = QStringLiteral(" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE GODINA = ? AND"
+                                                     " \"NADNEVAK PRIMITKA / IZDATKA\" = ? AND \"OPIS ISPRAVA\" ="
+                                                     " 'promet u gotovini'");
+            int rbr = 900000;
+            for (const QString &d : dates) {
+                opened.raw.run(core::upitOsnoviceNaplata(), { d, godina });
+                opened.raw.run(core::upitNaplataPoVrsti(), { d, godina });
+                opened.raw.run(QStringLiteral("SELECT MIN(\"REDNI BROJ\")") + ofTheDate, { godina, d });
+                opened.raw.run(QStringLiteral("SELECT MAX(\"REDNI BROJ\") FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"
+                                              " WHERE GODINA = ?"),
+                    { godina });
+                opened.raw.run(QStringLiteral("DELETE") + ofTheDate, { godina, d });
+                opened.raw.run(QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\","
+                                              " \"NADNEVAK PRIMITKA / IZDATKA\", \"BROJ TEMELJNICE\", \"OPIS ISPRAVA\","
+                                              " \"PRIMICI U GOTOVINI\", \"UKUPNI PRIMICI\", \"PDV U PRIMICIMA\","
+                                              " TIP_UPISA) VALUES (?, ?, ?, '-', 'promet u gotovini', 125, 100, 25, 1)"),
+                    { godina, QString::number(++rbr), d });
+            }
+            opened.raw.run(QStringLiteral("ROLLBACK"));
+        });
+}
+
 // The full year of the 100 000-article company on a file and of the
 // 10 000-article one on the server.
 void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
@@ -105,3 +215,5 @@ void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
 } // namespace vatreturn
 
 BENCHMARK(vatreturn::QuarterVatReturn)->Apply(vatreturn::fullYearOnFileAndServer);
+BENCHMARK(vatreturn::QuarterVatReturnByPayments)->Apply(vatreturn::fullYearOnFileAndServer);
+BENCHMARK(vatreturn::RebuildKpiTakingsYear)->Apply(vatreturn::fullYearOnFileAndServer);

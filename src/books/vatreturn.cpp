@@ -60,8 +60,10 @@ QMap<int, Iznos> pretporezPoStopama(
     db::Database &db, bool poPlacanjima, const QString &uvjet, const QVariantList &vrijednosti)
 {
     QStringList sume;
-    const QString placeno
-        = poPlacanjima ? QStringLiteral(" * (P.IZNOS / NULLIF(K.\"Iznos računa sa porezom\", 0))") : QString();
+    const QString placeno = poPlacanjima
+        ? QStringLiteral(" * (P.IZNOS / CASE WHEN ROUND(CAST(K.\"Iznos računa sa porezom\" AS NUMERIC), 2)"
+                         " <> 0 THEN K.\"Iznos računa sa porezom\" END)")
+        : QString();
     for (int stopa : stopeKnjige) {
         const QString odbiti = QStringLiteral("K.PretporezOdbiti%1").arg(stopa);
         sume << QStringLiteral("SUM(CASE WHEN %1 <> 0 THEN K.Osnovica%2 * (%1 / NULLIF(K.PretporezUkupno%2, 0))%3 END)")
@@ -144,7 +146,59 @@ public:
         };
         pribroji(izdano, 1);
         pribroji(stornirano, -1);
+        rasporedi(poVrsti, oporezivoPoStopi, oporezivo);
+    }
 
+    // What customers paid in the period, whatever the invoice's year, book
+    // or date: each payment is spread over its invoice's lines in the
+    // proportion of their amounts with tax to the invoice's total, so that
+    // a line's part of it is the payment times its base (and its tax) over
+    // the total. A payment on an invoice whose total is zero cannot be
+    // spread: it is left out and counted. Exempt domestic supplies of book
+    // 3 have no row on the form.
+    void naplate(std::initializer_list<Cilj> oporezivo)
+    {
+        const QString placeno = QStringLiteral(
+            "WITH P AS (SELECT \"Skladište\" AS SKLADISTE, IRA, Godina AS GODINA, \"Broj računa\" AS BROJ,"
+            " SUM(Iznos) AS IZNOS, COUNT(*) AS NAPLATA FROM NAPLATA WHERE Datum >= ? AND Datum <= ?"
+            " GROUP BY \"Skladište\", IRA, Godina, \"Broj računa\"),"
+            " U AS (SELECT P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.IZNOS, P.NAPLATA, SUM(S.UKUPNO_) AS UKUPNO"
+            " FROM P INNER JOIN RACUNI R ON R.SKLADISTE = P.SKLADISTE AND R.IRA = P.IRA AND R.GODINA = P.GODINA"
+            " AND R.\"BROJ RACUNA\" = P.BROJ INNER JOIN STAVKE_RACUNA S ON S.SKLADISTE = P.SKLADISTE"
+            " AND S.IRA = P.IRA AND S.GODINA = P.GODINA AND S.BROJ_RACUNA = P.BROJ"
+            " GROUP BY P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.IZNOS, P.NAPLATA) ");
+        const QString nula = QStringLiteral("ROUND(CAST(U.UKUPNO AS NUMERIC), 2) = 0");
+        QSqlQuery q = m_db.exec(placeno
+                + QStringLiteral("SELECT S.TIP_OPOREZIVANJA, S.\"POREZ_%\", SUM(U.IZNOS * S.VRIJEDNOST_ / U.UKUPNO),"
+                                 " SUM(U.IZNOS * S.POREZ_IZNOS / U.UKUPNO) FROM U INNER JOIN STAVKE_RACUNA S"
+                                 " ON S.SKLADISTE = U.SKLADISTE AND S.IRA = U.IRA AND S.GODINA = U.GODINA"
+                                 " AND S.BROJ_RACUNA = U.BROJ WHERE NOT (%1)"
+                                 " AND NOT (S.TIP_OPOREZIVANJA = 14 AND S.IRA = 3)"
+                                 " GROUP BY S.TIP_OPOREZIVANJA, S.\"POREZ_%\"")
+                      .arg(nula),
+            m_razdoblje);
+        QMap<int, Iznos> poVrsti;
+        QMap<double, Iznos> oporezivoPoStopi;
+        while (q.next()) {
+            const int vrsta = q.value(0).toInt();
+            Iznos &u
+                = vrsta == 10 || vrsta == 12 ? oporezivoPoStopi[core::round10(q.value(1).toDouble())] : poVrsti[vrsta];
+            u.osnovica += q.value(2).toDouble();
+            u.porez += q.value(3).toDouble();
+        }
+        m_rezultat.neraspodijeljeneNaplate
+            = m_db.scalar(placeno + QStringLiteral("SELECT COALESCE(SUM(U.NAPLATA), 0) FROM U WHERE %1").arg(nula),
+                      m_razdoblje)
+                  .toInt();
+        rasporedi(poVrsti, oporezivoPoStopi, oporezivo);
+    }
+
+    // The supplies into their boxes: the untaxed ones by their treatment,
+    // the taxed ones by their rate; a rate the form has no row for refuses
+    // the return.
+    void rasporedi(const QMap<int, Iznos> &poVrsti, const QMap<double, Iznos> &oporezivoPoStopi,
+        std::initializer_list<Cilj> oporezivo)
+    {
         const std::pair<int, const char *> neoporezivo[] = { { 7, "Text_I_1" }, { 8, "Text_I_2_1" },
             { 15, "Text_I_2_1_a" }, { 14, "Text_I_2_2" }, { 9, "Text_I_2_3" }, { 13, "Text_I_3" } };
         for (const auto &[vrsta, polje] : neoporezivo)
@@ -175,12 +229,19 @@ public:
             m_razdoblje, "Primljeni računi");
     }
 
+    // Domestic purchases of a firm taxed on what it collects: what was paid
+    // in the period of every entry, whatever its kind or year.
+    void placeniPretporez(std::initializer_list<Cilj> ciljevi)
+    {
+        knjiga(ciljevi, true, QStringLiteral("K.URA <> 4 AND K.URA <> 5 AND P.Datum >= ? AND P.Datum <= ?"),
+            m_razdoblje, "Primljeni računi");
+    }
+
     // Imports (book 4) by what was paid in the period, the base worked back
     // from the tax.
     void uvoz(std::initializer_list<int> stope)
     {
-        const QMap<int, Iznos> placeno = pretporezPoStopama(
-            m_db, true, QStringLiteral("K.URA = 4 AND P.Datum >= ? AND P.Datum <= ?"), m_razdoblje);
+        const QMap<int, Iznos> placeno = placenoPoStopama(QStringLiteral("K.URA = 4"));
         double osnovica = 0;
         double porez = 0;
         for (auto s = placeno.begin(); s != placeno.end(); ++s) {
@@ -196,13 +257,16 @@ public:
         dodaj("Text_III_3_P", porez);
     }
 
-    // Foreign services (book 5) dated in the period, the base worked back
-    // from the tax.
-    void inozemneUsluge(std::initializer_list<Cilj> ciljevi)
+    // Foreign services (book 5) dated in the period, or paid in it where
+    // the firm is taxed on what it collects, the base worked back from the
+    // tax.
+    void inozemneUsluge(std::initializer_list<Cilj> ciljevi, bool poPlacanjima = false)
     {
-        const QMap<int, Iznos> sume = pretporezPoStopama(m_db, false,
-            QStringLiteral("K.URA = 5 AND K.GODINA = ? AND K.\"Račun datum\" >= ? AND K.\"Račun datum\" <= ?"),
-            QVariantList { m_godina } + m_razdoblje);
+        const QMap<int, Iznos> sume = poPlacanjima
+            ? placenoPoStopama(QStringLiteral("K.URA = 5"))
+            : pretporezPoStopama(m_db, false,
+                QStringLiteral("K.URA = 5 AND K.GODINA = ? AND K.\"Račun datum\" >= ? AND K.\"Račun datum\" <= ?"),
+                QVariantList { m_godina } + m_razdoblje);
         for (auto s = sume.begin(); s != sume.end(); ++s) {
             const Cilj *cilj = nadji(ciljevi, s.key());
             if (!cilj) {
@@ -230,10 +294,37 @@ private:
         return nullptr;
     }
 
+    // The input tax of the entries of the books that pass the condition,
+    // by the payments dated in the period; a payment of an entry without a
+    // total cannot be shared out and is counted.
+    QMap<int, Iznos> placenoPoStopama(const QString &uvjet)
+    {
+        const QString razdoblje = QStringLiteral(" AND P.Datum >= ? AND P.Datum <= ?");
+        return placenoPoStopama(uvjet + razdoblje, m_razdoblje);
+    }
+
+    QMap<int, Iznos> placenoPoStopama(const QString &uvjet, const QVariantList &vrijednosti)
+    {
+        QStringList odbiti;
+        for (int stopa : stopeKnjige)
+            odbiti << QStringLiteral("K.PretporezOdbiti%1 <> 0").arg(stopa);
+        m_rezultat.neraspodijeljenaPlacanja
+            += m_db.scalar(QStringLiteral(
+                               "SELECT COUNT(*) FROM KNJIGE_ULAZNIH_RACUNA K INNER JOIN PLACANJA P ON K.URA = P.URA"
+                               " AND K.GODINA = P.GODINA AND K.\"Redni broj\" = P.\"Redni broj knjige UFA\""
+                               " WHERE %1 AND ROUND(CAST(COALESCE(K.\"Iznos računa sa porezom\", 0) AS NUMERIC), 2) = 0"
+                               " AND (%2)")
+                               .arg(uvjet, odbiti.join(QStringLiteral(" OR "))),
+                       vrijednosti)
+                   .toInt();
+        return pretporezPoStopama(m_db, true, uvjet, vrijednosti);
+    }
+
     void knjiga(std::initializer_list<Cilj> ciljevi, bool poPlacanjima, const QString &uvjet,
         const QVariantList &vrijednosti, const char *sto)
     {
-        const QMap<int, Iznos> sume = pretporezPoStopama(m_db, poPlacanjima, uvjet, vrijednosti);
+        const QMap<int, Iznos> sume
+            = poPlacanjima ? placenoPoStopama(uvjet, vrijednosti) : pretporezPoStopama(m_db, false, uvjet, vrijednosti);
         for (auto s = sume.begin(); s != sume.end(); ++s) {
             const Cilj *cilj = nadji(ciljevi, s.key());
             if (!cilj) {
@@ -312,6 +403,38 @@ ObracunPdv ObracunPdvPoRacunima2012(db::Database &db, int godina, const QDate &d
     o.uvoz({ 22, 23, 25 });
     o.inozemneUsluge({ { 10, "Text_III_4_O", "Text_III_4_P" }, { 22, "Text_III_5_O", "Text_III_5_P" },
         { 23, "Text_III_5_O", "Text_III_5_P" }, { 25, "Text_III_5a_O", "Text_III_5a_P" } });
+    o.nezatvoreneUplate();
+    return o.rezultat();
+}
+
+ObracunPdv ObracunPdvPoNaplati(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo)
+{
+    Obracun o(db, ObrazacPdv::Od2006, godina, datumOd, datumDo);
+    o.zaglavlje();
+    o.naplate({ { 10, "Text_II_1_O", "Text_II_1_P" }, { 22, "Text_II_2_O", "Text_II_2_P" },
+        { 23, "Text_II_2a_O", "Text_II_2a_P" } });
+    o.placeniPretporez({ { 10, "Text_III_1_O", "Text_III_1_P" }, { 22, "Text_III_2_O", "Text_III_2_P" },
+        { 23, "Text_III_2a_O", "Text_III_2a_P" } });
+    o.uvoz({ 22, 23 });
+    o.inozemneUsluge({ { 10, "Text_III_4_O", "Text_III_4_P" }, { 22, "Text_III_5_O", "Text_III_5_P" },
+                         { 23, "Text_III_5a_O", "Text_III_5a_P" } },
+        true);
+    o.nezatvoreneUplate();
+    return o.rezultat();
+}
+
+ObracunPdv ObracunPdvPoNaplati2012(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo)
+{
+    Obracun o(db, ObrazacPdv::Od2012, godina, datumOd, datumDo);
+    o.zaglavlje();
+    o.naplate({ { 10, "Text_II_1_O", "Text_II_1_P" }, { 22, "Text_II_2_O", "Text_II_2_P" },
+        { 23, "Text_II_2_O", "Text_II_2_P" }, { 25, "Text_II_2a_O", "Text_II_2a_P" } });
+    o.placeniPretporez({ { 10, "Text_III_1_O", "Text_III_1_P" }, { 22, "Text_III_2_O", "Text_III_2_P" },
+        { 23, "Text_III_2_O", "Text_III_2_P" }, { 25, "Text_III_2a_O", "Text_III_2a_P" } });
+    o.uvoz({ 22, 23, 25 });
+    o.inozemneUsluge({ { 10, "Text_III_4_O", "Text_III_4_P" }, { 22, "Text_III_5_O", "Text_III_5_P" },
+                         { 23, "Text_III_5_O", "Text_III_5_P" }, { 25, "Text_III_5a_O", "Text_III_5a_P" } },
+        true);
     o.nezatvoreneUplate();
     return o.rezultat();
 }

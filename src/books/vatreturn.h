@@ -31,6 +31,10 @@ struct ObracunPdv
     // yet closed against invoices; none when no such payment is dated in it.
     std::optional<double> nezatvoreneUplateKupaca;
     std::optional<double> nezatvoreneUplateDobavljacima;
+    // Payments of the period left out because their invoice has no total to
+    // share them by: customers' collections and payments to suppliers.
+    int neraspodijeljeneNaplate = 0;
+    int neraspodijeljenaPlacanja = 0;
 };
 
 // The return on the form before 1 March 2012 and on the one from that day,
@@ -41,6 +45,14 @@ struct ObracunPdv
 // so that no amount is left out unsaid.
 ObracunPdv ObracunPdvPoRacunima(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo);
 ObracunPdv ObracunPdvPoRacunima2012(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo);
+
+// The return of a firm taxed on what it collects ("R-2"), on the form
+// before 1 March 2012 and on the one from that day: the supplies from what
+// customers paid in the period, spread over the paid invoices, the input
+// tax from what was paid in it of every book of incoming invoices. The
+// same refusals as above.
+ObracunPdv ObracunPdvPoNaplati(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo);
+ObracunPdv ObracunPdvPoNaplati2012(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo);
 
 // The header of the return from the company's data: name, address and
 // place on three lines, the place as the tax office, the activity code and

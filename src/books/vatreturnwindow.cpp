@@ -176,7 +176,11 @@ void VatReturnWindow::save()
     reports::IspisPdvObrasca(rbr, 0, kraj);
 }
 
-VatReturnWindow *otvoriObracunPdvPoRacunima(const QString &datumOd, const QString &datumDo)
+namespace {
+
+using Racunanje = ObracunPdv (*)(db::Database &, int, const QDate &, const QDate &);
+
+VatReturnWindow *otvoriObracun(const QString &datumOd, const QString &datumDo, Racunanje prije2012, Racunanje od2012)
 {
     const ObrazacPdv obrazac = obrazacZaRazdoblje(core::parseDate(datumDo));
     ObracunPdv obracun;
@@ -185,8 +189,7 @@ VatReturnWindow *otvoriObracunPdvPoRacunima(const QString &datumOd, const QStrin
         const QDate od = core::parseDate(datumOd);
         const QDate doDana = core::parseDate(datumDo);
         const int godina = state().GodinaKnjizenja;
-        obracun = obrazac == ObrazacPdv::Od2006 ? ObracunPdvPoRacunima(db, godina, od, doDana)
-                                                : ObracunPdvPoRacunima2012(db, godina, od, doDana);
+        obracun = (obrazac == ObrazacPdv::Od2006 ? prije2012 : od2012)(db, godina, od, doDana);
     } catch (const Error &e) {
         kit::showError(nullptr, e);
         return nullptr;
@@ -195,14 +198,35 @@ VatReturnWindow *otvoriObracunPdvPoRacunima(const QString &datumOd, const QStrin
         kit::inform(nullptr,
             QStringLiteral("Za ovaj period postoji ") + core::formatCurrency(*obracun.nezatvoreneUplateKupaca)
                 + QStringLiteral(" nezatvorenih uplata kupaca!"));
+    if (obracun.neraspodijeljeneNaplate)
+        kit::inform(nullptr,
+            QStringLiteral("Naplate kupaca na račune bez ukupnog iznosa nisu uračunate u obrazac (broj naplata: %1).")
+                .arg(obracun.neraspodijeljeneNaplate));
     if (obracun.nezatvoreneUplateDobavljacima)
         kit::inform(nullptr,
             QStringLiteral("Za ovaj period postoji ") + core::formatCurrency(*obracun.nezatvoreneUplateDobavljacima)
                 + QStringLiteral(" nezatvorenih uplata dobavljačima!"));
+    if (obracun.neraspodijeljenaPlacanja)
+        kit::inform(nullptr,
+            QStringLiteral("Plaćanja dobavljačima na račune bez ukupnog iznosa nisu uračunata u obrazac"
+                           " (broj plaćanja: %1).")
+                .arg(obracun.neraspodijeljenaPlacanja));
     auto *window = new VatReturnWindow(obrazac);
     window->popuni(obracun, datumOd, datumDo);
     showChildWindow(window, QRectF(0, 0, 0.95, 1.4));
     return window;
+}
+
+} // namespace
+
+VatReturnWindow *otvoriObracunPdvPoRacunima(const QString &datumOd, const QString &datumDo)
+{
+    return otvoriObracun(datumOd, datumDo, &ObracunPdvPoRacunima, &ObracunPdvPoRacunima2012);
+}
+
+VatReturnWindow *otvoriObracunPdvPoNaplati(const QString &datumOd, const QString &datumDo)
+{
+    return otvoriObracun(datumOd, datumDo, &ObracunPdvPoNaplati, &ObracunPdvPoNaplati2012);
 }
 
 void PrijavaPdvObrasca()
@@ -222,11 +246,10 @@ void PrijavaPdvObrasca()
         kit::showError(nullptr, e);
         return;
     }
-    if (oznaka == QLatin1String("R-2")) {
-        kit::inform(nullptr, QStringLiteral("Obračun PDV-a po naplaćenim iznosima još nije moguć u ovom programu."));
-        return;
-    }
-    otvoriObracunPdvPoRacunima(state().IzvjestajDatumOd, state().IzvjestajDatumDo);
+    if (oznaka == QLatin1String("R-2"))
+        otvoriObracunPdvPoNaplati(state().IzvjestajDatumOd, state().IzvjestajDatumDo);
+    else
+        otvoriObracunPdvPoRacunima(state().IzvjestajDatumOd, state().IzvjestajDatumDo);
 }
 
 } // namespace velto::books

@@ -67,6 +67,10 @@ private:
 // The dates are texts as the period dialog holds them.
 VatReturnWindow *otvoriObracunPdvPoRacunima(const QString &datumOd, const QString &datumDo);
 
+// The same for a firm taxed on what it collects ("R-2"): the return by the
+// payments of the period.
+VatReturnWindow *otvoriObracunPdvPoNaplati(const QString &datumOd, const QString &datumDo);
+
 // The menu item "PDV obrasci - Prijava": the period, then the return of
 // the firm's kind on the form of the period.
 void PrijavaPdvObrasca();

@@ -1,6 +1,7 @@
 #include "core/cashtakings.h"
 
 #include "core/firstlastnumbers.h"
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -44,6 +45,9 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
         if (db.scalar(QStringLiteral("SELECT OZNAKA_NA_RACUNU FROM PODACI_FIRME")).toString() != u"R-2")
             return;
         const QString dan = db::isoDate(datum);
+        // The row is replaced whole: a caller without a transaction of its
+        // own does not lose the date's row to a failed insert.
+        db::Transaction transaction(db);
 
         // The tax in the takings is that of the collected invoices' lines; an
         // invoice counts once for each of its collections of the day.
@@ -67,8 +71,10 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
         const int redniBroj = kept.isNull() ? ZadnjiBrojDokumenta(db, 0, godina, QStringLiteral("KPI")) + 1
                                             : kept.toInt();
         db.exec(QStringLiteral("DELETE") + ofTheDate, dateKey);
-        if (gotovina == 0 && cek == 0 && kartica == 0)
+        if (round2(gotovina) == 0 && round2(cek) == 0 && round2(kartica) == 0) {
+            transaction.commit();
             return;
+        }
 
         const double primici = gotovina + cek + kartica;
         // Lines without a base give no tax to split off: the takings are
@@ -84,6 +90,7 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
                                   "VALUES (?, ?, ?, '-', ?, ?, 0, 0, ?, ?, 0, 0, 0, 0, 0, 0, 1)"),
                 {godina, redniBroj, dan, takingsDescription, asFormatted(primici, formatBrojeva), primici - bezPoreza,
                  bezPoreza});
+        transaction.commit();
     });
 }
 
@@ -91,9 +98,13 @@ void KnjiziSveGotovinskePrometeUKpi(db::Database &db, int godina, const QString 
 {
     db::Transaction transaction(db);
     QList<QDate> dates;
-    QSqlQuery collected = db.exec(QStringLiteral("SELECT DISTINCT N.Datum") + collectionsWithInvoices
-            + QStringLiteral(" WHERE R.GODINA = ? AND R.\"UVJET PRODAJE\" = 1 ORDER BY N.Datum"),
-        { godina });
+    // The dates that keep a takings row too: one whose collections are all
+    // gone since loses it.
+    QSqlQuery collected = db.exec(QStringLiteral("SELECT N.Datum") + collectionsWithInvoices
+            + QStringLiteral(" WHERE R.GODINA = ? AND R.\"UVJET PRODAJE\" = 1"
+                             " UNION SELECT \"NADNEVAK PRIMITKA / IZDATKA\" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"
+                             " WHERE GODINA = ? AND \"OPIS ISPRAVA\" = ? ORDER BY 1"),
+        { godina, godina, takingsDescription });
     while (collected.next())
         dates << db::dateFromIso(collected.value(0));
     for (const QDate &datum : dates)

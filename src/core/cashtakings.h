@@ -18,14 +18,15 @@ inline const QString cashTakingsStep = QStringLiteral("Greška kod knjiženja u 
 // and tax as the collected invoices' lines are. The row keeps its number
 // (else it goes to the end of the year's book); a date whose three sums
 // are all zero keeps no row. Amounts are stored as the number format shows
-// them. Any other company's book is left alone. Runs inside the caller's
-// transaction and sees its rows; throws core::PostingError with
-// cashTakingsStep.
+// them. Any other company's book is left alone. The row is replaced in a
+// transaction of its own, or inside the caller's, whose rows it sees;
+// throws core::PostingError with cashTakingsStep.
 void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina, const QString &formatBrojeva);
 
 // Books again, as KnjiziGotovinskiPrometUKpi does, every date of the year
-// on which retail invoices were collected, in one transaction: every date
-// or, on a failure (core::PostingError with cashTakingsStep), none.
+// on which retail invoices were collected or that keeps a takings row, in
+// one transaction: every date or, on a failure (core::PostingError with
+// cashTakingsStep), none.
 void KnjiziSveGotovinskePrometeUKpi(db::Database &db, int godina, const QString &formatBrojeva);
 
 // Its look-ups, each taking the date (ISO text) and the year: the base and

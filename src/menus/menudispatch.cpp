@@ -5,6 +5,7 @@
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
 #include "books/kpibookwindow.h"
+#include "books/savedvatreturnswindow.h"
 #include "books/vatreturnwindow.h"
 #include "db/error.h"
 #include "kit/messages.h"
@@ -46,6 +47,7 @@
 #include "sales/situations/situations.h"
 #include "stock/articles/articlegrouplistwindow.h"
 #include "stock/articles/articlelistwindow.h"
+#include "stock/articles/taxgroupchangewindow.h"
 #include "stock/articles/newarticlegroupdialog.h"
 #include "stock/articles/servicelistwindow.h"
 #include "stock/notes/stocknotelistwindow.h"
@@ -97,6 +99,7 @@ const Opener openers[] = {
     {"KPI_Upis", &books::KpiBookWindow::open},
     {"PDI_Upis", &books::FixedAssetListWindow::open},
     {"PDV_obrasci_Prijava", &books::PrijavaPdvObrasca},
+    {"PDV_obrasci_Pregled", &books::SavedVatReturnsWindow::showList},
     {"Blag_izv_Uplatnice", &books::CashBookWindow::openReceipts},
     {"Blag_izv_Isplatnice", &books::CashBookWindow::openPayouts},
     {"Trgovacka_knjiga_veleprodaje", &stock::TradeBookWindow::openWholesale},
@@ -114,6 +117,7 @@ const Opener openers[] = {
     {"Sifarnici_sastavnice", &production::BillWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
+    {"Knjizenje_zapisnik_porez", &stock::TaxGroupChangeWindow::showDialog},
     {"Evidencija_pregled_IFA", &ledgers::OutgoingInvoicePaymentsWindow::open},
     {"Pregledi_primke", &purchasing::ReceivingNoteListWindow::showList},
     {"Knjizenje_narudzbenica", &purchasing::ZapocniNarudzbenicu},

@@ -65,20 +65,87 @@ public:
 
     static QString dan(int mjesec, int d, int godina = 2012) { return QDate(godina, mjesec, d).toString(Qt::ISODate); }
 
-    void racun(
-        int godina, int broj, const QString &datum, std::initializer_list<Stavka> stavke, const QString &storno = {})
+    void racun(int godina, int broj, const QString &datum, std::initializer_list<Stavka> stavke,
+        const QString &storno = {}, int ira = 1)
     {
         db().exec(
             QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, STORNO, DATUM_STORNA)"
-                           " VALUES (1, 1, ?, ?, ?, ?, ?)"),
-            { godina, broj, datum, storno.isEmpty() ? 0 : -1, storno.isEmpty() ? QVariant() : QVariant(storno) });
+                           " VALUES (1, ?, ?, ?, ?, ?, ?)"),
+            { ira, godina, broj, datum, storno.isEmpty() ? 0 : -1, storno.isEmpty() ? QVariant() : QVariant(storno) });
         int rbr = 0;
         for (const Stavka &s : stavke)
             db().exec(
                 QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
-                               " BROJ_PRIMKE, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, TIP_OPOREZIVANJA, RBR_STAVKE)"
-                               " VALUES (1, 1, ?, ?, 'ART', 1, 0, ?, ?, ?, ?, ?)"),
-                { godina, broj, s.osnovica, s.stopa, s.porez, s.tip, ++rbr });
+                               " BROJ_PRIMKE, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, TIP_OPOREZIVANJA,"
+                               " RBR_STAVKE) VALUES (1, ?, ?, ?, 'ART', 1, 0, ?, ?, ?, ?, ?, ?)"),
+                { ira, godina, broj, s.osnovica, s.stopa, s.porez, s.osnovica + s.porez, s.tip, ++rbr });
+    }
+
+    // A collection of an invoice of warehouse 1, closing no payment.
+    void naplata(int ira, int godina, int broj, const QString &datum, double iznos)
+    {
+        db().exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum,"
+                                 " Iznos) VALUES (1, ?, ?, ?, 'žiro račun', ?, ?)"),
+            { ira, godina, broj, datum, iznos });
+    }
+
+    // A month m of 2012 of a firm taxed on what it collects, each amount
+    // chosen so that its box can be told apart. Invoices: 1720 of the year
+    // before, 1220 at 22 % and 500 untaxed, half paid in the month; 123 at
+    // 23 % paid half on the month's first day and half the day after it;
+    // untaxed domestic supplies of books 1 and 3 paid in full; 100 at 10 %
+    // and 90 of export paid in two halves of 50; one whose lines make no
+    // total, paid 10; one dated in the month and not paid. Purchases: the
+    // 1230 at 23 % paid 615 in the month and 615 after it; an "R-1" entry
+    // of the year before at 22 % with half its tax deductible, paid half;
+    // an import at 23 % paid in full, a foreign service at 10 % paid half;
+    // one whose total is less than a cent, paid. Payments of customers and
+    // suppliers not closed against invoices. With the rate of 25 % on the
+    // later form.
+    void mjesecNaplata(int m, bool s25)
+    {
+        racun(2011, 1, dan(12, 5, 2011), { { 10, 22, 1000, 220 }, { 7, 0, 500, 0 } });
+        naplata(1, 2011, 1, dan(m, 10), 860);
+        racun(2012, 2, dan(m - 1, 20), { { 10, 23, 100, 23 } });
+        naplata(1, 2012, 2, dan(m, 1), 61.5);
+        naplata(1, 2012, 2, dan(m + 1, 1), 61.5);
+        racun(2012, 3, dan(m, 3), { { 14, 0, 40, 0 } });
+        naplata(1, 2012, 3, dan(m, 4), 40);
+        racun(2012, 1, dan(m, 3), { { 14, 0, 200, 0 } }, {}, 3);
+        naplata(3, 2012, 1, dan(m, 4), 200);
+        racun(2012, 4, dan(m, 6), { { 12, 10, 100, 10 }, { 8, 0, 90, 0 } });
+        naplata(1, 2012, 4, dan(m, 7), 50);
+        naplata(1, 2012, 4, dan(m, 8), 50);
+        racun(2012, 5, dan(m, 6), { { 7, 0, 100, 0 }, { 7, 0, -100, 0 } });
+        naplata(1, 2012, 5, dan(m, 9), 10);
+        racun(2012, 6, dan(m, 6), { { 7, 0, 999, 0 } });
+        naplata(1, 2012, 6, dan(m - 1, 28), 999);
+        if (s25) {
+            racun(2012, 7, dan(m, 6), { { 10, 25, 400, 100 } });
+            naplata(1, 2012, 7, dan(m, 20), 250);
+        }
+
+        ulazni(1, 2012, "R-2", dan(m, 2), 23, 1000, 230, 230, 1230);
+        placanje(dan(m, 15), 615);
+        placanje(dan(m + 1, 1), 615);
+        ulazni(2, 2011, "R-1", dan(11, 2, 2011), 22, 1000, 220, 110, 1220);
+        placanje(dan(m, 16), 610);
+        ulazni(4, 2012, "R-1", dan(m - 1, 3), 23, 50, 23, 23, 123);
+        placanje(dan(m, 16), 123);
+        ulazni(5, 2012, "R-1", dan(m - 1, 17), 10, 48, 10, 10, 110);
+        placanje(dan(m, 17), 55);
+        ulazni(1, 2012, "R-2", dan(m, 2), 10, 0, 10, 10, 0.004);
+        placanje(dan(m, 18), 5);
+        if (s25) {
+            ulazni(4, 2012, "R-1", dan(m, 18), 25, 0, 250, 250, 1250);
+            placanje(dan(m, 19), 1250);
+        }
+
+        db().exec(
+            QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Datum, Iznos) VALUES (1, 2012, 0, ?, 300)"),
+            { dan(m, 10) });
+        db().exec(QStringLiteral("INSERT INTO UPLATE_URA (Godina, Partner, Datum, Iznos) VALUES (2012, 0, ?, 100)"),
+            { dan(m, 12) });
     }
 
     // An entry of the book at one rate: its base, whole and deductible input
@@ -516,9 +583,155 @@ TEST_F(VatReturns, PrihvatiSavesTheNextNumberAndPreviewsTheFormOfThePeriod)
     }
 }
 
+// A firm taxed on what it collects: every box of a month as worked out by
+// hand from the payments of the period, on the form of each period. The
+// 860 paid of 1720 puts 500 + 110 into II.2 and 250 into I.1; the 615 paid
+// of 1230 puts 500 + 115 into the 23 % row; a payment on the first day
+// counts, one the day after does not; book 3's exempt supplies have no
+// row; a payment on an invoice without a total and one of an entry without
+// a total are left out and said, after the open payments of each side.
+TEST_F(VatReturns, ACollectedMonthShowsEveryBoxAsWorkedOutByHand)
+{
+    db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
+    const struct
+    {
+        const char *name;
+        int mjesec;
+        const char *od;
+        const char *doDana;
+        const char *prozor;
+        Polja polja;
+    } cases[] = {
+        { "before 1 March 2012", 2, "01.02.2012", "29.02.2012", "Form175",
+            { { "Text_I_1", "250,00" }, { "Text_I_2_1", "45,00" }, { "Text_I_2_1_a", "0,00" },
+                { "Text_I_2_2", "40,00" }, { "Text_I_2_3", "0,00" }, { "Text_I_3", "0,00" }, { "Text_I_2", "85,00" },
+                { "Text_I", "335,00" }, { "Text_II_1_O", "50,00" }, { "Text_II_1_P", "5,00" },
+                { "Text_II_2_O", "500,00" }, { "Text_II_2_P", "110,00" }, { "Text_II_2a_O", "50,00" },
+                { "Text_II_2a_P", "11,50" }, { "Text_II_3_O", "0,00" }, { "Text_II_3_P", "0,00" },
+                { "Text_II_4_O", "0,00" }, { "Text_II_4_P", "0,00" }, { "Text_II_O", "600,00" },
+                { "Text_II_P", "126,50" }, { "Text_I_II", "935,00" }, { "Text_III_1_O", "0,00" },
+                { "Text_III_1_P", "0,00" }, { "Text_III_2_O", "250,00" }, { "Text_III_2_P", "55,00" },
+                { "Text_III_2a_O", "500,00" }, { "Text_III_2a_P", "115,00" }, { "Text_III_3_O", "100,00" },
+                { "Text_III_3_P", "23,00" }, { "Text_III_4_O", "50,00" }, { "Text_III_4_P", "5,00" },
+                { "Text_III_5_O", "0,00" }, { "Text_III_5_P", "0,00" }, { "Text_III_5a_O", "0,00" },
+                { "Text_III_5a_P", "0,00" }, { "Text_III_6", "0,00" }, { "Text_III_O", "900,00" },
+                { "Text_III_P", "198,00" }, { "Text_IV", "-71,50" }, { "Text_V", "0,00" }, { "Text_VI", "-71,50" } } },
+        { "from 1 March 2012", 3, "01.03.2012", "31.03.2012", "Form202",
+            { { "Text_I_1", "250,00" }, { "Text_I_2_1", "45,00" }, { "Text_I_2_1_a", "0,00" },
+                { "Text_I_2_2", "40,00" }, { "Text_I_2_3", "0,00" }, { "Text_I_3", "0,00" }, { "Text_I_2", "85,00" },
+                { "Text_I", "335,00" }, { "Text_II_1_O", "50,00" }, { "Text_II_1_P", "5,00" },
+                { "Text_II_2_O", "550,00" }, { "Text_II_2_P", "121,50" }, { "Text_II_2a_O", "200,00" },
+                { "Text_II_2a_P", "50,00" }, { "Text_II_4_O", "0,00" }, { "Text_II_4_P", "0,00" },
+                { "Text_II_O", "800,00" }, { "Text_II_P", "176,50" }, { "Text_I_II", "1135,00" },
+                { "Text_III_1_O", "0,00" }, { "Text_III_1_P", "0,00" }, { "Text_III_2_O", "750,00" },
+                { "Text_III_2_P", "170,00" }, { "Text_III_2a_O", "0,00" }, { "Text_III_2a_P", "0,00" },
+                { "Text_III_3_O", "1100,00" }, { "Text_III_3_P", "273,00" }, { "Text_III_4_O", "50,00" },
+                { "Text_III_4_P", "5,00" }, { "Text_III_5_O", "0,00" }, { "Text_III_5_P", "0,00" },
+                { "Text_III_5a_O", "0,00" }, { "Text_III_5a_P", "0,00" }, { "Text_III_6", "0,00" },
+                { "Text_III_O", "1900,00" }, { "Text_III_P", "448,00" }, { "Text_IV", "-271,50" }, { "Text_V", "0,00" },
+                { "Text_VI", "-271,50" } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA"));
+        for (const char *table : { "RACUNI", "PLACANJA", "KNJIGE_ULAZNIH_RACUNA", "NAPLATA", "UPLATE", "UPLATE_URA" })
+            db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        mjesecNaplata(c.mjesec, c.mjesec == 3);
+
+        books::VatReturnWindow *window = nullptr;
+        const QStringList messages
+            = test::messagesDuring([&] { window = books::otvoriObracunPdvPoNaplati(c.od, c.doDana); });
+        ASSERT_NE(window, nullptr) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(messages,
+            (QStringList { QStringLiteral("Za ovaj period postoji 300,00 nezatvorenih uplata kupaca!"),
+                QStringLiteral(
+                    "Naplate kupaca na račune bez ukupnog iznosa nisu uračunate u obrazac (broj naplata: 1)."),
+                QStringLiteral("Za ovaj period postoji 100,00 nezatvorenih uplata dobavljačima!"),
+                QStringLiteral("Plaćanja dobavljačima na račune bez ukupnog iznosa nisu uračunata u obrazac"
+                               " (broj plaćanja: 1).") }));
+        EXPECT_EQ(window->objectName(), QLatin1String(c.prozor));
+        QStringList boxes = books::poljaIznosa(window->obrazac());
+        for (const auto &[polje, ocekivano] : c.polja) {
+            EXPECT_EQ(tekst(*window, polje), QLatin1String(ocekivano)) << polje;
+            boxes.removeOne(QLatin1String(polje));
+        }
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u' ').toStdString();
+        EXPECT_EQ(test::child<QLabel>(window, QStringLiteral("Label38"))->text(),
+            QStringLiteral("od %1 do %2").arg(QLatin1String(c.od), QLatin1String(c.doDana)));
+        EXPECT_EQ(window->oibEdit->text(), QStringLiteral("12345678903"));
+        delete window;
+    }
+}
+
+// Paid amounts at a rate the form has no row for stop the return by
+// payments with the rate and the paid base said, on either side; what is
+// not paid in the period says nothing.
+TEST_F(VatReturns, APaidRateWithoutARowRefusesTheReturnByPayments)
+{
+    const struct
+    {
+        const char *name;
+        books::ObrazacPdv obrazac;
+        std::function<void(VatReturns &)> knjizi;
+        const char *poruka; // none: computed
+    } cases[] = {
+        { "half of a sale at 13 % paid", books::ObrazacPdv::Od2012,
+            [](VatReturns &t) {
+                t.racun(2011, 1, dan(12, 5, 2011), { { 10, 13, 1000, 130 } });
+                t.naplata(1, 2011, 1, dan(3, 5), 565);
+            },
+            "Izdani računi po stopi 13% (osnovica 500,00) nemaju redak u ovom PDV obrascu" },
+        { "a sale at 25 % paid before March 2012", books::ObrazacPdv::Od2006,
+            [](VatReturns &t) {
+                t.racun(2012, 1, dan(1, 5), { { 12, 25, 80, 20 }, { 7, 0, 100, 0 } });
+                t.naplata(1, 2012, 1, dan(2, 5), 200);
+            },
+            "Izdani računi po stopi 25% (osnovica 80,00)" },
+        { "a sale at 13 % paid after the period", books::ObrazacPdv::Od2012,
+            [](VatReturns &t) {
+                t.racun(2012, 1, dan(3, 5), { { 10, 13, 1000, 130 } });
+                t.naplata(1, 2012, 1, dan(4, 1), 1130);
+            },
+            nullptr },
+        { "an R-1 purchase at 5 % paid", books::ObrazacPdv::Od2012,
+            [](VatReturns &t) {
+                t.ulazni(1, 2012, "R-1", dan(2, 5), 5, 200, 10, 10, 210);
+                t.placanje(dan(3, 7), 105);
+            },
+            "Primljeni računi po stopi 5% (osnovica 100,00)" },
+        { "a foreign service at 13 % paid", books::ObrazacPdv::Od2012,
+            [](VatReturns &t) {
+                t.ulazni(5, 2012, "R-1", dan(2, 5), 13, 100, 13, 13, 113);
+                t.placanje(dan(3, 7), 113);
+            },
+            "Inozemne usluge po stopi 13% (osnovica 100,00)" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db::Database &d = db();
+        d.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA"));
+        for (const char *table : { "RACUNI", "NAPLATA", "PLACANJA", "KNJIGE_ULAZNIH_RACUNA" })
+            d.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        c.knjizi(*this);
+        const bool stari = c.obrazac == books::ObrazacPdv::Od2006;
+        const QDate od(2012, stari ? 2 : 3, 1);
+        const QDate doDana(2012, stari ? 2 : 3, stari ? 29 : 31);
+        try {
+            const books::ObracunPdv o = stari ? books::ObracunPdvPoNaplati(d, 2012, od, doDana)
+                                              : books::ObracunPdvPoNaplati2012(d, 2012, od, doDana);
+            EXPECT_EQ(c.poruka, nullptr) << "computed";
+            for (auto i = o.iznosi.begin(); i != o.iznosi.end(); ++i)
+                EXPECT_EQ(*i, 0) << i.key().toStdString();
+        } catch (const Error &e) {
+            ASSERT_NE(c.poruka, nullptr) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.poruka))) << e.message().toStdString();
+        }
+    }
+}
+
 // "PDV obrasci - Prijava": the period's last day alone picks the form; a
 // cancelled period opens nothing, and a firm taxed on what it collects gets
-// no return by invoice date.
+// its return by payments on the same form.
 TEST_F(VatReturns, PrijavaPicksTheFormByThePeriodsLastDay)
 {
     const struct
@@ -532,7 +745,8 @@ TEST_F(VatReturns, PrijavaPicksTheFormByThePeriodsLastDay)
         { "01.03.2012", "01.03.2012", "R-1", "Form202" },
         { "15.02.2012", "15.03.2012", "", "Form202" },
         { "01.02.2012", nullptr, "R-1", nullptr },
-        { "01.02.2012", "29.02.2012", "R-2", nullptr },
+        { "01.02.2012", "29.02.2012", "R-2", "Form175" },
+        { "01.03.2012", "31.03.2012", "R-2", "Form202" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.od) + " " + (c.doDana ? c.doDana : "-") + " " + c.oznaka);
@@ -557,8 +771,7 @@ TEST_F(VatReturns, PrijavaPicksTheFormByThePeriodsLastDay)
             EXPECT_EQ(test::child<QLabel>(open.first(), QStringLiteral("Label38"))->text(),
                 QStringLiteral("od %1 do %2").arg(QLatin1String(c.od), QLatin1String(c.doDana)));
         }
-        EXPECT_EQ(said.size(), QLatin1String(c.oznaka) == QLatin1String("R-2") ? 1 : 0)
-            << said.join(u'\n').toStdString();
+        EXPECT_TRUE(said.isEmpty()) << said.join(u'\n').toStdString();
         qDeleteAll(open);
     }
 }

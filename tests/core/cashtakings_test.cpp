@@ -1,8 +1,10 @@
 #include "core/cashtakings.h"
 #include "core/postingerror.h"
 #include "db/database.h"
+#include "db/transaction.h"
 #include "db/values.h"
 #include "support/queryplans.h"
+#include "support/refusedwrites.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>
@@ -161,6 +163,72 @@ TEST_F(CashTakings, TakingsWithoutATaxBaseAreBookedWhole)
     collect(1, QStringLiteral("gotovina"), 50);
     book();
     EXPECT_EQ(takings(), (QList<TakingsRow>{{1, 50, 50, 0}}));
+}
+
+// A row that cannot be written leaves the date's row as it was, whether
+// the caller holds a transaction (which it then rolls back) or not.
+TEST_F(CashTakings, AFailedReplacementKeepsTheDatesRow)
+{
+    invoice(1, 1, 100, 125);
+    collect(1, QStringLiteral("gotovina"), 125);
+    book();
+    const QList<TakingsRow> booked { { 1, 125, 100, 25 } };
+    ASSERT_EQ(takings(), booked);
+    collect(1, QStringLiteral("kartica"), 50);
+    for (const bool callersTransaction : { false, true }) {
+        SCOPED_TRACE(callersTransaction ? "in the caller's transaction" : "without a transaction");
+        const test::RefusedWrites refused(db(), QStringLiteral("INSERT"),
+            QStringLiteral("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"), QStringLiteral("1 = 1"), QStringLiteral("zaključano"));
+        if (callersTransaction) {
+            db::Transaction transaction(db());
+            EXPECT_THROW(book(), core::PostingError);
+        } else {
+            EXPECT_THROW(book(), core::PostingError);
+        }
+        EXPECT_EQ(takings(), booked);
+    }
+    book();
+    EXPECT_EQ(takings(), (QList<TakingsRow> { { 1, 175, 140, 35 } }));
+}
+
+// The year rebuilt gives every date the row that booking it day by day
+// gave, also where the rows were changed since; a date whose collections
+// are gone loses its row, and one that fails leaves the whole book as it
+// was.
+TEST_F(CashTakings, TheYearRebuiltAgreesWithEachDayBooked)
+{
+    handTyped(1, dan, QStringLiteral("uplata"));
+    invoice(1, 1, 100, 125);
+    invoice(2, 1, 40, 44);
+    invoice(3, 2, 100, 125); // wholesale
+    collect(1, QStringLiteral("gotovina"), 125, dan.addDays(2));
+    collect(2, QStringLiteral("kartica"), 22, dan.addDays(2));
+    collect(2, QString::fromUtf8("ček"), 22, dan.addDays(-3));
+    collect(3, QStringLiteral("gotovina"), 125, dan.addDays(5));
+    const QString format = QStringLiteral("#,##0.00");
+    for (const QDate &d : { dan.addDays(2), dan.addDays(-3) })
+        core::KnjiziGotovinskiPrometUKpi(db(), d, godina, format);
+    // The second day's factor is that of both invoices' lines:
+    // (125 + 44) / (100 + 40).
+    const QList<TakingsRow> dayByDay { { 2, 147, 121.78, 25.22 }, { 3, 22, 20, 2 } };
+    ASSERT_EQ(takings(), dayByDay);
+
+    db().exec(QStringLiteral(
+        "UPDATE KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS SET \"PRIMICI U GOTOVINI\" = 1 WHERE \"REDNI BROJ\" = 2"));
+    db().exec(QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", "
+                             "\"NADNEVAK PRIMITKA / IZDATKA\", \"OPIS ISPRAVA\", \"PRIMICI U GOTOVINI\") "
+                             "VALUES (?, 4, ?, ?, 9)"),
+        { godina, db::isoDate(dan.addDays(7)), dnevniPromet });
+    const QList<TakingsRow> changed = takings();
+    {
+        const test::RefusedWrites refused(db(), QStringLiteral("INSERT"),
+            QStringLiteral("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"), QStringLiteral("1 = 1"), QStringLiteral("zaključano"));
+        EXPECT_THROW(core::KnjiziSveGotovinskePrometeUKpi(db(), godina, format), core::PostingError);
+        EXPECT_EQ(takings(), changed);
+    }
+    core::KnjiziSveGotovinskePrometeUKpi(db(), godina, format);
+    EXPECT_EQ(takings(), dayByDay);
+    EXPECT_EQ(allRows(), 3);
 }
 
 TEST_F(CashTakings, LookUpsWalkIndexes)

@@ -145,10 +145,10 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // Some items only ask in a dialog, which was cancelled: the reprint of
     // a range of retail or wholesale invoices its range, the recapitulation
     // of articles by invoices and the stock on a day their limits, the invoicing of delivery notes
-    // and the VAT return its period, the price list its group and customer, the declarations
+    // and the VAT return its period, the tax-group change its groups, the price list its group and customer, the declarations
     // menu what to print, the packaging card its packaging and period; the
     // lists of posted write-offs, stock removals, supplier returns, price changes, issue and
-    // return notes, transfers, stock-takings, invoices, reservations, offers,
+    // return notes, transfers, stock-takings, saved VAT returns, invoices, reservations, offers,
     // pro-formas, delivery notes, specifikacije, purchase orders, work orders, rework orders and situations,
     // and the article card, are dialogs themselves, as the debtors by sales
     // condition are. The seven items of the customer-and-article picker
@@ -159,7 +159,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
              "Rek_prim_dob_art", "Izlazni_racuni_kartice_za_izabrano_skladiste"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_od_do", "Rekapitulacija_artikala_po_racunima",
-             "Stanje1", "Racuni_iz_otpremnica", "PDV_obrasci_Prijava", "Cjenik_artikala",
+             "Stanje1", "Racuni_iz_otpremnica", "PDV_obrasci_Prijava", "PDV_obrasci_Pregled", "Knjizenje_zapisnik_porez", "Cjenik_artikala",
              "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
              "Pregledi_povratnice_dobavljacima",
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",

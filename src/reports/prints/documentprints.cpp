@@ -224,6 +224,12 @@ void IspisPdvObrasca(int rbr, int odrediste, const QDate &krajRazdoblja)
                    [krajRazdoblja] { return vatReturnLayout(QDateTime(krajRazdoblja, QTime(0, 0))); });
 }
 
+void IspisPdvObrascaIzTablice(int rbr, int odrediste, const QString &tablica)
+{
+    IspisDokumenta(DocumentPrint::PdvObrazac, 0, 0, yearBeingPosted(), rbr, odrediste,
+                   [tablica] { return vatReturnLayoutOfTable(tablica); });
+}
+
 void IspisPonudeIzPonuda(int skladiste, int ira, int godina, int broj, int odrediste)
 {
     IspisDokumenta(DocumentPrint::Ponuda, skladiste, ira, godina, broj, odrediste, [=] {

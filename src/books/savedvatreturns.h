@@ -1,0 +1,33 @@
+#pragma once
+
+#include "books/vatreturnform.h"
+
+#include <QDate>
+#include <QList>
+
+namespace velto::db {
+class Database;
+}
+
+// The VAT returns saved in a year, on either form, each found by the table
+// it was saved in and its number there.
+namespace velto::books {
+
+struct SpremljeniObrazacPdv
+{
+    ObrazacPdv obrazac = ObrazacPdv::Od2012;
+    int rbr = 0;
+    QDate datumOd; // invalid where none was stored
+    QDate datumDo;
+};
+
+// The returns of the year, those of the form before 1 March 2012 first,
+// each form's by number.
+QList<SpremljeniObrazacPdv> SpremljeniObrasciPdv(db::Database &db, int godina);
+
+// Deletes the return of the year under the number in its form's table; a
+// return that is no longer there throws velto::Error "Ne postoji
+// proknjiženi PDV obrazac broj " and the number.
+void ObrisiObrazacPdv(db::Database &db, ObrazacPdv obrazac, int godina, int rbr);
+
+} // namespace velto::books

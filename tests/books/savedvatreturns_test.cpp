@@ -1,0 +1,204 @@
+// The saved VAT returns of the year: both forms' returns listed with their
+// periods, each previewed on its own form's layout and deleted from its own
+// table, whatever today's date.
+
+#include "books/savedvatreturnswindow.h"
+#include "books/vatreturnform.h"
+#include "db/database.h"
+#include "reports/printfixture.h"
+#include "support/gui.h"
+#include "support/pdftext.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace velto;
+
+namespace {
+
+class SavedVatReturns : public test::PrintFixture
+{
+public:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        // January and February on the older form, March on the later one,
+        // and a return of the year before.
+        spremi(books::ObrazacPdv::Od2006, 2012, QDate(2012, 1, 1), QDate(2012, 1, 31), "111,11");
+        spremi(books::ObrazacPdv::Od2006, 2012, QDate(2012, 2, 1), QDate(2012, 2, 29), "222,22");
+        spremi(books::ObrazacPdv::Od2012, 2012, QDate(2012, 3, 1), QDate(2012, 3, 31), "333,33");
+        spremi(books::ObrazacPdv::Od2006, 2011, QDate(2011, 12, 1), QDate(2011, 12, 31), "444,44");
+    }
+
+    void spremi(books::ObrazacPdv obrazac, int godina, const QDate &od, const QDate &doDana, const char *ii1)
+    {
+        QHash<QString, QString> polja;
+        for (const QString &polje : books::poljaIznosa(obrazac))
+            polja.insert(polje, QStringLiteral("0,00"));
+        polja[QStringLiteral("Text_II_1_O")] = QLatin1String(ii1);
+        books::SpremiObrazacPdv(company.db(), obrazac, godina,
+            { QStringLiteral("Obrt Marko\r\nIlica 1\r\nZagreb"), QStringLiteral("Zagreb"), QStringLiteral("4711"),
+                QStringLiteral("12345678903") },
+            od, doDana, polja);
+    }
+
+    // The window as the menu item opens it, shown without waiting.
+    books::SavedVatReturnsWindow *openWindow()
+    {
+        window = new books::SavedVatReturnsWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        EXPECT_TRUE(window->loadReturns());
+        test::activate(window);
+        return window;
+    }
+
+    void TearDown() override
+    {
+        delete window.data();
+        PrintFixture::TearDown();
+    }
+
+    int count(const char *table, int rbr)
+    {
+        return company.db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GODINA = 2012 AND Rbr = ?").arg(QLatin1String(table)),
+                { rbr })
+            .toInt();
+    }
+
+    QStringList listed() const
+    {
+        QStringList numbers;
+        for (int i = 0; i < window->numberList->count(); ++i)
+            numbers << window->numberList->item(i)->text();
+        return numbers;
+    }
+
+    QPointer<books::SavedVatReturnsWindow> window;
+};
+
+// A row chosen or a number typed shows its period and previews on Enter, on
+// the layout of the table it is kept in: the taxpayer, the period and its
+// own boxes. A typed number both forms hold names the later form's; one
+// that names none shows no period; letters are refused.
+TEST_F(SavedVatReturns, EachReturnPreviewsOnItsOwnFormsLayout)
+{
+    const struct
+    {
+        const char *name;
+        int row; // -1: typed
+        const char *typed;
+        const char *od;
+        const char *doDana;
+        const char *layout;
+        const char *box;
+    } cases[] = {
+        { "February chosen", 1, nullptr, "01.02.2012", "29.02.2012", "pdv_prije_01_03_2012.rpt", "222,22" },
+        { "January chosen", 0, nullptr, "01.01.2012", "31.01.2012", "pdv_prije_01_03_2012.rpt", "111,11" },
+        { "March chosen", 2, nullptr, "01.03.2012", "31.03.2012", "pdv.rpt", "333,33" },
+        { "1 typed", -1, "a1x", "01.03.2012", "31.03.2012", "pdv.rpt", "333,33" },
+        { "2 typed", -1, "2", "01.02.2012", "29.02.2012", "pdv_prije_01_03_2012.rpt", "222,22" },
+        { "7 typed", -1, "7", "", "", "pdv.rpt", nullptr },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        openWindow();
+        EXPECT_EQ(listed(), (QStringList { "1", "2", "1" }));
+        if (c.row >= 0) {
+            window->numberList->setCurrentRow(c.row);
+        } else {
+            window->numberEdit->setFocus();
+            QTest::keyClicks(window->numberEdit, QLatin1String(c.typed));
+            EXPECT_EQ(window->numberEdit->text(), QString(QLatin1String(c.typed)).remove(QRegularExpression("[a-z]")));
+        }
+        EXPECT_EQ(window->datumOdLabel->text(), QLatin1String(c.od));
+        EXPECT_EQ(window->datumDoLabel->text(), QLatin1String(c.doDana));
+
+        const QString broj = window->numberEdit->text();
+        const QStringList said = test::messagesDuring([&] { QTest::keyClick(window->numberEdit, Qt::Key_Return); });
+        EXPECT_TRUE(said.isEmpty()) << said.join(u'\n').toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        EXPECT_TRUE(reports::reportControl().reportFileName().endsWith(QLatin1String(c.layout)))
+            << reports::reportControl().reportFileName().toStdString();
+        const QList<reports::ReportPreviewWindow *> shown = previews();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.first()->windowTitle(), QStringLiteral("Ispis PDV obrasca br. ") + broj);
+        if (c.box) {
+            const QString text = test::pdfText(shown.first()->report(), folder.filePath(QStringLiteral("r.pdf")));
+            ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+            for (const QString &s : { QStringLiteral("Obrt Marko"), QStringLiteral("od %1 do %2").arg(c.od, c.doDana),
+                     QStringLiteral("Redni broj: %1").arg(broj), QString::fromLatin1(c.box) })
+                EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+            for (const char *other : { "111,11", "222,22", "333,33", "444,44" })
+                if (QLatin1String(other) != QLatin1String(c.box))
+                    EXPECT_FALSE(text.contains(QLatin1String(other))) << other;
+        }
+        closePreviews();
+        delete window.data();
+    }
+}
+
+// "Izbriši" asks first and deletes only the chosen return, from its own
+// table, the list read again without it and no period shown; a number that
+// names no return, or one another station deleted meanwhile, is told after
+// the question and nothing goes.
+TEST_F(SavedVatReturns, IzbrisiDeletesTheChosenReturnFromItsOwnTable)
+{
+    const struct
+    {
+        const char *name;
+        int row; // -1: typed
+        const char *typed;
+        bool yes;
+        bool deletedMeanwhile;
+        const char *told; // after the question
+        QStringList left;
+        int stari1, stari2, novi1;
+    } cases[] = {
+        { "January answered No", 0, nullptr, false, false, nullptr, { "1", "2", "1" }, 1, 1, 1 },
+        { "January", 0, nullptr, true, false, nullptr, { "2", "1" }, 0, 1, 1 },
+        { "1 typed", -1, "1", true, false, nullptr, { "2" }, 0, 1, 0 },
+        { "9 typed", -1, "9", true, false, "Ne postoji proknjiženi PDV obrazac broj 9", { "2" }, 0, 1, 0 },
+        { "February deleted meanwhile", 0, nullptr, true, true, "Ne postoji proknjiženi PDV obrazac broj 2", {}, 0, 0,
+            0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        openWindow();
+        if (c.row >= 0)
+            window->numberList->setCurrentRow(c.row);
+        else
+            window->numberEdit->setText(QLatin1String(c.typed));
+        if (c.deletedMeanwhile)
+            company.db().exec(QStringLiteral("DELETE FROM PDVObrasciOd2006 WHERE GODINA = 2012"));
+        const QStringList said = test::messagesDuring([&] { window->deleteButton->click(); },
+            [&](const QMessageBox &) { return c.yes ? QStringLiteral("Da") : QStringLiteral("Ne"); });
+        QStringList expected { QStringLiteral("Želite li izbrisati PDV obrazac?") };
+        if (c.told)
+            expected << QString::fromUtf8(c.told);
+        EXPECT_EQ(said, expected);
+        EXPECT_TRUE(window->isVisible());
+        if (!c.deletedMeanwhile)
+            EXPECT_EQ(listed(), c.left);
+        if (c.yes && !c.told) {
+            EXPECT_TRUE(window->numberEdit->text().isEmpty());
+            EXPECT_TRUE(window->datumOdLabel->text().isEmpty());
+        }
+        EXPECT_EQ(count("PDVObrasciOd2006", 1), c.stari1);
+        EXPECT_EQ(count("PDVObrasciOd2006", 2), c.stari2);
+        EXPECT_EQ(count("PDVObrasciOd_01_03_2012", 1), c.novi1);
+        EXPECT_EQ(
+            company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PDVObrasciOd2006 WHERE GODINA = 2011")).toInt(),
+            1);
+        delete window.data();
+    }
+}
+
+} // namespace
