@@ -50,14 +50,12 @@ QRect inSight(const QWidget *widget)
     return seen;
 }
 
-// A caption as a statement or table names its column: with an underscore,
-// or a word in capitals longer than an abbreviation.
+} // namespace
+
 bool isColumnName(const QString &caption)
 {
     return caption.contains(u'_') || (caption.size() > 3 && !caption.contains(u' ') && caption == caption.toUpper());
 }
-
-} // namespace
 
 QStringList outOfSight(const QWidget *window, const QRect &screen)
 {
