@@ -76,14 +76,33 @@ const char *const checkNames[checkCount] = {"on the screen", "focus", "captions"
 // item's name, or "Form1/Command1" (a button of a window the walk opened,
 // by objectName); empty when the walk cannot reach it, and `unreached`
 // says why. `fails` gives, for each check the window does not pass yet,
-// what fails.
+// what fails; `serverUnreached` and `failsOnFiles` what holds for one
+// engine only.
 struct Row
 {
     const char *form;
     const char *reach;
     const char *unreached = nullptr;
     std::map<Check, const char *> fails = {};
+    const char *serverUnreached = nullptr;
+    std::map<Check, const char *> failsOnFiles = {};
 };
+
+// Why the walk does not reach the window on this run's engine; null when
+// it does.
+const char *unreachedHere(const Row &row)
+{
+    return row.unreached ? row.unreached : test::onTestServer() ? row.serverUnreached : nullptr;
+}
+
+// What the window fails on this run's engine, by check.
+std::map<Check, const char *> failsHere(const Row &row)
+{
+    std::map<Check, const char *> fails = row.fails;
+    if (!test::onTestServer())
+        fails.insert(row.failsOnFiles.cbegin(), row.failsOnFiles.cend());
+    return fails;
+}
 
 // clang-format off
 const Row census[] = {
@@ -149,9 +168,12 @@ const Row census[] = {
       {Escape, "Esc leaves it open"}}},
     {"Form118", "Form1/Command4", nullptr,
      {{Escape, "Esc leaves it open"}}},
-    {"Form119", "Form118/Command1"},
+    {"Form119", "Form118/Command1", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran partner !\""},
     {"Form84", "Form119/Command3", nullptr,
-     {{Focus, "opens on its first control, the grid DBGrid1"}}},
+     {{Focus, "opens on its first control, the grid DBGrid1"}},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran partner !\""},
     {"Form83", "", "asked by the foreign-currency prints of a posted invoice: the walk posts nothing"},
     // Articles and services.
     {"Form3", "Sifarnici_artikli", nullptr,
@@ -219,12 +241,13 @@ const Row census[] = {
     {"Form136", "Knjizenje_povratnica_dobavljacu", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"},
       {Escape, "Esc leaves it open"}}},
-    {"Form138", "Form136/Command2"},
+    {"Form138", "Form136/Command2", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran dobavljač !\""},
     {"Form139", "Pregledi_povratnice_dobavljacima", nullptr,
      {{Escape, "Esc leaves the list open"}}},
     {"Form47", "Knjizenje_inventura", nullptr,
-     {{Formats, "the book and counted quantities read \"38.4\", with a decimal point"},
-      {Escape, "Esc leaves it open"}}},
+     {{Escape, "Esc leaves it open"}}},
     {"Form128", "Form47/Command2"},
     {"Form52", "Pregledi_inventure", nullptr,
      {{Escape, "Esc leaves the list open"}}},
@@ -247,12 +270,16 @@ const Row census[] = {
     {"Form23", "Pregledi_primke", nullptr,
      {{Escape, "Esc leaves the list open"}}},
     {"Form53", "Knjizenje_primka"},
-    {"Form50", "Form17/Command3"},
+    {"Form50", "Form17/Command3", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran dobavljač !\""},
     {"Form18", "", "Primka: \"Artikli\" once the supplier's document is typed"},
     {"Form20", "", "Prihvati of a typed line in Upis (Form18): the walk types no line"},
     {"Form42", "Knjizenje_narudzbenica", nullptr,
      {{Escape, "Esc leaves it open"}}},
-    {"Form44", "Form42/Command2"},
+    {"Form44", "Form42/Command2", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran dobavljač !\""},
     {"Form45", "Pregledi_narudzbenice", nullptr,
      {{Escape, "Esc leaves the list open"}}},
     // Sales documents.
@@ -265,8 +292,12 @@ const Row census[] = {
      {{Escape, "Esc leaves the list open"}}},
     {"Form153", "Pregledi_otpremnice", nullptr,
      {{Escape, "Esc leaves the list open"}}},
-    {"Form43", "Form24/Command3"},
-    {"Form27", "Form24/Command2"},
+    {"Form43", "Form24/Command3", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
+    {"Form27", "Form24/Command2", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
     {"Form174", "", "Račun: \"Artikli\" while an outside source of articles is set"},
     {"Form26", "", "Proknjiži of an invoice with lines: the walk posts nothing"},
     {"Form85", "Knjizenje_specifikacija", nullptr,
@@ -275,7 +306,9 @@ const Row census[] = {
     {"Form87", "Pregledi_specifikacije", nullptr,
      {{Escape, "Esc leaves it open"}}},
     {"Form29", "Form24/Command4"},
-    {"Form95", "Form94/Command2"},
+    {"Form95", "Form94/Command2", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
     {"Form188", "Knjizenje_situacija", nullptr,
      {{Screen, "1051×627 at 0,0: 41 px wider than the main window's area (1010×627)"},
       {Escape, "Esc leaves it open"}}},
@@ -301,7 +334,8 @@ const Row census[] = {
      {{Captions, "DBGrid1 shows the column names \"Skladiste\""},
       {Escape, "Esc leaves it open"}}},
     {"Form92", "", "Upis of Naplata izlaznih računa on a posted invoice: the walk posts nothing"},
-    {"Form106", "Form176/Command3"},
+    {"Form106", "Form176/Command3", nullptr, {}, nullptr,
+     {{Captions, "DBGrid2 shows the column name \"Skladiste\""}}},
     {"Form103", "Form176/Command2"},
     {"Form104", "Form176/Command1"},
     {"Form105", "Form176/Command5", nullptr,
@@ -339,7 +373,8 @@ const Row census[] = {
     {"Form57", "Knjizenje_radni_nalog", nullptr,
      {{Escape, "Esc leaves it open"}}},
     {"Form58", "Form57/Command2", nullptr,
-     {{Focus, "opens on its first control, the list DBList1"}}},
+     {{Focus, "opens on its first control, the list DBList1"}},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabrano odredišno skladište !\""},
     {"Form59", "Pregledi_radni_nalozi", nullptr,
      {{Escape, "Esc leaves the list open"}}},
     {"Form152", "Knjizenje_radni_nalog_dorada", nullptr,
@@ -356,13 +391,18 @@ const Row census[] = {
       {Escape, "Esc leaves it open"}}},
     {"Form135", "Form134/Command1"},
     {"Form102", "Form24/Command10", nullptr,
-     {{Escape, "Esc tells \"Nema označenog sastavnog dijela za brisanje.\" and leaves it open"}}},
+     {{Escape, "Esc tells \"Nema označenog sastavnog dijela za brisanje.\" and leaves it open"}},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
     {"Form200", "", "the till's Home"},
-    {"Form121", "Form102/Command7"},
+    {"Form121", "Form102/Command7", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
     // Books.
     {"Form63", "URA_Upis", nullptr,
      {{Escape, "Esc leaves it open"}}},
-    {"Form77", "Form63/Command1"},
+    {"Form77", "Form63/Command1", nullptr,
+     {},
+     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabrana knjiga URA.\""},
     {"Form149", "Sifarnici_knjige_ura", nullptr,
      {{Focus, "opens on its first control, the list List1"},
       {Escape, "Esc leaves it open"}}},
@@ -476,7 +516,7 @@ bool isRawColumnName(const QString &caption, const QSet<QString> &plainWords)
     static const QRegularExpression innerCapital(QStringLiteral("^[A-Za-z]+[a-z][A-Z][A-Za-z]*$"));
     const QString shown = caption.trimmed();
     return shown.isEmpty() || test::isColumnName(shown) || innerCapital.match(shown).hasMatch()
-        || plainWords.contains(shown);
+        || plainWords.contains(shown.toLower());
 }
 
 // A number or date not in the Croatian format: an ISO date, a decimal
@@ -494,6 +534,25 @@ bool isForeignFigure(const QString &text)
         return true;
     const QRegularExpressionMatch m = decimals.match(t);
     return m.hasMatch() && m.captured(1).size() > 4;
+}
+
+// The text a cell shows, as its view's delegate lays it out for painting.
+struct ShownCell : QStyledItemDelegate
+{
+    static QString of(const QStyledItemDelegate &delegate, const QTableView &view, const QModelIndex &index)
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        (delegate.*(&ShownCell::initStyleOption))(&option, index);
+        return option.text;
+    }
+};
+
+QString shownText(const QTableView &view, const QModelIndex &index)
+{
+    if (const auto *delegate = qobject_cast<const QStyledItemDelegate *>(view.itemDelegateForIndex(index)))
+        return ShownCell::of(*delegate, view, index);
+    return index.data(Qt::DisplayRole).toString();
 }
 
 // What one window fails, check by check.
@@ -590,6 +649,7 @@ protected:
         if (firstTime) {
             f.via = via;
             f.messages = pendingMessages;
+            showLines(*window);
             inspect(window, f);
         }
         pendingMessages.clear();
@@ -694,9 +754,7 @@ protected:
                 noteWords(caption);
                 for (int r = 0; r < std::min(model->rowCount(), 5); ++r) {
                     const QModelIndex index = model->index(r, c);
-                    const auto *delegate = qobject_cast<QStyledItemDelegate *>(view->itemDelegateForIndex(index));
-                    const QVariant value = index.data(Qt::DisplayRole);
-                    const QString shown = delegate ? delegate->displayText(value, view->locale()) : value.toString();
+                    const QString shown = shownText(*view, index);
                     if (isForeignFigure(shown))
                         figures << view->objectName() + u'/' + caption + QStringLiteral(": ") + shown;
                 }
@@ -716,6 +774,17 @@ protected:
         f.faults[Formats] = figures.mid(0, 4).join(QStringLiteral(", "));
     }
 
+    // A document's lines being typed, as a clerk left them, shown by its
+    // window: written under the codes the windows took as they opened.
+    void showLines(QWidget &window)
+    {
+        const QList<QSqlQueryModel *> models = window.findChildren<QSqlQueryModel *>();
+        if (std::none_of(models.cbegin(), models.cend(), [](const QSqlQueryModel *m) { return m->rowCount() == 0; }))
+            return;
+        addTemporaryLines(&codesWithLines);
+        readAgain(window);
+    }
+
     // The first control Tab reaches in the window.
     static QWidget *firstControl(QWidget *window)
     {
@@ -729,11 +798,19 @@ protected:
     // list, as a clerk chooses the partner before the lines.
     static void chooseFirstRows(QWidget *window)
     {
-        for (QComboBox *combo : window->findChildren<QComboBox *>())
-            if (combo->isVisible() && combo->isEnabled() && combo->currentIndex() < 0 && combo->count() > 0) {
+        for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+            if (!combo->isVisible() || !combo->isEnabled() || combo->currentIndex() >= 0)
+                continue;
+            // A list read a page at a time reads its first page as it opens.
+            if (combo->count() == 0) {
+                combo->showPopup();
+                combo->hidePopup();
+            }
+            if (combo->count() > 0) {
                 combo->setCurrentIndex(0);
                 emit combo->activated(0);
             }
+        }
     }
 
     // The words of the program's texts spelt with Croatian letters, as
@@ -743,7 +820,7 @@ protected:
         static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
         for (const QString &word : text.split(nonLetters, Qt::SkipEmptyParts))
             if (withoutMarks(word) != word)
-                plainWords.insert(withoutMarks(word));
+                plainWords.insert(withoutMarks(word).toLower());
     }
 
     // The captions a window's grids show that read as column names.
@@ -822,6 +899,7 @@ protected:
 
     std::unique_ptr<app::VeltoMain> main;
     QSet<QString> plainWords;
+    QSet<int> codesWithLines;
     std::map<QString, Findings> found;
     QSet<QWidget *> looking;
     QStringList pendingMessages;
@@ -883,22 +961,27 @@ TEST_F(WindowCensus, EveryWindowTheMenusReachPassesOnALaptop)
                           << "; it told: " << f.messages.join(QStringLiteral(" | ")).toStdString();
             continue;
         }
-        if (row->unreached)
+        if (const char *why = unreachedHere(*row))
             ADD_FAILURE() << form.toStdString() << " is reached by " << f.via.toStdString()
-                          << ", not unreachable: " << row->unreached;
+                          << ", not unreachable: " << why;
+        const std::map<Check, const char *> fails = failsHere(*row);
         for (int c = 0; c < checkCount; ++c) {
-            const auto reason = row->fails.find(Check(c));
-            if (reason == row->fails.end())
+            const auto reason = fails.find(Check(c));
+            if (reason == fails.end())
                 EXPECT_EQ(f.faults[c].toStdString(), "") << checkNames[c];
             else
                 EXPECT_NE(f.faults[c].toStdString(), "")
                     << checkNames[c] << " passes now: the reason \"" << reason->second << "\" can go";
         }
     }
-    for (const Row &row : census)
-        if (!row.unreached)
-            EXPECT_TRUE(found.contains(QLatin1String(row.form)))
-                << row.form << " is not reached by " << row.reach;
+    for (const Row &row : census) {
+        if (unreachedHere(row) || found.contains(QLatin1String(row.form)))
+            continue;
+        const QString opener = QString::fromUtf8(row.reach).section(u'/', 0, 0);
+        ADD_FAILURE() << row.form << " is not reached by " << row.reach << "; "
+                      << (found.contains(opener) ? found.at(opener).messages.join(QStringLiteral(" | ")).toStdString()
+                                                 : std::string("its opener was not reached"));
+    }
 }
 
 TEST(WindowCensusOnALaptop, RunsOnTheLaptopsScreen)
