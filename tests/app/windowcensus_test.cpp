@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -120,7 +121,7 @@ const Row census[] = {
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
     {"Form71", "Form69/Command3", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"},
-      {Captions, "DBGrid1 shows the column names \"TEKST\""}}},
+      {Captions, "DBGrid1 shows the column name \"TEKST\""}}},
     {"Form141", "Form69/Command4", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form196", "Odrzavanje_baze_podataka", nullptr,
@@ -331,7 +332,7 @@ const Row census[] = {
      {{Escape, "Esc leaves it open"}}},
     // Payments, closings and partner cards.
     {"Form91", "Evidencija_pregled_IFA", nullptr,
-     {{Captions, "DBGrid1 shows the column names \"Skladiste\""},
+     {{Captions, "DBGrid1 shows the column name \"Skladiste\""},
       {Escape, "Esc leaves it open"}}},
     {"Form92", "", "Upis of Naplata izlaznih računa on a posted invoice: the walk posts nothing"},
     {"Form106", "Form176/Command3", nullptr, {}, nullptr,
@@ -366,7 +367,8 @@ const Row census[] = {
      {{Escape, "Esc leaves it open"}}},
     {"Form32", "", "the till's F2 on a day with receipts"},
     {"Form68", "", "Ekran of the control tape (Form32) on a day with receipts"},
-    {"Form120", "", "the till's F7"},
+    {"Form120", "Form115/F7", nullptr,
+     {{Focus, "opens on its first control, the list DBCombo1"}}},
     {"Form116", "", "F2 of a service line while \"Djelatnici i trajanje usluga\" is on"},
     {"Form117", "", "after a posted receipt: the walk posts nothing"},
     // Production.
@@ -393,7 +395,8 @@ const Row census[] = {
     {"Form102", "Form24/Command10", nullptr,
      {{Escape, "Esc tells \"Nema označenog sastavnog dijela za brisanje.\" and leaves it open"}},
      "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
-    {"Form200", "", "the till's Home"},
+    {"Form200", "Form115/Home", nullptr,
+     {{Escape, "Esc leaves it open"}}},
     {"Form121", "Form102/Command7", nullptr,
      {},
      "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
@@ -461,7 +464,8 @@ const Row *rowOf(const QString &form)
     return nullptr;
 }
 
-// The buttons of a window that lead to further windows, pressed in turn.
+// The buttons of a window that lead to further windows, pressed in turn
+// (or the keys that do, by their names).
 QStringList buttonsOf(const QString &form)
 {
     QStringList buttons;
@@ -471,6 +475,14 @@ QStringList buttonsOf(const QString &form)
             buttons << reach.mid(form.size() + 1);
     }
     return buttons;
+}
+
+// A key that opens a window ("Form115/F7"), where a window's table names
+// a button.
+bool isKeyName(const QString &name)
+{
+    static const QRegularExpression key(QStringLiteral("^(F\\d+|Home|Insert)$"));
+    return key.match(name).hasMatch();
 }
 
 // A control the user types into.
@@ -661,12 +673,17 @@ protected:
         if (pressing) {
             chooseFirstRows(window);
             progress = false;
-            if (auto *b = window->findChild<QAbstractButton *>(buttons[next])) {
+            auto *b = window->findChild<QAbstractButton *>(buttons[next]);
+            const QKeySequence key = isKeyName(buttons[next]) ? QKeySequence(buttons[next]) : QKeySequence();
+            if (b || !key.isEmpty()) {
                 const QList<QPointer<QWidget>> open = openWindows();
                 const QString outer = currentVia;
                 currentVia = form + u'/' + buttons[next];
                 pendingMessages.clear();
-                b->click();
+                if (b)
+                    b->click();
+                else
+                    QTest::keyClick(keyTarget(window), key[0].key());
                 if (!pendingMessages.isEmpty())
                     f.messages << buttons[next] + QStringLiteral(" told: ") + pendingMessages.join(u'/');
                 if (window)
@@ -683,11 +700,8 @@ protected:
             return;
         // Esc, as the user presses it on the control that has the focus; a
         // question it asks is answered "Da".
-        QWidget *target = QApplication::focusWidget();
-        if (!target || (target != window && !window->isAncestorOf(target)))
-            target = window;
         escaping = true;
-        QTest::keyClick(target, Qt::Key_Escape);
+        QTest::keyClick(keyTarget(window), Qt::Key_Escape);
         QTest::qWait(5);
         escaping = false;
         const bool closed = !window || !window->isVisible();
@@ -783,6 +797,14 @@ protected:
             return;
         addTemporaryLines(&codesWithLines);
         readAgain(window);
+    }
+
+    // Where the user's keys go in the window: the control that has the
+    // focus, or the window itself.
+    static QWidget *keyTarget(QWidget *window)
+    {
+        QWidget *target = QApplication::focusWidget();
+        return target && (target == window || window->isAncestorOf(target)) ? target : window;
     }
 
     // The first control Tab reaches in the window.
