@@ -108,7 +108,7 @@ std::map<Check, const char *> failsHere(const Row &row)
 // clang-format off
 const Row census[] = {
     // The main window and what stands before it.
-    {"VeltoMain", "", "the frame of the walk, looked at before it starts"},
+    {"VeltoMain", "", "the frame of the walk: the main window itself, not a window it opens"},
     {"Form98", "", "the splash of the program's start, before any company"},
     {"frmLogin", "", "opening a company: the walk works on one already open"},
     {"ServerCompanyDialog", "", "opening or making a company on a server: the walk works on one already open"},
@@ -713,22 +713,20 @@ protected:
                 f.faults[Escape] = QStringLiteral("stays open");
         }
         looking.remove(seen);
-        if (!window)
-            return;
         if (auto *dialog = qobject_cast<QDialog *>(window.data()))
             dialog->reject();
-        if (window) {
-            if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
-                sub->close();
-            else
-                window->close();
-        }
+        if (!window)
+            return;
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+            sub->close();
+        else
+            window->close();
     }
 
     void inspect(QWidget *window, Findings &f)
     {
-        // The window manager gives the activation back to the main window
-        // as a dialog before closes; offscreen it is given by hand.
+        // A window manager gives the activation back to the main window as
+        // the dialog before it closes; offscreen it is given by hand.
         if (!window->window()->isActiveWindow() && !QApplication::activeModalWidget())
             test::activate(window->window());
         QTest::qWait(5);
@@ -867,8 +865,7 @@ protected:
                 leafItems(menu->actions(), items);
             else if (!itemsLeftAlone.contains(action->objectName()))
                 items << action;
-            if (!action->isSeparator())
-                noteWords(QString(action->text()).remove(u'&'));
+            noteWords(QString(action->text()).remove(u'&'));
         }
     }
 
