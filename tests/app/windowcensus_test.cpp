@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QStyledItemDelegate>
@@ -653,6 +654,7 @@ protected:
     {
         QWidget *const seen = window.data();
         looking.insert(seen);
+        const auto lookedAt = qScopeGuard([this, seen] { looking.remove(seen); });
         const QString form = window->objectName().isEmpty()
             ? QString::fromLatin1(window->metaObject()->className())
             : window->objectName();
@@ -664,6 +666,10 @@ protected:
             showLines(*window);
             inspect(window, f);
         }
+        // A window may go by itself while it is looked at (one that closes
+        // as another takes the activation).
+        if (!window)
+            return;
         pendingMessages.clear();
         // One button a visit: the button pressed last is pressed again
         // while the windows it leads to have buttons of their own to press.
@@ -712,7 +718,6 @@ protected:
             if (!closed)
                 f.faults[Escape] = QStringLiteral("stays open");
         }
-        looking.remove(seen);
         if (auto *dialog = qobject_cast<QDialog *>(window.data()))
             dialog->reject();
         if (!window)
@@ -723,15 +728,17 @@ protected:
             window->close();
     }
 
-    void inspect(QWidget *window, Findings &f)
+    void inspect(QPointer<QWidget> window, Findings &f)
     {
         // A window manager gives the activation back to the main window as
         // the dialog before it closes; offscreen it is given by hand.
         if (!window->window()->isActiveWindow() && !QApplication::activeModalWidget())
             test::activate(window->window());
         QTest::qWait(5);
+        if (!window)
+            return;
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QStringList outside = test::outOfSight(window, screen);
+        QStringList outside = test::outOfSight(window.data(), screen);
         if (auto *sub = qobject_cast<QMdiSubWindow *>(window->parentWidget())) {
             const QRect area = main->mdiArea()->viewport()->rect();
             if (!area.contains(sub->geometry()))
@@ -746,11 +753,11 @@ protected:
         f.faults[Screen] = outside.mid(0, 3).join(QStringLiteral(", "));
 
         QWidget *focus = QApplication::focusWidget();
-        if (!focus || (focus != window && !window->isAncestorOf(focus)))
+        if (!focus || (focus != window.data() && !window->isAncestorOf(focus)))
             f.faults[Focus] = QStringLiteral("nothing has the focus");
         else if (!takesTyping(focus))
             f.faults[Focus] = QStringLiteral("on ") + described(focus)
-                + (focus == firstControl(window) ? QStringLiteral(", its first control") : QString());
+                + (focus == firstControl(window.data()) ? QStringLiteral(", its first control") : QString());
 
         QStringList captions;
         QStringList figures;
