@@ -32,11 +32,13 @@ constexpr std::array nouns{"Čokolada", "Šećer", "Džem", "Ljuta paprika", "Nj
 constexpr std::array adjectives{"bijeli", "crni", "mliječni", "domaći", "svježi", "žuti", "veliki", "mali",
                                 "čvrsti", "šareni", "ljuti", "njemački"};
 
-// The cache folder's entry of the company: its articles, and "-year"
-// with the full year.
+// The cache folder's entry of the company: its articles, and "-year" with
+// the full year and its invoices, so that a cache of a smaller year is not
+// taken for it.
 QString cacheEntry(Size size)
 {
-    return size.fullYear ? QStringLiteral("%1-year").arg(size.articles) : QString::number(size.articles);
+    return size.fullYear ? QStringLiteral("%1-year-%2").arg(size.articles).arg(FullYear::invoices)
+                         : QString::number(size.articles);
 }
 
 QString cacheRoot()

@@ -67,8 +67,8 @@ void invoices(sqlite3 *db, const Size &size)
     Insert line(db, "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
                     "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, "
                     "VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", "
-                    "POREZ_IZNOS, UKUPNO_, RBR_STAVKE) "
-                    "VALUES (1, ?, ?, ?, 'ART', ?, ?, 1, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 'PDV', 25, ?, ?, ?)");
+                    "POREZ_IZNOS, UKUPNO_, RBR_STAVKE, TIP_OPOREZIVANJA) "
+                    "VALUES (1, ?, ?, ?, 'ART', ?, ?, 1, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 'PDV', 25, ?, ?, ?, 10)");
     Insert book(db, "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, "
                     "DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, PRODAJA_POREZ, PRODAJA_UKUPNO, STANJE_ROBE) "
                     "VALUES (1, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)");

@@ -5,10 +5,11 @@
 struct sqlite3;
 
 // A busy year of warehouse 1 written beside a large company's stock, as
-// the program's postings would have written it: 50 000 invoices of book 1
-// with 150 000 lines off the company's lots, 1 000 of them cancelled, each
-// with its rows in the wholesale trade book (and the cancelled its
-// negating row); 15 000 customers' payments closing invoices and 5 000
+// the program's postings would have written it: 100 000 invoices of book 1
+// with 300 000 taxable lines off the company's lots, 2 000 of them
+// cancelled, each with its rows in the wholesale trade book (and the
+// cancelled its negating row); 30 000 customers' payments closing invoices
+// and 5 000
 // payments to suppliers of the year's 10 000 incoming invoices; 20 000 rows
 // of the book of receipts and expenditures, 5 000 cash vouchers and 500
 // bills of materials. The invoices go to 2 000 customers of their own.
@@ -19,12 +20,12 @@ struct FullYear
     static constexpr int year = 2026;
     static constexpr int ira = 1;
     static constexpr int ura = 1;
-    static constexpr int invoices = 50000;
+    static constexpr int invoices = 100000;
     static constexpr int linesPerInvoice = 3;
     // Every 50th invoice, the 25th of each fifty.
-    static constexpr int cancelled = 1000;
+    static constexpr int cancelled = invoices / 50;
     static constexpr int incomingInvoices = 10000;
-    static constexpr int customerPayments = 15000;
+    static constexpr int customerPayments = invoices * 3 / 10;
     static constexpr int supplierPayments = 5000;
     static constexpr int kpiRows = 20000;
     static constexpr int cashVouchers = 5000;

@@ -121,8 +121,8 @@ void OpenTillWindow(benchmark::State &state)
         [&] { company.raw.run(list.sql, { QStringLiteral("1"), QString::number(year) }); });
 }
 
-// "Artikli": the article window with its list, and the memory the process
-// holds at its peak with the window open.
+// "Artikli": the article window with the first page of its list, and the
+// memory the process holds at its peak with the window open.
 void OpenArticleWindowFromMenu(benchmark::State &state)
 {
     Opened company(state, 1);
@@ -135,7 +135,7 @@ void OpenArticleWindowFromMenu(benchmark::State &state)
                     window.close();
                 });
         },
-        [&, sql = stock::upitPopisaArtikala()] { company.raw.run(sql); });
+        bench::firstPageOf(company.raw, stock::popisProzoraArtikala()));
 }
 
 // "Račun": a new invoice of the shop, its lists of customers, sales

@@ -511,6 +511,9 @@ void CompanyRoad::izlaz()
     } catch (const Error &error) {
         kit::showError(&m_window, error);
     }
+    // Let go of as the program leaves, and with it the lock file, unless
+    // another instance has the company open.
+    zatvoriBazu();
 }
 
 } // namespace velto::app

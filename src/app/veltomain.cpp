@@ -141,8 +141,11 @@ VeltoMain::VeltoMain(QWidget *parent)
     connect(m_logoTimer, &QTimer::timeout, this, &VeltoMain::animateLogo);
     m_logoTimer->start();
 
+    // Restored it keeps this size, within the screen; it opens maximised,
+    // so that the child windows get the whole screen.
     resize(1024, 720);
     kit::fitOnScreen(this);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 VeltoMain::~VeltoMain()

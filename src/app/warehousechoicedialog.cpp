@@ -103,9 +103,12 @@ void WarehouseChoiceDialog::loadWarehouses()
 
 void WarehouseChoiceDialog::addWarehouse()
 {
-    masterdata::NewWarehouseDialog dialog(this);
-    dialog.exec();
+    const QVariant chosen = m_warehouseCombo->boundValue();
+    const QVariant added = masterdata::NewWarehouseDialog(this).addRow();
     loadWarehouses();
+    // The warehouse just added is the one to work in; read again, the list
+    // keeps the choice otherwise.
+    m_warehouseCombo->setBoundValue(added.isValid() ? added : chosen);
 }
 
 void WarehouseChoiceDialog::acceptChoice()

@@ -29,14 +29,16 @@ namespace {
 
 const QString bookOrder = QStringLiteral("\"Redni broj\"");
 
-// The list's columns; the book and the year stay hidden.
+// The list's columns, the rates in their order, though the rows keep the
+// later rates (5 and 13 %) after the due date, where a header click finds
+// the columns by their place; the book and the year stay hidden.
 QList<kit::GridColumn> listColumns()
 {
     QList<kit::GridColumn> columns { kit::wholeColumn("Redni broj", "Redni broj"),
         kit::textColumn("Račun broj", "Račun broj"), kit::textColumn("Tip računa", "Tip računa"),
         kit::dateColumn("Račun datum", "Račun datum"), kit::nameColumn("Dobavljač", "Dobavljač"),
         kit::textColumn("Matični broj", "Matični broj"), kit::amountColumn("Osnovica 0%", "Osnovica 0%") };
-    for (const char *rate : { "10", "22", "23", "25", "5", "13" }) {
+    for (const char *rate : { "5", "10", "13", "22", "23", "25" }) {
         for (const char *kind : { "Osnovica %1%", "Pretporez ukupno %1%", "Pretporez odbiti %1%",
                  "Pretporez ne odbiti %1%" }) {
             const QByteArray name = QString::fromUtf8(kind).arg(QLatin1String(rate)).toUtf8();
@@ -67,7 +69,7 @@ IncomingInvoiceBookWindow::IncomingInvoiceBookWindow(QWidget *parent)
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(255, 255, 192); }"));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setColumns(listColumns());
+    grid->setColumns(listColumns(), kit::BoundGrid::ColumnOrder::Described);
     (new kit::Proportions(this))
         ->place(bookCombo, 0.05, 0.05, 0.9)
         .place(grid, 0, 0.15, 1, 0.75)

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/taxedprices.h"
 #include "db/database.h"
+#include "db/values.h"
 
 #include <QSqlQuery>
 
@@ -51,6 +52,23 @@ double maloprodajnaCijenaNezaokruzena(double veleprodajnaCijena, double maloprod
 double veleprodajnaCijenaZaMaloprodajnu(double maloprodajnaCijena, double maloprodajnaMarza, double stopa)
 {
     return cijenaBezPoreza(maloprodajnaCijena, stopa) / (maloprodajnaMarza / 100 + 1);
+}
+
+double cijenaUCentimaSPorezom(double cijena, double stopa)
+{
+    const double naplata = cijenaZaNaplatu(cijena, stopa);
+    if (samePrice(cijenaSPorezom(cijena, stopa), naplata))
+        return cijena;
+    return cijenaBezPoreza(naplata, stopa);
+}
+
+double cijenaZaLot(db::Database &db, int skladiste, int artikal, double veleprodajnaCijena, double maloprodajnaMarza)
+{
+    const QVariant maloprodaja
+        = db.scalar(QStringLiteral("SELECT MALOPRODAJA FROM SKLADISTA WHERE SIFRA = ?"), { skladiste });
+    if (maloprodajnaMarza != 0 || !maloprodaja.isValid() || !db::isYes(maloprodaja))
+        return veleprodajnaCijena;
+    return cijenaUCentimaSPorezom(veleprodajnaCijena, stopaPorezaArtikla(db, artikal));
 }
 
 double stopaPorezaArtikla(db::Database &db, int artikal)

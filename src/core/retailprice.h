@@ -45,9 +45,22 @@ double MaloprodajnaCijena(double veleprodajnaCijena, double maloprodajnaMarza, d
 double maloprodajnaCijenaNezaokruzena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa);
 double veleprodajnaCijenaZaMaloprodajnu(double maloprodajnaCijena, double maloprodajnaMarza, double stopa);
 
+// The price without tax whose price with tax is in whole cents, the one
+// the till charges: a lot kept at it is sold at its own price and levels
+// nothing. A price already so (to 10 decimals) comes back as it is.
+double cijenaUCentimaSPorezom(double cijena, double stopa);
+
 // The rate in percent of the article's tax group; 0 without one. Throws
 // db::DbError.
 double stopaPorezaArtikla(db::Database &db, int artikal);
+
+// The wholesale price the article's lot in the warehouse takes for this
+// price and retail margin. In a retail warehouse a lot without a retail
+// margin is sold at the till at its own price, so it keeps its price with
+// tax in whole cents (above); a lot with one is levelled by its margin at
+// every retail sale anyway, and a wholesale warehouse's invoices show the
+// price as typed: both keep it as given. Throws db::DbError.
+double cijenaZaLot(db::Database &db, int skladiste, int artikal, double veleprodajnaCijena, double maloprodajnaMarza);
 
 // The retail price with tax of the article's lot (warehouse, year,
 // receiving note) at the rate of the article's tax group; none when there

@@ -76,6 +76,10 @@ void forgetCodes(Database &db, const QList<int> &codes)
     if (found == codesOfProcess().end())
         return;
     found->removeIf([&](int code) { return codes.contains(code); });
+    // A code given back is nobody's: its byte of a file's lock file goes.
+    if (!db.onServer())
+        for (int code : codes)
+            letGoCodeOfFile(db.path(), code);
     if (found->isEmpty())
         codesOfProcess().erase(found);
 }

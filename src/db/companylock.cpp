@@ -102,6 +102,65 @@ int openLockFile(const QString &companyPath, const QString &modeOf = {})
     return fd;
 }
 
+// Whether the descriptor still names the lock file at its path: the last
+// instance to let go of a company removes the file, and one that opened it
+// just before locks a file nobody else will see.
+bool isTheLockFile(int fd, const QString &companyPath)
+{
+    struct stat opened = {};
+    struct stat named = {};
+    return ::fstat(fd, &opened) == 0
+        && ::stat(QFile::encodeName(lockPathFor(companyPath)).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Opens the lock file and sets the lock on it; false when another holds a
+// lock in the way (the file stays open in fd). A file removed between the
+// opening and the lock is opened anew.
+bool openAndLock(int &fd, const QString &companyPath, short type, off_t byte, const QString &modeOf = {})
+{
+    for (;;) {
+        fd = openLockFile(companyPath, modeOf);
+        if (fd < 0)
+            return true; // a folder that keeps the file away holds nothing
+        if (!setLock(fd, type, byte))
+            return false;
+        if (isTheLockFile(fd, companyPath))
+            return true;
+        ::close(fd);
+    }
+}
+
+// The lock files whose code bytes this process holds, and the codes held.
+struct CodeFile
+{
+    int fd = -1;
+    QList<int> codes;
+};
+
+std::map<QString, CodeFile> &codeLockFiles()
+{
+    static auto *files = new std::map<QString, CodeFile>;
+    return *files;
+}
+
+// Lets go of the lock file, removing it when no other instance holds a
+// lock on any of its bytes: the last one to close a company leaves nothing
+// beside it. Taken whole first, so that nobody's lock is lost; one opening
+// it meanwhile finds it gone once it has its lock, and makes it anew. A
+// file this process still holds codes in stays.
+void letGo(int fd, const QString &companyPath)
+{
+    if (fd < 0)
+        return;
+    struct flock whole = byteLock(F_WRLCK, 0);
+    whole.l_len = 0;
+    if (!codeLockFiles().contains(companyPath) && ::fcntl(fd, F_OFD_SETLK, &whole) == 0
+        && isTheLockFile(fd, companyPath))
+        ::unlink(QFile::encodeName(lockPathFor(companyPath)).constData());
+    ::close(fd);
+}
+
 const QString inUse = QStringLiteral("Baza je u upotrebi.");
 constexpr int waitForRewriteMs = 15000;
 
@@ -118,22 +177,35 @@ CompanyHold::CompanyHold(const QString &companyPath)
     std::lock_guard guard(registryMutex());
     Entry &entry = registry()[m_key];
     if (entry.holds == 0 && !entry.exclusive) {
-        entry.fd = openLockFile(m_key); // one lock file, whatever link the path went through
-        if (entry.fd >= 0 && isOnNetworkFileSystem(m_key)) {
+        // One lock file, whatever link the path went through.
+        if (isOnNetworkFileSystem(m_key)) {
             // Another PC's hold lasts its whole session: no use waiting. A
             // user who may only read the lock file reads beside nobody.
-            entry.held = (::fcntl(entry.fd, F_GETFL) & O_ACCMODE) == O_RDONLY ? F_RDLCK : F_WRLCK;
-            if (!setLock(entry.fd, entry.held)) {
+            const auto readOnly = [](int fd) { return (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY; };
+            bool locked = false;
+            for (;;) {
+                entry.fd = openLockFile(m_key);
+                if (entry.fd < 0) {
+                    locked = true;
+                    break;
+                }
+                entry.held = readOnly(entry.fd) ? F_RDLCK : F_WRLCK;
+                locked = setLock(entry.fd, entry.held);
+                if (!locked || isTheLockFile(entry.fd, m_key))
+                    break;
+                ::close(entry.fd);
+            }
+            if (!locked) {
                 ::close(entry.fd);
                 registry().erase(m_key);
                 throw Error(inUse, companyPath);
             }
-        } else if (entry.fd >= 0) {
+        } else {
             // Compaction or repair of another instance takes seconds at most.
             int waited = 0;
-            while (!setLock(entry.fd, F_RDLCK)) {
+            while (!openAndLock(entry.fd, m_key, F_RDLCK, companyByte)) {
+                ::close(entry.fd);
                 if (waited >= waitForRewriteMs) {
-                    ::close(entry.fd);
                     registry().erase(m_key);
                     throw Error(inUse, companyPath);
                 }
@@ -151,8 +223,7 @@ CompanyHold::~CompanyHold()
     Entry &entry = registry()[m_key];
     if (--entry.holds > 0 || entry.exclusive)
         return;
-    if (entry.fd >= 0)
-        ::close(entry.fd);
+    letGo(entry.fd, m_key);
     registry().erase(m_key);
 }
 
@@ -164,11 +235,12 @@ ExclusiveUse::ExclusiveUse(const QString &companyPath, const QString &inUseMessa
     if (entry.exclusive)
         throw Error(inUseMessage, companyPath);
     const bool fresh = entry.fd < 0;
-    if (fresh)
-        entry.fd = openLockFile(m_key, modeOf); // one lock file, whatever link the path went through
-    // Changing this process's shared lock into an exclusive one is one
-    // step: it fails, keeping the shared lock, while another holds one.
-    if (entry.fd < 0 || !setLock(entry.fd, F_WRLCK)) {
+    // One lock file, whatever link the path went through. Changing this
+    // process's shared lock into an exclusive one is one step: it fails,
+    // keeping the shared lock, while another holds one.
+    const bool alone = fresh ? openAndLock(entry.fd, m_key, F_WRLCK, companyByte, modeOf)
+                             : setLock(entry.fd, F_WRLCK);
+    if (entry.fd < 0 || !alone) {
         if (fresh) {
             if (entry.fd >= 0)
                 ::close(entry.fd);
@@ -191,30 +263,49 @@ ExclusiveUse::~ExclusiveUse()
         setLock(entry.fd, entry.held);
         return;
     }
-    ::close(entry.fd);
+    letGo(entry.fd, m_key);
     registry().erase(m_key);
 }
-
-namespace {
-
-// The lock files whose code bytes this process holds, open until it ends.
-std::map<QString, int> &codeLockFiles()
-{
-    static std::map<QString, int> files;
-    return files;
-}
-
-} // namespace
 
 void holdCodeOfFile(const QString &companyPath, int code)
 {
     std::lock_guard guard(registryMutex());
     const QString key = keyOf(companyPath);
     auto it = codeLockFiles().find(key);
-    if (it == codeLockFiles().end())
-        it = codeLockFiles().emplace(key, openLockFile(key)).first;
-    if (it->second >= 0)
-        setLock(it->second, F_RDLCK, codeByte + code);
+    if (it == codeLockFiles().end()) {
+        // Nobody locks a code byte exclusively but an instance removing the
+        // file, for a moment.
+        int fd = -1;
+        while (!openAndLock(fd, key, F_RDLCK, codeByte + code)) {
+            ::close(fd);
+            QThread::msleep(1);
+        }
+        it = codeLockFiles().emplace(key, CodeFile { fd, {} }).first;
+    } else if (it->second.fd >= 0) {
+        setLock(it->second.fd, F_RDLCK, codeByte + code);
+    }
+    if (!it->second.codes.contains(code))
+        it->second.codes << code;
+}
+
+void letGoCodeOfFile(const QString &companyPath, int code)
+{
+    std::lock_guard guard(registryMutex());
+    const QString key = keyOf(companyPath);
+    const auto it = codeLockFiles().find(key);
+    if (it == codeLockFiles().end() || !it->second.codes.removeOne(code))
+        return;
+    if (it->second.fd >= 0)
+        setLock(it->second.fd, F_UNLCK, codeByte + code);
+    if (!it->second.codes.isEmpty())
+        return;
+    const int fd = it->second.fd;
+    codeLockFiles().erase(it);
+    // With its last code the file goes too, unless the company is open here.
+    if (registry().contains(key))
+        ::close(fd);
+    else
+        letGo(fd, key);
 }
 
 std::optional<bool> codeOfFileHeld(const QString &companyPath, int code)

@@ -10,7 +10,8 @@ namespace velto::db {
 // the company ("<company>-lock"): each instance that has the company open
 // holds a shared lock on its first byte from opening to closing, and
 // whoever rewrites the file (compaction, repair) needs that byte alone. The operating system lets
-// go of the locks of a process that ends in any way, a kill included.
+// go of the locks of a process that ends in any way, a kill included. The
+// instance that lets go last, holding nothing else in it, removes the file.
 
 // This instance has the company open while the object lives. Several
 // holds of one company in one process count as one. Waits a moment while
@@ -50,10 +51,12 @@ private:
     QString m_key;
 };
 
-// A multiuser code this process holds, as long as it lives: its own byte
-// of the company's lock file, which the system frees when the process
-// ends in any way. Nothing is held where the lock file cannot be opened.
+// A multiuser code this process holds, until it lets go of it or ends:
+// its own byte of the company's lock file, which the system frees when the
+// process ends in any way. Nothing is held where the lock file cannot be
+// opened.
 void holdCodeOfFile(const QString &companyPath, int code);
+void letGoCodeOfFile(const QString &companyPath, int code);
 
 // Whether a living process holds the code; nullopt when the lock file
 // cannot tell (missing, unreadable).

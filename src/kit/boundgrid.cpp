@@ -136,9 +136,10 @@ void BoundGrid::setModel(QAbstractItemModel *model)
     fitColumns(Fit::Exactly);
 }
 
-void BoundGrid::setColumns(QList<GridColumn> columns)
+void BoundGrid::setColumns(QList<GridColumn> columns, ColumnOrder order)
 {
     m_columns = std::move(columns);
+    m_order = order;
     applyColumns();
     fitColumns(Fit::Exactly);
 }
@@ -218,6 +219,12 @@ void BoundGrid::applyColumns()
         }
         setColumnHidden(c, !described || hidden);
     }
+    if (m_order == ColumnOrder::Described) {
+        int place = 0;
+        for (const GridColumn &described : std::as_const(m_columns))
+            if (const int c = columnNamed(model(), described.name); c >= 0)
+                horizontalHeader()->moveSection(horizontalHeader()->visualIndex(c), place++);
+    }
 }
 
 void BoundGrid::sizeColumn(int column, int width)
@@ -233,9 +240,16 @@ int BoundGrid::neededWidth(int column) const
 
 void BoundGrid::fitColumns(Fit fit)
 {
-    // Only described columns are sized by the grid.
-    if (m_columns.isEmpty() || !model())
+    if (!model())
         return;
+    // Columns no window described keep the widths they are given, but none
+    // cuts its caption.
+    if (m_columns.isEmpty()) {
+        for (int c = 0; c < model()->columnCount(); ++c)
+            if (!isColumnHidden(c) && columnWidth(c) < horizontalHeader()->sectionSizeHint(c))
+                sizeColumn(c, horizontalHeader()->sectionSizeHint(c));
+        return;
+    }
     for (int c = 0; c < model()->columnCount(); ++c) {
         if (isColumnHidden(c))
             continue;

@@ -60,8 +60,11 @@ public:
     // or the same statement again, the columns keep their captions, formats
     // and widths; the first rows size every column to its caption and
     // texts, and the stretching column takes what is left of the grid's
-    // width, as long as the user has not sized a column.
-    void setColumns(QList<GridColumn> columns);
+    // width, as long as the user has not sized a column. With
+    // ColumnOrder::Described the columns stand as described instead (the
+    // model keeps its order: a header click still reports the rows' column).
+    enum class ColumnOrder { Rows, Described };
+    void setColumns(QList<GridColumn> columns, ColumnOrder order = ColumnOrder::Rows);
 
     // A column hidden stays hidden whenever rows are read again.
     void setColumnVisible(int column, bool visible);
@@ -127,6 +130,7 @@ private:
 
     QList<int> m_widthsBeforeReset;
     QList<GridColumn> m_columns;
+    ColumnOrder m_order = ColumnOrder::Rows;
     QSet<QString> m_hiddenNames; // case-folded
     bool m_sizing = false; // the grid itself sizes a column
     bool m_applying = false; // the grid itself captions its columns

@@ -23,8 +23,10 @@ Control *named(Control *control, const char *name, const char *tip)
     return control;
 }
 
-// Selects after the event that brought the focus, so that a click's own
-// placing of the cursor does not undo it.
+// Selects as the focus comes, so that the first key typed replaces the
+// text, and again after the event that brought it, so that a click's own
+// placing of the cursor does not undo it; keys typed meanwhile (typed
+// ahead as the window opened) are kept.
 class SelectOnFocus : public QObject
 {
 public:
@@ -37,8 +39,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn)
-            QTimer::singleShot(0, static_cast<QLineEdit *>(watched), &QLineEdit::selectAll);
+        if (event->type() == QEvent::FocusIn) {
+            auto *field = static_cast<QLineEdit *>(watched);
+            field->selectAll();
+            QTimer::singleShot(0, field, [field, shown = field->text()] {
+                if (field->text() == shown)
+                    field->selectAll();
+            });
+        }
         return false;
     }
 };

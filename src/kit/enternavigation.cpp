@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace velto::kit {
 
@@ -25,6 +26,7 @@ const char firstProperty[] = "velto_firstInTabOrder";
 // What tabAfter ties: the field's control, and the control's field.
 const char followerProperty[] = "velto_tabFollower";
 const char leaderProperty[] = "velto_tabLeader";
+const char escapeClosesProperty[] = "velto_escapeCloses";
 
 QWidget *tiedTo(const QWidget *w, const char *tie)
 {
@@ -88,33 +90,21 @@ bool editsACell(const QWidget *w)
     return false;
 }
 
-// Where the dialog's tab order begins: the control it named, else the
+// Where the window's tab order begins: the control it named, else the
 // first in the focus chain.
-QWidget *tabOrderStart(QWidget *dialog)
+QWidget *tabOrderStart(QWidget *window)
 {
-    auto *first = qobject_cast<QWidget *>(dialog->property(firstProperty).value<QObject *>());
-    return first && first->window() == dialog ? first : dialog->nextInFocusChain();
+    auto *first = qobject_cast<QWidget *>(window->property(firstProperty).value<QObject *>());
+    return first && window->isAncestorOf(first) ? first : window->nextInFocusChain();
 }
 
 // A dialog opens on the field its window chose, or else on the first one
 // in the tab order: never on a button, where a typed space would press it.
-void focusFirstField(QWidget *dialog)
+void focusChosenOrFirstField(QWidget *dialog)
 {
     if (const QWidget *chosen = dialog->focusWidget(); chosen && chosen != dialog && isFirstFieldKind(chosen))
         return;
-    QWidget *start = tabOrderStart(dialog);
-    QWidget *w = start;
-    do {
-        if (w == dialog)
-            continue;
-        if (isFirstFieldKind(w) && takesTab(w, dialog)) {
-            if (isChoice(w) && qobject_cast<const QAbstractButton *>(w)->autoExclusive()
-                && !qobject_cast<const QAbstractButton *>(w)->isChecked())
-                continue; // Tab reaches an option group at its chosen option
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    } while ((w = w->nextInFocusChain()) && w != start);
+    focusFirstField(dialog);
 }
 
 // What a dialog's Esc does instead of pressing its "Odustani".
@@ -136,24 +126,41 @@ QDialog *dialogOf(QWidget *w)
     return dialog && !qobject_cast<QMessageBox *>(dialog) ? dialog : nullptr;
 }
 
-// Esc in a dialog: what it asked for, else its "Odustani" pressed. False
-// leaves the key to the dialog (Qt's reject).
-bool escapeFrom(QDialog *dialog)
+// Esc in a dialog: what it asked for, else its "Odustani" pressed, else
+// the dialog rejected. Taken before the field sees it, so that a field
+// that lets only some keys through (a number search box) cannot keep the
+// user in a list.
+void escapeFrom(QDialog *dialog)
 {
     for (const QObject *child : dialog->children()) {
         if (const auto *action = dynamic_cast<const EscapeAction *>(child)) {
             action->run();
-            return true;
+            return;
         }
     }
     for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
         if (button->text() == u"Odustani" && button->window() == dialog && button->isEnabled()
             && button->isVisibleTo(dialog)) {
             button->click();
-            return true;
+            return;
         }
     }
-    return false;
+    dialog->reject();
+}
+
+// The child window an Esc has reached with no field of it taking the key:
+// the frame of one in the main window's area, or a window shown on its own
+// where there is no area, closed as its close button closes it.
+bool closeOnEscapeReached(QWidget *w)
+{
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(w)) {
+        frame->close();
+        return true;
+    }
+    if (!w->isWindow() || !w->property(escapeClosesProperty).toBool())
+        return false;
+    w->close();
+    return true;
 }
 
 bool isCtrlF4(const QKeyEvent *key)
@@ -169,6 +176,46 @@ QMdiSubWindow *activeChildWindow(const QWidget *w)
     return area ? area->activeSubWindow() : nullptr;
 }
 
+// The dialog on top that blocks the window the key arrived at: a fast
+// typist or a scanner sends its keys as the button that opens a dialog is
+// pressed, and those keys still arrive at the window beneath it. A message
+// box is left out: keys typed ahead never answer a question not yet seen.
+QDialog *dialogTypedAhead(QObject *watched)
+{
+    auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!modal || qobject_cast<QMessageBox *>(modal) || !modal->isVisible())
+        return nullptr;
+    QWidget *target = nullptr;
+    if (watched->isWidgetType()) {
+        target = static_cast<QWidget *>(watched)->window();
+    } else if (auto *window = qobject_cast<QWindow *>(watched)) {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == window)
+                target = w;
+    }
+    if (!target)
+        return nullptr;
+    for (const QWidget *w = target; w; w = w->parentWidget())
+        if (w == modal)
+            return nullptr; // the dialog itself, or a list it dropped down
+    return modal;
+}
+
+// Hands the key on to the field the dialog opened on, as if it had been
+// typed there. The dialog is made the active window first, as the window
+// system would have done before the key: its field sees its focus (and
+// selects its text) before the key arrives.
+void typeInto(QDialog *dialog, const QKeyEvent *key)
+{
+    if (QApplication::activeWindow() != dialog)
+        QApplication::setActiveWindow(dialog);
+    if (!dialog->focusWidget())
+        focusFirstField(dialog);
+    QWidget *field = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(field, &copy);
+}
+
 // One filter on the application sees every key before the field does, and
 // so also the fields a window adds after it was set up.
 class KeyFilter : public QObject
@@ -179,11 +226,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            if (QDialog *dialog = dialogTypedAhead(watched)) {
+                typeInto(dialog, static_cast<QKeyEvent *>(event));
+                return true;
+            }
+        }
         if (!watched->isWidgetType())
             return false;
         if (event->type() == QEvent::Show) {
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
-                focusFirstField(dialog);
+                focusChosenOrFirstField(dialog);
             return false;
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
@@ -210,8 +263,12 @@ protected:
         if ((!escape && !enter) || editsACell(widget))
             return false;
         if (escape) {
-            QDialog *dialog = dialogOf(widget);
-            return dialog && escapeFrom(dialog);
+            if (QDialog *dialog = dialogOf(widget)) {
+                escapeFrom(dialog);
+                return true;
+            }
+            // Seen again as the key climbs from the field that left it.
+            return closeOnEscapeReached(widget);
         }
         const QWidget *field = fieldOf(widget);
         if (field->property(keepProperty).toBool())
@@ -293,6 +350,29 @@ void enterMovesFocus(QWidget *window)
 void onEscape(QDialog *dialog, std::function<void()> action)
 {
     new EscapeAction(dialog, std::move(action));
+}
+
+void focusFirstField(QWidget *window)
+{
+    QWidget *start = tabOrderStart(window);
+    QWidget *w = start;
+    do {
+        // A child window's chain runs on through the main window's.
+        if (w == window || !window->isAncestorOf(w))
+            continue;
+        if (isFirstFieldKind(w) && takesTab(w, window)) {
+            if (isChoice(w) && qobject_cast<const QAbstractButton *>(w)->autoExclusive()
+                && !qobject_cast<const QAbstractButton *>(w)->isChecked())
+                continue; // Tab reaches an option group at its chosen option
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    } while ((w = w->nextInFocusChain()) && w != start);
+}
+
+void closeOnEscape(QWidget *window)
+{
+    window->setProperty(escapeClosesProperty, true);
 }
 
 void setFirstInTabOrder(QWidget *control)

@@ -16,9 +16,15 @@ namespace velto::kit {
 //   the first field of its tab order (the first of setTabOrder's list, or
 //   the first in Qt's focus chain);
 // - Enter on a focused button presses it, in every window, as Space does;
-// - Esc in a dialog presses its "Odustani" (a dialog without one rejects);
+// - Esc in a dialog presses its "Odustani" (a dialog without one rejects,
+//   also when its field would keep the key, as a search box does);
+// - Esc in a child window of the main window that no field of it took
+//   closes it as its close button does (closeOnEscape);
 // - Ctrl+F4 closes the active child window of the main window's area as
-//   its close button does, so the window asks first what it asks there.
+//   its close button does, so the window asks first what it asks there;
+// - keys typed while a dialog opens (a fast typist's, a scanner's) that
+//   still arrive at the window beneath it go on to the field the dialog
+//   opened on, as if typed there; a message box takes none of them.
 // A cell being edited in a grid keeps its Enter and Esc.
 void installSharedKeys();
 
@@ -28,8 +34,19 @@ void installSharedKeys();
 // the window later follow too.
 void enterMovesFocus(QWidget *window);
 
+// The focus on the first field of the window's tab order (the first of
+// setTabOrder's list, or the first in Qt's focus chain), as a dialog opens
+// when it chose none: a child window of the main window opens so too.
+void focusFirstField(QWidget *window);
+
 // Esc in the dialog runs the action rather than pressing its "Odustani".
 void onEscape(QDialog *dialog, std::function<void()> action);
+
+// Esc in the window, shown on its own where the main window's area of
+// child windows is missing, closes it as its close button does, as it
+// closes every child window of the area; a field that takes Esc itself (a
+// cell being edited, an open list) keeps it.
+void closeOnEscape(QWidget *window);
 
 // The control the window's tab order begins with (setTabOrder's first).
 void setFirstInTabOrder(QWidget *control);

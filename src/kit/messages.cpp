@@ -13,6 +13,10 @@ namespace velto::kit {
 namespace {
 
 const QString title = QStringLiteral("Velto");
+// The letter of each answer chooses it, with Alt or alone (a message box
+// takes a button's letter typed on its own).
+const QString yesAnswer = QStringLiteral("&Da");
+const QString noAnswer = QStringLiteral("&Ne");
 
 // Runs the box. The window it was shown over takes the activation back as
 // it closes, and with it the focus stands again in the window's field: the
@@ -79,12 +83,12 @@ void showFailedPosting(QWidget *parent, const Error &error)
 
 bool ask(QWidget *parent, const QString &text)
 {
-    return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"));
+    return twoWay(parent, text, yesAnswer, noAnswer);
 }
 
 bool ask(QWidget *parent, const QString &text, const QString &caption)
 {
-    return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"), caption);
+    return twoWay(parent, text, yesAnswer, noAnswer, caption);
 }
 
 bool askYesFirst(QWidget *parent, const QString &text)
@@ -94,7 +98,7 @@ bool askYesFirst(QWidget *parent, const QString &text)
 
 bool askYesFirst(QWidget *parent, const QString &text, const QString &caption)
 {
-    return twoWay(parent, text, QStringLiteral("Da"), QStringLiteral("Ne"), caption, true);
+    return twoWay(parent, text, yesAnswer, noAnswer, caption, true);
 }
 
 bool confirm(QWidget *parent, const QString &text)

@@ -28,7 +28,8 @@ void showPostingError(QWidget *parent, const core::PostingError &error);
 // failed, for a failed posting step), then that nothing was changed.
 void showFailedPosting(QWidget *parent, const Error &error);
 
-// "Da" / "Ne"; No is the default and the Esc answer.
+// "Da" / "Ne", answered also by D and N (alone or with Alt); No is the
+// default and the Esc answer.
 bool ask(QWidget *parent, const QString &text);
 bool ask(QWidget *parent, const QString &text, const QString &caption);
 

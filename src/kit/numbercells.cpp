@@ -5,7 +5,11 @@
 #include "kit/numberentry.h"
 
 #include <QAbstractItemView>
+#include <QDateTime>
 #include <QLineEdit>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace velto::kit {
 
@@ -28,6 +32,45 @@ bool isWhole(const QVariant &value)
     default:
         return false;
     }
+}
+
+// A date as the user reads it, of a value that holds one: a date, or a
+// date kept as ISO text (with a time of day, which is shown when it is not
+// midnight); none for any other value.
+std::optional<QString> shownDate(const QVariant &value)
+{
+    QDateTime moment;
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return core::formatDate(value.toDate());
+    case QMetaType::QDateTime:
+        moment = value.toDateTime();
+        break;
+    case QMetaType::QString: {
+        static const QRegularExpression iso(
+            QStringLiteral("^\\d{4}-\\d{2}-\\d{2}(?:[ T]\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d+)?)?)?$"));
+        const QString text = value.toString();
+        if (!iso.match(text).hasMatch())
+            return std::nullopt;
+        const QDate date = db::dateFromIso(text);
+        if (!date.isValid())
+            return std::nullopt;
+        QTime time(0, 0);
+        if (text.size() > 10) {
+            const QString clock = text.mid(11, 8);
+            time = QTime::fromString(clock, clock.size() == 5 ? u"HH:mm" : u"HH:mm:ss");
+        }
+        moment = QDateTime(date, time);
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (!moment.isValid())
+        return std::nullopt;
+    if (moment.time() == QTime(0, 0))
+        return core::formatDate(moment.date());
+    return core::formatDate(moment.date()) + moment.time().toString(u" HH:mm:ss");
 }
 
 } // namespace
@@ -75,6 +118,10 @@ QString NumberCells::text(const QModelIndex &index) const
     // 1250 as "1,250".
     if (isWhole(value))
         return value.toString();
+    // A date read into a column no window described (a server's date, a
+    // date kept as text) reads as the user writes dates, never as stored.
+    if (const std::optional<QString> date = shownDate(value))
+        return *date;
     return displayText(value, QLocale());
 }
 

@@ -13,7 +13,8 @@ namespace velto::kit {
 // written for the user (decimal comma, 1.234,56), in the number format
 // of its column when one is given, else as the plain number with the
 // decimals it has (1250,5); whole numbers without a format in plain
-// digits. Text and dates pass as they stand. The cells of number columns are typed in number fields. Every
+// digits. Dates, as dates or as ISO text, read dd.mm.yyyy in every column;
+// other text passes as it stands. The cells of number columns are typed in number fields. Every
 // bound grid shows its cells through it; other views are given it with
 // showNumbers.
 class NumberCells : public QStyledItemDelegate

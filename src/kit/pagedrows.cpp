@@ -32,6 +32,29 @@ QString keysSql(const QStringList &order, const QString &each)
     return keys.size() == 1 ? keys.first() : u'(' + keys.join(QStringLiteral(", ")) + u')';
 }
 
+// Whether the first row's order keys come before the second's, as the
+// engines order them: numbers by value, texts (Croatian keys) byte by byte.
+bool keysBefore(const QVariantList &a, const QVariantList &b)
+{
+    for (int i = 0; i < a.size() && i < b.size(); ++i) {
+        const QVariant &x = a.at(i);
+        const QVariant &y = b.at(i);
+        bool xNumber = false;
+        bool yNumber = false;
+        const double xValue = x.typeId() == QMetaType::QString ? 0 : x.toDouble(&xNumber);
+        const double yValue = y.typeId() == QMetaType::QString ? 0 : y.toDouble(&yNumber);
+        if (xNumber && yNumber) {
+            if (xValue != yValue)
+                return xValue < yValue;
+            continue;
+        }
+        const int order = x.toString().toUtf8().compare(y.toString().toUtf8());
+        if (order != 0)
+            return order < 0;
+    }
+    return false;
+}
+
 } // namespace
 
 PagedRows::PagedRows(QObject *parent)
@@ -311,6 +334,63 @@ bool PagedRows::reread(const QVariantList &keys)
     m_rows[row] = found.first();
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     return true;
+}
+
+int PagedRows::rereadRow(const QString &column, const QVariant &value)
+{
+    Q_ASSERT(!m_list.distinctNumbers);
+    const int c = columnOf(column);
+    if (!m_db || c < 0 || value.isNull())
+        return -1;
+    int row = 0;
+    while (row < m_rows.size() && m_rows.at(row).at(c).toString() != value.toString())
+        ++row;
+    if (row == m_rows.size())
+        row = -1;
+
+    QStringList columns { m_list.columns };
+    for (int i = 0; i < m_list.order.size(); ++i)
+        columns << m_list.order.at(i) + QStringLiteral(" AS ") + keyName(i);
+    const QString where = m_list.condition.isEmpty() ? QString() : u'(' + m_list.condition + QStringLiteral(") AND ");
+    QSqlQuery q = m_db->exec(db::withCroatianKeys(QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 = ?")
+                                                      .arg(columns.join(QStringLiteral(", ")), m_list.table, where, column)),
+        m_list.values + QVariantList { value });
+    if (!q.next()) {
+        if (row >= 0) {
+            beginRemoveRows({}, row, row);
+            m_rows.removeAt(row);
+            endRemoveRows();
+        }
+        return -1;
+    }
+    QVariantList fresh;
+    for (int i = 0; i < q.record().count(); ++i)
+        fresh << q.value(i);
+    const QVariantList keys = keysOf(fresh);
+
+    // Its place among the other rows read.
+    int at = 0;
+    const int others = int(m_rows.size()) - (row >= 0 ? 1 : 0);
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (i != row && keysBefore(keysOf(m_rows.at(i)), keys))
+            ++at;
+    if ((at == 0 && !m_atStart) || (at == others && !m_atEnd))
+        return showAround(Bound::Before, Bound::AtOrAfter, keys);
+
+    if (row < 0) {
+        beginInsertRows({}, at, at);
+        m_rows.insert(at, fresh);
+        endInsertRows();
+        return at;
+    }
+    if (at != row) {
+        beginMoveRows({}, row, row, {}, at > row ? at + 1 : at);
+        m_rows.move(row, at);
+        endMoveRows();
+    }
+    m_rows[at] = fresh;
+    emit dataChanged(index(at, 0), index(at, columnCount() - 1));
+    return at;
 }
 
 int PagedRows::columnOf(const QString &name) const

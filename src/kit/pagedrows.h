@@ -70,6 +70,13 @@ public:
     // Reads anew the row of these order keys when it is among the rows, as
     // the list holds it now; false when it is not.
     bool reread(const QVariantList &keys);
+    // Reads anew the row whose column (as the statement names it) holds
+    // the value and puts it where its keys now place it among the rows,
+    // the others as they were read: a renamed row moves to its place at
+    // once. A row placed beyond the rows read brings the rows around it
+    // instead. Returns its row; -1, the row taken out, when the list no
+    // longer holds it.
+    int rereadRow(const QString &column, const QVariant &value);
 
     // A column by the name the statement gives it, in any letters (a
     // server gives small ones); -1 when there is none. A caption a view

@@ -70,7 +70,10 @@ QSize Proportions::minimumSize() const
             continue;
         width = std::max(width, needed(smallestWidth(share.control), share.width));
         if (share.height > 0) {
-            const int smallest = std::max(share.control->minimumHeight(), share.control->minimumSizeHint().height());
+            // A box whose lines wrap needs the height of its lines.
+            int smallest = std::max(share.control->minimumHeight(), share.control->minimumSizeHint().height());
+            if (share.control->hasHeightForWidth())
+                smallest = std::max(smallest, share.control->heightForWidth(qRound(share.width * m_window->width())));
             height = std::max(height, needed(smallest, share.height));
             continue;
         }

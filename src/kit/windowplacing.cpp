@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -19,18 +20,34 @@ namespace {
 
 const char fitName[] = "velto_screenFit";
 
+// The widths of the window's frame on each side.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return { inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+        frame.bottom() - inner.bottom() };
+}
+
 // The room a window's inner area has: its screen's available area less the
-// window's frame.
+// window's frame. Until a desktop has framed the window its frame is not
+// known (no title bar above: none at all, or offscreen a border alone),
+// and a window manager then either puts the title bar above the window
+// where it was placed or puts the frame there and moves the window down by
+// the title bar: room for a title bar as high as the style's is kept free
+// above and below, so that either leaves the window whole on the screen.
 QRect roomFor(const QWidget *window)
 {
     const QScreen *screen = QGuiApplication::screenAt(window->geometry().center());
     if (!screen)
         screen = window->screen();
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return screen->availableGeometry().marginsRemoved(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                                                               frame.right() - inner.right(),
-                                                               frame.bottom() - inner.bottom()));
+    QMargins frame = frameOf(window);
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    if (!(window->windowFlags() & Qt::FramelessWindowHint) && frame.top() <= frame.bottom()) {
+        frame.setTop(title);
+        frame.setBottom(frame.bottom() + title);
+    }
+    return screen->availableGeometry().marginsRemoved(frame);
 }
 
 // The least size the window's controls need: its own minimum, its layout's
@@ -50,6 +67,7 @@ QSize leastSize(const QWidget *window)
 void scrollOver(QWidget *window, const QSize &least)
 {
     auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("velto_screenScroll"));
     // Tab passes from the last control to the first, not by the area.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -93,6 +111,9 @@ void scrollOver(QWidget *window, const QSize &least)
 // within the room.
 void fit(QWidget *window, const QSize &placed, bool showing)
 {
+    // The desktop places a maximised window, frame and all.
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
     const QRect room = roomFor(window);
     const QSize least = leastSize(window);
     const bool scrolls = showing && (least.width() > room.width() || least.height() > room.height());
@@ -108,7 +129,8 @@ void fit(QWidget *window, const QSize &placed, bool showing)
 }
 
 // Fits the window again each time it is shown, after its controls have
-// been shown or hidden.
+// been shown or hidden, and once more when the desktop has framed it (a
+// window manager may move it down by its title bar as it does).
 class ShownOnScreen : public QObject
 {
 public:
@@ -125,13 +147,24 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Show)
+        if (watched != m_window)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show) {
             fit(m_window, placed, true);
+            m_frame = frameOf(m_window);
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && m_window->isVisible()
+            && frameOf(m_window) != m_frame) {
+            // Only a frame that changed: a window the user drags stays
+            // where it is put.
+            m_frame = frameOf(m_window);
+            fit(m_window, m_window->size(), false);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget *m_window;
+    QMargins m_frame;
 };
 
 // Keeps the window on its screen, at this size where it can.

@@ -17,10 +17,11 @@ void placeOnScreen(QWidget *window, double left, double top, double width, doubl
 // of child windows), on the screen; of the screen when there is none.
 void placeOnArea(QWidget *window, const QWidget *area, double left, double top, double width, double height);
 
-// Keeps a top-level window inside the available area of its screen, now
-// and each time it is shown: never larger than that area and moved onto
-// it. A window whose controls need more room than the screen has shows
-// them in a scroll area that follows the focus.
+// Keeps a top-level window inside the available area of its screen, now,
+// each time it is shown and once its desktop has framed it: never larger
+// than that area and moved onto it, with room for its title bar. A window
+// whose controls need more room than the screen has shows them in a
+// scroll area that follows the focus.
 void fitOnScreen(QWidget *window);
 
 // One widget of a centred stack; width 0 keeps the widget's own width.

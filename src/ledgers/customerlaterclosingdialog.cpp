@@ -27,7 +27,7 @@ CustomerLaterClosingDialog::CustomerLaterClosingDialog(QWidget *parent)
     kit::BusyCursor busy;
     setObjectName(QStringLiteral("Form106"));
     setWindowTitle(QStringLiteral("Naknadno zatvaranje izlaznih računa"));
-    invoiceGrid->setColumns({ kit::nameColumn("Skladiste", "Skladiste"), kit::wholeColumn("Godina", "Godina"),
+    invoiceGrid->setColumns({ kit::nameColumn("Skladiste", "Skladište"), kit::wholeColumn("Godina", "Godina"),
         kit::wholeColumn("Broj", "Broj"), kit::dateColumn("Datum", "Datum"), kit::amountColumn("Ukupno:", "Ukupno:"),
         kit::amountColumn("Naplaćeno:", "Naplaćeno:"), kit::amountColumn("Dugovanje:", "Dugovanje:") });
     kit::showRows(m_books, db().select(core::iraBookListSql()));

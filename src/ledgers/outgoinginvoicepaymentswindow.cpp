@@ -74,7 +74,7 @@ OutgoingInvoicePaymentsWindow::OutgoingInvoicePaymentsWindow(QWidget *parent)
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
     }
-    invoiceGrid->setColumns({ kit::textColumn("Skladiste", "Skladiste"), kit::wholeColumn("Godina", "Godina"),
+    invoiceGrid->setColumns({ kit::textColumn("Skladiste", "Skladište"), kit::wholeColumn("Godina", "Godina"),
         kit::wholeColumn("Broj", "Broj"), kit::nameColumn("Kupac", "Kupac"), kit::dateColumn("Datum", "Datum"),
         kit::dateColumn("Dospijeće", "Dospijeće"), kit::amountColumn("Iznos", "Iznos") });
     closingGrid->setColumns({ kit::dateColumn("Datum", "Datum"), kit::amountColumn("Iznos", "Iznos"),

@@ -151,7 +151,7 @@ PartnerCardsWindow::PartnerCardsWindow(Partneri kartice, bool skladistaOdvojeno,
         contactsGrid->setModel(m_contacts);
         contactsGrid->setColumns({ kit::dateColumn("Datum", "Datum"), kit::nameColumn("Napomena", "Napomena") });
         invoicesGrid->setModel(m_invoices);
-        invoicesGrid->setColumns({ kit::wholeColumn("Godina", "Godina"), kit::textColumn("Skladiste", "Skladiste"),
+        invoicesGrid->setColumns({ kit::wholeColumn("Godina", "Godina"), kit::textColumn("Skladiste", "Skladište"),
             kit::nameColumn("Knjiga IRA", "Knjiga IRA"), kit::wholeColumn("Broj", "Broj"),
             kit::dateColumn("Datum", "Datum") });
         invoiceLinesGrid->setModel(m_invoiceLines);

@@ -17,6 +17,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/rowsmodel.h"
 #include "state/programstate.h"
@@ -45,10 +46,11 @@ CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     , nameList(new kit::BoundList(this))
     , addButton(kit::button(this, "Command1", "Dodaj", member.dodajTip))
     , deleteButton(kit::button(this, "Command2", "Izbriši", member.izbrisiTip))
-    , listRows(new kit::RowsModel(this))
+    , listRows(member.paged ? static_cast<QAbstractItemModel *>(new kit::PagedRows(this)) : new kit::RowsModel(this))
     , m_member(member)
     , m_proportions(new kit::Proportions(this))
-    , m_rows(static_cast<kit::RowsModel *>(listRows))
+    , m_rows(qobject_cast<kit::RowsModel *>(listRows))
+    , m_pages(qobject_cast<kit::PagedRows *>(listRows))
 {
     setObjectName(QLatin1String(member.objectName));
     setWindowTitle(QString::fromUtf8(member.caption));
@@ -63,6 +65,22 @@ CodeListWindow::CodeListWindow(const Member &member, QWidget *parent)
     connect(listRows, &QAbstractItemModel::modelReset, this, [this] { m_rowsByKeyKnown = false; });
     connect(listRows, &QAbstractItemModel::rowsInserted, this, [this] { m_rowsByKeyKnown = false; });
     connect(listRows, &QAbstractItemModel::rowsMoved, this, [this] { m_rowsByKeyKnown = false; });
+    // Paged rows come and go around the current one (a page put before
+    // the first, a seek); it keeps its place by its code.
+    Q_ASSERT(!member.paged || member.narrowRows);
+    if (m_pages) {
+        connect(m_pages, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+            if (m_current >= first)
+                m_current += last - first + 1;
+        });
+        connect(m_pages, &QAbstractItemModel::modelReset, this, [this] {
+            const int column = m_pages->columnOf(QStringLiteral("SIFRA"));
+            const QString key = m_record.value(QStringLiteral("SIFRA")).toString();
+            for (int row = 0; m_current >= 0 && row < m_pages->rowCount(); ++row)
+                if (m_pages->index(row, column).data().toString() == key)
+                    m_current = row;
+        });
+    }
     connect(nameList, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { makeCurrent(index.row()); });
     connect(addButton, &QPushButton::clicked, this, &CodeListWindow::addNew);
     connect(deleteButton, &QPushButton::clicked, this, &CodeListWindow::deleteChosen);
@@ -76,6 +94,10 @@ CodeListWindow::~CodeListWindow()
         binding.control->disconnect(this);
         binding.control->removeEventFilter(this);
     }
+    // The connection goes before the children: the view must not fetch
+    // pages from it on its way out.
+    if (m_pages)
+        m_pages->clear();
 }
 
 void CodeListWindow::load()
@@ -138,14 +160,19 @@ QSqlRecord CodeListWindow::currentRecord() const
 {
     if (m_current < 0)
         return QSqlRecord();
-    return m_member.narrowRows ? m_record : listRows->record(m_current);
+    return m_member.narrowRows ? m_record : listRecord(m_current);
+}
+
+QSqlRecord CodeListWindow::listRecord(int row) const
+{
+    return m_pages ? m_pages->record(row) : m_rows->record(row);
 }
 
 void CodeListWindow::readCurrentRecord()
 {
     if (!m_member.narrowRows)
         return;
-    m_record = m_current < 0 ? QSqlRecord() : listRows->record(m_current);
+    m_record = m_current < 0 ? QSqlRecord() : listRecord(m_current);
     if (m_current < 0)
         return;
     try {
@@ -168,8 +195,12 @@ QVariant CodeListWindow::currentSifra() const
 void CodeListWindow::requery()
 {
     const QVariant key = current(QStringLiteral("SIFRA"));
-    const RecordSource source = recordSource();
-    readRows(listRows, source.sql, source.values);
+    if (m_pages) {
+        m_pages->read(database(), pagedList());
+    } else {
+        const RecordSource source = recordSource();
+        readRows(m_rows, source.sql, source.values);
+    }
     // The current row stays the same record wherever the order put it.
     m_current = rowOf(key);
     readCurrentRecord();
@@ -179,6 +210,17 @@ void CodeListWindow::requery()
 
 void CodeListWindow::requeryCurrent()
 {
+    if (m_pages) {
+        // The row alone is read again and put in its place; one the list
+        // no longer holds (another group) goes with a new read.
+        const int row = m_pages->rereadRow(QStringLiteral("SIFRA"), current(QStringLiteral("SIFRA")));
+        if (row < 0)
+            return requery();
+        m_current = row;
+        readCurrentRecord();
+        nameList->setCurrentIndex(listRows->index(m_current, nameList->modelColumn()));
+        return;
+    }
     const RecordSource source = rowSource(current(QStringLiteral("SIFRA")));
     if (source.sql.isEmpty())
         return requery();
@@ -202,17 +244,25 @@ CodeListWindow::RecordSource CodeListWindow::recordSource() const
     return { db::withCroatianKeys(QString::fromUtf8(m_member.recordSource)), {} };
 }
 
-int CodeListWindow::rowOf(const QVariant &key) const
+kit::PagedList CodeListWindow::pagedList() const
+{
+    Q_ASSERT_X(false, "CodeListWindow::pagedList", "a paged member gives its list");
+    return {};
+}
+
+int CodeListWindow::rowOf(const QVariant &key)
 {
     if (!key.isValid())
         return -1;
+    if (m_pages)
+        return m_pages->locate(QStringLiteral("SIFRA"), key);
     if (!m_rowsByKeyKnown) {
         m_rowsByKey.clear();
-        m_rowsByKey.reserve(listRows->rowCount());
-        const int column = listRows->record().indexOf(QStringLiteral("SIFRA"));
+        m_rowsByKey.reserve(m_rows->rowCount());
+        const int column = m_rows->record().indexOf(QStringLiteral("SIFRA"));
         // The first row of a key wins, as a walk from the top would find it.
-        for (int row = listRows->rowCount() - 1; row >= 0 && column >= 0; --row)
-            m_rowsByKey.insert(listRows->index(row, column).data().toString(), row);
+        for (int row = m_rows->rowCount() - 1; row >= 0 && column >= 0; --row)
+            m_rowsByKey.insert(m_rows->index(row, column).data().toString(), row);
         m_rowsByKeyKnown = true;
     }
     return m_rowsByKey.value(key.toString(), -1);
@@ -233,7 +283,7 @@ void CodeListWindow::makeCurrent(int row)
 {
     if (m_dirty) {
         // Saving reads the rows again, and a new name may move the chosen one.
-        const QVariant key = row < 0 ? QVariant() : listRows->record(row).value(QStringLiteral("SIFRA"));
+        const QVariant key = row < 0 ? QVariant() : listRecord(row).value(QStringLiteral("SIFRA"));
         saveCurrent();
         row = rowOf(key);
     }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QAbstractItemModel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -22,8 +23,10 @@ class Database;
 
 namespace velto::kit {
 class BoundList;
+class PagedRows;
 class Proportions;
 class RowsModel;
+struct PagedList;
 } // namespace velto::kit
 
 namespace velto::masterdata {
@@ -60,6 +63,10 @@ public:
         // row are read from the table by its SIFRA when it becomes current.
         // A list of a hundred thousand rows then holds a few columns each.
         bool narrowRows = false;
+        // The list is read a page at a time along the index of its order
+        // (the member's pagedList()), the next page as it is scrolled to;
+        // a row looked for by its code is sought from the index.
+        bool paged = false;
     };
 
     // The statement that reads the rows in list order, with its values.
@@ -82,6 +89,7 @@ public:
     QPushButton *const deleteButton;
 
     // Index of the current row in listRows, -1 while the list is empty.
+    // In a paged list a search that seeks other rows moves it too.
     int currentRow() const { return m_current; }
     QVariant current(const QString &column) const;
     // The current row's SIFRA; throws "Nema tekućeg zapisa." while the list
@@ -118,6 +126,9 @@ protected:
     // The rows the list shows: the member's record source unless the
     // member narrows or orders them itself.
     virtual RecordSource recordSource() const;
+    // The rows of a paged member's list, a page at a time; SIFRA among its
+    // columns.
+    virtual kit::PagedList pagedList() const;
     // The statement that reads the one row of this SIFRA as the list shows
     // it, so that a save reads only the row it wrote; no statement (the
     // default) reads the whole list again after each save.
@@ -128,7 +139,12 @@ protected:
     // Makes this row of listRows current (-1 for none), writing pending edits
     // of the row it leaves.
     void makeCurrent(int row);
-    int rowOf(const QVariant &key) const;
+    // The row of this SIFRA in listRows, -1 when the list has none; a
+    // paged list seeks it from the index when it is not among the rows
+    // read.
+    int rowOf(const QVariant &key);
+    // A row of listRows as its statement names the columns.
+    QSqlRecord listRecord(int row) const;
 
     // Writes the bound fields the user changed into the current row now and
     // reads the row again (the rows, for a member without rowSource), so that
@@ -166,7 +182,9 @@ protected:
     // its row (whether the row was stored or refused).
     virtual void fieldLeft(QLineEdit *) {}
 
-    QSqlQueryModel *const listRows;
+    // The rows read whole (kit::RowsModel) or, for a paged member, a page at
+    // a time (kit::PagedRows).
+    QAbstractItemModel *const listRows;
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -216,7 +234,8 @@ private:
     QSqlRecord m_record;
     std::unique_ptr<db::Database> m_db;
     kit::Proportions *m_proportions;
-    kit::RowsModel *const m_rows; // listRows
+    kit::RowsModel *const m_rows; // listRows, when read whole
+    kit::PagedRows *const m_pages; // listRows, when paged
     QList<Binding> m_bindings;
     QList<QLineEdit *> m_savedOnLeave;
     int m_current = -1;

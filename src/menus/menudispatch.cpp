@@ -5,6 +5,7 @@
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
 #include "books/kpibookwindow.h"
+#include "books/vatreturnwindow.h"
 #include "db/error.h"
 #include "kit/messages.h"
 #include "ledgers/incominginvoicepaymentswindow.h"
@@ -22,6 +23,7 @@
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
 #include "production/orderopening.h"
+#include "production/reworkorderlistwindow.h"
 #include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
 #include "purchasing/purchaseorderwindow.h"
@@ -94,6 +96,7 @@ const Opener openers[] = {
     {"Sifarnici_knjige_ira", &sales::OutgoingInvoiceBookListWindow::open},
     {"KPI_Upis", &books::KpiBookWindow::open},
     {"PDI_Upis", &books::FixedAssetListWindow::open},
+    {"PDV_obrasci_Prijava", &books::PrijavaPdvObrasca},
     {"Blag_izv_Uplatnice", &books::CashBookWindow::openReceipts},
     {"Blag_izv_Isplatnice", &books::CashBookWindow::openPayouts},
     {"Trgovacka_knjiga_veleprodaje", &stock::TradeBookWindow::openWholesale},
@@ -117,6 +120,7 @@ const Opener openers[] = {
     {"Pregledi_narudzbenice", &purchasing::PurchaseOrderListWindow::showList},
     {"Pregledi_izdatnice", &stock::StockNoteListWindow::showIssueNotes},
     {"Pregledi_radni_nalozi", &production::WorkOrderListWindow::showWorkOrders},
+    {"Pregledi_radni_nalozi_dorada", &production::ReworkOrderListWindow::showReworkOrders},
     {"Pregledi_povratnice", &stock::StockNoteListWindow::showReturnNotes},
     {"Knjizenje_racun", &withoutSituation<&sales::ZapocniRacun>},
     {"Pregledi_racuni", &sales::InvoiceListWindow::showList},

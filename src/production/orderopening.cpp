@@ -12,11 +12,6 @@ namespace velto::production {
 
 namespace {
 
-core::ItemBinding byCode(const char *query, int code)
-{
-    return { QLatin1String(query), { { QStringLiteral("MULTISIFRA"), code } }, {} };
-}
-
 // What both kinds do with their window: the products and the warehouses,
 // after the consumed and cost lines that bindLines gives.
 template <typename Window>
@@ -26,9 +21,9 @@ stock::Opening opening(const char *statusText, const char *window, std::function
     return { QString::fromUtf8(statusText), QLatin1String(window), [] { return new Window; }, std::move(clear),
         [bindLines = std::move(bindLines)](kit::DocumentWindow &w) {
             auto &order = static_cast<OrderWindow &>(w);
-            pripremiProizvodnju(order.database(), state().MultiuserSifraProizvodnje);
+            pripremiProizvodnju(order.database(), order.productionCode());
             bindLines(order);
-            order.bindProducts(state().MultiuserSifraProizvodnje, state().VidljiveNabavneCijene);
+            order.bindProducts(order.productionCode(), state().VidljiveNabavneCijene);
         },
         std::move(number) };
 }
@@ -60,10 +55,7 @@ void ZapocniRadniNalogDorada(const QVariant &situacija)
         opening<ReworkOrderWindow>(
             " Knjiženje radnog naloga dorada", "Form152",
             [](db::Database &db) { ObrisiPrivremeneRadneNalogeDorada(db, state().MultiuserSifra); },
-            [](OrderWindow &w) {
-                w.bind(w.consumedLines(), byCode("STAVKE_RADNOG_NALOGA_DORADA_PRIVREMENO", state().MultiuserSifra));
-                w.bind(w.costLines(), byCode("STAVKE_RADNOG_NALOGA_DORADA_USLUGE_PRIVREMENO", state().MultiuserSifra));
-            },
+            [](OrderWindow &w) { static_cast<ReworkOrderWindow &>(w).showLines(); },
             [](db::Database &db) {
                 return core::NoviBrojRadnogNalogaDorada(db, state().SifraSkladista, state().GodinaKnjizenja);
             }),

@@ -37,7 +37,7 @@ QList<int> columns(int first, int last)
 } // namespace
 
 OrderWindow::OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel,
-    const QString &documentName, QWidget *parent)
+    const QString &documentName, QWidget *parent, Arrangement arrangement)
     : kit::DocumentWindow(state().PutanjaBaze, objectName, caption, parent)
     , m_products(dataModel(QStringLiteral("Data1")))
     , m_consumedLines(dataModel(QStringLiteral("Data2")))
@@ -67,18 +67,42 @@ OrderWindow::OrderWindow(const QString &objectName, const QString &caption, cons
     setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
 
+    QLabel *const numberCaption = named(new QLabel(numberLabel, this), "Label1");
+    QLabel *const dateCaption = kit::label(this, "Label3", "Datum :");
+    QLabel *const destinationCaption = kit::label(this, "Label5", "Odredište :");
+    QLabel *const productsCaption
+        = kit::label(this, "DBGrid1Caption", "Složeni artikli (zaprimaju se na odredišno skladište)");
+    QLabel *const consumedCaption
+        = kit::label(this, "DBGrid2Caption", "Sastavni dijelovi (razdužuju se sa aktivnog skladišta)");
+    QLabel *const costsCaption = named(new QLabel(QStringLiteral("Troškovi"), this), "Label6");
+    if (arrangement == Arrangement::SideBySide) {
+        (new kit::Proportions(this))
+            ->place(numberCaption, 0.05, 0.02, 0.2)
+            .place(m_numberEdit, 0.25, 0.02, 0.2)
+            .place(dateCaption, 0.05, 0.08, 0.2)
+            .place(m_dateEdit, 0.25, 0.08, 0.2)
+            .place(destinationCaption, 0.55, 0.08, 0.1)
+            .place(m_destinationCombo, 0.65, 0.08, 0.25)
+            .place(productsCaption, 0.025, 0.12, 0.46)
+            .place(m_productGrid, 0.025, 0.15, 0.46, 0.65)
+            .place(consumedCaption, 0.515, 0.12, 0.46)
+            .place(m_consumedGrid, 0.515, 0.15, 0.46, 0.3)
+            .place(costsCaption, 0.515, 0.47, 0.2)
+            .place(m_costGrid, 0.515, 0.5, 0.46, 0.3);
+        return;
+    }
     (new kit::Proportions(this))
-        ->place(named(new QLabel(numberLabel, this), "Label1"), 0.02, 0.02, 0.13)
+        ->place(numberCaption, 0.02, 0.02, 0.13)
         .place(m_numberEdit, 0.15, 0.02, 0.08)
-        .place(kit::label(this, "Label3", "Datum :"), 0.25, 0.02, 0.06)
+        .place(dateCaption, 0.25, 0.02, 0.06)
         .place(m_dateEdit, 0.31, 0.02, 0.10)
-        .place(kit::label(this, "Label5", "Odredište :"), 0.44, 0.02, 0.08)
+        .place(destinationCaption, 0.44, 0.02, 0.08)
         .place(m_destinationCombo, 0.52, 0.02, 0.25)
-        .place(kit::label(this, "DBGrid1Caption", "Složeni artikli (zaprimaju se na odredišno skladište)"), 0.02, 0.06, 0.60)
+        .place(productsCaption, 0.02, 0.06, 0.60)
         .place(m_productGrid, 0.02, 0.09, 0.96, 0.26)
-        .place(kit::label(this, "DBGrid2Caption", "Sastavni dijelovi (razdužuju se sa aktivnog skladišta)"), 0.02, 0.37, 0.60)
+        .place(consumedCaption, 0.02, 0.37, 0.60)
         .place(m_consumedGrid, 0.02, 0.40, 0.96, 0.26)
-        .place(named(new QLabel(QStringLiteral("Troškovi"), this), "Label6"), 0.02, 0.68, 0.30)
+        .place(costsCaption, 0.02, 0.68, 0.30)
         .place(m_costGrid, 0.02, 0.71, 0.96, 0.20);
 }
 
@@ -99,6 +123,11 @@ void OrderWindow::showProducts(int multiuserSifraProizvodnje, bool vidljiveNabav
             { { QStringLiteral("tecaj"), 1 }, { QStringLiteral("MULTISIFRA"), multiuserSifraProizvodnje } },
             vidljiveNabavneCijene ? columns(5, 6) : columns(5, 22), core::receivingLineKeys() },
         m_productGrid);
+}
+
+int OrderWindow::productionCode()
+{
+    return state().MultiuserSifraProizvodnje;
 }
 
 void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene)

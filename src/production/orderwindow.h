@@ -36,11 +36,19 @@ public:
     // The products read again, the warehouse chosen left as it is.
     void showProducts(int multiuserSifraProizvodnje, bool vidljiveNabavneCijene);
 
+    // The code of the products this window composes: the program
+    // instance's production code unless the kind keeps its own.
+    virtual int productionCode();
+
 protected:
+    // The work order stacks its grids; the rework order puts the products
+    // in the left half and the consumed lines above the costs in the right.
+    enum class Arrangement { Stacked, SideBySide };
+
     // The document's name as the date field's tooltip says it ("radnog
     // naloga").
     OrderWindow(const QString &objectName, const QString &caption, const QString &numberLabel,
-        const QString &documentName, QWidget *parent = nullptr);
+        const QString &documentName, QWidget *parent = nullptr, Arrangement arrangement = Arrangement::Stacked);
 
 private:
     QSqlQueryModel *m_products;

@@ -2,6 +2,7 @@
 
 #include "core/numbering.h"
 #include "core/postingerror.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "production/automaticworkorder.h"
 #include "stock/engine/receivingnoterecords.h"
@@ -40,6 +41,23 @@ QList<ProductLine> productLines(db::Database &db, int multiuser)
     return lines;
 }
 
+// Each product line at the price its lot in the receiving warehouse keeps
+// (core::cijenaZaLot), its value and margin with it.
+void keepLotPrices(db::Database &db, int skladiste, const QList<ProductLine> &lines, int multiuser)
+{
+    for (const ProductLine &l : lines) {
+        const double cijena = core::cijenaZaLot(db, skladiste, l.sifra, l.cijena, l.maloprodajnaMarza);
+        if (cijena == l.cijena)
+            continue;
+        db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET CIJENA = ?, VRIJEDNOST = KOLICINA * ?, "
+                               "RUC_IZNOS = KOLICINA * ? - NABAVNA_VRIJEDNOST, \"RUC_%\" = CASE "
+                               "WHEN NABAVNA_VRIJEDNOST = 0 THEN 0 "
+                               "ELSE (KOLICINA * ? / NABAVNA_VRIJEDNOST - 1) * 100 END "
+                               "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
+            { cijena, cijena, cijena, cijena, multiuser, l.sifra });
+    }
+}
+
 } // namespace
 
 int KnjiziPrimkuProizvoda(db::Database &db, const ProductsNote &note)
@@ -49,6 +67,7 @@ int KnjiziPrimkuProizvoda(db::Database &db, const ProductsNote &note)
         // product was entered.
         db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET SKLADISTE = ? WHERE Multiuser_sifra = ?"),
             { note.skladiste, note.multiuser });
+        keepLotPrices(db, note.skladiste, productLines(db, note.multiuser), note.multiuser);
         const QList<ProductLine> lines = productLines(db, note.multiuser);
         if (lines.isEmpty())
             throw Error(QStringLiteral("Nema gotovih proizvoda za primku radnog naloga."));
@@ -64,7 +83,7 @@ int KnjiziPrimkuProizvoda(db::Database &db, const ProductsNote &note)
         header.brojPrimke = broj;
         header.datum = note.datum;
         header.dokumentDobavljaca
-            = QStringLiteral("Radni nalog br. %1/Skladište:%2").arg(note.brojRadnogNaloga).arg(note.nazivSkladistaNaloga);
+            = QStringLiteral("%1%2/Skladište:%3").arg(note.nalog).arg(note.brojRadnogNaloga).arg(note.nazivSkladistaNaloga);
         header.datumDokumentaDobavljaca = note.datum;
         header.skladisnaMetoda = note.skladisnaMetoda;
         header.valuta = 1;

@@ -24,13 +24,15 @@ struct ProductsNote
     QDate datum;       // of the header and its trade-book row
     QDate datumNabave; // of the lots (and of a price change) and the currency
     int brojRadnogNaloga = 0;
+    QString nalog = QStringLiteral("Radni nalog br. "); // names the order on the note, before its number
     QString nazivSkladistaNaloga; // named on the note after "/Skladište:"
     QString skladisnaMetoda;
 };
 
 // Posts the note: the header, its row in the wholesale trade book at the
 // products' selling value without tax ("PRIMKA-RAD.NALOG <number> <the
-// receiving warehouse>"), the lines and the products' lots. The temporary
+// receiving warehouse>"), the lines and the products' lots, each product
+// at the price its lot there keeps (core::cijenaZaLot). The temporary
 // lines are deleted. Returns the note's number (the next of its type).
 // Runs inside the caller's transaction; fails as a core::PostingError of
 // knjizenjePrimkeProizvoda, also when the code holds no product.

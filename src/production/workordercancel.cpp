@@ -28,12 +28,12 @@ struct Material
     double prodajnaCijena = 0;
 };
 
-QList<Material> materialsOf(db::Database &db, const QVariantList &order)
+QList<Material> materialsOf(db::Database &db, const OrderKind &kind, const QVariantList &order)
 {
     QSqlQuery q
         = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA "
-                                   "FROM STAVKE_RADNIH_NALOGA WHERE SKLADISTE = ? AND GODINA = ? "
-                                   "AND BROJ_RADNOG_NALOGA = ?"),
+                                   "FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?")
+                        .arg(kind.stavke),
             order);
     QList<Material> lines;
     while (q.next())
@@ -52,13 +52,15 @@ QString plainPrice(double price)
 
 void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bezPrimke, bool debugMode)
 {
+    const OrderKind &kind = *k.kind;
     db::Transaction transaction(db);
     const QVariantList order { k.skladiste, k.godina, k.broj };
-    QSqlQuery header = db.select(QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI "
-                                                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?"),
+    QSqlQuery header = db.select(QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM %1 "
+                                                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?")
+                                     .arg(kind.zaglavlja),
         order);
     if (!header.next())
-        throw RefusedWorkOrderCancel(QStringLiteral("Ne postoji proknjiženi radni nalog broj %1").arg(k.broj));
+        throw RefusedWorkOrderCancel(QStringLiteral("Ne postoji proknjiženi %1 broj %2").arg(kind.naziv).arg(k.broj));
     const int odrediste = header.value(0).toInt();
     const int brojPrimke = header.value(1).toInt();
     const int rbrTk = header.value(2).toInt();
@@ -70,7 +72,7 @@ void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bez
                                .isValid();
     if (!noteThere && !bezPrimke)
         throw ProductsNoteGone(
-            QStringLiteral("Odredišna primka je već stornirana. Želite li nastaviti sa stornom radnog naloga!"));
+            QStringLiteral("Odredišna primka je već stornirana. Želite li nastaviti sa stornom %1!").arg(kind.genitiv));
     if (noteThere) {
         try {
             purchasing::ObrisiPrimku(db, odrediste, k.godina, brojPrimke, false);
@@ -80,18 +82,25 @@ void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bez
         }
     }
 
-    const QList<Material> materials = materialsOf(db, order);
-    // Every stock-taking of a lot after the order counts, not its latest only.
-    for (const Material &m : materials) {
-        const stock::LotUseSearch counted { .skladiste = k.skladiste,
+    const QList<Material> materials = materialsOf(db, kind, order);
+    const auto laterOnLot = [&](const Material &m, stock::LotUser user) {
+        const stock::LotUseSearch search { .skladiste = k.skladiste,
             .godina = k.godina,
             .brojPrimke = m.brojPrimke,
             .sifraArtikla = m.artikal,
             .nakonRbrTk = rbrTk };
-        if (stock::laterUseOfLots(db, counted, { stock::LotUser::Inventura }))
-            throw RefusedWorkOrderCancel(QStringLiteral("Ovaj radni nalog nemožete stornirati jer su na artiklima iz "
-                                                        "radnog naloga nakon njegovog knjiženja rađene inventure."));
-    }
+        return stock::laterUseOfLots(db, search, { user }).has_value();
+    };
+    const QString refusedAfter = QStringLiteral("Ovaj %1 nemožete stornirati jer su na artiklima iz radnog naloga nakon "
+                                                "njegovog knjiženja rađene %2.");
+    if (kind.provjeraIzmjenaCijena)
+        for (const Material &m : materials)
+            if (laterOnLot(m, stock::LotUser::IzmjenaCijena))
+                throw RefusedWorkOrderCancel(refusedAfter.arg(kind.naziv, QStringLiteral("izmjene cijena")));
+    // Every stock-taking of a lot after the order counts, not its latest only.
+    for (const Material &m : materials)
+        if (laterOnLot(m, stock::LotUser::Inventura))
+            throw RefusedWorkOrderCancel(refusedAfter.arg(kind.naziv, QStringLiteral("inventure")));
     const stock::OutgoingDocument document { k.skladiste, k.godina, rbrTk, 0 };
     QList<int> recost;
     for (const Material &m : materials) {
@@ -100,10 +109,12 @@ void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bez
         // Goods with no lot to go back to would be lost.
         if (!check.lotExists)
             throw RefusedWorkOrderCancel(
-                QStringLiteral("Ovaj radni nalog nemožete izbrisati jer više ne postoji nabava "
-                               "artikla '%1' (primka %2) na koju bi se materijal vratio.")
-                    .arg(stock::nazivArtiklaPoSifri(db, m.artikal))
+                QStringLiteral("Ovaj %1 nemožete izbrisati jer više ne postoji nabava "
+                               "artikla '%2' (primka %3) na koju bi se materijal vratio.")
+                    .arg(kind.naziv, stock::nazivArtiklaPoSifri(db, m.artikal))
                     .arg(m.brojPrimke));
+        if (check.refusal != stock::OutgoingRefusal::None && !kind.drugaCijena.isEmpty())
+            throw RefusedWorkOrderCancel(kind.drugaCijena);
         if (check.refusal != stock::OutgoingRefusal::None)
             throw RefusedWorkOrderCancel(QStringLiteral("Ovaj radni nalog nemožete izbrisati jer artikal ")
                 + stock::nazivArtiklaPoSifri(db, m.artikal) + QStringLiteral(" ima na radnom nalogu cijenu ")
@@ -117,14 +128,12 @@ void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bez
             recost << m.artikal;
     }
 
-    const int orderRow
-        = stock::obrisiRedoveDokumentaVeleprodaje(db, k.skladiste, k.godina, QStringLiteral("RADNI NALOG"), k.broj);
+    const int orderRow = stock::obrisiRedoveDokumentaVeleprodaje(db, k.skladiste, k.godina, kind.dokument, k.broj);
     stock::PreracunajKnjiguVeleprodaje(db, k.skladiste, k.godina, stock::prviPromijenjeniRbr({ orderRow }));
     // The lines go with their header, also where no relation takes them:
     // the next work order may take the number.
-    for (const char *table : { "STAVKE_RADNIH_NALOGA", "STAVKE_RADNIH_NALOGA_TROSKOVI", "RADNI_NALOZI" })
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?")
-                    .arg(QLatin1String(table)),
+    for (const QString &table : { kind.stavke, kind.troskovi, kind.zaglavlja })
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?").arg(table),
             order);
     for (int artikal : recost)
         stock::PreracunajCijeneArtikla(db, k.skladiste, k.godina, artikal, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/postingerror.h"
+#include "production/orderkind.h"
 
 namespace velto::db {
 class Database;
@@ -33,6 +34,7 @@ struct PostedWorkOrderKey
     int skladiste = 0;
     int godina = 0;
     int broj = 0;
+    const OrderKind *kind = &radniNalog();
 };
 
 // Cancels a posted work order in one transaction, as if it had never been
@@ -46,7 +48,9 @@ struct PostedWorkOrderKey
 // a stock-taking after the order counted a material's lot, a material's
 // lot is gone or sells at another price than the order took it at. A note
 // already gone is ProductsNoteGone unless `bezPrimke` says to go on
-// without it. Other failures are core::PostingError or db::DbError.
+// without it. A rework order is refused besides when a price change after
+// it touched a consumed lot. Other failures are core::PostingError or
+// db::DbError. The messages name the key's kind.
 void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &key, bool bezPrimke, bool debugMode);
 
 } // namespace velto::production

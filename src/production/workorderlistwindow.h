@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/describednumberchooser.h"
+#include "production/orderlistwindow.h"
 
 namespace velto::production {
 
@@ -9,7 +9,7 @@ namespace velto::production {
 // order opens for correction in a window of its own and the list closes)
 // and "Izbriši" (the work order is cancelled after a question, as if it had
 // never been posted).
-class WorkOrderListWindow : public stock::DescribedNumberChooser
+class WorkOrderListWindow : public OrderListWindow
 {
     Q_OBJECT
 public:
@@ -19,11 +19,6 @@ public:
     static void showWorkOrders();
 
     void acceptChoice() override;
-    void deleteChoice() override;
-
-protected:
-    std::optional<kit::PagedList> pagedNumbers() const override;
-    std::optional<Described> described(db::Database &db, int broj) override;
 };
 
 } // namespace velto::production

@@ -22,20 +22,14 @@ struct MaterialRow
     double prodajnaCijena = 0;
 };
 
-const QString materialColumns = QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, SIFRA_ARTIKLA, BROJ_PRIMKE, "
-                                               "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, PRODAJNA_CIJENA, "
-                                               "PRODAJNA_VRIJEDNOST");
-const QString costColumns
-    = QStringLiteral("SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, KOLICINA, CIJENA, VRIJEDNOST, GOT_PR_SIFRA");
-
 // The temporary rows of the code become the work order's lines.
-void moveRows(db::Database &db, const char *table, const QString &columns, int broj, int multiuser)
+void moveRows(db::Database &db, const QString &table, const QString &columns, int broj, int multiuser)
 {
-    const QString temporary = QLatin1String(table) + QLatin1String("_PRIVREMENO");
+    const QString temporary = table + QLatin1String("_PRIVREMENO");
     db.exec(QStringLiteral("UPDATE %1 SET BROJ_RADNOG_NALOGA = ? WHERE Multiuser_sifra = ?").arg(temporary),
         { broj, multiuser });
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE Multiuser_sifra = ?")
-                .arg(QLatin1String(table), columns, temporary),
+                .arg(table, columns, temporary),
         { multiuser });
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Multiuser_sifra = ?").arg(temporary), { multiuser });
 }
@@ -44,44 +38,50 @@ void moveRows(db::Database &db, const char *table, const QString &columns, int b
 
 int KnjiziRadniNalogUKnjigu(db::Database &db, const WorkOrderRecord &order)
 {
-    return core::postingStep(knjizenjeRadnogNaloga, [&] {
+    const OrderKind &kind = *order.kind;
+    return core::postingStep(kind.knjizenje, [&] {
         const double prodajnaVrijednost
-            = db.scalar(QStringLiteral("SELECT COALESCE(SUM(PRODAJNA_VRIJEDNOST), 0) FROM "
-                                       "STAVKE_RADNIH_NALOGA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+            = db.scalar(QStringLiteral("SELECT COALESCE(SUM(PRODAJNA_VRIJEDNOST), 0) FROM %1_PRIVREMENO "
+                                       "WHERE Multiuser_sifra = ?")
+                            .arg(kind.stavke),
                     { order.multiuser })
                   .toDouble();
         return stock::appendWholesaleRow(db,
-            { order.skladiste, order.godina, QStringLiteral("RADNI NALOG"), order.broj, order.datum,
+            { order.skladiste, order.godina, kind.dokument, order.broj, order.datum,
                 QStringLiteral("RADNI NALOG %1").arg(order.broj), -prodajnaVrijednost, 0, 0, 0 });
     });
 }
 
 void KnjiziZapisRadnogNaloga(db::Database &db, const WorkOrderRecord &order, int rbrTk)
 {
-    core::postingStep(knjizenjeRadnogNaloga, [&] {
-        db.exec(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, DATUM, RBR_TK, "
-                               "ODREDISNO_SKLADISTE, BROJ_PRIMKE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+    const OrderKind &kind = *order.kind;
+    core::postingStep(kind.knjizenje, [&] {
+        db.exec(QStringLiteral("INSERT INTO %1 (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, OPIS, DATUM, RBR_TK, "
+                               "ODREDISNO_SKLADISTE, BROJ_PRIMKE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                    .arg(kind.zaglavlja),
             { order.skladiste, order.godina, order.broj, order.opis, db::isoDate(order.datum), rbrTk,
                 order.odredisnoSkladiste, order.brojPrimke });
         if (order.situacija != 0)
-            db.exec(QStringLiteral("UPDATE RADNI_NALOZI SET SITUACIJA = ? WHERE SKLADISTE = ? AND GODINA = ? "
-                                   "AND BROJ_RADNOG_NALOGA = ?"),
+            db.exec(QStringLiteral("UPDATE %1 SET SITUACIJA = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                                   "AND BROJ_RADNOG_NALOGA = ?")
+                        .arg(kind.zaglavlja),
                 { order.situacija, order.skladiste, order.godina, order.broj });
 
         QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, PRODAJNA_CIJENA "
-                                             "FROM STAVKE_RADNIH_NALOGA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                                             "FROM %1_PRIVREMENO WHERE Multiuser_sifra = ?")
+                                  .arg(kind.stavke),
             { order.multiuser });
         QList<MaterialRow> rows;
         while (q.next())
             rows.append({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble() });
         for (const MaterialRow &row : rows) {
-            stock::skiniSLotaPoCijeni(
-                db, order.skladiste, order.godina, row.brojPrimke, row.sifra, row.kolicina, row.prodajnaCijena);
+            stock::skiniSLotaPoCijeni(db, order.skladiste, order.godina, row.brojPrimke, row.sifra, row.kolicina,
+                row.prodajnaCijena, kind.promijenjenaCijena);
             stock::holdOnLot(db, order.skladiste, order.godina, row.brojPrimke, row.sifra, row.kolicina);
         }
-        moveRows(db, "STAVKE_RADNIH_NALOGA", materialColumns, order.broj, order.multiuser);
-        moveRows(db, "STAVKE_RADNIH_NALOGA_TROSKOVI", costColumns, order.broj, order.multiuser);
-        stock::DopuniPorezneGrupe(db, QStringLiteral("STAVKE_RADNIH_NALOGA"));
+        moveRows(db, kind.stavke, kind.stupciStavki, order.broj, order.multiuser);
+        moveRows(db, kind.troskovi, kind.stupciTroskova, order.broj, order.multiuser);
+        stock::DopuniPorezneGrupe(db, kind.stavke);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "production/orderkind.h"
+
 #include <QDate>
 #include <QString>
 
@@ -26,11 +28,12 @@ struct WorkOrderRecord
     int odredisnoSkladiste = 0;
     int brojPrimke = 0; // the products' receiving note there
     int multiuser = 0;  // the code of the material and cost rows
+    const OrderKind *kind = &radniNalog();
 };
 
-// The row "RADNI NALOG <number>": the materials leave the warehouse at
-// their selling value. Appended at the end of the book; returns its RBR.
-// Fails as knjizenjeRadnogNaloga.
+// The row "RADNI NALOG <number>" (of its kind): the materials leave the
+// warehouse at their selling value. Appended at the end of the book;
+// returns its RBR. Fails as the kind's posting step.
 int KnjiziRadniNalogUKnjigu(db::Database &db, const WorkOrderRecord &order);
 
 // The header (RBR_TK the book's row), each material taken off its lot (its
@@ -38,8 +41,8 @@ int KnjiziRadniNalogUKnjigu(db::Database &db, const WorkOrderRecord &order);
 // cost rows moved into the posted lines, whose tax group is completed. A
 // lot gone ("Napravljen je storno primke po kojoj je ušao artikal
 // <NAZIV>"), short ("Nedovoljna količina artikla <NAZIV>") or repriced
-// ("Promijenjena je cijena artikla <NAZIV>") fails it as
-// knjizenjeRadnogNaloga.
+// (the kind's "Promijenjena je cijena artikla <NAZIV>") fails it as the
+// kind's posting step.
 void KnjiziZapisRadnogNaloga(db::Database &db, const WorkOrderRecord &order, int rbrTk);
 
 } // namespace velto::production

@@ -15,6 +15,7 @@
 #include "kit/modelrows.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "production/billofmaterials.h"
 #include "production/productioncost.h"
 #include "production/workorders.h"
@@ -89,6 +90,7 @@ WorkOrderProductDialog::WorkOrderProductDialog(WorkOrderWindow &window)
     productList->setObjectName(QStringLiteral("DBList1"));
     productList->setToolTip(QStringLiteral("Izaberite proizvod koji želite proizvesti"));
 
+    kit::placeOnScreen(this, 0, 0.2, 1, 0.6);
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label1", "Proizvodi :"), 0.01, 0.05, 0.3)
         .place(productList, 0.01, 0.13, 0.38, 0.8)

@@ -72,10 +72,10 @@ namespace {
 
 // The header as the window checks it, checked again here for the callers
 // that post without it.
-void checkHeader(const QDate &datum, const QString &opis)
+void checkHeader(const OrderKind &kind, const QDate &datum, const QString &opis)
 {
-    db::checkDate(QStringLiteral("RADNI_NALOZI"), QStringLiteral("DATUM"), datum);
-    db::checkText(QStringLiteral("RADNI_NALOZI"), QStringLiteral("OPIS"), opis);
+    db::checkDate(kind.zaglavlja, QStringLiteral("DATUM"), datum);
+    db::checkText(kind.zaglavlja, QStringLiteral("OPIS"), opis);
 }
 
 } // namespace
@@ -101,7 +101,8 @@ void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const Product
 
 int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order)
 {
-    checkHeader(order.datum, order.opis);
+    const OrderKind &kind = *order.kind;
+    checkHeader(kind, order.datum, order.opis);
     if (order.odrediste == 0)
         throw Error(nijeIzabranoOdrediste);
     db::Transaction t(db);
@@ -113,19 +114,26 @@ int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order)
     record.situacija = order.situacija;
     record.odredisnoSkladiste = order.odrediste;
     record.multiuser = order.multiuser;
-    core::postingStep(knjizenjeRadnogNaloga, [&] {
-        const bool taken = db.scalar(QStringLiteral("SELECT 1 FROM RADNI_NALOZI WHERE SKLADISTE = ? AND GODINA = ? "
-                                                    "AND BROJ_RADNOG_NALOGA = ?"),
+    record.kind = &kind;
+    core::postingStep(kind.knjizenje, [&] {
+        const bool taken = db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE SKLADISTE = ? AND GODINA = ? "
+                                                    "AND BROJ_RADNOG_NALOGA = ?")
+                                         .arg(kind.zaglavlja),
                                  { order.skladiste, order.godina, order.broj })
                                .isValid();
-        record.broj = taken || order.broj <= 0
-            ? core::NoviBroj(db, core::Dokument::RadniNalog, order.skladiste, order.godina)
-            : order.broj;
+        record.broj = taken || order.broj <= 0 ? kind.noviBroj(db, order.skladiste, order.godina) : order.broj;
     });
     // Written first, so that in the current warehouse's own book the work
     // order comes before the note of its products and each balance follows
     // the row before it.
     const int rbrTk = KnjiziRadniNalogUKnjigu(db, record);
+    // The goods leave their lots before the products come in: a product
+    // that is also consumed, into the same warehouse, must not have its
+    // single lot's average price moved by the product before the goods it
+    // gives leave at the price they were entered at.
+    record.brojPrimke = core::postingStep(knjizenjePrimkeProizvoda,
+        [&] { return core::NoviBrojPrimke(db, order.odrediste, order.godina, stock::PrimkaProizvodnje); });
+    KnjiziZapisRadnogNaloga(db, record, rbrTk);
 
     ProductsNote note;
     note.skladiste = order.odrediste;
@@ -135,11 +143,11 @@ int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order)
     note.datum = order.datum;
     note.datumNabave = order.datum;
     note.brojRadnogNaloga = record.broj;
+    note.nalog = kind.primkaProizvoda;
     note.nazivSkladistaNaloga = order.nazivSkladista;
     note.skladisnaMetoda = order.skladisnaMetoda;
-    record.brojPrimke = KnjiziPrimkuProizvoda(db, note);
-
-    KnjiziZapisRadnogNaloga(db, record, rbrTk);
+    [[maybe_unused]] const int brojPrimke = KnjiziPrimkuProizvoda(db, note);
+    Q_ASSERT(brojPrimke == record.brojPrimke);
     if (order.otvoreniBroj != 0)
         ObrisiOtvoreniDokument(db, order.skladiste, order.godina, otvoreniRadniNalog, order.otvoreniBroj);
     stock::ProvjeriSkladisteIKartice(db, order.debugMode);
@@ -209,20 +217,22 @@ void ObrisiProizvod(db::Database &db, const NewWorkOrder &order, int sifraArtikl
     t.commit();
 }
 
-std::optional<WorkOrderHeader> zaglavljeRadnogNaloga(db::Database &db, int skladiste, int godina, int broj)
+std::optional<WorkOrderHeader> zaglavljeRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const OrderKind &kind)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT DATUM, OPIS, ODREDISNO_SKLADISTE, BROJ_PRIMKE FROM RADNI_NALOZI "
-                                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?"),
+    QSqlQuery q = db.select(QStringLiteral("SELECT DATUM, OPIS, ODREDISNO_SKLADISTE, BROJ_PRIMKE FROM %1 "
+                                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RADNOG_NALOGA = ?")
+                                .arg(kind.zaglavlja),
         { skladiste, godina, broj });
     if (!q.next())
         return std::nullopt;
     return WorkOrderHeader { db::dateFromIso(q.value(0)), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt() };
 }
 
-QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina)
+QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina, const OrderKind &kind)
 {
-    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_RADNOG_NALOGA FROM RADNI_NALOZI WHERE SKLADISTE = ? "
-                                           "AND GODINA = ? ORDER BY BROJ_RADNOG_NALOGA"),
+    QSqlQuery q = db.select(QStringLiteral("SELECT BROJ_RADNOG_NALOGA FROM %1 WHERE SKLADISTE = ? "
+                                           "AND GODINA = ? ORDER BY BROJ_RADNOG_NALOGA")
+                                .arg(kind.zaglavlja),
         { skladiste, godina });
     QList<int> numbers;
     while (q.next())
@@ -230,19 +240,21 @@ QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina)
     return numbers;
 }
 
-void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QDate &datum)
+void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QDate &datum, const OrderKind &kind)
 {
-    db::checkDate(QStringLiteral("RADNI_NALOZI"), QStringLiteral("DATUM"), datum);
-    db.exec(QStringLiteral("UPDATE RADNI_NALOZI SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? "
-                           "AND BROJ_RADNOG_NALOGA = ?"),
+    db::checkDate(kind.zaglavlja, QStringLiteral("DATUM"), datum);
+    db.exec(QStringLiteral("UPDATE %1 SET DATUM = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_RADNOG_NALOGA = ?")
+                .arg(kind.zaglavlja),
         { db::isoDate(datum), skladiste, godina, broj });
 }
 
-void ispraviOpisRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QString &opis)
+void ispraviOpisRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QString &opis, const OrderKind &kind)
 {
-    db::checkText(QStringLiteral("RADNI_NALOZI"), QStringLiteral("OPIS"), opis);
-    db.exec(QStringLiteral("UPDATE RADNI_NALOZI SET OPIS = ? WHERE SKLADISTE = ? AND GODINA = ? "
-                           "AND BROJ_RADNOG_NALOGA = ?"),
+    db::checkText(kind.zaglavlja, QStringLiteral("OPIS"), opis);
+    db.exec(QStringLiteral("UPDATE %1 SET OPIS = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                           "AND BROJ_RADNOG_NALOGA = ?")
+                .arg(kind.zaglavlja),
         { opis, skladiste, godina, broj });
 }
 

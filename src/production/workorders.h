@@ -1,5 +1,7 @@
 #pragma once
 
+#include "production/orderkind.h"
+
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -34,6 +36,8 @@ struct NewWorkOrder
     QString skladisnaMetoda;
     bool debugMode = false;
     int otvoreniBroj = 0; // the unfinished work order it was loaded from; 0: none
+    // A rework order posts as a work order does, into its own tables.
+    const OrderKind *kind = &radniNalog();
 };
 
 // One product as the entry dialog accepts it: per unit its material price,
@@ -82,8 +86,8 @@ void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const Product
 
 // Posts the work order in one transaction: the typed number, or the next
 // free one when it is taken; the work order's row of the trade book, the
-// products' receiving note of type 3 in the destination with its row and
-// lots, the work order with its materials off their lots, the stock check.
+// work order with its materials off their lots, the products' receiving
+// note of type 3 in the destination with its row and lots, the stock check.
 // When the destination is the current warehouse the work order's row comes
 // first in the book, each balance after the row before it. An order loaded
 // from the store of unfinished work orders leaves it under the number it
@@ -102,7 +106,8 @@ int ProknjiziRadniNalog(db::Database &db, const NewWorkOrder &order);
 // touched.
 void ObrisiProizvod(db::Database &db, const NewWorkOrder &order, int sifraArtikla);
 
-// A posted work order's header as its list and correction window show it.
+// A posted work order's (or rework order's) header as its list and
+// correction window show it.
 struct WorkOrderHeader
 {
     QDate datum;
@@ -110,16 +115,16 @@ struct WorkOrderHeader
     int odrediste = 0;
     int brojPrimke = 0;
 };
-std::optional<WorkOrderHeader> zaglavljeRadnogNaloga(db::Database &db, int skladiste, int godina, int broj);
+std::optional<WorkOrderHeader> zaglavljeRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const OrderKind &kind = radniNalog());
 
 // The numbers of the posted work orders of the warehouse and year, ascending.
-QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina);
+QList<int> brojeviRadnihNaloga(db::Database &db, int skladiste, int godina, const OrderKind &kind = radniNalog());
 
 // A posted work order's date and description, corrected at once: nothing
 // else follows them. A number with no work order changes nothing; a date
 // that is none or a description past 255 characters is refused.
-void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QDate &datum);
-void ispraviOpisRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QString &opis);
+void ispraviDatumRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QDate &datum, const OrderKind &kind = radniNalog());
+void ispraviOpisRadnogNaloga(db::Database &db, int skladiste, int godina, int broj, const QString &opis, const OrderKind &kind = radniNalog());
 
 // Gives the work order in the making up: its products, materials and cost
 // lines are deleted.

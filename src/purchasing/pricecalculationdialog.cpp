@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace velto::purchasing {
 
@@ -192,23 +193,28 @@ void PriceCalculationDialog::layOut()
     for (const Polje p : { P::MaloprodajnaMarza, P::MaloprodajnaMarzaIznos, P::MaloprodajnaCijena })
         field(p)->hide();
 
+    // The item box stacks its facts one below another: the name as high as
+    // two fields, or as the lines of a longer name, the others as high as
+    // one field each.
     auto *const box = new QFrame(this);
     box->setObjectName(QStringLiteral("Shape1"));
     box->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255)"));
     box->lower();
     place->place(box, 0.76, 0.51, 0.2, 0.28);
-    const double tops[] = { 0.56, 0.61, 0.66, 0.71, 0.76 };
+    auto *const facts = new QVBoxLayout(box);
+    facts->setContentsMargins(4, 4, 4, 4);
+    facts->setSpacing(2);
     QLabel *const labels[] = { articleLabel, quantityLabel, latestPriceLabel, earlierNetLabel, currencyPriceLabel };
     const char *const tips[] = { "Naziv artikla", "Količina", "Zadnja prodajna cijena bez poreza",
         "Zadnja netto fakturna cijena u valuti", "Cijena u valuti" };
     for (int i = 0; i < 5; ++i) {
+        labels[i]->setParent(box);
         labels[i]->setToolTip(QString::fromUtf8(tips[i]));
         labels[i]->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255)"));
-        place->place(labels[i], 0.77, tops[i], 0.18);
+        facts->addWidget(labels[i]);
     }
+    facts->addStretch(1);
     articleLabel->setStyleSheet(QStringLiteral("background-color: rgb(128, 255, 255); color: red"));
-    // The name box is as high as two fields, or as the lines of a longer
-    // name; the other facts are as high as one field.
     const int line = field(P::CijenaBezPoreza)->sizeHint().height();
     articleLabel->setWordWrap(true);
     articleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -95,7 +95,9 @@ PurchaseOrderWindow::PurchaseOrderWindow(QWidget *parent)
     kit::selectAllOnFocus(dateEdit);
     kit::enterMovesFocus(this);
     kit::enterMovesTo(dateEdit, { supplierCombo }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(supplierCombo, { lineButton }, kit::EnterKey::Dropped);
+    // The header in the order of its fields: from the supplier on to the
+    // way of payment and the use, then "Upis" opens the lines.
+    kit::enterMovesTo(supplierCombo, { paymentEdit }, kit::EnterKey::Dropped);
     printButton->hide();
     postButton->setEnabled(false);
 

@@ -1,6 +1,7 @@
 #include "purchasing/receivingitems.h"
 
 #include "core/postingerror.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "purchasing/receivingpackaging.h"
@@ -45,6 +46,19 @@ double groupMargin(db::Database &db, int sifraArtikla)
     return q.value(0).toDouble();
 }
 
+// The same for the price its lot keeps, where a missing group gives none:
+// the line's own check refuses it.
+double marginOfLine(db::Database &db, const ReceivingLine &line)
+{
+    if (line.maloprodajnaMarza)
+        return *line.maloprodajnaMarza;
+    return db
+        .scalar(QStringLiteral("SELECT COALESCE(G.MALOPRODAJNA_MARZA, 0) FROM ARTIKLI A "
+                               "JOIN GRUPE_A G ON G.SIFRA = A.GRUPA_A WHERE A.SIFRA = ?"),
+                {line.sifraArtikla})
+        .toDouble();
+}
+
 // Where a line goes: the temporary items of a multiuser code or the lines
 // of a posted note.
 struct Destination
@@ -61,9 +75,10 @@ struct Destination
 // the line's own) and the margin of the line's values. Refuses a second
 // line of the article before the unique key would, so that a server's
 // transaction stays usable.
-void writeLine(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
+void writeLine(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &typed,
                const Destination &to)
 {
+    const ReceivingLine line = sCijenomLota(db, skladiste, typed);
     if (db.scalar(to.duplicateSql, to.duplicateValues).isValid())
         throw DuplicateItem();
     const double marza = line.maloprodajnaMarza ? *line.maloprodajnaMarza : groupMargin(db, line.sifraArtikla);
@@ -98,6 +113,16 @@ void writeLine(db::Database &db, int skladiste, int godina, int brojPrimke, cons
 }
 
 } // namespace
+
+ReceivingLine sCijenomLota(db::Database &db, int skladiste, const ReceivingLine &line)
+{
+    ReceivingLine kept = line;
+    kept.prodajnaCijena
+        = core::cijenaZaLot(db, skladiste, line.sifraArtikla, line.prodajnaCijena, marginOfLine(db, line));
+    if (kept.prodajnaCijena != line.prodajnaCijena)
+        kept.prodajnaVrijednost = kept.kolicina * kept.prodajnaCijena;
+    return kept;
+}
 
 double percentOf(double amount, double base)
 {
@@ -171,9 +196,14 @@ void DodajNaPostojecuStavku(db::Database &db, int skladiste, int godina, int mul
     const double spedicija = q.value(5).toDouble() + v.spedicijaIznos;
     const double ztr = q.value(6).toDouble() + v.ztrIznos;
     const double nabavna = q.value(7).toDouble() + v.nabavnaVrijednost;
-    const double vrijednost = q.value(8).toDouble() + v.vrijednost;
+    double vrijednost = q.value(8).toDouble() + v.vrijednost;
     // A line whose quantities cancel out has no price per unit.
     const auto perUnit = [&](double value) { return kolicina == 0 ? 0 : value / kolicina; };
+    // The blended price is kept as its lot keeps it.
+    const double marza = marginOfLine(db, line);
+    if (const double cijena = core::cijenaZaLot(db, skladiste, line.sifraArtikla, perUnit(vrijednost), marza);
+        cijena != perUnit(vrijednost))
+        vrijednost = kolicina * cijena;
     db.exec(QStringLiteral("UPDATE STAVKE_PRIMKE_PRIVREMENO SET KOLICINA = ?, FAKTURNA_CIJENA = ?, "
                            "FAKTURNA_VRIJEDNOST = ?, \"RABAT_%\" = ?, RABAT_IZNOS = ?, NETTO_FAKTURNA_CIJENA = ?, "
                            "NETTO_FAKTURNA_VRIJEDNOST = ?, \"CARINA_%\" = ?, CARINA_IZNOS = ?, \"SPEDICIJA_%\" = ?, "

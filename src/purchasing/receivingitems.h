@@ -60,6 +60,13 @@ double percentOf(double amount, double base);
 // has its purchase price as invoice and net invoice price.
 stock::ReceivingItemValues itemValues(const ReceivingLine &line);
 
+// The line at the selling price its lot in the warehouse keeps
+// (core::cijenaZaLot: in whole cents with tax in a retail warehouse, when
+// it has no retail margin), its selling value with it; the retail margin
+// is the line's, else its group's. Every road that writes an article line
+// of a note takes it.
+ReceivingLine sCijenomLota(db::Database &db, int skladiste, const ReceivingLine &line);
+
 // An entry the check refused: the message, and the field to correct.
 class RefusedItem : public Error
 {

@@ -1,5 +1,6 @@
 #include "purchasing/receivingnotechanges.h"
 
+#include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -11,10 +12,11 @@
 
 namespace velto::purchasing {
 
-void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
+void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &typed,
                          const QDate &datum, const QString &skladisnaMetoda, bool debugMode)
 {
     db::Transaction transaction(db);
+    const ReceivingLine line = sCijenomLota(db, skladiste, typed);
     UpisiStavkuKnjizenu(db, skladiste, godina, brojPrimke, line);
     // 0: the retail margin of the article's group.
     stock::KnjiziNabavuArtikla(db, skladiste, godina, brojPrimke, line.sifraArtikla, line.kolicina,
@@ -30,10 +32,18 @@ void addLineToPostedNote(db::Database &db, int skladiste, int godina, int brojPr
     transaction.commit();
 }
 
-void changePostedLine(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &line,
+void changePostedLine(db::Database &db, int skladiste, int godina, int brojPrimke, const ReceivingLine &typed,
                       bool debugMode)
 {
     db::Transaction transaction(db);
+    // A change of the purchase side alone leaves the selling price as it
+    // was posted; a new one is kept as its lot keeps it.
+    const QVariant posted = db.scalar(QStringLiteral("SELECT CIJENA FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND GODINA = ? "
+                                                     "AND BROJ_PRIMKE = ? AND TIP_STAVKE = 'ART' AND SIFRA = ?"),
+                                      {skladiste, godina, brojPrimke, typed.sifraArtikla});
+    const ReceivingLine line = posted.isValid() && core::samePrice(posted.toDouble(), typed.prodajnaCijena)
+                                   ? typed
+                                   : sCijenomLota(db, skladiste, typed);
     stock::IzmijeniStavkuPrimke(db, skladiste, godina, brojPrimke, line.sifraArtikla, itemValues(line));
     stock::ProvjeriSkladisteIKartice(db, debugMode);
     transaction.commit();

@@ -1,5 +1,7 @@
 #include "state/childwindows.h"
 
+#include "kit/enternavigation.h"
+
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,8 +33,17 @@ QMdiArea *childArea()
 void showChildWindow(QWidget *window, const QRectF &shares)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
+    kit::closeOnEscape(window);
+    // A window that chose no field opens on the first of its tab order, as
+    // a dialog does; the area would take the first control it made.
+    const bool chosen = window->focusWidget() != nullptr;
+    const auto focus = [window, chosen] {
+        if (!chosen)
+            kit::focusFirstField(window);
+    };
     if (!area()) {
         window->show();
+        focus();
         return;
     }
     QMdiSubWindow *sub = area()->addSubWindow(window);
@@ -53,6 +64,7 @@ void showChildWindow(QWidget *window, const QRectF &shares)
         },
         Qt::QueuedConnection);
     sub->show();
+    focus();
 }
 
 QWidget *clientArea()

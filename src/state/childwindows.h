@@ -19,7 +19,8 @@ QMdiArea *childArea();
 
 // Shows the window as a child of the main window filling its client area,
 // or at these shares of it (left, top, width, height); it is deleted when
-// closed, and its frame goes with it.
+// closed, and its frame goes with it. Esc closes it as its close button
+// does (kit::closeOnEscape).
 void showChildWindow(QWidget *window, const QRectF &shares = QRectF(0, 0, 1, 1));
 
 // The one open window of a kind, found by its object name: brought to the

@@ -1,6 +1,7 @@
 #include "admin/maintenance.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
+#include "core/multiuser.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -517,6 +518,60 @@ TEST_F(CompanyFiles, CompactionKilledAtAnyMomentLosesNothing)
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 
+// The lock files beside a company and its backup go with the last instance
+// that lets go of them, as the program closes the company (its codes given
+// back first), makes the day's copy on leaving, or compacts the file. While
+// another instance has the company open its lock file stays and keeps
+// compaction away; that instance, closing, leaves nothing behind either.
+TEST_F(CompanyFiles, TheLastInstanceToLetGoOfACompanyRemovesItsLockFile)
+{
+    db::Database(company.path()).exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = ?"), {true});
+    const QString backup = app::weekdayBackupPath(company.path(), QDate::currentDate());
+    const QString lock = db::lockPathFor(company.path());
+    const auto openAndClose = [this] {
+        ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+        db::Database db(company.path());
+        core::NovaMultiuserSifra(db);
+        core::NovaMultiuserSifra(db);
+        core::VratiSifreOveInstance(db);
+        app::zatvoriBazu();
+    };
+    const struct
+    {
+        const char *how;
+        std::function<void()> work;
+    } cases[] = {
+        {"closed", openAndClose},
+        {"backed up on leaving",
+         [this] {
+             ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+             app::AutomatskaKopijaBaze(company.path());
+             app::zatvoriBazu();
+         }},
+        {"compacted", [this] { admin::KompaktirajBazu(company.path(), 999); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        c.work();
+        EXPECT_FALSE(QFile::exists(lock));
+        EXPECT_FALSE(QFile::exists(db::lockPathFor(backup)));
+    }
+    ASSERT_TRUE(QFile::exists(backup));
+
+    Instance other({QStringLiteral("hold"), company.path()});
+    ASSERT_EQ(other.line(), QStringLiteral("open"));
+    openAndClose();
+    EXPECT_TRUE(QFile::exists(lock)) << "the other instance holds it";
+    EXPECT_THROW(admin::KompaktirajBazu(company.path(), 999), Error);
+    other.process().closeWriteChannel();
+    ASSERT_TRUE(other.process().waitForFinished(10000));
+    EXPECT_FALSE(QFile::exists(lock));
+    // A lock file made anew holds as the old one did.
+    Instance again({QStringLiteral("hold"), company.path()});
+    ASSERT_EQ(again.line(), QStringLiteral("open"));
+    EXPECT_THROW(admin::KompaktirajBazu(company.path(), 999), Error);
+}
+
 // Two instances start on the same day: while one makes the day's copy the
 // other leaves it alone, its half copy included; once nobody makes it, a
 // half copy is a leftover and goes.
@@ -572,15 +627,16 @@ TEST_F(CompanyFiles, ReaderWhoCannotWriteTheLockFileKeepsCompactionAway)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only the superuser can be another user here";
-    // The lock file as an owner's instance left it, writable by him alone.
+    // The lock file as an owner's instance has it, writable by him alone;
+    // he closes the company once the reader has it open.
     ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
-    app::zatvoriBazu();
     setMode(company.dir(), 0755);
     setMode(company.path(), 0644);
     setMode(company.detailPath(), 0644);
     setMode(db::lockPathFor(company.path()), 0644);
     Instance reader({QStringLiteral("readhold"), company.path()});
     ASSERT_EQ(reader.line(), QStringLiteral("open"));
+    app::zatvoriBazu();
 
     try {
         admin::KompaktirajBazu(company.path(), 999);

@@ -1,7 +1,8 @@
 // The whole road of a working day: the program starts, a new company is
 // made from the template, closed, opened again from the recent list, a
 // password-protected company asks its password, and leaving gives back the
-// multiuser code and leaves the weekday backup beside the database.
+// multiuser code and leaves the weekday backup beside the database, and
+// no lock file.
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
 #include "app/companyroad.h"
@@ -10,6 +11,7 @@
 #include "app/recentdatabases.h"
 #include "app/startup.h"
 #include "app/veltomain.h"
+#include "db/companylock.h"
 #include "db/database.h"
 #include "newcompanysteps.h"
 #include "pos/messageserver.h"
@@ -118,6 +120,7 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Velto"));
     EXPECT_EQ(app::zadnjeBaze().first(), path);
     EXPECT_TRUE(window->menuAction(QStringLiteral("Baza1"))->isVisible());
+    EXPECT_FALSE(QFile::exists(db::lockPathFor(path))) << "no instance has it open";
 
     // Opened again from the recent list.
     test::logOnAsAdminAndChoose(QStringLiteral("Glavno skladište"));
@@ -146,6 +149,9 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_EQ(after.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")).toInt(), 0);
     EXPECT_DOUBLE_EQ(after.scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE")).toDouble(), 10);
     EXPECT_TRUE(QFile::exists(app::weekdayBackupPath(path, QDate::currentDate())));
+    // Nothing is left beside the company and its copy.
+    EXPECT_FALSE(QFile::exists(db::lockPathFor(path)));
+    EXPECT_FALSE(QFile::exists(db::lockPathFor(app::weekdayBackupPath(path, QDate::currentDate()))));
 }
 
 // Giving up where the company is, opening or making one, leaves the keys

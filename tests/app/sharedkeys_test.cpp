@@ -9,6 +9,7 @@
 #include "masterdata/tableeditordialog.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "pos/controltapedialog.h"
+#include "purchasing/receivingnotelistwindow.h"
 #include "purchasing/pricecalculationdialog.h"
 #include "sales/salesdocumentopening.h"
 #include "sales/salesdocumentwindow.h"
@@ -18,6 +19,9 @@
 #include "stock/notes/stocknotelinedialog.h"
 #include "stock/notes/stocknoteopening.h"
 #include "stock/notes/stocknotewindow.h"
+#include "purchasing/purchaseorderwindow.h"
+#include "stock/stocktaking/writeoffopening.h"
+#include "stock/stocktaking/writeoffwindow.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -31,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -285,6 +290,116 @@ TEST_F(SharedKeys, CtrlF4ClosesTheActiveChildWindowAsItsCloseButtonDoes)
     EXPECT_TRUE(ctrlF4("").isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.mdiArea()->subWindowList().isEmpty());
+}
+
+// Esc closes a list and a child window of the main window as their close
+// buttons do, also from a field that lets only digits through; an invoice
+// being written asks first, and "Ne" keeps it.
+TEST_F(SharedKeys, EscClosesListsAndChildWindowsAsTheirCloseButtonsDo)
+{
+    app::VeltoMain main;
+    test::activate(&main);
+    // The child window made the active one of the area, the focus in it.
+    const auto inArea = [&main](QWidget *window) {
+        test::activate(&main);
+        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(window->parentWidget()));
+        return window;
+    };
+    const QStringList asked { QStringLiteral("Želite li odustati od računa ?") };
+    const struct
+    {
+        const char *window;
+        std::function<QWidget *()> open;
+        const char *field; // where Esc is pressed; empty: where the window put the focus
+        const char *answer;
+        QStringList told;
+        bool closes;
+    } cases[] = {
+        { "Izbor primke", [&main] { return new purchasing::ReceivingNoteListWindow(&main); }, "DBList1Broj", "", {},
+            true },
+        { "Grupe poreza",
+            [&] {
+                auto *list = new masterdata::TaxGroupListWindow;
+                showChildWindow(list);
+                return inArea(list);
+            },
+            "Text1", "", {}, true },
+        { "Račun, Ne",
+            [&] {
+                sales::ZapocniRacun();
+                return inArea(main.mdiArea()->activeSubWindow()->widget());
+            },
+            "", "Ne", asked, false },
+        { "Račun, Da",
+            [&] {
+                sales::ZapocniRacun();
+                return inArea(main.mdiArea()->activeSubWindow()->widget());
+            },
+            "", "Da", asked, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        QPointer<QWidget> window = c.open();
+        ASSERT_TRUE(window);
+        if (window->isWindow())
+            test::activate(window);
+        if (*c.field)
+            test::child<QWidget>(window, QLatin1String(c.field))->setFocus();
+        QWidget *field = test::focused();
+        ASSERT_TRUE(window->isAncestorOf(field)) << (field ? field->objectName().toStdString() : "none");
+        const QStringList told = test::messagesDuring([&] { QTest::keyClick(field, Qt::Key_Escape); },
+            [&c](const QMessageBox &) { return QString::fromUtf8(c.answer); });
+        EXPECT_EQ(told, c.told);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(!window || !window->isVisible(), c.closes);
+        if (window && window->isWindow())
+            delete window;
+    }
+}
+
+// A child window opens with the focus on the first field of its tab order,
+// where the clerk types at once, as a dialog does; so does the line dialog
+// it opens.
+TEST_F(SharedKeys, AChildWindowOpensOnTheFirstFieldOfItsTabOrder)
+{
+    db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Kraš d.d.', -1)"));
+    app::VeltoMain main;
+    const struct
+    {
+        const char *window;
+        void (*open)();
+        const char *field;
+        const char *lineDialogField; // empty: not opened here
+    } cases[] = {
+        { "Form136", &stock::ZapocniPovratnicuDobavljacu, "Text1", "DBCombo2" },
+        { "Form144", [] { stock::ZapocniRashod({}); }, "Text1", "DBCombo2" },
+        { "Form42", &purchasing::ZapocniNarudzbenicu, "Text2", "" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.window);
+        test::activate(&main);
+        c.open();
+        QWidget *window = findChildWindow(QLatin1String(c.window));
+        ASSERT_TRUE(window);
+        QWidget *field = test::focused();
+        EXPECT_EQ(field ? field->objectName().toStdString() : "none", c.field);
+        if (*c.lineDialogField) {
+            auto *lots = qobject_cast<stock::LotRemovalWindow *>(window);
+            if (lots->supplierCombo)
+                lots->supplierCombo->setCurrentIndex(lots->supplierCombo->findText(QStringLiteral("Kraš d.d.")));
+            QString opened;
+            test::whenModalShown([&opened](QWidget *dialog) {
+                // Offscreen the focus follows the activation a moment later.
+                QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }, 1000);
+                QWidget *first = QApplication::focusWidget();
+                opened = first && dialog->isAncestorOf(first) ? first->objectName() : QStringLiteral("none");
+                static_cast<QDialog *>(dialog)->reject();
+            });
+            QTest::keyClick(lots->entryButton, Qt::Key_Space);
+            EXPECT_EQ(opened.toStdString(), c.lineDialogField);
+        }
+        window->close();
+    }
 }
 
 } // namespace

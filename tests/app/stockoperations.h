@@ -17,6 +17,7 @@
 #include "pos/receiptsumming.h"
 #include "pos/tilllines.h"
 #include "production/productioncost.h"
+#include "production/reworkorders.h"
 #include "production/workordercancel.h"
 #include "production/workorders.h"
 #include "purchasing/costspreading.h"
@@ -1125,6 +1126,75 @@ public:
         const bool bezPrimke = d.pick(2) == 0;
         production::StornirajRadniNalog(db(), { store, year, broj }, bezPrimke, debugMode);
         return { QStringLiteral("storno radnog naloga %1%2").arg(broj).arg(bezPrimke ? QStringLiteral(" (i bez primke)") : QString()) };
+    }
+
+    // A rework order: one or two of the store's goods off a lot that holds
+    // some, an hour of work, one product taking it all or two sharing it by
+    // averaging, received into the store or the shop. A refused posting
+    // leaves its lines to the next order, as the window does.
+    Done reworkOrder(Draws &d)
+    {
+        production::NewWorkOrder order = production::radniNalogDoradaUIzradi();
+        order.skladiste = store;
+        order.nazivSkladista = QStringLiteral("Skladište");
+        order.godina = year;
+        order.odrediste = d.pick(2) == 0 ? store : shop;
+        order.broj = core::NoviBrojRadnogNalogaDorada(db(), store, year);
+        order.datum = today;
+        order.multiuser = core::NovaMultiuserSifra(db());
+        order.multiuserProizvodnje = core::NovaMultiuserSifra(db());
+        order.skladisnaMetoda = metoda;
+        order.debugMode = debugMode;
+        QStringList taken;
+        for (int n = 1 + d.pick(2); n > 0; --n) {
+            const int artikal = goods[d.pick(int(goods.size()))];
+            const QList<int> lots = production::LotoviArtikla(db(), store, year, artikal);
+            if (lots.isEmpty())
+                continue;
+            const int lot = lots[d.pick(int(lots.size()))];
+            const double naLotu = production::StanjeLota(db(), store, year, artikal, lot).kolicina;
+            const double kolicina = std::min(naLotu, d.of({ 0.5, 1.0, 2.0, 3.0 }));
+            if (core::round10(kolicina) <= 0)
+                continue;
+            try {
+                production::UpisiUtrosenuStavku(db(), order, { artikal, lot, kolicina });
+                taken << QStringLiteral("%1 %2 (lot %3)").arg(name(artikal), number(kolicina)).arg(lot);
+            } catch (const Error &) {
+                // The same lot twice: one line it is.
+            }
+        }
+        if (taken.isEmpty())
+            return { {}, true };
+        production::UpisiTrosak(db(), order, { QStringLiteral("Rad"), 1, 10 });
+        const bool uprosjeci = d.pick(2) == 0;
+        const double kolicina = d.of({ 1.0, 2.0, 5.0 });
+        const double prodajna = d.price();
+        const double vrijednost = production::VrijednostZaRaspodjelu(db(), order.multiuser, false);
+        production::UpisiProizvod(db(), order, { sendvic, kolicina, vrijednost / kolicina, prodajna }, false);
+        if (uprosjeci)
+            production::UpisiProizvod(db(), order, { goods.first(), 1, 0, d.price() }, true);
+        const int broj = production::ProknjiziRadniNalogDorada(db(), order);
+        return { QStringLiteral("radni nalog dorade %1: %2 u %3 %4%5")
+                     .arg(broj)
+                     .arg(taken.join(QStringLiteral(", ")), number(kolicina), name(sendvic))
+                     .arg(uprosjeci ? QStringLiteral(" uprosječeno") : QString()) };
+    }
+
+    // A posted rework order of the store reversed from its list, whatever
+    // it refuses.
+    Done reversedReworkOrder(Draws &d)
+    {
+        const QList<int> numbers = production::brojeviRadnihNaloga(db(), store, year, production::radniNalogDorada());
+        if (numbers.isEmpty())
+            return { {}, true };
+        const int broj = numbers[d.pick(int(numbers.size()))];
+        const bool bezPrimke = d.pick(2) == 0;
+        production::PostedWorkOrderKey key { store, year, broj };
+        key.kind = &production::radniNalogDorada();
+        production::StornirajRadniNalog(db(), key, bezPrimke, debugMode);
+        return { QStringLiteral("storno radnog naloga dorade %1%2")
+                     .arg(broj)
+                     .arg(bezPrimke ? QStringLiteral(" (i bez primke)") : QString()) };
     }
 
     // A line of a posted specifikacija deleted under correction, its goods

@@ -114,6 +114,8 @@ const Operation operations[] = {
         [](Shop &s, Draws &d) { return s.deletedLotRemoval(d, stock::povratnicaDobavljacu()); } },
     { "radni nalog", 3, [](Shop &s, Draws &d) { return s.handMadeWorkOrder(d); } },
     { "storno radnog naloga", 6, [](Shop &s, Draws &d) { return s.cancelledWorkOrder(d); } },
+    { "radni nalog dorade", 3, [](Shop &s, Draws &d) { return s.reworkOrder(d); } },
+    { "storno radnog naloga dorade", 6, [](Shop &s, Draws &d) { return s.reversedReworkOrder(d); } },
     { "izdatnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Izdatnica); } },
     { "povratnica", 2, [](Shop &s, Draws &d) { return s.stockNote(d, stock::StockNote::Povratnica); } },
     { "brisanje izdatnice", 1, [](Shop &s, Draws &d) { return s.deletedNote(d, stock::StockNote::Izdatnica); } },

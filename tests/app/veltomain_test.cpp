@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QHash>
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -104,6 +105,62 @@ TEST_F(MainWindow, EveryMenuItemHasAnAccessLetter)
     const QKeySequence letter = QKeySequence::mnemonic(priceChange->text());
     QTest::keyClick(booking, Qt::Key(letter[0].key()));
     EXPECT_TRUE(chosen) << priceChange->text().toStdString();
+}
+
+// No two items of one menu answer the same letter, with no company and with
+// one open: the letter typed in the open menu chooses its item at once,
+// where a shared letter only steps between the items that have it.
+TEST_F(MainWindow, NoTwoItemsOfAMenuAnswerTheSameLetter)
+{
+    app::VeltoMain window;
+    window.show();
+    const auto letterOf = [](const QAction *item) { return QKeySequence::mnemonic(item->text()).toString(); };
+    const auto expectOwnLetters = [&window, &letterOf](const char *state) {
+        for (const QMenu *menu : window.findChildren<QMenu *>()) {
+            QHash<QString, QString> owner;
+            for (const QAction *item : menu->actions()) {
+                if (item->isSeparator() || !item->isVisible())
+                    continue;
+                const QString letter = letterOf(item);
+                EXPECT_FALSE(letter.isEmpty()) << state << ": " << item->text().toStdString();
+                EXPECT_FALSE(owner.contains(letter))
+                    << state << ", " << menu->objectName().toStdString() << ": " << item->text().toStdString()
+                    << " and " << owner.value(letter).toStdString() << " answer " << letter.toStdString();
+                owner.insert(letter, item->text());
+            }
+        }
+    };
+    expectOwnLetters("no company");
+    openCompany(window);
+    expectOwnLetters("a company open");
+
+    // Items that once took a letter an item above them had.
+    const struct
+    {
+        const char *menu;
+        const char *item;
+    } typed[] = {
+        { "Sifarnici", "Sifarnici_grupe_poreza" },
+        { "Sifarnici", "Sifarnici_sastavnice" },
+        { "Knjizenje", "Prijenos" },
+        { "Knjizenje", "Knjizenje_rezervacija" },
+        { "Knjizenje", "Knjizenje_inventura" },
+        { "Knjizenje", "Dopis" },
+    };
+    for (const auto &c : typed) {
+        SCOPED_TRACE(c.item);
+        QMenu *menu = window.menu(s(c.menu));
+        QAction *item = window.menuAction(s(c.item));
+        ASSERT_TRUE(menu && item);
+        // The item only says it was chosen: its window is no matter here.
+        item->disconnect();
+        QSignalSpy chosen(item, &QAction::triggered);
+        menu->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, Qt::Key(QKeySequence::mnemonic(item->text())[0].key()));
+        EXPECT_EQ(chosen.count(), 1) << item->text().toStdString();
+        menu->close();
+    }
 }
 
 TEST_F(MainWindow, MenuTreeCarriesTheDesignedNamesCaptionsAndPlaces)

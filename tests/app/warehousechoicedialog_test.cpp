@@ -3,6 +3,7 @@
 #include "app/warehousechoicedialog.h"
 #include "db/catalog.h"
 #include "kit/boundcombo.h"
+#include "masterdata/newwarehousedialog.h"
 #include "state/mainwindowhooks.h"
 #include "state/programstate.h"
 #include "support/gui.h"
@@ -73,6 +74,45 @@ TEST_F(WarehouseChoiceDialogTest, AcceptingAWarehouseStartsWork)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     // The domestic currency's rate for today is there without a question.
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM VALUTE_TECAJ WHERE SIFRA = 1")).toInt(), 1);
+}
+
+// "..." adds a warehouse: the one just added is chosen, ready for
+// "Prihvati"; one cancelled leaves the choice as it was.
+TEST_F(WarehouseChoiceDialogTest, AWarehouseJustAddedIsTheOneChosen)
+{
+    const struct
+    {
+        const char *how;
+        bool added;
+        const char *chosen;
+    } cases[] = {
+        { "added", true, "Skladište Zagreb" },
+        { "cancelled", false, "Trgovina" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        app::WarehouseChoiceDialog dialog;
+        dialog.show();
+        auto *combo = test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"));
+        combo->setShownText(QStringLiteral("Trgovina"));
+        test::whenModalShown([&c](QWidget *shown) {
+            auto *entry = qobject_cast<masterdata::NewWarehouseDialog *>(shown);
+            ASSERT_NE(entry, nullptr);
+            if (!c.added) {
+                entry->cancelButton->click();
+                return;
+            }
+            entry->nameEdit->setText(QStringLiteral("Skladište Zagreb"));
+            entry->addressEdit->setText(QStringLiteral("Ilica 1"));
+            entry->phoneEdit->setText(QStringLiteral("01 111 222"));
+            entry->acceptButton->click();
+        });
+        test::child<QPushButton>(&dialog, QStringLiteral("Command2"))->click();
+        EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.chosen));
+        const QVariant code = company.db().scalar(
+            QStringLiteral("SELECT SIFRA FROM SKLADISTA WHERE NAZIV = ?"), { QString::fromUtf8(c.chosen) });
+        EXPECT_EQ(combo->boundText(), code.toString());
+    }
 }
 
 TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeAnIndexGetsItWhenItIsOpened)

@@ -1,7 +1,9 @@
 // Every window and dialog fits the screen it opens on: on a laptop's
-// 1280×800 and on a 1024×768 screen each visible control of each window
-// lies inside the screen's available area and inside its window (a child
-// window also inside the main window's area).
+// 1280×800 and on a 1024×768 screen the main window opens maximised, and
+// each visible control of each window lies inside the screen's available
+// area (a dialog's title bar too) and inside its window (a child window
+// also inside the main window's area, which needs no scroll bar for it),
+// shows its caption whole, and needs no scrolling within its window.
 #include "admin/additionaltextswindow.h"
 #include "admin/companydatadialog.h"
 #include "admin/configurationwindow.h"
@@ -16,6 +18,7 @@
 #include "app/splashwindow.h"
 #include "app/veltomain.h"
 #include "app/warehousechoicedialog.h"
+#include "books/cashvoucherwindow.h"
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
 #include "books/incominginvoiceentrywindow.h"
@@ -55,6 +58,7 @@
 #include "pos/tillservicelinedialog.h"
 #include "pos/tillwindow.h"
 #include "production/reworkorderwindow.h"
+#include "production/workorderproductdialog.h"
 #include "production/workorderwindow.h"
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/packagingentrydialog.h"
@@ -130,6 +134,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,6 +194,7 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         GTEST_SKIP() << "runs on the screens the test below sets up";
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), screenSize) << "the screen was not set up";
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const bool laptop = screenSize.width() >= 1280 && screenSize.height() >= 800;
 
     test::TempCompany company;
     test::logOn(company.path());
@@ -213,6 +220,11 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     QMdiArea *area = childArea();
     ASSERT_NE(area, nullptr);
+    // As such a program does, it takes the whole screen.
+    EXPECT_TRUE(main.isMaximized());
+    EXPECT_TRUE(main.frameGeometry() == screen)
+        << main.frameGeometry().width() << "×" << main.frameGeometry().height() << " on " << screen.width() << "×"
+        << screen.height();
 
     Owners owners;
     // What a window asks as it opens is answered as Esc answers it.
@@ -389,11 +401,17 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
              return new pos::ReceiptPaymentDialog({1, 1, QDate::currentDate(), 1, 10, 10});
          }},
         {"Form57", [] { return new production::WorkOrderWindow; }},
+        {"Form58",
+         [&owners] { return new production::WorkOrderProductDialog(*owners.keep(new production::WorkOrderWindow)); }},
         {"Form152", [] { return new production::ReworkOrderWindow; }},
         {"Form77", [&db] { return new books::IncomingInvoiceEntryWindow(db, test::formatBrojeva); }},
         {"Form63", [] { return new books::IncomingInvoiceBookWindow; }},
         {"Form79", [&db] { return new ledgers::IncomingInvoicePaymentDialog(db, 1, 2024, 1, 100, QStringLiteral("1")); }},
         {"Form149", [] { return new books::IncomingInvoiceBookListWindow; }},
+        {"Form107",
+         [&db] {
+             return new books::CashVoucherWindow(db, books::VrstaBlagajne::Uplatnice, test::skladiste, test::godina);
+         }},
         {"Form150", [] { return new books::NewIncomingInvoiceBookDialog; }},
         {"Form33", [] { return new reports::ReportPreviewWindow; }},
         {"FormReport", [] { return new reports::ReportViewerWindow; }},
@@ -428,6 +446,19 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
             << c.form << " at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
             << window->frameGeometry().width() << "×" << window->frameGeometry().height() << " on "
             << screen.width() << "×" << screen.height();
+        // The kit scrolls the controls of a window too large for its
+        // screen, and the main window a child window larger than its area:
+        // on a smaller screen than a laptop's that is how they stay in
+        // reach, on a laptop's none needs it.
+        if (laptop && byItself)
+            EXPECT_EQ(window->findChild<QScrollArea *>(QStringLiteral("velto_screenScroll")), nullptr)
+                << c.form << " scrolls its controls";
+        else if (laptop)
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
+                << c.form << " needs scroll bars in the main window: "
+                << window->parentWidget()->frameGeometry().width() << "×"
+                << window->parentWidget()->frameGeometry().height() << " in " << area->viewport()->width() << "×"
+                << area->viewport()->height();
         delete window;
         owners.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -10,10 +10,15 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace velto;
 
@@ -166,6 +171,61 @@ TEST_F(EnterNavigation, QuestionFromTheWindowAnswersNoOnEnter)
     form.text2->setFocus();
     test::pressOnModal(Qt::Key_Return);
     EXPECT_FALSE(kit::ask(&form, QStringLiteral("Želite li spremiti?")));
+}
+
+// Esc in a child window of an area closes it once no field of it took the
+// key: a cell being edited and an open list keep theirs. A window shown on
+// its own for want of an area, asked to, closes alike.
+TEST(ChildWindowEscape, ClosesTheWindowUnlessAFieldTakesTheKey)
+{
+    const struct
+    {
+        const char *where;
+        bool inArea;
+        std::function<void(QLineEdit *, QTableWidget *, QComboBox *)> focus;
+        bool closes;
+    } cases[] = {
+        { "a field", true, [](QLineEdit *field, QTableWidget *, QComboBox *) { field->setFocus(); }, true },
+        { "a grid", true, [](QLineEdit *, QTableWidget *grid, QComboBox *) { grid->setFocus(); }, true },
+        { "a cell being edited", true,
+            [](QLineEdit *, QTableWidget *grid, QComboBox *) {
+                grid->setFocus();
+                grid->editItem(grid->item(0, 0));
+            },
+            false },
+        { "an open list", true, [](QLineEdit *, QTableWidget *, QComboBox *list) { list->showPopup(); }, false },
+        { "a field, no area", false, [](QLineEdit *field, QTableWidget *, QComboBox *) { field->setFocus(); }, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        QMdiArea area;
+        auto *window = new QWidget;
+        auto *field = new QLineEdit;
+        auto *grid = new QTableWidget(1, 1);
+        grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Kruh")));
+        auto *list = new QComboBox;
+        list->addItems({ QStringLiteral("Gotovina"), QStringLiteral("Kartica") });
+        auto *layout = new QVBoxLayout(window);
+        for (QWidget *w : std::initializer_list<QWidget *> { field, grid, list })
+            layout->addWidget(w);
+        QWidget *closed = window;
+        if (c.inArea) {
+            closed = area.addSubWindow(window);
+            test::activate(&area);
+            area.setActiveSubWindow(static_cast<QMdiSubWindow *>(closed));
+        } else {
+            kit::closeOnEscape(window);
+            test::activate(window);
+        }
+        c.focus(field, grid, list);
+        QWidget *popup = QApplication::activePopupWidget();
+        QWidget *target = popup ? (popup->focusWidget() ? popup->focusWidget() : popup) : QApplication::focusWidget();
+        ASSERT_TRUE(target);
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_EQ(!closed->isVisible(), c.closes);
+        if (!c.inArea)
+            delete window;
+    }
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 // The keyboard as a new user meets it: a dialog opens on the first field
-// of its tab order, and a combo picks its row by the letters typed.
+// of its tab order, keeps the keys typed while it opened, and a combo picks
+// its row by the letters typed.
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
+#include "kit/enternavigation.h"
+#include "support/gui.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
@@ -57,6 +62,92 @@ TEST(FirstFieldFocus, ADialogOpensOnTheFirstFieldOfItsTabOrder)
     chosen.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&chosen));
     EXPECT_EQ(chosen.focusWidget(), chosen.second);
+}
+
+// A line dialog as the documents open theirs: an editable list of
+// articles, then a quantity showing its zero, selected as the focus comes.
+class LineDialog : public QDialog
+{
+public:
+    explicit LineDialog(QWidget *parent)
+        : QDialog(parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        for (QWidget *w : std::initializer_list<QWidget *>{article, quantity, accept})
+            layout->addWidget(w);
+        article->setEditable(true);
+        article->addItems({QStringLiteral("Kava"), QStringLiteral("Kutija")});
+        article->setCurrentIndex(-1);
+        quantity->setText(QStringLiteral("0,00"));
+        kit::selectAllOnFocus(quantity);
+        kit::enterMovesFocus(this);
+    }
+    QComboBox *article = new QComboBox(this);
+    QLineEdit *quantity = new QLineEdit(this);
+    QPushButton *accept = new QPushButton(QStringLiteral("Prihvati"), this);
+};
+
+// The window's button opens the dialog modally, on the field given.
+class OpeningWindow : public QWidget
+{
+public:
+    OpeningWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(open);
+        kit::enterMovesFocus(this);
+        connect(open, &QPushButton::clicked, this, [this] {
+            LineDialog dialog(this);
+            if (onQuantity)
+                dialog.quantity->setFocus();
+            dialog.exec();
+        });
+    }
+    QPushButton *open = new QPushButton(QStringLiteral("Artikli"), this);
+    bool onQuantity = false;
+};
+
+TEST(TypedAhead, KeysTypedAsADialogOpensReachItsFirstField)
+{
+    kit::installSharedKeys();
+    const struct
+    {
+        const char *what;
+        Qt::Key openingKey;
+        bool onQuantity;
+        const char *typed, *article, *quantity;
+    } cases[] = {
+        {"Space on the button, a name", Qt::Key_Space, false, "Kutija", "Kutija", "0,00"},
+        {"Enter on the button, a name, Enter and a quantity", Qt::Key_Return, false, "Kutija\n25", "Kutija", "25"},
+        {"a dialog that opens on its quantity", Qt::Key_Space, true, "25", "", "25"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        OpeningWindow window;
+        window.onQuantity = c.onQuantity;
+        test::activate(&window);
+        window.open->setFocus();
+        QString article, quantity;
+        bool shown = false, selected = true;
+        test::whenModalShown([&](QWidget *dialog) {
+            auto *lines = dynamic_cast<LineDialog *>(dialog);
+            shown = lines != nullptr;
+            if (lines) {
+                article = lines->article->currentText();
+                quantity = lines->quantity->text();
+                selected = lines->quantity->hasSelectedText();
+            }
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        test::typeAhead(window.open, c.openingKey, QString::fromLatin1(c.typed));
+        for (int wait = 0; !shown && wait < 100; ++wait)
+            QTest::qWait(20);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(article, QString::fromLatin1(c.article));
+        EXPECT_EQ(quantity, QString::fromLatin1(c.quantity));
+        // What was typed stays as typed: the next key goes on after it.
+        EXPECT_TRUE(!selected || quantity == u"0,00");
+    }
 }
 
 // Codes in the first column, names shown from the second, as the bound

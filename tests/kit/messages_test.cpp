@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -30,7 +33,39 @@ TEST(Messages, YesNoQuestionHasCroatianButtonsAndYesWhenChosen)
     });
     EXPECT_TRUE(kit::ask(nullptr, QStringLiteral("Pitanje")));
     buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Da"), QStringLiteral("Ne")}));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Da"), QStringLiteral("&Ne")}));
+}
+
+// The answer's letter chooses it, alone or with Alt, whichever answer is
+// the default.
+TEST(Messages, YesNoQuestionTakesTheLetterOfEachAnswer)
+{
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool yes;
+    } cases[] = {
+        { Qt::Key_D, Qt::NoModifier, true },
+        { Qt::Key_N, Qt::NoModifier, false },
+        { Qt::Key_D, Qt::AltModifier, true },
+        { Qt::Key_N, Qt::AltModifier, false },
+    };
+    for (const auto &c : cases) {
+        for (const bool yesFirst : { false, true }) {
+            SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + (yesFirst ? ", Da first" : ""));
+            test::whenModalShown([&c](QWidget *dialog) {
+                test::activate(dialog); // Alt and a letter go to the active window
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, c.key, c.modifiers);
+                // A letter that chose nothing: the box gets the other answer.
+                QTimer::singleShot(1000, dialog, [dialog, other = c.yes ? "no" : "yes"] {
+                    test::child<QAbstractButton>(dialog, QLatin1String(other))->click();
+                });
+            });
+            const QString question = QStringLiteral("Želite li izbrisati račun!");
+            EXPECT_EQ(yesFirst ? kit::askYesFirst(nullptr, question) : kit::ask(nullptr, question), c.yes);
+        }
+    }
 }
 
 TEST(Messages, ConfirmDefaultsToCancel)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -14,8 +15,9 @@ using namespace velto;
 namespace {
 
 // A bound grid shows every number with the decimal comma, with the
-// decimals it has unless its column is given a format; text and whole
-// numbers stand as they are.
+// decimals it has unless its column is given a format, and every date as
+// dates are written, also where no window described its column (a date
+// kept as ISO text); other text and whole numbers stand as they are.
 TEST(NumberCells, GridCellsShowNumbersInTheCroatianFormat)
 {
     const struct
@@ -34,6 +36,13 @@ TEST(NumberCells, GridCellsShowNumbersInTheCroatianFormat)
         {QVariant(qlonglong(1250)), {}, "1250"},
         {QStringLiteral("1.5 kg"), QStringLiteral("#,##0.00"), "1.5 kg"},
         {QVariant(), QStringLiteral("#,##0.00"), ""},
+        {QStringLiteral("2026-12-28"), {}, "28.12.2026"},
+        {QStringLiteral("2026-12-28 00:00:00"), {}, "28.12.2026"},
+        {QStringLiteral("2026-12-28 14:05:09"), {}, "28.12.2026 14:05:09"},
+        {QDate(2026, 12, 28), {}, "28.12.2026"},
+        {QDateTime(QDate(2026, 12, 28), QTime(0, 0)), {}, "28.12.2026"},
+        {QStringLiteral("2026-13-40"), {}, "2026-13-40"},
+        {QStringLiteral("R-2026-12-28"), {}, "R-2026-12-28"},
     };
     QStandardItemModel model(1, int(std::size(cases)));
     kit::BoundGrid grid;

@@ -61,9 +61,16 @@ inline void choose(masterdata::CodeListWindow &window, const QString &name)
 // Clicks the row of this code.
 inline void chooseCode(masterdata::CodeListWindow &window, int sifra)
 {
-    const auto *model = qobject_cast<const QSqlQueryModel *>(window.nameList->model());
+    // The list's rows, read whole or a page at a time, name their columns
+    // in their captions.
+    const QAbstractItemModel *model = window.nameList->model();
+    int column = 0;
+    while (column < model->columnCount()
+        && model->headerData(column, Qt::Horizontal).toString().compare(QStringLiteral("SIFRA"), Qt::CaseInsensitive) != 0)
+        ++column;
+    ASSERT_LT(column, model->columnCount()) << "no column SIFRA";
     for (int row = 0; row < model->rowCount(); ++row)
-        if (model->record(row).value(QStringLiteral("SIFRA")).toInt() == sifra)
+        if (model->index(row, column).data().toInt() == sifra)
             return chooseRow(window, row);
     FAIL() << "no row of code " << sifra;
 }

@@ -144,11 +144,11 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // Some items only ask in a dialog, which was cancelled: the reprint of
     // a range of retail or wholesale invoices its range, the recapitulation
     // of articles by invoices and the stock on a day their limits, the invoicing of delivery notes
-    // its period, the price list its group and customer, the declarations
+    // and the VAT return its period, the price list its group and customer, the declarations
     // menu what to print, the packaging card its packaging and period; the
     // lists of posted write-offs, stock removals, supplier returns, price changes, issue and
     // return notes, transfers, stock-takings, invoices, reservations, offers,
-    // pro-formas, delivery notes, specifikacije, purchase orders, work orders and situations,
+    // pro-formas, delivery notes, specifikacije, purchase orders, work orders, rework orders and situations,
     // and the article card, are dialogs themselves, as the debtors by sales
     // condition are. The seven items of the customer-and-article picker
     // open its one window, each in place of the one before, and the two
@@ -158,13 +158,13 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
              "Rek_prim_dob_art", "Izlazni_racuni_kartice_za_izabrano_skladiste"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     for (const char *item : {"Maloprodajni_racuni_od_do", "Racuni_od_do", "Rekapitulacija_artikala_po_racunima",
-             "Stanje1", "Racuni_iz_otpremnica", "Cjenik_artikala",
+             "Stanje1", "Racuni_iz_otpremnica", "PDV_obrasci_Prijava", "Cjenik_artikala",
              "Ispis_deklaracija1", "Rekapitulacija_povratne_ambalaze", "Pregledi_rashodi", "Pregledi_odjave",
              "Pregledi_povratnice_dobavljacima",
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",
              "Pregledi_meduskladisnice", "Pregledi_inventure", "Pregledi_racuni", "Pregledi_rezervacije",
              "Pregledi_ponude", "Pregledi_predracuni", "Pregledi_otpremnice", "Pregledi_specifikacije",
-             "Pregledi_narudzbenice", "Pregledi_radni_nalozi", "Pregledi_situacije", "Kartice_artikala",
+             "Pregledi_narudzbenice", "Pregledi_radni_nalozi", "Pregledi_radni_nalozi_dorada", "Pregledi_situacije", "Kartice_artikala",
              "Dugovi_uvjet_prodaje"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));

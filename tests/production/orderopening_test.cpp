@@ -115,7 +115,12 @@ TEST_P(OrderOpening, ThrowsAwayThisInstancesLinesAndProductsAndLeavesTheLots)
         EXPECT_EQ(count(QLatin1String(table), test::multiuserSifra), 0) << table;
         EXPECT_EQ(count(QLatin1String(table), otherCode), 1) << table;
     }
-    EXPECT_EQ(count(QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), test::multiuserSifraProizvodnje), 0);
+    // The window composes its products under its code: a rework order's
+    // own, so that the work order this instance is composing keeps its.
+    const int ownCode = static_cast<production::OrderWindow *>(window)->productionCode();
+    EXPECT_EQ(count(QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), ownCode), 0);
+    EXPECT_EQ(count(QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), test::multiuserSifraProizvodnje),
+        ownCode == test::multiuserSifraProizvodnje ? 0 : 1);
     EXPECT_EQ(count(QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"), otherProductionCode), 1);
     EXPECT_EQ(
         company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM NABAVE WHERE KOLICINA_PRIVREMENO = 2")).toInt(), 2)
@@ -137,8 +142,9 @@ TEST_P(OrderOpening, ReopeningReusesTheWindowAndShowsThisInstancesProducts)
     GetParam().zapocni({});
     kit::DocumentWindow *window = test::documentWindow(QLatin1String(GetParam().window));
     ASSERT_TRUE(window);
-    addProduct(test::multiuserSifraProizvodnje);
-    static_cast<production::OrderWindow *>(window)->bindProducts(test::multiuserSifraProizvodnje, false);
+    const int ownCode = static_cast<production::OrderWindow *>(window)->productionCode();
+    addProduct(ownCode);
+    static_cast<production::OrderWindow *>(window)->bindProducts(ownCode, false);
     EXPECT_EQ(test::rows(window, "Data1"), 1) << "the products of this instance's production code";
 
     GetParam().zapocni(3.0);

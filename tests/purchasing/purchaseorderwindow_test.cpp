@@ -117,6 +117,8 @@ protected:
         purchasing::PurchaseOrderListWindow::showList();
     }
 
+    // The header by Enter in the order of its fields: the date, the
+    // supplier, "Način pl." and "Upotreba" (left as they are), then "Upis".
     void chooseSupplierByKeys(QWidget *w)
     {
         activate(w);
@@ -124,7 +126,11 @@ protected:
         enter(w);
         type(w, QStringLiteral("Mli"));
         enter(w);
-        ASSERT_EQ(focused(w), button(w, "Command2")) << "Enter in the supplier list goes on to \"Upis\"";
+        ASSERT_EQ(focused(w), field(w, "Text4")) << "Enter in the supplier list goes on to \"Način pl.\"";
+        enter(w);
+        ASSERT_EQ(focused(w), field(w, "Text5")) << "and on to \"Upotreba\"";
+        enter(w);
+        ASSERT_EQ(focused(w), button(w, "Command2")) << "before \"Upis\"";
     }
 
     QString paper(int index)

@@ -8,6 +8,7 @@
 #include "state/companydata.h"
 #include "state/programstate.h"
 #include "stock/articles/articlelookups.h"
+#include "stock/articles/articles.h"
 #include "stock/engine/linetaxgroups.h"
 #include "stock/stocktaking/stocktakingwindow.h"
 #include "support/queryplans.h"
@@ -105,6 +106,38 @@ TEST(LookupPlans, ArticlePickListsPageAlongTheirIndex)
             }
         }
     }
+}
+
+// The article window's list pages along its naming's index on either
+// engine, all articles along the index that holds the list's columns and a
+// group's along the group's own: its first page, the next, the one before,
+// a row read anew and a seek never read the articles whole nor sort them.
+TEST(LookupPlans, ArticleWindowListPagesAlongItsIndex)
+{
+    test::TempCompany company;
+    const struct
+    {
+        const char *naming;
+        const char *index;
+    } cases[] = {
+        { "po nazivu", "ARTIKLI_POPIS_NAZIV" },
+        { "po nazivu i šifri", "ARTIKLI_POPIS_NAZIV" },
+        { "po šifri i nazivu", "ARTIKLI_POPIS_OPIS" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.naming);
+        state() = ProgramState();
+        postaviPrikazArtikala(QString::fromUtf8(c.naming), state());
+        for (const QVariant &grupa : { QVariant(), QVariant(1) }) {
+            const kit::PagedList list = stock::popisProzoraArtikala(grupa);
+            for (const auto &[sql, values] : kit::PagedRows::pageStatements(list))
+                EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
+        }
+        const QString first = kit::PagedRows::pageStatements(stock::popisProzoraArtikala()).first().first;
+        EXPECT_TRUE(db::plannedIndexes(company.db(), first).contains(QLatin1String(c.index), Qt::CaseInsensitive))
+            << first.toStdString();
+    }
+    state() = ProgramState();
 }
 
 // The line dialogs' lists of receiving notes with goods, of a warehouse

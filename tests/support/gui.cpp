@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -39,12 +40,37 @@ void poll(std::function<bool(QWidget *)> action, QDeadlineTimer deadline)
                        [action = std::move(action), deadline]() mutable { poll(std::move(action), deadline); });
 }
 
+// A button's caption as the user reads it, without the mark of its letter.
+QString shownCaption(const QAbstractButton *button)
+{
+    return QString(button->text()).remove(u'&');
+}
+
 void whenShown(std::function<bool(QWidget *)> action)
 {
     QTimer::singleShot(0, [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
 }
 
 } // namespace
+
+void typeAhead(QWidget *opener, Qt::Key openingKey, const QString &typed, Qt::KeyboardModifiers modifiers)
+{
+    const auto post = [opener](int key, Qt::KeyboardModifiers mods, const QString &text) {
+        QCoreApplication::postEvent(opener, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+        QCoreApplication::postEvent(opener, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+    };
+    post(openingKey, modifiers, openingKey == Qt::Key_Space ? QStringLiteral(" ") : QString());
+    for (const QChar c : typed) {
+        if (c == u'\n')
+            post(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        else if (c.isLetter())
+            post(Qt::Key_A + (c.toUpper().unicode() - u'A'), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, c);
+        else if (c.isDigit())
+            post(Qt::Key_0 + c.digitValue(), Qt::NoModifier, c);
+        else
+            post(c.unicode(), Qt::NoModifier, c);
+    }
+}
 
 void whenModalShown(std::function<void(QWidget *dialog)> action)
 {
@@ -76,7 +102,7 @@ void clickOnModal(const QString &buttonText)
 {
     whenModalShown([buttonText](QWidget *dialog) {
         for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-            if (button->text() == buttonText) {
+            if (shownCaption(button) == buttonText) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
             }
@@ -89,7 +115,7 @@ bool answer(QMessageBox *box, const QString &button)
 {
     if (!button.isEmpty()) {
         for (QAbstractButton *b : box->buttons()) {
-            if (b->text() == button) {
+            if (shownCaption(b) == button) {
                 b->click();
                 return true;
             }

@@ -25,11 +25,13 @@ void whenMessageShown(std::function<void(QMessageBox *box)> action);
 // Presses a key on the next modal dialog, as the user would.
 void pressOnModal(Qt::Key key);
 
-// Clicks the button with this text on the next modal dialog.
+// Clicks the button with this text (without the "&" of its letter) on the
+// next modal dialog.
 void clickOnModal(const QString &buttonText);
 
-// Clicks the box's button of this text; a box without one is closed as Esc
-// closes it, so that a question is answered No. True when the box had it.
+// Clicks the box's button of this text (without the "&" of its letter); a
+// box without one is closed as Esc closes it, so that a question is
+// answered No. True when the box had it.
 bool answer(QMessageBox *box, const QString &button = {});
 
 // Answers the next message box with the button of this text and keeps its
@@ -107,6 +109,14 @@ void tabTo(QWidget *window, QWidget *control);
 
 // Tab to the control, then the key on it.
 void keyOn(QWidget *window, QWidget *control, Qt::Key key);
+
+// Posts the opening key on the control (Space on a button, Insert on a
+// grid, a function key) and at once the typed text after it, a key press
+// and release each ('\n' is Enter), as a fast typist or a barcode scanner
+// sends them: none of them is delivered before the caller's event loop
+// runs, so they all arrive while the window the key opens is being made.
+void typeAhead(QWidget *opener, Qt::Key openingKey, const QString &typed,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A child by objectName that must exist.
 template<typename T>

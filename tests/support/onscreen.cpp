@@ -2,7 +2,11 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractItemModel>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QWidget>
 
@@ -57,6 +61,42 @@ bool isColumnName(const QString &caption)
     return caption.contains(u'_') || (caption.size() > 3 && !caption.contains(u' ') && caption == caption.toUpper());
 }
 
+namespace {
+
+// What the user sees of a top-level window: its frame, with the title bar
+// a window manager gives it. Before a desktop has framed the window its
+// frame is not known, and the offscreen screen frames it with a border
+// alone (no title bar above): a desktop may then put a title bar as high
+// as the style's above
+// the window where it was placed, or put the frame there and move the
+// window down by the title bar, and the window must stay on the screen
+// either way. A maximised window's frame is the desktop's to fit.
+QRect framed(const QWidget *window)
+{
+    QRect frame = window->frameGeometry();
+    const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int top = window->geometry().top() - frame.top();
+    const int bottom = frame.bottom() - window->geometry().bottom();
+    if (!(window->windowFlags() & Qt::FramelessWindowHint)
+        && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && top <= bottom)
+        frame.adjust(0, top - title, 0, title);
+    return frame;
+}
+
+// A caption the control cuts: a one-line text wider than the room the
+// control gives it.
+bool cutsItsCaption(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return !button->text().isEmpty() && button->sizeHint().width() > button->width()
+               && !qobject_cast<const QPushButton *>(control);
+    return false;
+}
+
+} // namespace
+
 QStringList outOfSight(const QWidget *window, const QRect &screen)
 {
     QStringList found;
@@ -69,7 +109,7 @@ QStringList outOfSight(const QWidget *window, const QRect &screen)
                          .arg(rect.width())
                          .arg(rect.height());
     };
-    check(window, window->isWindow() ? window->frameGeometry() : inSight(window), screen);
+    check(window, window->isWindow() ? framed(window) : inSight(window), screen);
     const QRect room = screen & globalRect(window);
     for (const QWidget *control : window->findChildren<QWidget *>()) {
         if (!control->isVisible() || control->isWindow())
@@ -78,6 +118,8 @@ QStringList outOfSight(const QWidget *window, const QRect &screen)
         if (const auto *label = qobject_cast<const QLabel *>(control);
             label && label->wordWrap() && label->heightForWidth(label->width()) > label->height())
             found << controlName(label) + QStringLiteral(" (its text cut)");
+        if (cutsItsCaption(control))
+            found << controlName(control) + QStringLiteral(" (its caption cut)");
     }
     return found;
 }

@@ -218,6 +218,12 @@ void IspisPdvObrasca(int rbr, int odrediste)
                    [] { return vatReturnLayout(QDateTime::currentDateTime()); });
 }
 
+void IspisPdvObrasca(int rbr, int odrediste, const QDate &krajRazdoblja)
+{
+    IspisDokumenta(DocumentPrint::PdvObrazac, 0, 0, yearBeingPosted(), rbr, odrediste,
+                   [krajRazdoblja] { return vatReturnLayout(QDateTime(krajRazdoblja, QTime(0, 0))); });
+}
+
 void IspisPonudeIzPonuda(int skladiste, int ira, int godina, int broj, int odrediste)
 {
     IspisDokumenta(DocumentPrint::Ponuda, skladiste, ira, godina, broj, odrediste, [=] {

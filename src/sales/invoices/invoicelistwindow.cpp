@@ -189,11 +189,7 @@ void InvoiceListWindow::reloadList()
 
 void InvoiceListWindow::refreshList()
 {
-    loadNumbers();
-    {
-        const QSignalBlocker quiet(numberEdit);
-        numberEdit->clear();
-    }
+    loadNumbersWithNoChoice();
     showChosenNote();
 }
 

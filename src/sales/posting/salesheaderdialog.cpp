@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,14 +217,22 @@ void SalesHeaderDialog::layOut()
     kit::tabAfter(paymentMethod, paymentMethodsButton);
     p->apply();
 
-    auto *frame = new kit::Proportions(printFrame);
-    frame->place(printInvoice, 0.05, 0.18, 0.45)
-        .place(printInvoiceDeliveryNote, 0.05, 0.36, 0.45)
-        .place(printDeliveryNote, 0.05, 0.54, 0.45)
-        .place(printForeignCurrency, 0.05, 0.72, 0.45)
-        .place(kit::label(printFrame, "Label17", "Broj kopija :"), 0.5, 0.62, 0.3)
-        .place(copies, 0.8, 0.62, 0.15);
-    frame->apply();
+    // The print choices stand one below another, closely, so that the
+    // frame's share of the dialog holds them on a laptop's screen; the
+    // number of copies beside the lower two.
+    auto *frame = new QGridLayout(printFrame);
+    const QMargins margins = frame->contentsMargins();
+    frame->setContentsMargins(margins.left(), 0, margins.right(), 2);
+    frame->setVerticalSpacing(0);
+    frame->addWidget(printInvoice, 0, 0);
+    frame->addWidget(printInvoiceDeliveryNote, 1, 0);
+    frame->addWidget(printDeliveryNote, 2, 0);
+    frame->addWidget(printForeignCurrency, 3, 0);
+    frame->addWidget(kit::label(printFrame, "Label17", "Broj kopija :"), 2, 1, 2, 1);
+    frame->addWidget(copies, 2, 2, 2, 1);
+    frame->setColumnStretch(0, 3);
+    frame->setColumnStretch(1, 2);
+    frame->setColumnStretch(2, 1);
 }
 
 void SalesHeaderDialog::fillLists()

@@ -12,6 +12,7 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
+#include "kit/pagedrows.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "masterdata/addtocombo.h"
@@ -28,6 +29,8 @@
 #include "stock/articles/newarticledialog.h"
 #include "stock/articles/newarticlegroupdialog.h"
 #include "stock/packaging/articlepackagingwindow.h"
+
+#include "core/likepattern.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -56,6 +59,7 @@ const masterdata::CodeListWindow::Member artikli{
     " Brisanje artikla",
     "NAZIV1",
     true, // the list holds its text; the current article is read whole
+    true, // a page at a time
 };
 
 } // namespace
@@ -98,6 +102,7 @@ ArticleListWindow::ArticleListWindow(QWidget *parent)
     , m_grupe(new QSqlQueryModel(this))
     , m_grupePoreza(new QSqlQueryModel(this))
     , m_valute(new QSqlQueryModel(this))
+    , m_searchRows(new kit::PagedRows(this))
 {
     kit::statusOnHover(allArticlesButton, QStringLiteral(" Prikaz svih artikala"));
     kit::statusOnHover(newGroupButton, QStringLiteral(" Dodavanje nove grupe artikla"));
@@ -127,10 +132,8 @@ ArticleListWindow::ArticleListWindow(QWidget *parent)
         if (!m_barkodMod)
             trazi(text);
     });
-    // The list texts are made again after a read or a row read anew.
-    connect(listRows, &QAbstractItemModel::modelReset, this, [this] { m_search.reset(); });
-    connect(listRows, &QAbstractItemModel::rowsMoved, this, [this] { m_search.reset(); });
-    connect(listRows, &QAbstractItemModel::dataChanged, this, [this] { m_search.reset(); });
+    // A list read anew may be another group's.
+    connect(listRows, &QAbstractItemModel::modelReset, this, [this] { m_searchRead = false; });
     connect(findButton, &QPushButton::clicked, this, &ArticleListWindow::traziDalje);
     connect(groupFilterCombo, &QComboBox::activated, this, &ArticleListWindow::izborGrupe);
     connect(allArticlesButton, &QPushButton::clicked, this, &ArticleListWindow::sviArtikli);
@@ -191,6 +194,7 @@ ArticleListWindow::~ArticleListWindow()
         control->disconnect(this);
         control->removeEventFilter(this);
     }
+    m_searchRows->clear();
 }
 
 void ArticleListWindow::open()
@@ -305,27 +309,9 @@ void ArticleListWindow::readCodeLists()
     readRows(m_valute, QStringLiteral("SELECT * FROM VALUTE ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
 }
 
-masterdata::CodeListWindow::RecordSource ArticleListWindow::recordSource() const
+kit::PagedList ArticleListWindow::pagedList() const
 {
-    if (!m_grupa.isValid())
-        return {upitPopisaArtikala(), {}};
-    return {upitPopisaArtikala(QStringLiteral("GRUPA_A = ?")), {m_grupa}};
-}
-
-masterdata::CodeListWindow::RecordSource ArticleListWindow::rowSource(const QVariant &key) const
-{
-    // An order that only SQL can place reads the whole list again.
-    if (!mjestoUPopisu(state().PrikazArtikalaRaspored, QSqlRecord()))
-        return {};
-    if (!m_grupa.isValid())
-        return {upitPopisaArtikala(QStringLiteral("SIFRA = ?")), {key}};
-    return {upitPopisaArtikala(QStringLiteral("GRUPA_A = ? AND SIFRA = ?")), {m_grupa, key}};
-}
-
-bool ArticleListWindow::rowBefore(const QSqlRecord &a, const QSqlRecord &b) const
-{
-    const QString &raspored = state().PrikazArtikalaRaspored;
-    return mjestoUPopisu(raspored, a).value_or(QByteArray()) < mjestoUPopisu(raspored, b).value_or(QByteArray());
+    return popisProzoraArtikala(m_grupa);
 }
 
 void ArticleListWindow::sviArtikli()
@@ -388,70 +374,137 @@ void ArticleListWindow::izborGrupe()
     countLabel->setText(QStringLiteral("Za izabranu grupu artikala : %1 art.").arg(izabrano));
 }
 
-int ArticleListWindow::firstMatch(const QString &typed, int from)
+namespace {
+
+// Where the matches of a typed text begin in a list whose text is made as
+// given: each match's leading part begins with it, so that they all stand
+// from its key on along the index. It is the typed text up to a wildcard,
+// up to a letter the key does not fold (é, ß: matched only in the
+// pattern) and, where a trailing part follows " - ", up to a blank; none
+// for a list of another make, whose matches may stand anywhere.
+QString beginningOfMatches(const QString &typed, const std::optional<SastavTeksta> &sastav)
 {
-    if (!m_search) {
-        const QSqlRecord columns = listRows->record();
-        const auto columnOf = [this, &columns](const QString &name) {
-            return [this, at = columns.indexOf(name)](int row) { return listRows->index(row, at).data().toString(); };
-        };
-        const auto text = columnOf(QStringLiteral("NAZIV1"));
-        // A list in the order of its texts' leading column is searched where
-        // it stands, reading only the rows the search probes; any other
-        // order gets its texts' keys sorted once.
-        const ProgramState &s = state();
-        const std::optional<SastavTeksta> sastav = sastavTeksta(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored);
-        if (sastav && columns.contains(sastav->prvi) && (sastav->drugi.isEmpty() || columns.contains(sastav->drugi))) {
-            core::KeyOrderedList list;
-            list.size = listRows->rowCount();
-            list.text = text;
-            list.leading = columnOf(sastav->prvi);
-            if (!sastav->drugi.isEmpty())
-                list.trailing = columnOf(sastav->drugi);
-            list.trailingOrdered = sastav->drugiPoredan;
-            m_search.emplace(std::move(list));
-        } else {
-            QStringList texts;
-            texts.reserve(listRows->rowCount());
-            for (int row = 0; row < listRows->rowCount(); ++row)
-                texts << text(row);
-            m_search.emplace(std::move(texts));
-        }
+    if (!sastav)
+        return {};
+    static const QString croatian = QStringLiteral("čćđšžČĆĐŠŽ");
+    qsizetype end = 0;
+    while (end < typed.size()) {
+        const QChar c = typed.at(end);
+        if (QStringLiteral("*?#[").contains(c) || (c.unicode() >= 0x80 && !croatian.contains(c))
+            || (c == u' ' && !sastav->drugi.isEmpty()))
+            break;
+        ++end;
     }
-    return m_search->first(typed, from);
+    return typed.left(end);
+}
+
+} // namespace
+
+QVariant ArticleListWindow::firstMatch(const QString &typed, bool afterCurrent)
+{
+    const QRegularExpression pattern = core::beginsLike(typed);
+    const ProgramState &s = state();
+    const std::optional<SastavTeksta> sastav = sastavTeksta(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored);
+    const QString beginning = beginningOfMatches(typed, sastav);
+    if (beginning.isEmpty() && !typed.isEmpty()) {
+        // Nothing bounds the matches along the index (a pattern that begins
+        // with a wildcard): the list is walked in one statement, in its
+        // order, as far as the first match.
+        const QVariant after = afterCurrent && currentRow() >= 0 ? currentSifra() : QVariant();
+        QSqlQuery q = m_grupa.isValid()
+            ? database().exec(upitPopisaArtikala(QStringLiteral("GRUPA_A = ?")), { m_grupa })
+            : database().exec(upitPopisaArtikala());
+        const int text = q.record().indexOf(QStringLiteral("NAZIV1"));
+        const int sifra = q.record().indexOf(QStringLiteral("SIFRA"));
+        bool past = !after.isValid();
+        while (q.next()) {
+            if (!past)
+                past = q.value(sifra).toString() == after.toString();
+            else if (pattern.match(q.value(text).toString()).hasMatch())
+                return q.value(sifra);
+        }
+        return {};
+    }
+    const QByteArray beginningKey = db::croatianSortKey(beginning);
+
+    kit::PagedRows &rows = *m_searchRows;
+    if (!m_searchRead) {
+        rows.read(database(), pagedList());
+        m_searchRead = true;
+    }
+    const int text = rows.columnOf(QStringLiteral("NAZIV1"));
+    const int sifra = rows.columnOf(QStringLiteral("SIFRA"));
+    const int leading = sastav ? rows.columnOf(sastav->prvi) : -1;
+    // Whether the row's leading key is below the matches' (-1), among them
+    // (0) or above them (1); every row matches an empty text.
+    const auto standing = [&](int row) {
+        if (leading < 0)
+            return 0;
+        const QByteArray key = db::croatianSortKey(rows.index(row, leading).data().toString());
+        return key.startsWith(beginningKey) ? 0 : key < beginningKey ? -1 : 1;
+    };
+
+    int row = -1;
+    if (afterCurrent && currentRow() >= 0) {
+        row = rows.locate(QStringLiteral("SIFRA"), currentSifra());
+        if (row >= 0 && standing(row) < 0)
+            row = -1; // the matches lie ahead: sought below
+        else if (row >= 0)
+            ++row;
+    }
+    if (row < 0 && leading >= 0) {
+        row = rows.seek(beginning);
+    } else if (row < 0) {
+        rows.read(database(), pagedList());
+        row = 0;
+    }
+    for (; row >= 0; ++row) {
+        if (row >= rows.rowCount()) {
+            if (!rows.canFetchMore({}))
+                break;
+            rows.fetchMore({});
+            if (row >= rows.rowCount())
+                break;
+        }
+        if (standing(row) > 0)
+            break;
+        if (pattern.match(rows.index(row, text).data().toString()).hasMatch())
+            return rows.index(row, sifra).data();
+    }
+    return {};
 }
 
 // A pattern that can match nothing is refused once, in the status line, so
 // that typing on goes undisturbed.
 void ArticleListWindow::trazi(const QString &typed)
 {
-    int row = -1;
+    QVariant found;
     try {
-        row = firstMatch(typed, 0);
+        found = firstMatch(typed, false);
     } catch (const Error &error) {
         kit::setStatusText(u' ' + error.message());
         return;
     }
-    if (row >= 0)
-        makeCurrent(row);
+    if (found.isValid())
+        makeCurrent(rowOf(found));
 }
 
 void ArticleListWindow::traziDalje()
 {
     const QString typed = searchEdit->text();
-    int row = -1;
+    QVariant found;
     try {
-        row = firstMatch(typed, currentRow() + 1);
-        if (row < 0) {
+        found = firstMatch(typed, true);
+        if (!found.isValid()) {
             kit::inform(this, QStringLiteral("Nema više sličnih zapisa. Pretraživanje počinje ponovno od početka."));
-            row = firstMatch(typed, 0);
+            found = firstMatch(typed, false);
         }
     } catch (const Error &error) {
         kit::inform(this, error.message());
         return;
     }
-    if (row >= 0)
-        makeCurrent(row);
+    if (found.isValid())
+        makeCurrent(rowOf(found));
 }
 
 void ArticleListWindow::ukljuciBarkodMod(bool fromList)

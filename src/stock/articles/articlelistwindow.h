@@ -2,15 +2,14 @@
 
 #include "masterdata/codelistwindow.h"
 
-#include "core/listsearch.h"
-
 #include <optional>
 
 class QComboBox;
 
 namespace velto::kit {
 class BoundCombo;
-}
+class PagedRows;
+} // namespace velto::kit
 
 namespace velto::stock {
 
@@ -77,9 +76,7 @@ public:
     bool barkodMod() const { return m_barkodMod; }
 
 protected:
-    RecordSource recordSource() const override;
-    RecordSource rowSource(const QVariant &key) const override;
-    bool rowBefore(const QSqlRecord &a, const QSqlRecord &b) const override;
+    kit::PagedList pagedList() const override;
     QVariant showEntryDialog() override;
     void deleteRow(db::Database &db, const QVariant &sifra) override;
     void rowChanged() override;
@@ -98,9 +95,11 @@ private:
     void trazi(const QString &typed);
     void enterUTrazilici();
     void ukljuciBarkodMod(bool fromList);
-    // The first row at or after `from` whose list text begins like the
-    // typed text; throws for a pattern that can match nothing.
-    int firstMatch(const QString &typed, int from);
+    // The SIFRA of the first article in list order (after the current one,
+    // when asked) whose list text begins like the typed text, sought from
+    // the list's index; invalid for none. Throws for a pattern that can
+    // match nothing.
+    QVariant firstMatch(const QString &typed, bool afterCurrent);
     // The count of the articles listed, all or the group's.
     void showCount(qlonglong izabrano);
     // All articles chosen to be listed, without reading them yet.
@@ -124,9 +123,10 @@ private:
     QSqlQueryModel *const m_valute;
     QVariant m_grupa; // the group listed, none for all articles
     bool m_barkodMod = false;
-    // The search over the list as last read, made on the first search
-    // after a read.
-    std::optional<core::ListSearch> m_search;
+    // The rows a search reads page by page, apart from those shown: the
+    // list moves only to the article found.
+    kit::PagedRows *const m_searchRows;
+    bool m_searchRead = false; // m_searchRows read over the list shown
 };
 
 } // namespace velto::stock

@@ -9,8 +9,13 @@
 #include "state/articlelists.h"
 #include "state/programstate.h"
 #include "stock/articles/newarticledialog.h"
+#include "stock/articles/newarticlegroupdialog.h"
+#include "db/croatian.h"
+#include "kit/modelrows.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QSqlQueryModel>
 #include <QPushButton>
 
 namespace velto::stock {
@@ -48,8 +53,10 @@ db::Database &ArticlePick::database()
 
 void ArticlePick::read()
 {
+    const bool grupa = m_group.isValid();
     m_rows->read(database(),
-        popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
+        popisArtikala(state().PrikazArtikalaPolja, state().PrikazArtikalaRaspored, grupa, ArticleLots::Any,
+            grupa ? QVariantList { m_group } : QVariantList()));
     if (m_combo->model() != m_rows)
         m_combo->bind(m_rows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
 }
@@ -64,6 +71,54 @@ void ArticlePick::newArticle()
     } catch (const Error &error) {
         kit::showError(m_dialog, error);
     }
+}
+
+void ArticlePick::narrowByGroup(kit::BoundCombo *groupCombo, QPushButton *newGroupButton)
+{
+    m_groupCombo = groupCombo;
+    m_groups = new QSqlQueryModel(this);
+    newGroupButton->setFixedHeight(groupCombo->sizeHint().height());
+    try {
+        readGroups();
+        groupCombo->setCurrentIndex(-1);
+    } catch (const Error &error) {
+        kit::showError(m_dialog, error);
+    }
+    connect(groupCombo, &QComboBox::activated, this, [this] {
+        kit::BusyCursor busy;
+        try {
+            const QVariant chosen = m_combo->currentIndex() < 0 ? QVariant() : m_combo->boundValue();
+            m_group = m_groupCombo->boundValue();
+            read();
+            if (chosen.isValid())
+                m_combo->setBoundValue(chosen);
+            else
+                m_combo->setCurrentIndex(-1);
+        } catch (const Error &) {
+            // The list stays as it was.
+        }
+    });
+    connect(newGroupButton, &QPushButton::clicked, this, [this] {
+        NewArticleGroupDialog(m_dialog).exec();
+        try {
+            const QVariant chosen = m_groupCombo->currentIndex() < 0 ? QVariant() : m_groupCombo->boundValue();
+            readGroups();
+            if (chosen.isValid())
+                m_groupCombo->setBoundValue(chosen);
+            else
+                m_groupCombo->setCurrentIndex(-1);
+        } catch (const Error &error) {
+            kit::showError(m_dialog, error);
+        }
+    });
+}
+
+void ArticlePick::readGroups()
+{
+    kit::showRows(m_groups,
+        database().select(QStringLiteral("SELECT SIFRA, NAZIV FROM GRUPE_A ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV"))));
+    if (m_groupCombo->model() != m_groups)
+        m_groupCombo->bind(m_groups, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
 }
 
 } // namespace velto::stock

@@ -174,21 +174,6 @@ QString upitArtikala(const QString &uvjet)
     return upitArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, uvjet);
 }
 
-std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red)
-{
-    // Each key ends in a byte below every key's bytes, so that the keys
-    // joined compare as the columns of the ORDER BY do one by one.
-    const std::optional<QStringList> stupci = stupciRasporeda(raspored);
-    if (!stupci)
-        return std::nullopt;
-    QByteArray mjesto;
-    for (const QString &stupac : *stupci) {
-        mjesto += db::croatianSortKey(red.value(stupac).toString());
-        mjesto += '\0';
-    }
-    return mjesto;
-}
-
 QString upitPopisaArtikala(const QString &uvjet)
 {
     const ProgramState &s = state();
@@ -197,6 +182,19 @@ QString upitPopisaArtikala(const QString &uvjet)
     const QString svaki = QStringLiteral("SIFRA IS NOT NULL");
     return upitArtikala(poljaPopisa(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored), s.PrikazArtikalaRaspored,
         uvjet.isEmpty() ? svaki : svaki + QStringLiteral(" AND ") + uvjet);
+}
+
+kit::PagedList popisProzoraArtikala(const QVariant &grupa)
+{
+    const ProgramState &s = state();
+    const bool grupe = grupa.isValid();
+    kit::PagedList list = popisArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, grupe, ArticleLots::Any,
+        grupe ? QVariantList { grupa } : QVariantList {});
+    // As upitPopisaArtikala: all articles walk the indexes that hold the
+    // list's columns; a group's walks the group's own.
+    if (!grupe)
+        list.condition = QStringLiteral("SIFRA IS NOT NULL");
+    return list;
 }
 
 QString upitArtikala(const QString &polja, const QString &raspored, const QString &uvjet)

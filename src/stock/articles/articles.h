@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/error.h"
+#include "kit/pagedrows.h"
 
 #include <QByteArray>
 #include <QString>
@@ -89,10 +90,9 @@ QString upitArtikala(const QString &uvjet = {});
 // its order and text are made of (every column, for a naming that does not
 // read the whole row first). The condition as above.
 QString upitPopisaArtikala(const QString &uvjet = {});
-// The place of an article's row (its columns as the list reads them) in
-// a list of this order: bytes that compare as the order sorts. None for an
-// order other than the Croatian keys of columns, which only SQL can place.
-std::optional<QByteArray> mjestoUPopisu(const QString &raspored, const QSqlRecord &red);
+// The same list a page at a time along the index of its order, as the
+// article window reads it: all articles, or the group's when one is given.
+kit::PagedList popisProzoraArtikala(const QVariant &grupa = {});
 
 // The same of a naming given by its columns and order (as the company's
 // settings hold them).

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace velto::stock {
 
@@ -79,9 +78,7 @@ DescribedNumberChooser::DescribedNumberChooser(QWidget *parent, const char *obje
 
 void DescribedNumberChooser::forgetDeleted()
 {
-    loadNumbers();
-    const QSignalBlocker quiet(numberEdit);
-    numberEdit->clear();
+    loadNumbersWithNoChoice();
     dateLabel->clear();
     descriptionLabel->clear();
     if (partnerLabel)

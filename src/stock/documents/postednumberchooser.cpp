@@ -132,8 +132,13 @@ void PostedNumberChooser::fetchAtEnd(int value)
 void PostedNumberChooser::loadNumbersWithNoChoice()
 {
     loadNumbers();
-    const QSignalBlocker quiet(numberEdit);
-    numberEdit->clear();
+    {
+        const QSignalBlocker quiet(numberEdit);
+        numberEdit->clear();
+    }
+    // The next number is typed where the last was, whichever button the
+    // deletion was pressed on.
+    numberEdit->setFocus(Qt::OtherFocusReason);
 }
 
 std::optional<int> PostedNumberChooser::chosenNumber() const
@@ -152,8 +157,10 @@ bool PostedNumberChooser::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         const QString typed = key->text();
-        // Keys that type nothing (arrows, Delete...) keep their usual work.
-        const bool passes = typed.isEmpty() || key->key() == Qt::Key_Backspace
+        // Keys that type nothing (arrows, Delete...) keep their usual work,
+        // and Tab leaves the field for the buttons.
+        const bool passes = typed.isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab
+            || key->key() == Qt::Key_Backtab
             || (typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9');
         if (!passes) {
             QApplication::beep();

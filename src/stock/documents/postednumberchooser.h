@@ -78,7 +78,7 @@ protected:
     // kind once it is made.
     bool loadNumbers();
     // After a deletion: the numbers read again and the field emptied with
-    // no display of it; the kind clears its labels.
+    // no display of it, the focus back in it; the kind clears its labels.
     void loadNumbersWithNoChoice();
 
     bool eventFilter(QObject *watched, QEvent *event) override;

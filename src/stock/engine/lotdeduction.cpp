@@ -46,7 +46,7 @@ QString nazivArtiklaPoSifri(db::Database &db, int artikal)
 namespace {
 
 void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
-    std::optional<double> prodajnaCijena)
+    std::optional<double> prodajnaCijena, const QString &promijenjenaCijena = {})
 {
     QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
                                              "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
@@ -58,7 +58,7 @@ void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, 
     if (!core::coversQuantity(naZalihi, kolicina))
         throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtiklaPoSifri(db, artikal));
     if (prodajnaCijena && !core::samePrice(lot.value(1).toDouble(), *prodajnaCijena))
-        throw Error(QStringLiteral("Promijenjena je cijena artikla ") + nazivArtiklaPoSifri(db, artikal));
+        throw Error(promijenjenaCijena + nazivArtiklaPoSifri(db, artikal));
     lot.finish();
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                            "AND SIFRA_ARTIKLA = ?"),
@@ -72,10 +72,10 @@ void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int
     deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, std::nullopt);
 }
 
-void skiniSLotaPoCijeni(
-    db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina, double prodajnaCijena)
+void skiniSLotaPoCijeni(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
+    double prodajnaCijena, const QString &promijenjenaCijena)
 {
-    deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena);
+    deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena, promijenjenaCijena);
 }
 
 void giveBackHold(db::Database &db, int skladiste, int godina, int lot, int artikal)

@@ -18,9 +18,9 @@ void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int
 
 // The same for goods that were priced at the lot's selling price earlier
 // in the posting: a lot whose selling price no longer is `prodajnaCijena`
-// throws "Promijenjena je cijena artikla <name>" after the two tests above.
-void skiniSLotaPoCijeni(
-    db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina, double prodajnaCijena);
+// throws `promijenjenaCijena` and the name after the two tests above.
+void skiniSLotaPoCijeni(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
+    double prodajnaCijena, const QString &promijenjenaCijena = QStringLiteral("Promijenjena je cijena artikla "));
 
 // The lot's free quantity (KOLICINA_PRIVREMENO: its quantity on hand less
 // what open lines hold of it) falls by the quantity (rises for a negative

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "stock/engine/lotdeduction.h"
@@ -47,9 +48,14 @@ void takeOffStockLot(db::Database &db, const TransferDocument &d, const Transfer
 
 } // namespace
 
-int KnjiziMeduskladisnicu(db::Database &db, const TransferDocument &d, const QList<TransferLine> &lines)
+int KnjiziMeduskladisnicu(db::Database &db, const TransferDocument &d, const QList<TransferLine> &given)
 {
     return core::postingStep(QStringLiteral("Greška kod knjiženja međuskladišnice"), [&] {
+        // The goods arrive at the price their lot there keeps.
+        QList<TransferLine> lines = given;
+        for (TransferLine &l : lines)
+            l.goods.odredisnaCijena
+                = core::cijenaZaLot(db, d.odrediste, l.goods.artikal, l.goods.odredisnaCijena, l.goods.marza);
         const QList<TransferredGoods> groups = groupsOf(lines);
 
         TransferReceivingNote note;

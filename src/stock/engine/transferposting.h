@@ -41,9 +41,10 @@ struct TransferDocument
 // "Napravljen je storno primke po kojoj je ušao artikal", "Nedovoljna
 // količina artikla", "Promijenjena je cijena artikla", each with the
 // article's name), and posts the receiving note in the target warehouse,
-// one line per article at the lines' target prices. Only the lots'
-// quantity on hand falls: the lines took their free quantity when they
-// were entered. Returns the note's number.
+// one line per article at the lines' target prices, each as its lot there
+// keeps it (core::cijenaZaLot). Only the lots' quantity on hand falls: the
+// lines took their free quantity when they were entered. Returns the
+// note's number.
 //
 // Runs inside the caller's transaction; fails as a core::PostingError of
 // "Greška kod knjiženja međuskladišnice".

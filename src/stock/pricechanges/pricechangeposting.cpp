@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
+#include "core/retailprice.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -48,6 +49,19 @@ QList<PriceChangeRow> temporaryLines(db::Database &db, int multiuser)
         rows << row;
     }
     return rows;
+}
+
+// The new price as the line's lot keeps it (core::cijenaZaLot), with the
+// lot's retail margin; a line whose lot is gone keeps its price for the
+// refusal that follows.
+double keptPrice(db::Database &db, int skladiste, int godina, const PriceChangeRow &row)
+{
+    const QVariant marza = db.scalar(QStringLiteral("SELECT MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? "
+                                                    "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+        { skladiste, godina, row.brojPrimke, row.artikal });
+    if (!marza.isValid())
+        return row.novaCijena;
+    return core::cijenaZaLot(db, skladiste, row.artikal, row.novaCijena, marza.toDouble());
 }
 
 // The lot of the line, compared with what the line recorded, gets its new
@@ -182,7 +196,11 @@ int KnjiziIzmjenuCijena(db::Database &db, int skladiste, int godina, int brojUPo
         const int broj = brojUPolju <= 0 || postojiIzmjenaCijena(db, skladiste, godina, brojUPolju)
             ? NoviBrojIzmjeneCijena(db, skladiste, godina)
             : brojUPolju;
-        const QList<PriceChangeRow> lines = temporaryLines(db, multiuser);
+        QList<PriceChangeRow> lines = temporaryLines(db, multiuser);
+        core::postingStep(postingStepText, [&] {
+            for (PriceChangeRow &line : lines)
+                line.novaCijena = keptPrice(db, skladiste, godina, line);
+        });
         core::postingStep(bookStepText, [&] {
             double value = 0;
             for (const PriceChangeRow &line : lines)

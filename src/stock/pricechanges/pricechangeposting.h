@@ -16,7 +16,8 @@ namespace velto::stock {
 
 // The posting of the lines the multiuser code holds, all in one
 // transaction: the header under the typed number (the next free one when
-// another user has taken it meanwhile), the trade-book row with the sum of
+// another user has taken it meanwhile), each new price as its lot keeps it
+// (core::cijenaZaLot), the trade-book row with the sum of
 // quantity × (new − old price), each lot given its new price after it is
 // compared with its line, the lines moved to STAVKE_IZMJENA_CIJENA with
 // their tax groups, and the stock check. Returns the number posted.

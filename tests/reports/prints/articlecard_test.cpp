@@ -223,6 +223,30 @@ TEST_P(ArticleCard, ListsEachMovementWithTheRunningStock)
     EXPECT_EQ(lines(card(firm::shop, march(1), march(31)).rows), lines({ c.shop }));
 }
 
+// Receipts typed in late for an earlier day: the 31st's posted before the
+// 30th's. The card reads by date, and its stock follows the same order.
+// Sold under the wholesale terms, whose price with tax (10,00) is the
+// lot's own, so that no levelling row comes between.
+TEST_P(ArticleCard, ListsTheMovementsByDateWhateverOrderTheyWerePostedIn)
+{
+    const QString &metoda = *GetParam().metoda;
+    const auto december = [](int day) { return QDate(firm::year, 12, day); };
+    receive(december(28), { { cokolada, 10, 5, 8 } });
+    for (const auto &[day, kolicina] : { std::pair { 31, 2.0 }, std::pair { 30, 3.0 } }) {
+        test::TillSale receipt(db(), { firm::store, firm::year, firm::store, december(day), metoda, 2 });
+        ASSERT_EQ(receipt.enter(cokolada, kolicina).outcome, pos::EntryOutcome::Added);
+        receipt.post();
+    }
+
+    EXPECT_EQ(lines(card(firm::store, december(1), december(31)).rows),
+        lines({ QStringLiteral("28.12.2026|PRIMKA|1|10,00|0,00|50,00|80,00|10,00|50,00|80,00"),
+            QStringLiteral("30.12.2026|RAČUN|2|0,00|3,00|-15,00|-24,00|7,00|35,00|56,00"),
+            QStringLiteral("31.12.2026|RAČUN|1|0,00|2,00|-10,00|-16,00|5,00|25,00|40,00") }));
+    // A period from the 31st keeps the stock the 30th left.
+    EXPECT_EQ(lines(card(firm::store, december(31), december(31)).rows),
+        lines({ QStringLiteral("31.12.2026|RAČUN|1|0,00|2,00|-10,00|-16,00|5,00|25,00|40,00") }));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Methods, ArticleCard, ::testing::ValuesIn(cases), [](const auto &info) { return std::string(info.param.name); });
 

@@ -179,6 +179,12 @@ TEST_F(InvoiceList, TheNumberTakesDigitsOnlyAndEnterOrADoubleClickOpensTheInvoic
     EXPECT_EQ(list->numberEdit->text(), QStringLiteral("12"));
     QTest::keyClick(list->numberEdit, Qt::Key_Backspace);
     EXPECT_EQ(list->numberEdit->text(), QStringLiteral("1"));
+    // Tab types nothing: it goes on to the list, as it leaves any field.
+    activate(list.get());
+    list->numberEdit->setFocus();
+    QTest::keyClick(list->numberEdit, Qt::Key_Tab);
+    EXPECT_EQ(focused(), list->numberList);
+    list->numberList->setCurrentRow(-1);
     list->numberEdit->clear();
 
     list->numberList->setCurrentRow(0);
@@ -372,6 +378,37 @@ TEST_F(InvoiceList, TheMenuOpensTheListByTheUsersRightAndRefusesAnUnknownUser)
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(kit::statusText(), QStringLiteral(" Pregled računa"));
+    }
+}
+
+// A number typed, "Izbriši" clicked and "Da": the next number is typed
+// into the search box again, whether the deletion went through or was
+// refused.
+TEST_F(InvoiceList, AfterADeletionTheNextNumberIsTypedInTheSearchBox)
+{
+    db().exec(QStringLiteral("INSERT INTO SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, IRA, GODINA_RACUNA, "
+                             "BROJ_RACUNA) VALUES (?, ?, 1, 1, ?, 12)"),
+        { skladiste, godina, godina });
+    open();
+    const struct
+    {
+        const char *number;
+        QStringList answers;
+        QStringList listed;
+    } cases[] = {
+        { "3", { "Da" }, { "7", "9", "12" } },
+        { "12", { "Da", "U redu" }, { "7", "9", "12" } }, // refused: a specification names it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        activate(list.get());
+        list->numberEdit->setFocus();
+        QTest::keyClicks(list->numberEdit, QString::fromLatin1(c.number));
+        answeredMessages(c.answers, [this] { QTest::mouseClick(list->deleteButton, Qt::LeftButton); });
+        EXPECT_EQ(listed(), c.listed);
+        QTest::keyClicks(focused(), QStringLiteral("9"));
+        EXPECT_EQ(list->numberEdit->text(), QStringLiteral("9"));
+        list->numberEdit->clear();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
+#include "kit/pagedrows.h"
 #include "kit/statustext.h"
 #include "masterdata/codelisttesting.h"
 #include "masterdata/tableeditordialog.h"
@@ -239,10 +240,10 @@ TEST_F(ArtikliWindow, ListHoldsOnlyItsTextAndTheChosenArticleIsReadWhole)
         postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
         company.db().exec(QStringLiteral("UPDATE ARTIKLI SET NAPOMENA = NULL WHERE SIFRA = ?"), {drugi});
         auto w = open();
-        const QSqlRecord listed = static_cast<QSqlQueryModel *>(w->nameList->model())->record();
+        const QAbstractItemModel *listed = w->nameList->model();
         QStringList columns;
-        for (int field = 0; field < listed.count(); ++field)
-            columns << listed.fieldName(field).toUpper();
+        for (int column = 0; column < listed->columnCount(); ++column)
+            columns << listed->headerData(column, Qt::Horizontal).toString().toUpper();
         EXPECT_EQ(columns, c.columns);
 
         test::chooseCode(*w, prvi);
@@ -377,6 +378,94 @@ TEST_F(ArtikliWindow, SearchFindsTextsWhoseListOrderIsNotTheirKeysOrder)
         auto w = open();
         w->searchEdit->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(currentName(*w), QString::fromUtf8(c.current));
+    }
+}
+
+// A list of a thousand articles is read a page at a time: the window
+// reads its first page, and the search, "Traži", a scanned barcode and a
+// renamed article find and show articles not yet read, in every naming.
+TEST_F(ArtikliWindow, ListReadsItsFirstPageAndFindsArticlesNotYetRead)
+{
+    company.db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, GRUPA_A, GRUPA_P) "
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                                     "SELECT 'Artikal ' || (1000 + i), 'A' || (1000 + i), ?, ? FROM n"),
+        { alati, pdv });
+    artikal(QStringLiteral("Vijak M8"), QStringLiteral("V8"), QStringLiteral("3850104001234"));
+    const auto shownCurrent = [](const stock::ArticleListWindow &w) {
+        return w.nameList->currentIndex().data().toString();
+    };
+
+    const struct
+    {
+        const char *choice;
+        const char *typed;
+        const char *found; // NAZIV
+        const char *shown; // its list text
+    } cases[] = {
+        { "po nazivu", "artikal 1950", "Artikal 1950", "Artikal 1950" },
+        { "po nazivu", "*1777", "Artikal 1777", "Artikal 1777" },
+        { "po nazivu", "vij", "Vijak M8", "Vijak M8" },
+        { "po nazivu i šifri", "artikal 1950 - a1950", "Artikal 1950", "Artikal 1950 - A1950" },
+        { "po nazivu i šifri", "*m8 - v", "Vijak M8", "Vijak M8 - V8" },
+        { "po šifri i nazivu", "a1900", "Artikal 1900", "A1900 - Artikal 1900" },
+        { "po šifri i nazivu", "v8 - vij", "Vijak M8", "V8 - Vijak M8" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.choice) + " \"" + c.typed + '"');
+        postaviPrikazArtikala(QString::fromUtf8(c.choice), state());
+        auto w = open();
+        EXPECT_LE(test::listed(*w).size(), 2 * kit::PagedRows::pageSize);
+        EXPECT_EQ(w->countLabel->text(), QStringLiteral("Za sve grupe artikala : 1001 art."));
+        w->searchEdit->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(currentName(*w), QString::fromUtf8(c.found));
+        EXPECT_EQ(shownCurrent(*w), QString::fromUtf8(c.shown));
+    }
+
+    // "Traži" goes on past the rows read.
+    postaviPrikazArtikala(QStringLiteral("po nazivu"), state());
+    auto w = open();
+    w->searchEdit->setText(QStringLiteral("artikal 1"));
+    ASSERT_EQ(currentName(*w), QStringLiteral("Artikal 1001"));
+    for (int i = 0; i < 150; ++i)
+        w->traziDalje();
+    EXPECT_EQ(currentName(*w), QStringLiteral("Artikal 1151"));
+    EXPECT_EQ(shownCurrent(*w), QStringLiteral("Artikal 1151"));
+
+    // A scanned barcode of an article far from the rows shown.
+    w->nameList->setFocus();
+    QTest::keyClick(w->nameList, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClicks(w->searchEdit, QStringLiteral("3850104001234"));
+    QTest::keyClick(w->searchEdit, Qt::Key_Return);
+    EXPECT_EQ(currentName(*w), QStringLiteral("Vijak M8"));
+    EXPECT_EQ(shownCurrent(*w), QStringLiteral("Vijak M8"));
+
+    // The scanned article, renamed, shows at once in its place among its
+    // neighbours, wherever in the list that is.
+    const struct
+    {
+        const char *naziv;
+        const char *before; // the row shown above it; none at the top
+        const char *after; // and below it
+    } renames[] = {
+        { "Aaa", nullptr, "Artikal 1001" },
+        { "Artikal 1500x", "Artikal 1500", "Artikal 1501" },
+        { "Zzz", "Artikal 2000", nullptr },
+        { "Artikal 1200x", "Artikal 1200", "Artikal 1201" },
+    };
+    for (const auto &r : renames) {
+        SCOPED_TRACE(r.naziv);
+        w->nameEdit->setFocus();
+        w->nameEdit->selectAll();
+        // Typed at once, as a paste: no name on the way is another's.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString::fromUtf8(r.naziv));
+        QApplication::sendEvent(w->nameEdit, &press);
+        EXPECT_EQ(currentName(*w), QString::fromUtf8(r.naziv));
+        const int row = w->nameList->currentIndex().row();
+        EXPECT_EQ(row, w->currentRow());
+        EXPECT_EQ(shownCurrent(*w), QString::fromUtf8(r.naziv));
+        const QStringList shown = test::listed(*w);
+        EXPECT_EQ(row > 0 ? shown.value(row - 1) : QString(), QString::fromUtf8(r.before));
+        EXPECT_EQ(shown.value(row + 1), QString::fromUtf8(r.after));
     }
 }
 

@@ -1,0 +1,165 @@
+#include "production/reworkproductdialog.h"
+
+#include "core/money.h"
+#include "core/numberformat.h"
+#include "db/database.h"
+#include "kit/boundcombo.h"
+#include "kit/controls.h"
+#include "kit/enternavigation.h"
+#include "kit/leaving.h"
+#include "kit/messages.h"
+#include "kit/numberentry.h"
+#include "kit/proportions.h"
+#include "production/reworkorders.h"
+#include "production/reworkorderwindow.h"
+#include "state/programstate.h"
+#include "stock/articles/articlepick.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velto::production {
+
+namespace {
+
+QString shownAsNumber(double value)
+{
+    return core::formatNumber(value, state().FormatBrojeva);
+}
+
+} // namespace
+
+ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosjeci)
+    : QDialog(&window)
+    , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
+    , newGroupButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikla"))
+    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
+    , newArticleButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog artikla"))
+    , quantityEdit(kit::numberEdit(this, "Text2", "Upišite količinu artikla"))
+    , purchasePriceEdit(kit::numberEdit(this, "Text1", "Upišite nabavnu cijenu artikla"))
+    , sellingPriceEdit(kit::numberEdit(this, "Text3", "Upišite prodajnu cijenu artikla"))
+    , stockLabel(kit::label(this, "Label6", ""))
+    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis artikla"))
+    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
+    , m_window(window)
+    , RaspodijeliNabavnuVrijednost(uprosjeci)
+{
+    setObjectName(QStringLiteral("Form169"));
+    setWindowTitle(QStringLiteral("Upis"));
+    QLabel *purchaseCaption = kit::label(this, "Label11", "Nabavna cijena :");
+    (new kit::Proportions(this))
+        ->place(kit::label(this, "Label2", "Grupa art. :"), 0.05, 0.08, 0.15)
+        .place(groupCombo, 0.20, 0.08, 0.62)
+        .place(newGroupButton, 0.82, 0.08, 0.05)
+        .place(kit::label(this, "Label1", "Artikal :"), 0.05, 0.2, 0.15)
+        .place(articleCombo, 0.20, 0.2, 0.62)
+        .place(newArticleButton, 0.82, 0.2, 0.05)
+        .place(kit::label(this, "Label3", "Količina :"), 0.05, 0.35, 0.15)
+        .place(quantityEdit, 0.20, 0.35, 0.20)
+        .place(purchaseCaption, 0.05, 0.47, 0.15)
+        .place(purchasePriceEdit, 0.20, 0.47, 0.20)
+        .place(kit::label(this, "Label12", "Prodajna cijena :"), 0.05, 0.59, 0.15)
+        .place(sellingPriceEdit, 0.20, 0.59, 0.20)
+        .place(kit::label(this, "Label5", "Stanje zaliha :"), 0.50, 0.35, 0.20)
+        .place(stockLabel, 0.70, 0.35, 0.25)
+        .place(cancelButton, 0.60, 0.8, 0.15)
+        .place(acceptButton, 0.80, 0.8, 0.15);
+    if (!state().VidljiveNabavneCijene) {
+        purchaseCaption->hide();
+        purchasePriceEdit->hide();
+    }
+    purchasePriceEdit->setEnabled(!uprosjeci);
+    m_pick = new stock::ArticlePick(this, articleCombo, newArticleButton);
+    m_pick->narrowByGroup(groupCombo, newGroupButton);
+    const QString zero = shownAsNumber(0);
+    for (QLineEdit *field : { quantityEdit, purchasePriceEdit, sellingPriceEdit }) {
+        field->setText(zero);
+        kit::checkNumberEntry(field, zero);
+        kit::selectAllOnFocus(field);
+    }
+    kit::setTabOrder({ articleCombo, quantityEdit, purchasePriceEdit, sellingPriceEdit, acceptButton, cancelButton,
+        groupCombo, newArticleButton, newGroupButton });
+    kit::enterMovesTo(groupCombo, { articleCombo }, kit::EnterKey::Dropped);
+    kit::enterMovesTo(articleCombo, { quantityEdit }, kit::EnterKey::Dropped);
+    // A locked or hidden purchase price is passed over.
+    kit::enterMovesTo(quantityEdit, { purchasePriceEdit, sellingPriceEdit }, kit::EnterKey::Dropped);
+    kit::enterMovesTo(purchasePriceEdit, { sellingPriceEdit }, kit::EnterKey::Dropped);
+    kit::enterMovesTo(sellingPriceEdit, { acceptButton }, kit::EnterKey::Dropped);
+    kit::whenLeft(quantityEdit, [this] { leaveQuantity(); });
+    connect(articleCombo, &QComboBox::activated, this, &ReworkProductDialog::articleChosen);
+    // An article typed rather than picked shows its value as well.
+    kit::whenLeft(articleCombo, [this] {
+        if (articleCombo->currentIndex() >= 0 && articleCombo->boundValue().toInt() != m_izabraniArtikal)
+            articleChosen();
+    });
+    connect(acceptButton, &QPushButton::clicked, this, &ReworkProductDialog::prihvati);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    articleCombo->setFocus();
+}
+
+void ReworkProductDialog::articleChosen()
+{
+    const ProgramState &s = state();
+    try {
+        db::Database &db = m_pick->database();
+        const int artikal = articleCombo->boundValue().toInt();
+        m_izabraniArtikal = artikal;
+        const QList<int> lots = LotoviArtikla(db, s.SifraSkladista, s.GodinaKnjizenja, artikal);
+        const LotOfArticle lot
+            = StanjeLota(db, s.SifraSkladista, s.GodinaKnjizenja, artikal, lots.isEmpty() ? 0 : lots.last());
+        m_vrijednost = VrijednostZaRaspodjelu(db, s.MultiuserSifra, RaspodijeliNabavnuVrijednost);
+        purchasePriceEdit->setText(shownAsNumber(m_vrijednost));
+        stockLabel->setText(shownAsNumber(lot.kolicina) + QStringLiteral(" + ")
+            + shownAsNumber(core::sumQuantities(lot.zaliha, -lot.kolicina)) + QLatin1Char(' ') + lot.jedinica);
+        if (lot.postoji)
+            sellingPriceEdit->setText(shownAsNumber(lot.prodajnaCijena));
+    } catch (const Error &) {
+        // What the look-up could not show stays as it was.
+    }
+}
+
+void ReworkProductDialog::leaveQuantity()
+{
+    const std::optional<double> kolicina = core::readNumber(quantityEdit->text());
+    if (!kolicina) {
+        kit::inform(this, QStringLiteral("Nije ispravno upisana količina. Vrijednost će biti postavljena na nulu."));
+        quantityEdit->setText(shownAsNumber(0));
+        quantityEdit->selectAll();
+        quantityEdit->setFocus();
+        return;
+    }
+    quantityEdit->setText(shownAsNumber(*kolicina));
+    if (core::round10(*kolicina) != 0)
+        purchasePriceEdit->setText(shownAsNumber(m_vrijednost / *kolicina));
+}
+
+void ReworkProductDialog::prihvati()
+{
+    const std::optional<int> sifra = articleCombo->currentIndex() < 0 ? std::nullopt : articleCombo->boundCode();
+    if (!sifra) {
+        kit::inform(this, QStringLiteral("Nije izabran artikal !"));
+        articleCombo->setFocus();
+        return;
+    }
+    const double kolicina = core::readNumber(quantityEdit->text()).value_or(0);
+    if (core::round10(kolicina) == 0) {
+        kit::inform(this, QStringLiteral("Količina nesmije biti nula !"));
+        quantityEdit->setFocus();
+        return;
+    }
+    // What is written is what the fields show.
+    const double nabavna = core::readNumber(purchasePriceEdit->text()).value_or(0);
+    const double prodajna = core::readNumber(sellingPriceEdit->text()).value_or(0);
+    try {
+        UpisiProizvod(m_window.database(), m_window.reworkOrder(), { *sifra, kolicina, nabavna, prodajna },
+            RaspodijeliNabavnuVrijednost);
+    } catch (const Error &error) {
+        kit::inform(this, error.message());
+    }
+    m_window.refresh();
+    accept();
+}
+
+} // namespace velto::production
