@@ -291,13 +291,12 @@ const Row census[] = {
     {"Form123", "Form177/Command2"},
     {"Form124", "Form177/Command3"},
     // Till.
-    {"Form115", "Knjizenje_kasa", nullptr, {}, nullptr,
+    {"Form115", "Knjizenje_kasa", nullptr,
      {{Escape, "Esc leaves it open"}}},
     {"Form32", "", "the till's F2 on a day with receipts"},
     {"Form68", "", "Ekran of the control tape (Form32) on a day with receipts"},
     {"Form120", "Form115/F7", nullptr,
-     {{Focus, "opens on its first control, the list DBCombo1"}},
-     "on the server the till's lists show no rows as it opens: the key opens nothing"},
+     {{Focus, "opens on its first control, the list DBCombo1"}}},
     {"Form116", "", "F2 of a service line while \"Djelatnici i trajanje usluga\" is on"},
     {"Form117", "", "after a posted receipt: the walk posts nothing"},
     // Production.
@@ -326,8 +325,7 @@ const Row census[] = {
     {"Form102", "Form24/Command10", nullptr,
      {{Escape, "Esc tells \"Nema označenog sastavnog dijela za brisanje.\" and leaves it open"}}},
     {"Form200", "Form115/Home", nullptr,
-     {{Escape, "Esc leaves it open"}},
-     "on the server the till's lists show no rows as it opens: the key opens nothing"},
+     {{Escape, "Esc leaves it open"}}},
     {"Form121", "Form102/Command7"},
     // Books.
     {"Form63", "URA_Upis"},
@@ -615,8 +613,16 @@ protected:
                 pendingMessages.clear();
                 if (b)
                     b->click();
-                else
-                    QTest::keyClick(keyTarget(window), key[0].key());
+                else {
+                    // The key goes where the user's would: to the field the
+                    // window last had the focus on, as its activation gives
+                    // the focus back.
+                    if (!window->window()->isActiveWindow())
+                        test::activate(window->window());
+                    QTest::qWait(5);
+                    QWidget *last = window->focusWidget();
+                    QTest::keyClick(last ? last : keyTarget(window), key[0].key());
+                }
                 if (!pendingMessages.isEmpty())
                     f.messages << buttons[next] + QStringLiteral(" told: ") + pendingMessages.join(u'/');
                 if (window)
