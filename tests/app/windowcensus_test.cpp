@@ -132,7 +132,8 @@ const Row census[] = {
      {{Focus, "opens on its calendar"}}},
     {"Form137", "Sifarnici_Korisnici", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"},
-      {Captions, "DBGrid1 shows the column names \"Knjizenje\", \"Racun\", \"Meduskladisnica\", \"Predracun\""}}},
+      {Captions, "as the window is meant: DBGrid1 edits the table KORISNICI under its column names: \"Knjizenje\", "
+                 "\"Racun\", \"Meduskladisnica\", \"Predracun\""}}},
     // Code lists.
     {"Form1", "Sifarnici_Partneri"},
     {"Form2", "Form1/Command1"},
@@ -345,7 +346,7 @@ const Row census[] = {
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form160", "Form111/Command1"},
     {"Form202", "Form76/Command1", nullptr,
-     {{Screen, "its Part makes it 1.4 times the main window's inner height, the area scrolling to the rest; the "
+     {{Screen, "as the window is meant, 1.4 times the main window's inner height, the area scrolling to the rest; the "
                "three-line box of Porezni obveznik stretches it further, to 1212×2028"}}},
     {"Form175", "", "Prijava for a period that ends before 1 March 2012: the walk takes the period the dialog proposes"},
     // Reports.
