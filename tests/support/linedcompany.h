@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -198,13 +199,22 @@ protected:
         }
     }
 
-    // The lines of every temporary table under every code of the program.
-    void addTemporaryLines()
+    // The lines of every temporary table under every code of the program;
+    // with `added` given, only under the codes not in it, which are added
+    // to it, and the lines already written stay.
+    void addTemporaryLines(QSet<int> *added = nullptr)
     {
         QList<int> codes;
         QSqlQuery q = db().exec(QStringLiteral("SELECT SIFRA FROM Multiuser"));
         while (q.next())
-            codes << q.value(0).toInt();
+            if (!added || !added->contains(q.value(0).toInt()))
+                codes << q.value(0).toInt();
+        if (added) {
+            if (codes.isEmpty())
+                return;
+            for (int code : codes)
+                added->insert(code);
+        }
         for (const QString &table : db::tableNames(db())) {
             if (!table.endsWith(QLatin1String("_PRIVREMENO"), Qt::CaseInsensitive))
                 continue;
@@ -213,7 +223,8 @@ protected:
                 tagged = tagged || c.name.compare(QLatin1String("Multiuser_sifra"), Qt::CaseInsensitive) == 0;
             if (!tagged)
                 continue;
-            db().exec(QStringLiteral("DELETE FROM ") + table);
+            if (!added)
+                db().exec(QStringLiteral("DELETE FROM ") + table);
             for (int code : codes)
                 addLines(table, {{QStringLiteral("Multiuser_sifra"), code}, {QStringLiteral("BROJ_PRIMKE"), 0}});
         }

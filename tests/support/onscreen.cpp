@@ -54,12 +54,14 @@ QRect inSight(const QWidget *widget)
     return seen;
 }
 
-// A caption as a statement or table names its column: with an underscore,
-// or a word in capitals longer than an abbreviation.
+} // namespace
+
 bool isColumnName(const QString &caption)
 {
     return caption.contains(u'_') || (caption.size() > 3 && !caption.contains(u' ') && caption == caption.toUpper());
 }
+
+namespace {
 
 // What the user sees of a top-level window: its frame, with the title bar
 // a window manager gives it. Before a desktop has framed the window its

@@ -16,6 +16,10 @@ namespace velto::test {
 // line (a label's, a check box's) wider than its control.
 QStringList outOfSight(const QWidget *window, const QRect &screen);
 
+// A caption as a statement or table names its column: with an underscore,
+// or a word in capitals longer than an abbreviation.
+bool isColumnName(const QString &caption);
+
 // The captions of the columns the window's visible grids show under the
 // name a statement or table gives them ("grid: caption").
 QStringList columnNamesShown(const QWidget *window);
