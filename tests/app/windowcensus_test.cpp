@@ -349,6 +349,8 @@ const Row census[] = {
      {{Screen, "as the window is meant, 1.4 times the main window's inner height, the area scrolling to the rest; the "
                "three-line box of Porezni obveznik stretches it further, to 1212×2028"}}},
     {"Form175", "", "Prijava for a period that ends before 1 March 2012: the walk takes the period the dialog proposes"},
+    {"Form178", "PDV_obrasci_Pregled"},
+    {"Form201", "Knjizenje_zapisnik_porez"},
     // Reports.
     {"Form33", "", "the previews of prints: the walk prints nothing"},
     {"FormReport", "", "a report its caller feeds: the walk prints nothing"},
@@ -599,9 +601,13 @@ protected:
         pendingMessages.clear();
         // One button a visit: the button pressed last is pressed again
         // while the windows it leads to have buttons of their own to press.
+        // Only on the window's own road: a dialog several items share (a
+        // period) leads elsewhere from each.
         const QStringList buttons = buttonsOf(form);
         int &next = nextButton[form];
-        const bool pressing = next < buttons.size();
+        const Row *row = rowOf(form);
+        const bool ownRoad = !row || QString::fromUtf8(row->reach).isEmpty() || via == QString::fromUtf8(row->reach);
+        const bool pressing = ownRoad && next < buttons.size();
         if (pressing) {
             chooseFirstRows(window);
             progress = false;
