@@ -158,12 +158,9 @@ const Row census[] = {
     {"Form199", "", "nothing opens it yet: meant for the \"...\" of the sales header's payment method"},
     {"Form126", "Form1/Command3"},
     {"Form118", "Form1/Command4"},
-    {"Form119", "Form118/Command1", nullptr,
-     {},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran partner !\""},
+    {"Form119", "Form118/Command1"},
     {"Form84", "Form119/Command3", nullptr,
-     {{Focus, "opens on its first control, the grid DBGrid1"}},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran partner !\""},
+     {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form83", "", "asked by the foreign-currency prints of a posted invoice: the walk posts nothing"},
     // Articles and services.
     {"Form3", "Sifarnici_artikli"},
@@ -210,9 +207,7 @@ const Row census[] = {
     {"Form155", "Form154/Command2"},
     {"Form156", "Pregledi_odjave"},
     {"Form136", "Knjizenje_povratnica_dobavljacu"},
-    {"Form138", "Form136/Command2", nullptr,
-     {},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran dobavljač !\""},
+    {"Form138", "Form136/Command2"},
     {"Form139", "Pregledi_povratnice_dobavljacima"},
     {"Form47", "Knjizenje_inventura"},
     {"Form128", "Form47/Command2"},
@@ -228,24 +223,18 @@ const Row census[] = {
     {"Form17", "Knjizenje_primka"},
     {"Form23", "Pregledi_primke"},
     {"Form53", "Knjizenje_primka"},
-    {"Form50", "Form17/Command3", nullptr,
-     {},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran dobavljač !\""},
+    {"Form50", "Form17/Command3"},
     {"Form18", "", "Primka: \"Artikli\" once the supplier's document is typed"},
     {"Form20", "", "Prihvati of a typed line in Upis (Form18): the walk types no line"},
     {"Form42", "Knjizenje_narudzbenica"},
-    {"Form44", "Form42/Command2", nullptr,
-     {},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran dobavljač !\""},
+    {"Form44", "Form42/Command2"},
     {"Form45", "Pregledi_narudzbenice"},
     // Sales documents.
     {"Form24", "Knjizenje_racun"},
     {"Form41", "Pregledi_ponude"},
     {"Form179", "Pregledi_predracuni"},
     {"Form153", "Pregledi_otpremnice"},
-    {"Form43", "Form24/Command3", nullptr,
-     {},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
+    {"Form43", "Form24/Command3"},
     {"Form27", "Form24/Command2"},
     {"Form174", "", "Račun: \"Artikli\" while an outside source of articles is set"},
     {"Form26", "", "Proknjiži of an invoice with lines: the walk posts nothing"},
@@ -253,9 +242,7 @@ const Row census[] = {
     {"Form86", "", "Specifikacija: \"Upis\" once a posted invoice is chosen to go with"},
     {"Form87", "Pregledi_specifikacije"},
     {"Form29", "Form24/Command4"},
-    {"Form95", "Form94/Command2", nullptr,
-     {},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabran kupac !\""},
+    {"Form95", "Form94/Command2"},
     {"Form188", "Knjizenje_situacija"},
     {"Form189", "Pregledi_situacije"},
     {"Form147", "Sifarnici_knjige_ira", nullptr,
@@ -303,13 +290,10 @@ const Row census[] = {
     // Production.
     {"Form57", "Knjizenje_radni_nalog"},
     {"Form58", "Form57/Command2", nullptr,
-     {{Focus, "opens on its first control, the list DBList1"}},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabrano odredišno skladište !\""},
+     {{Focus, "opens on its first control, the list DBList1"}}},
     {"Form59", "Pregledi_radni_nalozi"},
     {"Form152", "Knjizenje_radni_nalog_dorada"},
-    {"Form168", "Form152/Command5", nullptr,
-     {},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no warehouse: \"Nije izabrano skladište !\""},
+    {"Form168", "Form152/Command5"},
     {"Form169", "", "Radni nalog dorada: \"Upis\" of the products once a consumed article is typed; before, it asks "
                     "whether to go on, and the walk answers as Esc does"},
     {"Form170", "Form152/Command6"},
@@ -330,9 +314,7 @@ const Row census[] = {
     {"Form121", "Form102/Command7"},
     // Books.
     {"Form63", "URA_Upis"},
-    {"Form77", "Form63/Command1", nullptr,
-     {},
-     "on the server the opener's lists show no rows as it opens, so the walk chooses no partner or warehouse: \"Nije izabrana knjiga URA.\""},
+    {"Form77", "Form63/Command1"},
     {"Form149", "Sifarnici_knjige_ura", nullptr,
      {{Focus, "opens on its first control, the list List1"}}},
     {"Form150", "Form149/Command1"},
@@ -565,8 +547,11 @@ protected:
     {
         QTest::qWait(10);
         for (const QPointer<QWidget> &w : openWindows())
-            if (!before.contains(w) && w && !looking.contains(w.data()))
+            if (!before.contains(w) && w && !looking.contains(w.data())) {
+                walkLooks.insert(w.data());
+                const auto lookedAt = qScopeGuard([this, seen = w.data()] { walkLooks.remove(seen); });
                 look(w, via);
+            }
         for (const QPointer<QWidget> &w : openWindows())
             if (!before.contains(w) && w) {
                 if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
@@ -826,6 +811,10 @@ protected:
                 test::answer(box, escaping ? QStringLiteral("Da") : QString());
                 return;
             }
+            // A window made modal as it opens (the till) is the walk's
+            // while the walk looks at it.
+            if (walkLooks.contains(dialog))
+                return;
             if (looking.contains(dialog)) {
                 // Handed again: whatever keeps it open, it goes now.
                 if (auto *modal = qobject_cast<QDialog *>(dialog))
@@ -868,6 +857,7 @@ protected:
     QSet<int> codesWithLines;
     std::map<QString, Findings> found;
     QSet<QWidget *> looking;
+    QSet<QWidget *> walkLooks;
     QStringList pendingMessages;
     QString currentVia;
     bool escaping = false;

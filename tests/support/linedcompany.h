@@ -239,10 +239,14 @@ protected:
                 table->select();
                 continue;
             }
-            // The model lets go of the rows before its query is run again.
+            // The model lets go of the rows before its query is run again. A
+            // server runs a statement without values unprepared: it is run
+            // again by its text; a kept statement refuses its text and runs
+            // again as it was prepared.
             QSqlQuery query = model->query();
+            const QString sql = query.lastQuery();
             model->clear();
-            if (query.exec())
+            if (query.exec(sql) || query.exec())
                 model->setQuery(std::move(query));
         }
     }
