@@ -38,6 +38,8 @@ AdditionalTextsWindow::AdditionalTextsWindow(QWidget *parent)
         if (!m_texts->select())
             throw db::DbError(QStringLiteral("Dodatni tekstovi se ne mogu pročitati."), m_texts->lastError().text());
         grid->setModel(m_texts);
+        // The one column, captioned as the texts are read.
+        m_texts->setHeaderData(0, Qt::Horizontal, QStringLiteral("Tekst"));
         grid->horizontalHeader()->setStretchLastSection(true);
         grid->setAddingRows(true);
     } catch (const Error &error) {
