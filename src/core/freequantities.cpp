@@ -99,23 +99,26 @@ const QStringList lotColumns { QStringLiteral("SKLADISTE"), QStringLiteral("GODI
 // the recounted lots, with its values; empty for every lot.
 std::pair<QString, QVariantList> amongTheLots(const Recount &recount, const QStringList &key)
 {
+    // The values are cast: compared bare with a sales line's article code
+    // among the lines' other keys, they make SQLite prepare the statement
+    // anew at every run, a millisecond a posting.
+    const QString one = QStringLiteral("%1 = CAST(? AS INTEGER) AND %2 = CAST(? AS INTEGER) AND %3 = CAST(? AS INTEGER) "
+                                       "AND %4 = CAST(? AS INTEGER)")
+                            .arg(key[0], key[1], key[2], key[3]);
     switch (recount.lots) {
     case Recount::Lots::Every:
         break;
     case Recount::Lots::One:
-        return { QStringLiteral("%1 = ? AND %2 = ? AND %3 = ? AND %4 = ?").arg(key[0], key[1], key[2], key[3]),
-            keyOf(recount.lot) };
+        return { one, keyOf(recount.lot) };
     case Recount::Lots::HeldBy: {
         // The lots by their keys, found beforehand: a server answers a
         // condition of the lines' subqueries by reading every lot.
         if (recount.held.isEmpty())
             return { QStringLiteral("1 = 0"), {} };
-        const QString one
-            = QStringLiteral("(%1 = ? AND %2 = ? AND %3 = ? AND %4 = ?)").arg(key[0], key[1], key[2], key[3]);
         QStringList held;
         QVariantList values;
         for (const HeldLot &lot : recount.held) {
-            held << one;
+            held << u'(' + one + u')';
             values << keyOf(lot);
         }
         return { u'(' + held.join(QStringLiteral(" OR ")) + u')', values };
