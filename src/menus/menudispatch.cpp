@@ -9,6 +9,7 @@
 #include "books/vatreturnwindow.h"
 #include "db/error.h"
 #include "kit/messages.h"
+#include "kit/statustext.h"
 #include "ledgers/incominginvoicepaymentswindow.h"
 #include "ledgers/outgoinginvoicepaymentswindow.h"
 #include "ledgers/ownconsumptionpaymentswindow.h"
@@ -32,6 +33,7 @@
 #include "purchasing/receivingnoteopening.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
+#include "reports/charts/chartitems.h"
 #include "sales/deliverynotes/deliverynoteinvoicingdialog.h"
 #include "sales/deliverynotes/deliverynotelistwindow.h"
 #include "sales/invoices/cancellationlistwindow.h"
@@ -64,6 +66,7 @@
 #include "stock/transfers/transferopening.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace velto::menus {
 
@@ -170,6 +173,13 @@ void poveziIzbornik(const MenuItems &items, QObject *context)
     for (const Opener &opener : openers)
         if (QAction *action = items(QLatin1String(opener.item), opener.index))
             QObject::connect(action, &QAction::triggered, context, opener.open);
+    for (const reports::ChartItem &chart : reports::chartItems())
+        if (QAction *action = items(QLatin1String(chart.item), 1))
+            QObject::connect(action, &QAction::triggered, context, [&chart] { reports::openChartItem(chart); });
+    if (QAction *charts = items(QStringLiteral("Grafikoni"), 1))
+        if (QMenu *submenu = charts->menu<QMenu *>())
+            QObject::connect(submenu, &QMenu::aboutToShow, context,
+                             [] { kit::setStatusText(QStringLiteral(" Grafikoni")); });
     registerReportProducers();
     try {
         for (const reports::CatalogueRow &row : reports::menuReports())
