@@ -9,7 +9,6 @@
 #include "books/vatreturnwindow.h"
 #include "db/error.h"
 #include "kit/messages.h"
-#include "kit/statustext.h"
 #include "ledgers/incominginvoicepaymentswindow.h"
 #include "ledgers/outgoinginvoicepaymentswindow.h"
 #include "ledgers/ownconsumptionpaymentswindow.h"
@@ -66,7 +65,6 @@
 #include "stock/transfers/transferopening.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace velto::menus {
 
@@ -176,10 +174,6 @@ void poveziIzbornik(const MenuItems &items, QObject *context)
     for (const reports::ChartItem &chart : reports::chartItems())
         if (QAction *action = items(QLatin1String(chart.item), 1))
             QObject::connect(action, &QAction::triggered, context, [&chart] { reports::openChartItem(chart); });
-    if (QAction *charts = items(QStringLiteral("Grafikoni"), 1))
-        if (QMenu *submenu = charts->menu<QMenu *>())
-            QObject::connect(submenu, &QMenu::aboutToShow, context,
-                             [] { kit::setStatusText(QStringLiteral(" Grafikoni")); });
     registerReportProducers();
     try {
         for (const reports::CatalogueRow &row : reports::menuReports())

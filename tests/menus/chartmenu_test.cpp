@@ -1,6 +1,6 @@
 // The items of "Izvještaji → Grafikoni" open one more chart window each
 // time, of their kind and caption, with their status text, and draw nothing
-// until asked; opening the submenu itself only writes its status text.
+// until asked.
 
 #include "app/mainmenus.h"
 #include "kit/statustext.h"
@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -54,10 +53,6 @@ TEST(ChartMenu, EachItemOpensOneMoreWindowOfItsKind)
     const app::MainMenus tree(&bar);
     QObject context;
     menus::poveziIzbornik([&](const QString &name, int index) { return tree.action(name, index); }, &context);
-
-    tree.menu(QStringLiteral("Grafikoni"))->popup(QPoint(0, 0));
-    EXPECT_EQ(kit::statusText(), QStringLiteral(" Grafikoni"));
-    tree.menu(QStringLiteral("Grafikoni"))->hide();
 
     const struct
     {
