@@ -21,14 +21,13 @@ using bench::FullYear;
 
 void rawMonths(bench::Raw &raw)
 {
-    raw.run(QStringLiteral(
-                "SELECT SUBSTR(R.DATUM, 6, 2), SUM(S.VRIJEDNOST_) FROM RACUNI R INNER JOIN STAVKE_RACUNA S"
-                " ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA"
-                " AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" WHERE R.SKLADISTE = 1 AND R.GODINA = ?"
-                " AND R.DATUM >= ? AND R.DATUM < ? AND R.STORNO = 0 AND S.TIP_STAVKE = 'ART'"
-                " GROUP BY SUBSTR(R.DATUM, 6, 2)"),
-            { QString::number(FullYear::year), QStringLiteral("%1-01-01").arg(FullYear::year),
-              QStringLiteral("%1-01-01").arg(FullYear::year + 1) });
+    raw.run(QStringLiteral("SELECT SUBSTR(R.DATUM, 6, 2), SUM(S.VRIJEDNOST_) FROM RACUNI R INNER JOIN STAVKE_RACUNA S"
+                           " ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA"
+                           " AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" WHERE R.SKLADISTE = 1 AND R.GODINA = ?"
+                           " AND R.DATUM >= ? AND R.DATUM < ? AND R.STORNO = 0 AND S.TIP_STAVKE = 'ART'"
+                           " GROUP BY SUBSTR(R.DATUM, 6, 2)"),
+        { QString::number(FullYear::year), QStringLiteral("%1-01-01").arg(FullYear::year),
+            QStringLiteral("%1-01-01").arg(FullYear::year + 1) });
 }
 
 void MonthlySalesChart(benchmark::State &state)

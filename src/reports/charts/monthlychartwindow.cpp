@@ -37,8 +37,8 @@ const MonthlyKind monthlyKinds[] = {
 
 MonthlyChartWindow::MonthlyChartWindow(SalesSubject subject, QWidget *parent)
     : QWidget(parent)
-    , pickCombo(kit::boundCombo(this, "DBCombo1",
-                                subject == SalesSubject::Articles ? "Izaberite artikal" : "Izaberite kupca"))
+    , pickCombo(kit::boundCombo(
+          this, "DBCombo1", subject == SalesSubject::Articles ? "Izaberite artikal" : "Izaberite kupca"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prikaz grafikona"))
     , styleCombo(chartStyleList(this))
     , chart(new SalesChart(monthNames(), { QStringLiteral("Iznos") }, this))
@@ -54,11 +54,13 @@ MonthlyChartWindow::MonthlyChartWindow(SalesSubject subject, QWidget *parent)
         kit::PagedRows *rows = m_list;
         if (subject == SalesSubject::Articles) {
             const ProgramState &s = state();
-            rows->read(*m_db, popisArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
+            rows->read(
+                *m_db, popisArtikala(s.PrikazArtikalaPolja, s.PrikazArtikalaRaspored, false, ArticleLots::Any, {}));
             pickCombo->bind(rows, QStringLiteral("NAZIV1"), QStringLiteral("SIFRA"));
         } else {
-            rows->read(*m_db, { QStringLiteral("SIFRA, NAZIV"), QStringLiteral("PARTNERI"), {}, {},
-                                { QStringLiteral("CROATIAN_KEY(NAZIV)") } });
+            rows->read(*m_db,
+                { QStringLiteral("SIFRA, NAZIV"), QStringLiteral("PARTNERI"), {}, {},
+                    { QStringLiteral("CROATIAN_KEY(NAZIV)") } });
             pickCombo->bind(rows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         }
         pickCombo->setCurrentIndex(-1);

@@ -16,7 +16,7 @@ class Database;
 namespace velto::kit {
 class BoundCombo;
 class PagedRows;
-}
+} // namespace velto::kit
 
 namespace velto::reports {
 

@@ -29,9 +29,15 @@ struct ChartStyleName
 };
 
 const ChartStyleName chartStyleTable[] = {
-    { ChartStyle::Bars3D, "3D stupci" }, { ChartStyle::Bars, "2D stupci" },  { ChartStyle::Line3D, "3D crta" },
-    { ChartStyle::Line, "2D crta" },     { ChartStyle::Area3D, "3D površina" }, { ChartStyle::Area, "2D površina" },
-    { ChartStyle::Step3D, "3D korak" },  { ChartStyle::Step, "2D korak" },   { ChartStyle::Pie, "2D pita" },
+    { ChartStyle::Bars3D, "3D stupci" },
+    { ChartStyle::Bars, "2D stupci" },
+    { ChartStyle::Line3D, "3D crta" },
+    { ChartStyle::Line, "2D crta" },
+    { ChartStyle::Area3D, "3D površina" },
+    { ChartStyle::Area, "2D površina" },
+    { ChartStyle::Step3D, "3D korak" },
+    { ChartStyle::Step, "2D korak" },
+    { ChartStyle::Pie, "2D pita" },
 };
 
 bool isThreeDimensional(ChartStyle style)
@@ -134,8 +140,9 @@ void SalesChart::redraw()
         for (int row = 0; row < m_rows.size(); ++row) {
             const QVariant cell = value(row, 0);
             if (!cell.isNull() && cell.toDouble() > 0)
-                pie->append(m_rows[row] + QStringLiteral(": ") + core::formatNumber(cell.toDouble(), QStringLiteral("#,##0.00")),
-                            cell.toDouble());
+                pie->append(m_rows[row] + QStringLiteral(": ")
+                        + core::formatNumber(cell.toDouble(), QStringLiteral("#,##0.00")),
+                    cell.toDouble());
         }
         c->addSeries(pie);
         return;

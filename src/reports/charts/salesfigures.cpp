@@ -13,13 +13,13 @@ namespace velto::reports {
 namespace {
 
 // The invoices and their lines.
-const QString chartInvoiceLines = QStringLiteral(
-    " FROM RACUNI R INNER JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA"
-    " AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"");
+const QString chartInvoiceLines
+    = QStringLiteral(" FROM RACUNI R INNER JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA"
+                     " AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"");
 // Those of a warehouse's year, dated within the year, not cancelled.
 // Values: warehouse, year, first day of the year, first day of the next.
-const QString chartYearCondition =
-    QStringLiteral(" WHERE R.SKLADISTE = ? AND R.GODINA = ? AND R.DATUM >= ? AND R.DATUM < ? AND R.STORNO = 0");
+const QString chartYearCondition
+    = QStringLiteral(" WHERE R.SKLADISTE = ? AND R.GODINA = ? AND R.DATUM >= ? AND R.DATUM < ? AND R.STORNO = 0");
 
 QString chartLineColumn(SalesMeasure measure)
 {
@@ -53,9 +53,10 @@ void requireCustomerChartMeasure(SalesMeasure measure)
 // Sums the measure per month of DATUM over the lines the condition keeps.
 MonthTotals sumMonths(db::Database &db, const QString &condition, QVariantList values, SalesMeasure measure)
 {
-    QSqlQuery rows = db.select(QStringLiteral("SELECT SUBSTR(R.DATUM, 6, 2) AS MJESEC, SUM(%1)").arg(chartLineColumn(measure))
-                                   + chartInvoiceLines + chartYearCondition + condition + QStringLiteral(" GROUP BY SUBSTR(R.DATUM, 6, 2)"),
-                               values);
+    QSqlQuery rows = db.select(
+        QStringLiteral("SELECT SUBSTR(R.DATUM, 6, 2) AS MJESEC, SUM(%1)").arg(chartLineColumn(measure))
+            + chartInvoiceLines + chartYearCondition + condition + QStringLiteral(" GROUP BY SUBSTR(R.DATUM, 6, 2)"),
+        values);
     MonthTotals totals {};
     while (rows.next()) {
         const int month = rows.value(0).toString().toInt();
@@ -66,12 +67,13 @@ MonthTotals sumMonths(db::Database &db, const QString &condition, QVariantList v
 }
 
 QList<RankedSales> rankTopTen(db::Database &db, const QString &select, const QString &nameColumn, const QString &join,
-                          const QString &condition, const QVariantList &values, SalesMeasure measure)
+    const QString &condition, const QVariantList &values, SalesMeasure measure)
 {
-    QSqlQuery rows = db.select(select + chartInvoiceLines + join + chartYearCondition + condition + QStringLiteral(" GROUP BY ") + nameColumn
-                                   + QStringLiteral(" ORDER BY SUM(%1) DESC, ").arg(chartLineColumn(measure))
-                                   + db::croatianOrder(nameColumn) + QStringLiteral(" LIMIT 10"),
-                               values);
+    QSqlQuery rows
+        = db.select(select + chartInvoiceLines + join + chartYearCondition + condition + QStringLiteral(" GROUP BY ")
+                + nameColumn + QStringLiteral(" ORDER BY SUM(%1) DESC, ").arg(chartLineColumn(measure))
+                + db::croatianOrder(nameColumn) + QStringLiteral(" LIMIT 10"),
+            values);
     QList<RankedSales> ranked;
     while (rows.next()) {
         RankedSales row;
@@ -109,8 +111,8 @@ QString chartMeasureWords(SalesMeasure measure)
 
 } // namespace
 
-MonthTotals monthlyArticleSales(db::Database &db, int warehouse, int year, SalesMeasure measure,
-                                std::optional<int> article)
+MonthTotals monthlyArticleSales(
+    db::Database &db, int warehouse, int year, SalesMeasure measure, std::optional<int> article)
 {
     QVariantList values = chartYearValues(warehouse, year);
     QString condition = QStringLiteral(" AND S.TIP_STAVKE = 'ART'");
@@ -121,8 +123,8 @@ MonthTotals monthlyArticleSales(db::Database &db, int warehouse, int year, Sales
     return sumMonths(db, condition, values, measure);
 }
 
-MonthTotals monthlyCustomerSales(db::Database &db, int warehouse, int year, SalesMeasure measure,
-                                 std::optional<int> customer)
+MonthTotals monthlyCustomerSales(
+    db::Database &db, int warehouse, int year, SalesMeasure measure, std::optional<int> customer)
 {
     requireCustomerChartMeasure(measure);
     QVariantList values = chartYearValues(warehouse, year);
@@ -137,18 +139,19 @@ MonthTotals monthlyCustomerSales(db::Database &db, int warehouse, int year, Sale
 QList<RankedSales> topTenArticles(db::Database &db, int warehouse, int year, SalesMeasure measure)
 {
     return rankTopTen(db,
-                  QStringLiteral("SELECT A.NAZIV AS NAZIV, SUM(S.KOLICINA) AS KOL_UK, SUM(S.RUC_IZNOS) AS RUC_UK,"
-                                 " SUM(S.VRIJEDNOST_) AS VR_UK"),
-                  QStringLiteral("A.NAZIV"), QStringLiteral(" INNER JOIN ARTIKLI A ON A.SIFRA = S.SIFRA"),
-                  QStringLiteral(" AND S.TIP_STAVKE = 'ART'"), chartYearValues(warehouse, year), measure);
+        QStringLiteral("SELECT A.NAZIV AS NAZIV, SUM(S.KOLICINA) AS KOL_UK, SUM(S.RUC_IZNOS) AS RUC_UK,"
+                       " SUM(S.VRIJEDNOST_) AS VR_UK"),
+        QStringLiteral("A.NAZIV"), QStringLiteral(" INNER JOIN ARTIKLI A ON A.SIFRA = S.SIFRA"),
+        QStringLiteral(" AND S.TIP_STAVKE = 'ART'"), chartYearValues(warehouse, year), measure);
 }
 
 QList<RankedSales> topTenCustomers(db::Database &db, int warehouse, int year, SalesMeasure measure)
 {
     requireCustomerChartMeasure(measure);
-    return rankTopTen(db, QStringLiteral("SELECT P.NAZIV AS NAZIV, SUM(S.RUC_IZNOS) AS RUC_UK, SUM(S.VRIJEDNOST_) AS VR_UK"),
-                  QStringLiteral("P.NAZIV"), QStringLiteral(" INNER JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\""),
-                  QStringLiteral(" AND S.TIP_STAVKE <> 'AMB'"), chartYearValues(warehouse, year), measure);
+    return rankTopTen(db,
+        QStringLiteral("SELECT P.NAZIV AS NAZIV, SUM(S.RUC_IZNOS) AS RUC_UK, SUM(S.VRIJEDNOST_) AS VR_UK"),
+        QStringLiteral("P.NAZIV"), QStringLiteral(" INNER JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\""),
+        QStringLiteral(" AND S.TIP_STAVKE <> 'AMB'"), chartYearValues(warehouse, year), measure);
 }
 
 std::optional<QString> articleName(db::Database &db, int sifra)
@@ -182,9 +185,18 @@ QString topTenChartTitle(SalesSubject subject, SalesMeasure measure)
 const QStringList &monthNames()
 {
     static const QStringList names {
-        QStringLiteral("Siječanj"), QStringLiteral("Veljača"), QStringLiteral("Ožujak"), QStringLiteral("Travanj"),
-        QStringLiteral("Svibanj"), QStringLiteral("Lipanj"), QStringLiteral("Srpanj"), QStringLiteral("Kolovoz"),
-        QStringLiteral("Rujan"), QStringLiteral("Listopad"), QStringLiteral("Studeni"), QStringLiteral("Prosinac"),
+        QStringLiteral("Siječanj"),
+        QStringLiteral("Veljača"),
+        QStringLiteral("Ožujak"),
+        QStringLiteral("Travanj"),
+        QStringLiteral("Svibanj"),
+        QStringLiteral("Lipanj"),
+        QStringLiteral("Srpanj"),
+        QStringLiteral("Kolovoz"),
+        QStringLiteral("Rujan"),
+        QStringLiteral("Listopad"),
+        QStringLiteral("Studeni"),
+        QStringLiteral("Prosinac"),
     };
     return names;
 }

@@ -58,8 +58,8 @@ TopTenChartWindow::TopTenChartWindow(SalesSubject subject, QWidget *parent)
 {
     setObjectName(subject == SalesSubject::Articles ? QStringLiteral("Form73") : QStringLiteral("Form74"));
     setWindowTitle(subject == SalesSubject::Articles
-                       ? QStringLiteral("Grafikon prodaje 10 najboljih artikala gledano po prometu")
-                       : QStringLiteral("Grafikon prodaje 10 najboljih kupaca"));
+            ? QStringLiteral("Grafikon prodaje 10 najboljih artikala gledano po prometu")
+            : QStringLiteral("Grafikon prodaje 10 najboljih kupaca"));
     setAttribute(Qt::WA_DeleteOnClose);
     (new kit::Proportions(this))
         ->place(acceptButton, 0.5, 0.01, 0.15)
@@ -102,8 +102,9 @@ void TopTenChartWindow::draw(SalesMeasure measure)
         setWindowTitle(title);
         for (int row = 0; row < ranked.size() && row < 10; ++row) {
             const RankedSales &r = ranked[row];
-            const QList<double> sums = m_subject == SalesSubject::Articles ? QList<double> { r.kolicina, r.zarada, r.promet }
-                                                                           : QList<double> { r.zarada, r.promet };
+            const QList<double> sums = m_subject == SalesSubject::Articles
+                ? QList<double> { r.kolicina, r.zarada, r.promet }
+                : QList<double> { r.zarada, r.promet };
             for (int series = 0; series < sums.size(); ++series)
                 chart->setValue(row, series, sums[series]);
             // A row without a name keeps its label.

@@ -7,8 +7,8 @@
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "reports/charts/monthlychartwindow.h"
-#include "reports/charts/salesfigures.h"
 #include "reports/charts/saleschart.h"
+#include "reports/charts/salesfigures.h"
 #include "reports/charts/toptenchartwindow.h"
 #include "state/programstate.h"
 #include "support/gui.h"
@@ -94,19 +94,20 @@ protected:
 
     void invoice(int skladiste, int ira, int broj, const QString &datum, int kupac, bool storno = false, int godina = 0)
     {
-        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
-                                 " STORNO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                  { skladiste, ira, godina ? godina : year, broj, datum, kupac, storno ? 1 : 0 });
+        db().exec(
+            QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                           " STORNO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            { skladiste, ira, godina ? godina : year, broj, datum, kupac, storno ? 1 : 0 });
     }
 
     void line(int skladiste, int ira, int broj, const char *tip, int sifra, double kolicina, double ruc,
-              double vrijednost, int godina = 0)
+        double vrijednost, int godina = 0)
     {
         db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
                                  " BROJ_PRIMKE, KOLICINA, RUC_IZNOS, VRIJEDNOST_, RBR_STAVKE)"
                                  " VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
-                  { skladiste, ira, godina ? godina : year, broj, QString::fromLatin1(tip), sifra, kolicina, ruc,
-                    vrijednost, ++rbr });
+            { skladiste, ira, godina ? godina : year, broj, QString::fromLatin1(tip), sifra, kolicina, ruc, vrijednost,
+                ++rbr });
     }
 
     // The chart's values of series 0, January first.
@@ -139,19 +140,19 @@ TEST_F(SalesCharts, MonthTotalsCountTheWarehousesUncancelledInvoicesOfTheYear)
     };
     const Case cases[] = {
         { "articles by quantity", SalesSubject::Articles, SalesMeasure::Quantity, nullptr,
-          { 3, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1 } },
+            { 3, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1 } },
         { "articles by margin", SalesSubject::Articles, SalesMeasure::Margin, nullptr,
-          { 4, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 2 } },
+            { 4, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 2 } },
         { "articles by turnover", SalesSubject::Articles, SalesMeasure::Turnover, nullptr,
-          { 14, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0, 8 } },
+            { 14, 0, 25, 0, 0, 0, 0, 0, 0, 0, 0, 8 } },
         { "one article by quantity", SalesSubject::Articles, SalesMeasure::Quantity, &SalesCharts::jabuka,
-          { 2, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+            { 2, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
         { "customers by turnover, every kind of line", SalesSubject::Customers, SalesMeasure::Turnover, nullptr,
-          { 36, 0, 23, 0, 0, 0, 0, 0, 0, 0, 0, 8 } },
+            { 36, 0, 23, 0, 0, 0, 0, 0, 0, 0, 0, 8 } },
         { "customers by margin", SalesSubject::Customers, SalesMeasure::Margin, nullptr,
-          { 9, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 2 } },
+            { 9, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 2 } },
         { "one customer by turnover", SalesSubject::Customers, SalesMeasure::Turnover, &SalesCharts::bor,
-          { 0, 0, 23, 0, 0, 0, 0, 0, 0, 0, 0, 8 } },
+            { 0, 0, 23, 0, 0, 0, 0, 0, 0, 0, 0, 8 } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -167,8 +168,7 @@ TEST_F(SalesCharts, MonthTotalsCountTheWarehousesUncancelledInvoicesOfTheYear)
 
 TEST_F(SalesCharts, TheTenBestRankTheYearBeingPostedNotTheClocksYear)
 {
-    const QList<reports::RankedSales> byQuantity =
-        reports::topTenArticles(db(), 1, year, SalesMeasure::Quantity);
+    const QList<reports::RankedSales> byQuantity = reports::topTenArticles(db(), 1, year, SalesMeasure::Quantity);
     ASSERT_EQ(byQuantity.size(), 3);
     // Equal quantities of "Zob" and "Čaj" stand in Croatian order.
     EXPECT_EQ(byQuantity[0].naziv, QStringLiteral("Jabuka"));
@@ -291,7 +291,8 @@ TEST_F(SalesCharts, CtrlCCopiesTheCustomerChartAsAnImage)
         window.resize(800, 600);
         window.show();
         window.prihvati();
-        const QStringList messages = test::messagesDuring([&] { QTest::keyClick(window.chart, Qt::Key_C, c.modifiers); });
+        const QStringList messages
+            = test::messagesDuring([&] { QTest::keyClick(window.chart, Qt::Key_C, c.modifiers); });
         const QImage copied = QGuiApplication::clipboard()->image();
         EXPECT_EQ(!copied.isNull(), c.copies);
         if (c.copies) {
@@ -408,12 +409,12 @@ TEST_F(SalesCharts, ADrawingThatFailsSaysSoAndKeepsTheChart)
 
     state().GodinaKnjizenja = 0;
     EXPECT_EQ(test::messagesDuring([&] { monthly.prihvati(); }),
-              QStringList { QStringLiteral("Godina knjiženja 0 nije ispravna.") });
+        QStringList { QStringLiteral("Godina knjiženja 0 nije ispravna.") });
     EXPECT_EQ(monthly.windowTitle(), drawn);
     EXPECT_DOUBLE_EQ(monthly.chart->value(2, 0).toDouble(), 25);
 
     EXPECT_EQ(test::messagesDuring([&] { topTen.prihvati(); }),
-              QStringList { QStringLiteral("Godina knjiženja 0 nije ispravna.") });
+        QStringList { QStringLiteral("Godina knjiženja 0 nije ispravna.") });
     EXPECT_TRUE(topTen.chart->title().isEmpty());
     EXPECT_EQ(topTen.chart->rowLabel(0), QStringLiteral("R1"));
 }
