@@ -203,6 +203,8 @@ void VeltoMain::connectMenus()
 
     connect(
         menu(QStringLiteral("Pomoc")), &QMenu::aboutToShow, this, [] { kit::setStatusText(QStringLiteral(" Pomoć")); });
+    connect(menu(QStringLiteral("Grafikoni")), &QMenu::aboutToShow, this,
+        [] { kit::setStatusText(QStringLiteral(" Grafikoni")); });
     connect(menuAction(QStringLiteral("Pomoc_pomoc")), &QAction::triggered, this, [this] {
         kit::setStatusText(QStringLiteral(" Pomoć"));
         OtvoriPomoc(this);

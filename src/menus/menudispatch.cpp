@@ -32,6 +32,7 @@
 #include "purchasing/receivingnoteopening.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
+#include "reports/charts/chartitems.h"
 #include "sales/deliverynotes/deliverynoteinvoicingdialog.h"
 #include "sales/deliverynotes/deliverynotelistwindow.h"
 #include "sales/invoices/cancellationlistwindow.h"
@@ -170,6 +171,9 @@ void poveziIzbornik(const MenuItems &items, QObject *context)
     for (const Opener &opener : openers)
         if (QAction *action = items(QLatin1String(opener.item), opener.index))
             QObject::connect(action, &QAction::triggered, context, opener.open);
+    for (const reports::ChartItem &chart : reports::chartItems())
+        if (QAction *action = items(QLatin1String(chart.item), 1))
+            QObject::connect(action, &QAction::triggered, context, [&chart] { reports::openChartItem(chart); });
     registerReportProducers();
     try {
         for (const reports::CatalogueRow &row : reports::menuReports())

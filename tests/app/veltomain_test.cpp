@@ -478,6 +478,8 @@ TEST_F(MainWindow, MenuItemsAnnounceTheirWork)
     kit::setStatusText(QStringLiteral(" "));
     emit window.menu(QStringLiteral("Pomoc"))->aboutToShow();
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Pomoć"));
+    emit window.menu(QStringLiteral("Grafikoni"))->aboutToShow();
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Grafikoni"));
 }
 
 TEST_F(MainWindow, RecentItemsShowTheList)

@@ -71,6 +71,8 @@
 #include "reports/limits/reportperioddialog.h"
 #include "reports/prints/packagingcarddialog.h"
 #include "reports/prints/packagingdebtwindow.h"
+#include "reports/charts/monthlychartwindow.h"
+#include "reports/charts/toptenchartwindow.h"
 #include "reports/running/recordsetviewer.h"
 #include "reports/running/reportpreviewwindow.h"
 #include "reports/running/reportviewerwindow.h"
@@ -418,6 +420,10 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form38", [] { return new reports::ReportLimitsDialog; }},
         {"Form76", [] { return new reports::ReportPeriodDialog; }},
         {"Form39", [] { return new reports::PackagingDebtWindow; }},
+        {"Form35", [] { return new reports::MonthlyChartWindow(reports::SalesSubject::Articles); }},
+        {"Form36", [] { return new reports::MonthlyChartWindow(reports::SalesSubject::Customers); }},
+        {"Form73", [] { return new reports::TopTenChartWindow(reports::SalesSubject::Articles); }},
+        {"Form74", [] { return new reports::TopTenChartWindow(reports::SalesSubject::Customers); }},
         {"Form198", [] { return new reports::PackagingCardDialog; }},
         {"RecordsetViewer",
          [] { return new reports::RecordsetViewer(reports::Recordset{QStringList{"Skladiste", "Broj"}, {}}); }},
