@@ -4,16 +4,22 @@
 // failing note and a package of another warehouse leave the receiving
 // company as it was.
 #include "menus/transferpackages.h"
+#include "menus/transferwindow.h"
 
 #include "db/database.h"
 #include "db/error.h"
 #include "state/programfolder.h"
+#include "state/programstate.h"
+#include "support/gui.h"
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
 #include "support/tempcompany.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -324,6 +330,57 @@ TEST_F(TransferPackages, AFailingImportLeavesNothing)
         EXPECT_TRUE(census(to.db()) == before);
         EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV = 'Kraš d.d.'")), 0);
     }
+}
+
+// The window's own road: "Snimanje" of the sender's receiving notes into a
+// folder, then "Donos" of that cabinet in the receiving company, which
+// clears the package files once the notes are in.
+TEST_F(TransferPackages, TheWindowSavesAPackageAndBringsItIn)
+{
+    postSent({ { sender.goods[0], 10, 2.00, 3.00 } });
+    const ProgramState saved = state();
+    state().PutanjaBaze = from.path();
+    state().SifraSkladista = shopcompany::store;
+    state().GodinaKnjizenja = shopcompany::year;
+    state().SkladisnaMetoda = fifo;
+    state().DebugMode = true;
+    QTemporaryDir work, drive;
+    menus::TransferWindow window;
+    window.setTools({ QStringLiteral("gcab"), QStringLiteral("xdg-email"), work.path() });
+    QStringList prompts;
+    QStringList answers { QStringLiteral("1"), QStringLiteral("1") };
+    window.setQuestions({ [&](const QString &prompt, const QString &, const QString &) {
+                             prompts << prompt;
+                             return answers.isEmpty() ? std::optional<QString>() : std::optional<QString>(answers.takeFirst());
+                         },
+        [&](const QString &) { return drive.path(); },
+        [&](const QString &, const QString &) { return QDir(drive.path()).filePath(QStringLiteral("primke.cab")); } });
+    window.show();
+
+    QStringList told = test::messagesDuring([&] {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    }, [](const QMessageBox &) { return QStringLiteral("U redu"); });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("Primke uspješno snimljene."))) << told[0].toStdString();
+    EXPECT_EQ(prompts.size(), 2);
+    EXPECT_TRUE(prompts.value(0).startsWith(QStringLiteral("Upišite broj primke od koje želite prijenos.")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(drive.path()).filePath(QStringLiteral("primke.cab"))));
+
+    state().PutanjaBaze = to.path();
+    state().SifraSkladista = 7;
+    told = test::messagesDuring([&] {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    }, [](const QMessageBox &box) {
+        return box.text().startsWith(QStringLiteral("Želite li napraviti")) ? QStringLiteral("Da") : QStringLiteral("Ne");
+    });
+    state() = saved;
+    ASSERT_EQ(told.size(), 3) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[1].endsWith(QStringLiteral("Donos primki napravljen uspješno."))) << told[1].toStdString();
+    EXPECT_TRUE(told[2].contains(QStringLiteral("POS printer")));
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE SKLADISTE = 7")), 1);
+    EXPECT_EQ(window.putanjaDonosa(), QDir(work.path()).filePath(QStringLiteral("primke.vlt")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(work.path()).filePath(QStringLiteral("primke.cab"))));
+    EXPECT_FALSE(QFileInfo::exists(window.putanjaDonosa()));
 }
 
 TEST(TransferPackageMail, TheMailProgramGetsTheCabinetAndTheRecipient)
