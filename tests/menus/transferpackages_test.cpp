@@ -181,6 +181,32 @@ TEST_F(TransferPackages, ReceivingNotesArePostedByNameWithTheirTradeBookValues)
     }
 }
 
+// An article the receiver knows by its code (OPIS) under another name
+// takes the package's name and data; its barcode stays its own.
+TEST_F(TransferPackages, AnArticleKnownByItsCodeTakesThePackagesName)
+{
+    const int dzem = sender.goods[2];
+    from.db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = 'DZ-1', BARKOD = '3850001', MIN_ZAL = 4 WHERE SIFRA = ?"),
+        { dzem });
+    postSent({ { dzem, 5, 4.00, 6.00 } });
+    const int stari = int(to.db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD, JED_M, GRUPA_A, GRUPA_P) "
+                                                        "VALUES ('Marmelada', 'dz-1', '999', 'kg', ?, ?)"),
+        { grupa, pdv }));
+    const int before = countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM ARTIKLI"));
+    menus::DonesiPaket(to.db(), menus::PackageKind::ReceivingNotes, carry(menus::PackageKind::ReceivingNotes, 1, 1), ctx);
+    QSqlQuery a = to.db().exec(QStringLiteral("SELECT NAZIV, OPIS, BARKOD, JED_M, MIN_ZAL FROM ARTIKLI WHERE SIFRA = ?"),
+        { stari });
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(a.value(0).toString(), QStringLiteral("Džem"));
+    EXPECT_EQ(a.value(1).toString(), QStringLiteral("dz-1"));
+    EXPECT_EQ(a.value(2).toString(), QStringLiteral("999"));
+    EXPECT_EQ(a.value(3).toString(), QStringLiteral("kom"));
+    EXPECT_DOUBLE_EQ(a.value(4).toDouble(), 4);
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")), before);
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE SKLADISTE = 7 AND SIFRA = ?"), { stari }),
+        1);
+}
+
 // Delivery notes of the sender: one note per price, 4 pieces each.
 void sendDeliveryNotes(db::Database &db, const shopcompany::Made &m, const QList<double> &cijene, double kolicina = 4)
 {
@@ -198,6 +224,15 @@ TEST_F(TransferPackages, DeliveryNotesLeaveTheFirstLotAndLevelTheirPrices)
 {
     postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
     sendDeliveryNotes(from.db(), sender, { 3.00, 4.00 });
+    // Packaging goes by name: the receiver knows the crate under another
+    // code and in other letters.
+    const int gajba = int(from.db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV, CIJENA) VALUES ('Gajba', 1.5)")));
+    from.db().exec(QStringLiteral("INSERT INTO STAVKE_OTPREMNICA (SKLADISTE, GODINA, BROJ_OTPREMNICE, TIP_STAVKE, SIFRA, "
+                                  "BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, RBR_STAVKE) VALUES (?, ?, 1, 'AMB', ?, 0, 2, "
+                                  "1.5, 3, 9)"),
+        { shopcompany::store, shopcompany::year, gajba });
+    to.db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV) VALUES ('Boca')"));
+    const int gajbaHere = int(to.db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV) VALUES ('GAJBA')")));
     // The receiver's goods: two lots, the first one's enough for both.
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
@@ -221,7 +256,8 @@ TEST_F(TransferPackages, DeliveryNotesLeaveTheFirstLotAndLevelTheirPrices)
         EXPECT_EQ(h.value(0).toInt(), kras);
         EXPECT_EQ(h.value(1).toInt() != 0, n.levelled);
         QSqlQuery l = r.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS "
-                                            "FROM STAVKE_OTPREMNICA WHERE SKLADISTE = 7 AND BROJ_OTPREMNICE = ?"), { n.broj });
+                                            "FROM STAVKE_OTPREMNICA WHERE SKLADISTE = 7 AND BROJ_OTPREMNICE = ? AND "
+                                            "TIP_STAVKE = 'ART'"), { n.broj });
         ASSERT_TRUE(l.next());
         EXPECT_EQ(l.value(0).toInt(), cokolada);
         EXPECT_EQ(l.value(1).toInt(), 1);
@@ -233,6 +269,9 @@ TEST_F(TransferPackages, DeliveryNotesLeaveTheFirstLotAndLevelTheirPrices)
         EXPECT_NEAR(sumOf(r, QStringLiteral("SELECT PRODAJA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 7 "
                                             "AND RBR = ?"), { h.value(2) }), n.prodaja, 1e-9);
     }
+    EXPECT_EQ(countOf(r, QStringLiteral("SELECT SIFRA FROM STAVKE_OTPREMNICA WHERE SKLADISTE = 7 AND BROJ_OTPREMNICE = 1 "
+                                        "AND TIP_STAVKE = 'AMB' AND KOLICINA = 2")), gajbaHere);
+    EXPECT_EQ(countOf(r, QStringLiteral("SELECT COUNT(*) FROM AMBALAZA")), 2);
     // The levelling: 4 pieces from 3,00 to 4,00 with their tax group.
     QSqlQuery c = r.exec(QStringLiteral("SELECT S.KOLICINA, S.STARA_CIJENA, S.NOVA_CIJENA, S.GRUPA_POREZA, T.NABAVA_VRIJEDNOST "
                                         "FROM STAVKE_IZMJENA_CIJENA S JOIN IZMJENE_CIJENA I ON I.SKLADISTE = S.SKLADISTE AND "
