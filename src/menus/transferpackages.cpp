@@ -101,7 +101,7 @@ void copyRows(db::Database &from, db::Database &to, const QString &table, const 
 
 // Runs the cabinet or mail tool with its arguments while the user
 // interface keeps running; a tool that cannot start or ends badly throws.
-void runTool(const QString &program, const QStringList &arguments)
+QString runTool(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -118,6 +118,7 @@ void runTool(const QString &program, const QStringList &arguments)
     if (process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0)
         throw Error(QStringLiteral("Program %1 je završio s greškom (izlazni kod %2).").arg(program).arg(process.exitCode()),
                     output);
+    return output;
 }
 
 // ---------------------------------------------------------------- making
@@ -652,10 +653,17 @@ void SpakirajPaket(const QString &source, const QString &cabinet, const QString 
         throw Error(QStringLiteral("Datoteka %1 nije napravljena.").arg(cabinet));
 }
 
-void RaspakirajPaket(const QString &cabinet, const QString &folder, const QString &tool)
+void RaspakirajPaket(const QString &cabinet, const QString &folder, const QString &expected, const QString &tool)
 {
     if (!QFileInfo::exists(cabinet))
         throw Error(QStringLiteral("Datoteka %1 ne postoji.").arg(cabinet));
+    // A cabinet holds the one package file and nothing that could land
+    // elsewhere than in the folder.
+    const QStringList held = runTool(tool, { QStringLiteral("--list"), QStringLiteral("--"),
+                                             QFileInfo(cabinet).absoluteFilePath() })
+                                 .split(u'\n', Qt::SkipEmptyParts);
+    if (held.size() != 1 || held.first().trimmed() != expected)
+        throw Error(QStringLiteral("Datoteka %1 nije datoteka donosa: treba sadržavati samo %2.").arg(cabinet, expected));
     runTool(tool, { QStringLiteral("--extract"), QStringLiteral("--directory"), folder, QStringLiteral("--"),
                     QFileInfo(cabinet).absoluteFilePath() });
 }

@@ -53,7 +53,10 @@ void PripremiPaket(db::Database &company, const PackageChoice &choice, const QSt
 // the user interface keeps running meanwhile. A tool that cannot be
 // started, fails or leaves no file throws velto::Error.
 void SpakirajPaket(const QString &source, const QString &cabinet, const QString &tool = QStringLiteral("gcab"));
-void RaspakirajPaket(const QString &cabinet, const QString &folder, const QString &tool = QStringLiteral("gcab"));
+// A cabinet that holds anything but the one file `expected` is refused
+// before anything is unpacked.
+void RaspakirajPaket(const QString &cabinet, const QString &folder, const QString &expected,
+                     const QString &tool = QStringLiteral("gcab"));
 
 // Hands the cabinet to the desktop's mail program (xdg-email, or the
 // program given) as the attachment of a new message to the recipient.

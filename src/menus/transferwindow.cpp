@@ -198,7 +198,7 @@ void TransferWindow::donos(PackageKind kind)
             if (!QFile::copy(chosen, cabinet))
                 throw Error(QStringLiteral("Datoteku %1 nije moguće kopirati u %2.").arg(chosen, cabinet));
         }
-        RaspakirajPaket(cabinet, folder(), m_tools.cabinetTool);
+        RaspakirajPaket(cabinet, folder(), packageDatabaseName(kind), m_tools.cabinetTool);
         m_putanjaDonosa = database;
         kit::BusyCursor busy;
         const ProgramState &s = state();

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QSqlQuery>
@@ -123,7 +124,7 @@ protected:
         QFile::remove(arrived);
         EXPECT_TRUE(QFile::copy(cabinet, arrived));
         QFile::remove(QDir(files.path()).filePath(menus::packageDatabaseName(kind)));
-        menus::RaspakirajPaket(arrived, files.path());
+        menus::RaspakirajPaket(arrived, files.path(), menus::packageDatabaseName(kind));
         return QDir(files.path()).filePath(menus::packageDatabaseName(kind));
     }
 
@@ -420,6 +421,35 @@ TEST_F(TransferPackages, TheWindowSavesAPackageAndBringsItIn)
     EXPECT_EQ(window.putanjaDonosa(), QDir(work.path()).filePath(QStringLiteral("primke.vlt")));
     EXPECT_FALSE(QFileInfo::exists(QDir(work.path()).filePath(QStringLiteral("primke.cab"))));
     EXPECT_FALSE(QFileInfo::exists(window.putanjaDonosa()));
+}
+
+// Only a cabinet of the one package file of its kind is unpacked.
+TEST(TransferPackageCabinet, ACabinetOfOtherFilesIsNotUnpacked)
+{
+    QTemporaryDir from, into;
+    const auto file = [&](const char *name) {
+        QFile f(from.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        return f.fileName();
+    };
+    const QString vlt = file("primke.vlt");
+    const QString other = file("otprem.vlt");
+    struct Case { const char *what; QStringList files; };
+    for (const Case &c : { Case { "two files", { vlt, other } }, Case { "another kind's file", { other } } }) {
+        SCOPED_TRACE(c.what);
+        const QString cabinet = from.filePath(QStringLiteral("primke.cab"));
+        QFile::remove(cabinet);
+        QProcess gcab;
+        gcab.start(QStringLiteral("gcab"), QStringList { QStringLiteral("-c"), QStringLiteral("-n"), cabinet } + c.files);
+        ASSERT_TRUE(gcab.waitForFinished());
+        EXPECT_THROW(menus::RaspakirajPaket(cabinet, into.path(), QStringLiteral("primke.vlt")), Error);
+        EXPECT_TRUE(QDir(into.path()).isEmpty());
+    }
+    // The package's own cabinet is unpacked.
+    menus::SpakirajPaket(vlt, from.filePath(QStringLiteral("primke.cab")));
+    menus::RaspakirajPaket(from.filePath(QStringLiteral("primke.cab")), into.path(), QStringLiteral("primke.vlt"));
+    EXPECT_TRUE(QFileInfo::exists(into.filePath(QStringLiteral("primke.vlt"))));
 }
 
 TEST(TransferPackageMail, TheMailProgramGetsTheCabinetAndTheRecipient)
