@@ -11,6 +11,7 @@ packages=(
   qt6-translations-l10n
   fonts-dejavu-core fonts-dejavu-extra
   poppler-utils zbar-tools
+  gcab xdg-utils
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/servercompanydialog.h"
+#include "kit/statustext.h"
 #include "kit/serverlogon.h"
 #include "state/programstate.h"
 
@@ -43,7 +44,8 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     m_transferButton->setObjectName(QStringLiteral("Command5"));
     // Their jobs are not built yet.
     m_backupButton->setEnabled(false);
-    m_transferButton->setEnabled(false);
+    // Packages are made of the open company's current warehouse.
+    m_transferButton->setEnabled(!state().PutanjaBaze.isEmpty());
     m_moveButton->setObjectName(QStringLiteral("cmdPremjestiNaPosluzitelj"));
     // The open database is the one that is compacted.
     m_compactButton->setEnabled(!state().PutanjaBaze.isEmpty());
@@ -51,6 +53,12 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     connect(m_databasePasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeDatabasePassword);
     connect(m_programPasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeProgramPassword);
     connect(m_moveButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::moveToServer);
+    // The transfer window opens once this dialog has closed.
+    connect(m_transferButton, &QPushButton::clicked, this, [this] {
+        m_transferRequested = true;
+        kit::setStatusText(QStringLiteral(" Prijenos podataka"));
+        accept();
+    });
 }
 
 std::optional<QString> DatabaseMaintenanceDialog::askPassword(const QString &question)

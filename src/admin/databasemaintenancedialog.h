@@ -23,6 +23,10 @@ public:
     // opened now; empty otherwise. The dialog closes on that answer.
     const QString &companyToOpen() const { return m_companyToOpen; }
 
+    // "Prijenos podataka" was pressed: the caller opens the transfer
+    // window. The dialog closes on that button.
+    bool transferRequested() const { return m_transferRequested; }
+
 private:
     void compact();
     void changeDatabasePassword();
@@ -36,9 +40,10 @@ private:
     QPushButton *m_backupButton; // waits for the cabinet backup
     QPushButton *m_databasePasswordButton;
     QPushButton *m_programPasswordButton;
-    QPushButton *m_transferButton; // waits for the data transfer window
+    QPushButton *m_transferButton;
     QPushButton *m_moveButton;
     QString m_companyToOpen;
+    bool m_transferRequested = false;
 };
 
 } // namespace velto::admin

@@ -30,6 +30,7 @@
 #include "kit/statustext.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
 #include "menus/menudispatch.h"
+#include "menus/transferwindow.h"
 #include "pos/messageserver.h"
 #include "pos/receiptpaymentdialog.h"
 #include "sales/posting/invoicepayment.h"
@@ -158,6 +159,11 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
         admin::DatabaseMaintenanceDialog maintenance(
             { &imaLozinkuPrograma, &provjeriLozinkuPrograma, &postaviLozinkuPrograma }, &postaviPasswordBaze, &m_window);
         maintenance.exec();
+        if (maintenance.transferRequested()) {
+            menus::TransferWindow transfer(&m_window);
+            transfer.exec();
+            return;
+        }
         // A company just moved onto a server, opened there at once.
         if (const QString moved = maintenance.companyToOpen(); !moved.isEmpty()) {
             if (!state().PutanjaBaze.isEmpty())

@@ -21,7 +21,7 @@ int numberToPost(db::Database &db, const NewReceivingNote &note)
         || db.scalar(QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? AND \"BROJ PRIMKE\" = ?"),
                  { note.skladiste, note.godina, note.typedNumber })
                .isValid();
-    return taken ? core::NoviBrojPrimke(db, note.skladiste, note.godina, stock::PrimkaNabave) : note.typedNumber;
+    return taken ? core::NoviBrojPrimke(db, note.skladiste, note.godina, note.tipPrimke) : note.typedNumber;
 }
 
 } // namespace
@@ -57,7 +57,7 @@ int postReceivingNote(db::Database &db, const NewReceivingNote &note, const QLis
         header.skladisnaMetoda = note.skladisnaMetoda;
         header.valuta = note.valuta;
         header.datumValute = note.datumValute;
-        header.tipPrimke = stock::PrimkaNabave;
+        header.tipPrimke = note.tipPrimke;
         stock::KnjiziZaglavljePrimke(db, header);
         stock::KnjiziPrimkuUKnjiguVeleprodaje(
             db, note.skladiste, note.godina, broj, note.datum, note.dobavljac, note.multiuser);

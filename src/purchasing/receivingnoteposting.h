@@ -25,6 +25,7 @@ struct NewReceivingNote
     int valuta = 1;
     QDate datumValute;
     int multiuser = 0; // the code whose temporary items are the note's lines
+    int tipPrimke = 1; // the series: 1 purchase, 2 transfer, 3 products
 };
 
 // One named dependent cost typed in the header-costs dialog.

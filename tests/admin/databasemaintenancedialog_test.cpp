@@ -1,6 +1,7 @@
 #include "admin/databasemaintenancedialog.h"
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
+#include "kit/statustext.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -113,7 +115,7 @@ TEST_F(DatabaseMaintenanceDialogTest, OffersTheFiveJobsUnderTheirNames)
                    {"Command2", "Backup baze podataka", false},
                    {"Command3", "Promjena passworda baze podataka", true},
                    {"Command4", "Promjena passworda za program", true},
-                   {"Command5", "Prijenos podataka", false}};
+                   {"Command5", "Prijenos podataka", true}};
     for (const auto &b : buttons) {
         SCOPED_TRACE(b.name);
         auto *button = test::child<QPushButton>(&window, QString::fromUtf8(b.name));
@@ -121,6 +123,23 @@ TEST_F(DatabaseMaintenanceDialogTest, OffersTheFiveJobsUnderTheirNames)
         EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
         EXPECT_EQ(button->isEnabled(), b.enabled);
     }
+}
+
+// "Prijenos podataka" closes the dialog and leaves the transfer window to
+// its opener.
+TEST_F(DatabaseMaintenanceDialogTest, TransferClosesTheDialogForTheTransferWindow)
+{
+    QLabel panel;
+    kit::setStatusLabel(&panel);
+    admin::DatabaseMaintenanceDialog window(store(), {});
+    window.show();
+    EXPECT_FALSE(window.transferRequested());
+    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command5")), Qt::LeftButton);
+    EXPECT_TRUE(window.transferRequested());
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Prijenos podataka"));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_FALSE(window.isVisible());
+    kit::setStatusLabel(nullptr);
 }
 
 TEST_F(DatabaseMaintenanceDialogTest, ProgramPasswordIsAskedMaskedAndAWrongOldOneChangesNothing)

@@ -126,6 +126,8 @@ const Row census[] = {
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form196", "Odrzavanje_baze_podataka", nullptr,
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
+    {"Form180", "Form196/Command5", nullptr,
+     {{Focus, "only buttons: the first, Command1, takes the focus"}}},
     {"Form64", "", "the correction of a saved letter: letters are not written yet"},
     {"Form80", "VeltoMain/SSCommand16", nullptr,
      {{Focus, "opens on its calendar"}}},

@@ -208,6 +208,22 @@ CREATE TABLE PRIMKE_ZAVISNI_TROSKOVI (
         ON DELETE CASCADE ON UPDATE CASCADE DEFERRABLE INITIALLY DEFERRED
 );
 
+-- A receiving note or delivery note brought in from another installation's
+-- transfer package: who sent it (the sender's OIB and company name), the
+-- sender's warehouse by name, the year and the sender's number, and the
+-- warehouse and number it was posted under here. While that document still
+-- stands, the same note brought in again is refused.
+CREATE TABLE DONESENI_DOKUMENTI (
+    VRSTA                   TEXT NOT NULL,  -- "PRIMKA" or "OTPREMNICA"
+    POSILJATELJ             TEXT NOT NULL,
+    SKLADISTE_POSILJATELJA  TEXT NOT NULL,
+    GODINA                  INTEGER NOT NULL,
+    BROJ_POSILJATELJA       INTEGER NOT NULL,
+    SKLADISTE               INTEGER NOT NULL,
+    BROJ                    INTEGER NOT NULL,
+    PRIMARY KEY (VRSTA, POSILJATELJ, SKLADISTE_POSILJATELJA, GODINA, BROJ_POSILJATELJA)
+);
+
 -- Header of a posted price change of a warehouse and year: typed by the
 -- user, or made by the posting of a receiving note, an invoice, a till
 -- receipt, a delivery note or a SPECIFIKACIJE document, whose number the link
