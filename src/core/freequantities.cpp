@@ -99,9 +99,9 @@ const QStringList lotColumns { QStringLiteral("SKLADISTE"), QStringLiteral("GODI
 // the recounted lots, with its values; empty for every lot.
 std::pair<QString, QVariantList> amongTheLots(const Recount &recount, const QStringList &key)
 {
-    // The values are cast: compared bare with a sales line's article code
-    // among the lines' other keys, they make SQLite prepare the statement
-    // anew at every run, a millisecond a posting.
+    // The values are cast: compared bare with a sales line's article code,
+    // which a partial index of the lines names, they make SQLite prepare
+    // the statement anew at every run, a millisecond a posting.
     const QString one = QStringLiteral("%1 = CAST(? AS INTEGER) AND %2 = CAST(? AS INTEGER) AND %3 = CAST(? AS INTEGER) "
                                        "AND %4 = CAST(? AS INTEGER)")
                             .arg(key[0], key[1], key[2], key[3]);
