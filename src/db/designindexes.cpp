@@ -3,6 +3,7 @@
 #include "db/catalog.h"
 #include "db/croatian.h"
 #include "db/database.h"
+#include "db/detaillinks.h"
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/serverdialect.h"
@@ -30,12 +31,33 @@ QString designScript(const QString &folder)
 
 namespace {
 
-// The statements of the company design, Croatian keys written out, in the
+// The statements of a design folder, Croatian keys written out, in the
 // design's order.
+QStringList statementsOf(const QString &folder)
+{
+    return splitStatements(withCroatianKeys(designScript(folder)));
+}
+
 const QStringList &designStatements()
 {
-    static const QStringList statements = splitStatements(withCroatianKeys(designScript(QStringLiteral("velto"))));
+    static const QStringList statements = statementsOf(QStringLiteral("velto"));
     return statements;
+}
+
+QList<DesignIndex> indexesOf(const QStringList &statements)
+{
+    static const QRegularExpression create(
+        QStringLiteral(R"re(^(CREATE\s+(?:UNIQUE\s+)?INDEX)\s+"?([^"\s]+)"?\s+ON\s+"?([^"\s(]+)"?)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<DesignIndex> found;
+    for (const QString &statement : statements) {
+        const QRegularExpressionMatch m = create.match(statement);
+        // Another instance opening the company at once may make it first.
+        if (m.hasMatch())
+            found.append({m.captured(2), m.captured(3),
+                m.captured(1) + QStringLiteral(" IF NOT EXISTS ") + statement.mid(m.capturedEnd(1)).trimmed()});
+    }
+    return found;
 }
 
 // Makes the tables and views of the design the company lacks; true when it
@@ -89,20 +111,13 @@ void dropRetiredIndexes(Database &db, const QSet<QString> &present)
 
 const QList<DesignIndex> &designIndexes()
 {
-    static const QList<DesignIndex> indexes = [] {
-        static const QRegularExpression create(
-            QStringLiteral(R"re(^(CREATE\s+(?:UNIQUE\s+)?INDEX)\s+"?([^"\s]+)"?\s+ON\s+"?([^"\s(]+)"?)re"),
-            QRegularExpression::CaseInsensitiveOption);
-        QList<DesignIndex> found;
-        for (const QString &statement : designStatements()) {
-            const QRegularExpressionMatch m = create.match(statement);
-            // Another instance opening the company at once may make it first.
-            if (m.hasMatch())
-                found.append({m.captured(2), m.captured(3),
-                    m.captured(1) + QStringLiteral(" IF NOT EXISTS ") + statement.mid(m.capturedEnd(1)).trimmed()});
-        }
-        return found;
-    }();
+    static const QList<DesignIndex> indexes = indexesOf(designStatements());
+    return indexes;
+}
+
+const QList<DesignIndex> &detailIndexes()
+{
+    static const QList<DesignIndex> indexes = indexesOf(statementsOf(QStringLiteral("det")));
     return indexes;
 }
 
@@ -120,17 +135,30 @@ void addMissingDesign(Database &db)
     for (const QString &name : tableNames(db))
         tables.insert(name.toLower());
     QStringList failed;
-    for (const DesignIndex &index : designIndexes()) {
-        if (present.contains(index.name.toLower()) || !tables.contains(index.table.toLower()))
-            continue;
+    const auto make = [&](const DesignIndex &index, const QString &statement) {
         try {
             Transaction transaction(db);
-            db.exec(index.statement);
+            db.exec(statement);
             transaction.commit();
             made = true;
         } catch (const DbError &error) {
             failed << QStringLiteral("%1: %2").arg(index.name, error.message());
         }
+    };
+    for (const DesignIndex &index : designIndexes())
+        if (!present.contains(index.name.toLower()) && tables.contains(index.table.toLower()))
+            make(index, index.statement);
+    // A server company holds the detail tables itself; a file holds them in
+    // its attached detail database, whose indexes are its own.
+    if (db.onServer()) {
+        for (const DesignIndex &index : detailIndexes())
+            if (!present.contains(index.name.toLower()) && tables.contains(index.table.toLower()))
+                make(index, index.statement);
+    } else if (detailTablesAttached(db)) {
+        const QStringList detailPresent = detailIndexNames(db);
+        for (const DesignIndex &index : detailIndexes())
+            if (!detailPresent.contains(index.name, Qt::CaseInsensitive))
+                make(index, inDetailDatabase(index));
     }
     // A new index has no statistics, and a file from before they were kept
     // has none at all: planned without them, a posting may read a whole

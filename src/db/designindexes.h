@@ -23,6 +23,9 @@ QString designScript(const QString &folder);
 
 // Every index of the company design, in the design's order.
 const QList<DesignIndex> &designIndexes();
+// Every index of the detail design (the detail tables of a company file's
+// detail database, or of a server company itself), in its order.
+const QList<DesignIndex> &detailIndexes();
 
 // Makes every table and view of the design that the company lacks, as the
 // design makes them and in its order, then drops each index the design

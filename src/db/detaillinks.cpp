@@ -1,6 +1,7 @@
 #include "db/detaillinks.h"
 
 #include "db/database.h"
+#include "db/designindexes.h"
 #include "db/error.h"
 #include "db/filecheck.h"
 #include "db/networkfs.h"
@@ -165,6 +166,23 @@ QString attachedDetailPath(Database &db)
 bool detailTablesAttached(Database &db)
 {
     return db.onServer() || !attachedDetailPath(db).isEmpty();
+}
+
+QStringList detailIndexNames(Database &db)
+{
+    QStringList names;
+    QSqlQuery rows = db.exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'index'").arg(schema));
+    while (rows.next())
+        names << rows.value(0).toString();
+    return names;
+}
+
+QString inDetailDatabase(const DesignIndex &index)
+{
+    QString statement = index.statement;
+    const QString named = QStringLiteral("IF NOT EXISTS ") + index.name;
+    return statement.replace(statement.indexOf(named), named.size(),
+                             QStringLiteral("IF NOT EXISTS %1.%2").arg(schema, index.name));
 }
 
 QString detailFileProblem(const QString &detailPath, bool damageOnly)

@@ -11,6 +11,7 @@
 namespace velto::db {
 
 class Database;
+struct DesignIndex;
 
 // The tables of the detail database, in the order they are linked.
 const QStringList &detailTables();
@@ -46,5 +47,11 @@ void attachDetailDatabase(Database &db);
 // Whether this connection reaches the detail tables: a server company
 // always, a company file once its detail database is attached.
 bool detailTablesAttached(Database &db);
+
+// The indexes of the attached detail database of a company file.
+QStringList detailIndexNames(Database &db);
+// The statement that makes a detail design's index in the attached detail
+// database.
+QString inDetailDatabase(const DesignIndex &index);
 
 } // namespace velto::db

@@ -172,6 +172,13 @@ TEST_F(FreeQuantities, WhatWaitingReceiptsOweALotIsSoughtAmongTheWaitingOnesAlon
             << deferred.sql.toStdString();
         if (!db().onServer())
             EXPECT_EQ(test::fullScans(db(), deferred.sql, deferred.values), "");
+        // A file's detail database holds every detailed receipt it kept.
+        ASSERT_EQ(statements.size(), 2);
+        const core::RecountStatement &summing = statements.last();
+        if (!db().onServer())
+            EXPECT_TRUE(db::plannedIndexes(db(), summing.sql)
+                            .contains(QStringLiteral("RACUNI_DETALJNO_Nesumirani"), Qt::CaseInsensitive))
+                << summing.sql.toStdString();
     }
 
     EXPECT_DOUBLE_EQ(core::owedByWaitingReceipts(db(), 11, 2026, 0, 100), 2);

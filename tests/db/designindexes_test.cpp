@@ -90,6 +90,24 @@ TEST(DesignIndexes, ACompanyWithoutATableAndAViewGetsThem)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTURE")).toInt(), 1);
 }
 
+// A detail database made before the receipts waiting for the summing had
+// their index gets it, and a posting's look-up of them walks it.
+TEST(DesignIndexes, ADetailDatabaseWithoutAnIndexGetsIt)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString index = QStringLiteral("RACUNI_DETALJNO_Nesumirani");
+    const QString sql = QStringLiteral("SELECT \"BROJ RACUNA\" FROM RACUNI_DETALJNO WHERE SKLADISTE = ? AND GODINA = ? "
+                                       "AND SUMARNI = 0");
+    db.exec(QStringLiteral("DROP INDEX %1%2").arg(db.onServer() ? QString() : QStringLiteral("det."), index));
+    ASSERT_FALSE(plans(db, sql, index));
+
+    velto::db::addMissingDesign(db);
+
+    EXPECT_TRUE(plans(db, sql, index));
+    EXPECT_NO_THROW(velto::db::addMissingDesign(db)) << "made once";
+}
+
 TEST(DesignIndexes, ATemplateCompanyHasEveryDesignedIndex)
 {
     velto::test::TempCompany company;

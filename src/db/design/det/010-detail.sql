@@ -51,6 +51,9 @@ CREATE TABLE RACUNI_DETALJNO (
 );
 -- Receipts of a period (summing run, control tape).
 CREATE INDEX RACUNI_DETALJNO_Datum ON RACUNI_DETALJNO (SKLADISTE, GODINA, DATUM);
+-- The receipts not yet summed, which still owe their lots: the few of them
+-- every posting that makes or recounts a lot asks, not the whole file.
+CREATE INDEX RACUNI_DETALJNO_Nesumirani ON RACUNI_DETALJNO (SKLADISTE, GODINA) WHERE SUMARNI = 0;
 
 -- A line of a detailed till receipt: the 25 columns of STAVKE_RACUNA, with
 -- the same rule for repeated lines (an article and lot, a packaging kind
