@@ -167,6 +167,8 @@ const Row census[] = {
     {"Form83", "", "asked by the foreign-currency prints of a posted invoice: the walk posts nothing"},
     // Articles and services.
     {"Form3", "Sifarnici_artikli"},
+    {"Form70", "Artikli_tablica", nullptr,
+     {{Focus, "only the grid DBGrid1: it takes the focus"}}},
     {"Form4", "Form3/Command1"},
     {"Form9", "Sifarnici_grupe_artikala", nullptr,
      {{Focus, "opens on its first control, the list List1"},
