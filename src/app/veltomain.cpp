@@ -353,9 +353,16 @@ void VeltoMain::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+void VeltoMain::leaveWithoutQuestion()
+{
+    m_leavingUnasked = true;
+    close();
+    m_leavingUnasked = false;
+}
+
 void VeltoMain::closeEvent(QCloseEvent *event)
 {
-    if (!kit::ask(this, QStringLiteral("Želite li napustiti program ?"))) {
+    if (!m_leavingUnasked && !kit::ask(this, QStringLiteral("Želite li napustiti program ?"))) {
         event->ignore();
         return;
     }
