@@ -475,9 +475,22 @@ TEST_F(MainWindow, MenuItemsAnnounceTheirWork)
     ASSERT_EQ(warehouse.count(), 1);
     EXPECT_EQ(warehouse[0][0].toInt(), 1);
 
-    kit::setStatusText(QStringLiteral(" "));
-    emit window.menu(QStringLiteral("Pomoc"))->aboutToShow();
-    EXPECT_EQ(kit::statusText(), QStringLiteral(" Pomoć"));
+    const struct
+    {
+        const char *menu;
+        const char *statusText;
+    } menus[] = {
+        { "Pomoc", " Pomoć" },
+        { "Sifarnici", " Osnovni podaci" },
+        { "Knjizenje", " Knjiženja dokumenata" },
+        { "Pregledi", " Pregledi već proknjiženih dokumenata" },
+    };
+    for (const auto &c : menus) {
+        SCOPED_TRACE(c.menu);
+        kit::setStatusText(QStringLiteral(" "));
+        emit window.menu(s(c.menu))->aboutToShow();
+        EXPECT_EQ(kit::statusText(), s(c.statusText));
+    }
 }
 
 TEST_F(MainWindow, RecentItemsShowTheList)

@@ -1,6 +1,7 @@
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "kit/pagedrows.h"
+#include "menus/menudispatch.h"
 #include "menus/receivingnotelabelpicker.h"
 #include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
@@ -17,9 +18,11 @@
 #include "stock/stocktaking/postedstocktakingswindow.h"
 #include "stock/transfers/transferlist.h"
 #include "support/documentwindows.h"
+#include "support/gui.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +214,68 @@ TEST_F(BusyNumberLists, EveryPageReadsAlongTheTablesKey)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(pageFaults(company.db(), statements.at(i).first, statements.at(i).second), "")
                 << statements.at(i).first.toStdString();
+    }
+}
+
+// Each item of "Pregledi" opens its list of the working warehouse's and
+// year's documents, the sales lists on book 1: the first page holds each
+// number once, though other warehouses, years and books have the same.
+TEST_F(BusyNumberLists, EveryBrowseItemListsTheWarehousesAndYearsDocuments)
+{
+    db::Database &db = company.db();
+    for (const auto &[table, number, byBook] :
+         { std::tuple{"RACUNI", "\"BROJ RACUNA\"", true}, std::tuple{"RADNI_NALOZI_DORADA", "BROJ_RADNOG_NALOGA", false} }) {
+        QList<QVariantList> places { { skladiste, godina }, { skladiste + 1, godina }, { skladiste, godina - 1 } };
+        if (byBook)
+            places = { { skladiste, 1, godina }, { skladiste + 1, 1, godina }, { skladiste, 1, godina - 1 },
+                { skladiste, 2, godina } };
+        for (const QVariantList &place : std::as_const(places))
+            for (int broj = first; broj <= last; ++broj)
+                db.exec(QStringLiteral("INSERT INTO %1 (%2, %3, DATUM) VALUES (%4?, ?)")
+                            .arg(QLatin1String(table),
+                                byBook ? QStringLiteral("SKLADISTE, IRA, GODINA") : QStringLiteral("SKLADISTE, GODINA"),
+                                QLatin1String(number), byBook ? QStringLiteral("?, ?, ?, ") : QStringLiteral("?, ?, ")),
+                    place + QVariantList { broj, QStringLiteral("2024-03-05") });
+    }
+    db.exec(QStringLiteral("INSERT INTO KORISNICI (Username) VALUES ('Pregled')"));
+    state().Korisnik = QStringLiteral("Pregled");
+
+    QObject context;
+    QHash<QString, QAction *> items;
+    menus::poveziIzbornik(
+        [&](const QString &name, int) {
+            auto *action = new QAction(name, &context);
+            items.insert(name, action);
+            return action;
+        },
+        &context);
+    const struct
+    {
+        const char *item;
+        const char *window;
+    } cases[] = {
+        { "Pregledi_primke", "Form23" }, { "Pregledi_racuni", "Form25" }, { "Pregledi_otpremnice", "Form153" },
+        { "Pregledi_izmjene_cijena", "Form31" }, { "Pregledi_meduskladisnice", "Form30" },
+        { "Pregledi_povratnice_dobavljacima", "Form139" }, { "Pregledi_radni_nalozi", "Form59" },
+        { "Pregledi_radni_nalozi_dorada", "Form171" }, { "Pregledi_specifikacije", "Form87" },
+        { "Pregledi_rashodi", "Form146" }, { "Pregledi_odjave", "Form156" }, { "Pregledi_izdatnice", "Form194" },
+        { "Pregledi_povratnice", "Form195" }, { "Pregledi_ponude", "Form41" }, { "Pregledi_predracuni", "Form179" },
+        { "Pregledi_situacije", "Form189" }, { "Pregledi_narudzbenice", "Form45" },
+        { "Pregledi_rezervacije", "Form96" }, { "Pregledi_inventure", "Form52" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        QString shown;
+        QStringList firstPage;
+        whenModalShown([&](QWidget *dialog) {
+            shown = dialog->objectName();
+            if (auto *list = qobject_cast<stock::PostedNumberChooser *>(dialog))
+                firstPage = listed(*list);
+            dialog->close();
+        });
+        items.value(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(shown, QLatin1String(c.window));
+        EXPECT_EQ(firstPage, numbers(first, first + kit::PagedRows::pageSize - 1));
     }
 }
 
