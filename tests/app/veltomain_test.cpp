@@ -668,6 +668,36 @@ TEST_F(MainWindow, LeavingAsksAndClosesEveryChildFirst)
     EXPECT_EQ(exitSteps, 1);
 }
 
+// Leaving without the question (a user no longer known) still closes
+// every child first, and runs the exit steps; a child that stays keeps the
+// program, and the next "Izlaz" asks again.
+TEST_F(MainWindow, LeavingWithoutTheQuestionStillClosesEveryChildFirst)
+{
+    app::VeltoMain window;
+    window.show();
+    int exitSteps = 0;
+    window.setExitSteps([&] { ++exitSteps; });
+
+    auto *stubborn = window.mdiArea()->addSubWindow(new Stubborn);
+    stubborn->show();
+    EXPECT_TRUE(test::messagesDuring([&] { window.leaveWithoutQuestion(); }).isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(exitSteps, 0);
+    EXPECT_EQ(test::messagesDuring([&] { window.menuAction(QStringLiteral("Izlaz"))->trigger(); }),
+              QStringList{"Želite li napustiti program ?"});
+
+    window.mdiArea()->removeSubWindow(stubborn);
+    delete stubborn;
+    QPointer<QMdiSubWindow> child = window.mdiArea()->addSubWindow(new QWidget);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+    EXPECT_TRUE(test::messagesDuring([&] { window.leaveWithoutQuestion(); }).isEmpty());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(child.isNull());
+    EXPECT_EQ(exitSteps, 1);
+}
+
 TEST_F(MainWindow, LogoAnimatesAndOpensAdministrationOnlyWithACompany)
 {
     app::VeltoMain window;
