@@ -1,4 +1,5 @@
 #include "db/values.h"
+#include "kit/statustext.h"
 #include "menus/menudispatch.h"
 #include "sales/salesdocumentwindow.h"
 #include "state/childwindows.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,7 +51,7 @@ QHash<QString, QAction *> everyItem(QObject &context)
     return actions;
 }
 
-// Each item of "Osnovni podaci" opens its code list once, and the register
+// Each item of "Osnovni podaci" says what it opens and opens its code list once, and the register
 // of invoice payments its window; choosing it again brings the same window
 // to the front.
 TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
@@ -59,28 +61,37 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
     QObject context;
     const QHash<QString, QAction *> actions = everyItem(context);
 
+    QLabel statusPanel;
+    kit::setStatusLabel(&statusPanel);
     const struct
     {
         const char *item;
         const char *window;
+        const char *status; // as the window leaves it open
     } cases[] = {
-        {"Skladista", "Form49"},
-        {"Sifarnici_Partneri", "Form1"},
-        {"Sifarnici_grupe_poreza", "Form12"},
-        {"Sifarnici_uvjeti_prodaje", "Form14"},
-        {"Sifarnici_nacini_isporuke", "Form157"},
-        {"Sifarnici_knjige_ira", "Form147"},
-        {"Sifarnici_valute", "Form132"},
-        {"Sifarnici_Tipovi_kartica", "Form163"},
-        {"Sifarnici_grupe_artikala", "Form9"},
-        {"Sifarnici_artikli", "Form3"},
-        {"Sifarnici_usluge", "Form5"},
-        {"Sifarnici_ambalaza", "Form7"},
-        {"Evidencija_pregled_IFA", "Form91"},
+        {"Skladista", "Form49", " Podaci o skladištima"},
+        {"Sifarnici_Partneri", "Form1", " Podaci o partnerima"},
+        {"Sifarnici_grupe_poreza", "Form12", " Podaci o grupama poreza"},
+        {"Sifarnici_uvjeti_prodaje", "Form14", " Podaci o uvjetima prodaje"},
+        {"Sifarnici_nacini_isporuke", "Form157", " Načini isporuke"},
+        {"Sifarnici_knjige_ira", "Form147", " Knjige IRA"},
+        {"Sifarnici_knjige_ura", "Form149", " Knjige URA"},
+        {"Sifarnici_valute", "Form132", " Podaci o valutama"},
+        {"Sifarnici_Tipovi_kartica", "Form163", " Podaci o tipovima kreditnih kartica"},
+        {"Sifarnici_grupe_artikala", "Form9", " Podaci o grupama artikala"},
+        // The article list tells what it lists as it opens.
+        {"Sifarnici_artikli", "Form3", " Prikaz svih artikala"},
+        {"Sifarnici_usluge", "Form5", " Podaci o uslugama"},
+        {"Sifarnici_ambalaza", "Form7", " Podaci o ambalaži"},
+        {"Sifarnici_sastavnice", "Form60", " Sastavnice"},
+        {"Evidencija_pregled_IFA", "Form91", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
+        kit::setStatusText(QString());
         actions.value(QLatin1String(c.item))->trigger();
+        if (c.status)
+            EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));
         QWidget *first = findChildWindow(QLatin1String(c.window));
         ASSERT_TRUE(first);
         actions.value(QLatin1String(c.item))->trigger();
@@ -91,6 +102,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         EXPECT_EQ(open, 1);
         first->close();
     }
+    kit::setStatusLabel(nullptr);
 }
 
 // "Primka" opens the one window for new notes with its header-costs

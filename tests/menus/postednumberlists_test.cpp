@@ -1,6 +1,7 @@
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "kit/pagedrows.h"
+#include "kit/statustext.h"
 #include "menus/menudispatch.h"
 #include "menus/receivingnotelabelpicker.h"
 #include "production/workorderlistwindow.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -217,8 +219,8 @@ TEST_F(BusyNumberLists, EveryPageReadsAlongTheTablesKey)
     }
 }
 
-// Each item of "Pregledi" opens its list of the working warehouse's and
-// year's documents, the sales lists on book 1: the first page holds each
+// Each item of "Pregledi" says what it shows and opens its list of the
+// working warehouse's and year's documents, the sales lists on book 1: the first page holds each
 // number once, though other warehouses, years and books have the same.
 TEST_F(BusyNumberLists, EveryBrowseItemListsTheWarehousesAndYearsDocuments)
 {
@@ -240,6 +242,9 @@ TEST_F(BusyNumberLists, EveryBrowseItemListsTheWarehousesAndYearsDocuments)
     db.exec(QStringLiteral("INSERT INTO KORISNICI (Username) VALUES ('Pregled')"));
     state().Korisnik = QStringLiteral("Pregled");
 
+    QLabel statusPanel;
+    kit::setStatusLabel(&statusPanel);
+    const auto noPanel = qScopeGuard([] { kit::setStatusLabel(nullptr); });
     QObject context;
     QHash<QString, QAction *> items;
     menus::poveziIzbornik(
@@ -253,15 +258,27 @@ TEST_F(BusyNumberLists, EveryBrowseItemListsTheWarehousesAndYearsDocuments)
     {
         const char *item;
         const char *window;
+        const char *status;
     } cases[] = {
-        { "Pregledi_primke", "Form23" }, { "Pregledi_racuni", "Form25" }, { "Pregledi_otpremnice", "Form153" },
-        { "Pregledi_izmjene_cijena", "Form31" }, { "Pregledi_meduskladisnice", "Form30" },
-        { "Pregledi_povratnice_dobavljacima", "Form139" }, { "Pregledi_radni_nalozi", "Form59" },
-        { "Pregledi_radni_nalozi_dorada", "Form171" }, { "Pregledi_specifikacije", "Form87" },
-        { "Pregledi_rashodi", "Form146" }, { "Pregledi_odjave", "Form156" }, { "Pregledi_izdatnice", "Form194" },
-        { "Pregledi_povratnice", "Form195" }, { "Pregledi_ponude", "Form41" }, { "Pregledi_predracuni", "Form179" },
-        { "Pregledi_situacije", "Form189" }, { "Pregledi_narudzbenice", "Form45" },
-        { "Pregledi_rezervacije", "Form96" }, { "Pregledi_inventure", "Form52" },
+        { "Pregledi_primke", "Form23", " Pregled primki" },
+        { "Pregledi_racuni", "Form25", " Pregled računa" },
+        { "Pregledi_otpremnice", "Form153", " Pregled otpremnica" },
+        { "Pregledi_izmjene_cijena", "Form31", " Pregled izmjena cijena" },
+        { "Pregledi_meduskladisnice", "Form30", " Pregled međuskladišnica" },
+        { "Pregledi_povratnice_dobavljacima", "Form139", " Pregled povratnica dobavljačima" },
+        { "Pregledi_radni_nalozi", "Form59", " Pregled radnih naloga" },
+        { "Pregledi_radni_nalozi_dorada", "Form171", " Pregled radnih naloga dorade" },
+        { "Pregledi_specifikacije", "Form87", " Pregled specifikacija" },
+        { "Pregledi_rashodi", "Form146", " Pregled rashoda" },
+        { "Pregledi_odjave", "Form156", " Pregled odjava" },
+        { "Pregledi_izdatnice", "Form194", " Pregled izdatnica" },
+        { "Pregledi_povratnice", "Form195", " Pregled povratnica" },
+        { "Pregledi_ponude", "Form41", " Pregled ponuda" },
+        { "Pregledi_predracuni", "Form179", " Pregled predračuna" },
+        { "Pregledi_situacije", "Form189", " Pregled situacija" },
+        { "Pregledi_narudzbenice", "Form45", " Pregled narudžbenica" },
+        { "Pregledi_rezervacije", "Form96", " Pregled rezervacija" },
+        { "Pregledi_inventure", "Form52", " Pregled inventura" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
@@ -273,7 +290,9 @@ TEST_F(BusyNumberLists, EveryBrowseItemListsTheWarehousesAndYearsDocuments)
                 firstPage = listed(*list);
             dialog->close();
         });
+        kit::setStatusText(QString());
         items.value(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));
         EXPECT_EQ(shown, QLatin1String(c.window));
         EXPECT_EQ(firstPage, numbers(first, first + kit::PagedRows::pageSize - 1));
     }
