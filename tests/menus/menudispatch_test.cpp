@@ -136,7 +136,8 @@ TEST(MenuDispatch, PrimkaOpensTheOneReceivingNoteWindow)
     delete first;
 }
 
-// "POS Kasa" opens a till of its own each time, in a retail warehouse only.
+// "POS Kasa" opens a till of its own each time, in a retail warehouse
+// only, and leaves the status panel as it was.
 TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
 {
     test::TempCompany company;
@@ -155,6 +156,10 @@ TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
                 open << w;
         return open;
     };
+    // The status panel keeps what the menu put there as it opened.
+    QLabel statusPanel;
+    kit::setStatusLabel(&statusPanel);
+    kit::setStatusText(QStringLiteral(" Knjiženja dokumenata"));
     test::pressOnModal(Qt::Key_Return);
     kasa->trigger();
     EXPECT_TRUE(tills().isEmpty());
@@ -163,6 +168,8 @@ TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
     kasa->trigger();
     kasa->trigger();
     EXPECT_EQ(tills().size(), 2);
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Knjiženja dokumenata"));
+    kit::setStatusLabel(nullptr);
     for (QWidget *till : tills())
         till->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
