@@ -3,7 +3,7 @@
 
 #include "kit/boundgrid.h"
 #include "menus/basedatatablewindow.h"
-#include "menus/menudispatch.h"
+#include "menuitems.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 #include "kit/statustext.h"
@@ -94,14 +94,7 @@ TEST_F(BaseDataTables, EachItemOpensAWindowOfItsOwnOnTheWholeList)
     QLabel statusPanel;
     kit::setStatusLabel(&statusPanel);
     QObject context;
-    QHash<QString, QAction *> items;
-    menus::poveziIzbornik(
-        [&](const QString &name, int) {
-            auto *a = new QAction(name, &context);
-            items.insert(name, a);
-            return a;
-        },
-        &context);
+    const QHash<QString, QAction *> items = test::everyItem(context);
     items.value(QStringLiteral("Artikli_tablica"))->trigger();
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Artikli tablično"));
     items.value(QStringLiteral("Artikli_tablica"))->trigger();

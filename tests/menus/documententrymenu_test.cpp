@@ -6,7 +6,7 @@
 #include "core/numberformat.h"
 #include "kit/documentwindow.h"
 #include "kit/statustext.h"
-#include "menus/menudispatch.h"
+#include "menuitems.h"
 #include "sales/salesdocumentwindow.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
@@ -110,13 +110,7 @@ protected:
         company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV) VALUES (2, 'Drugo')"));
         company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
                           {QDate::currentDate().toString(Qt::ISODate)});
-        menus::poveziIzbornik(
-            [this](const QString &name, int) {
-                auto *action = new QAction(name, &context);
-                actions.insert(name, action);
-                return action;
-            },
-            &context);
+        actions = test::everyItem(context);
     }
 
     void TearDown() override

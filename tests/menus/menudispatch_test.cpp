@@ -1,5 +1,6 @@
 #include "db/values.h"
 #include "kit/statustext.h"
+#include "menuitems.h"
 #include "menus/menudispatch.h"
 #include "sales/salesdocumentwindow.h"
 #include "state/childwindows.h"
@@ -37,19 +38,7 @@ void workIn(test::TempCompany &company)
                       {db::isoDate(QDate::currentDate())});
 }
 
-// Every menu item as an action of its own, bound as the main menu binds it.
-QHash<QString, QAction *> everyItem(QObject &context)
-{
-    QHash<QString, QAction *> actions;
-    menus::poveziIzbornik(
-        [&](const QString &name, int) {
-            auto *action = new QAction(name, &context);
-            actions.insert(name, action);
-            return action;
-        },
-        &context);
-    return actions;
-}
+using test::everyItem;
 
 // Each item of "Osnovni podaci" says what it opens and opens its code list once, and the register
 // of invoice payments its window; choosing it again brings the same window

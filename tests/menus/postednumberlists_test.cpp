@@ -1,8 +1,9 @@
+#include "menuitems.h"
+
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "kit/pagedrows.h"
 #include "kit/statustext.h"
-#include "menus/menudispatch.h"
 #include "menus/receivingnotelabelpicker.h"
 #include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
@@ -246,14 +247,7 @@ TEST_F(BusyNumberLists, EveryBrowseItemListsTheWarehousesAndYearsDocuments)
     kit::setStatusLabel(&statusPanel);
     const auto noPanel = qScopeGuard([] { kit::setStatusLabel(nullptr); });
     QObject context;
-    QHash<QString, QAction *> items;
-    menus::poveziIzbornik(
-        [&](const QString &name, int) {
-            auto *action = new QAction(name, &context);
-            items.insert(name, action);
-            return action;
-        },
-        &context);
+    const QHash<QString, QAction *> items = everyItem(context);
     const struct
     {
         const char *item;
