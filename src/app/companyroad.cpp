@@ -215,6 +215,7 @@ void CompanyRoad::connectHooks()
             action->setVisible(visible);
     };
     hooks.setCaption = [] { PostaviNaslovGlavnogProzora(); };
+    hooks.leaveProgram = [this] { m_window.leaveWithoutQuestion(); };
     sales::naplataRacuna() = [](QWidget *parent, const sales::NaplataRacuna &r) {
         pos::platiRacun(parent, { r.brojRacuna, r.ira, r.datumRacuna, r.sifraPartnera, r.iznosRacuna, r.vecPlaceno });
     };

@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace velto::app {
 
 namespace {
@@ -201,6 +203,12 @@ void VeltoMain::connectMenus()
         listWindows();
     });
 
+    // Opening a menu of documents or code lists says what it holds.
+    for (const auto &[opened, text] : { std::pair{ "Sifarnici", " Osnovni podaci" },
+             std::pair{ "Knjizenje", " Knjiženja dokumenata" },
+             std::pair{ "Pregledi", " Pregledi već proknjiženih dokumenata" } })
+        connect(menu(name(opened)), &QMenu::aboutToShow, this,
+            [statusText = name(text)] { kit::setStatusText(statusText); });
     connect(
         menu(QStringLiteral("Pomoc")), &QMenu::aboutToShow, this, [] { kit::setStatusText(QStringLiteral(" Pomoć")); });
     connect(menu(QStringLiteral("Grafikoni")), &QMenu::aboutToShow, this,
@@ -355,9 +363,16 @@ void VeltoMain::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+void VeltoMain::leaveWithoutQuestion()
+{
+    m_leavingUnasked = true;
+    close();
+    m_leavingUnasked = false;
+}
+
 void VeltoMain::closeEvent(QCloseEvent *event)
 {
-    if (!kit::ask(this, QStringLiteral("Želite li napustiti program ?"))) {
+    if (!m_leavingUnasked && !kit::ask(this, QStringLiteral("Želite li napustiti program ?"))) {
         event->ignore();
         return;
     }

@@ -66,6 +66,10 @@ public:
     // closed, before the window closes.
     void setExitSteps(std::function<void()> steps);
 
+    // Leaves the program as "Izlaz" does but without its question: each
+    // document window still asks its own, then the exit steps run.
+    void leaveWithoutQuestion();
+
     const LogoAnimation &logoAnimation() const { return m_logoAnimation; }
 
 signals:
@@ -103,6 +107,7 @@ private:
     QTimer *m_logoTimer; // "Timer1"
     QList<QAction *> m_windowList;
     std::function<void()> m_exitSteps;
+    bool m_leavingUnasked = false;
     bool PoduzeceOtvoreno = false;
     LogoAnimation m_logoAnimation;
 };

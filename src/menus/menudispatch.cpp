@@ -20,6 +20,7 @@
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
+#include "menus/basedatatablewindow.h"
 #include "menus/menureportproducers.h"
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
@@ -162,6 +163,8 @@ const Opener openers[] = {
     {"Pregledi_meduskladisnice", &stock::TransferListWindow::showList},
     {"Knjizenje_inventura", &stock::StocktakingWindow::ZapocniInventuru},
     {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
+    {"Partneri_tablica", &BaseDataTableWindow::openPartners},
+    {"Artikli_tablica", &BaseDataTableWindow::openArticles},
 };
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "core/multiuser.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/messages.h"
-#include "kit/statustext.h"
 #include "pos/articlesearchlist.h"
 #include "pos/tillheader.h"
 #include "pos/tillwindow.h"
@@ -31,14 +31,18 @@ TillWindow *otvoriBlagajnu()
         kit::inform(childArea(), odbijanjeMaloprodaje());
         return nullptr;
     }
-    kit::setStatusText(QStringLiteral(" POS Kasa"));
+    // The status panel keeps what the menu put there.
     TillCodes codes;
     try {
         db::Database db(s.PutanjaBaze);
+        // The three codes are taken together or not at all: a failure on
+        // the way leaves no row of Multiuser that no till holds.
+        db::Transaction transaction(db);
         codes.racun = core::NovaMultiuserSifra(db);
         codes.meduskladisnica = core::NovaMultiuserSifra(db);
         codes.radniNalog = core::NovaMultiuserSifra(db);
         core::VratiSifreUgaslihInstanci(db);
+        transaction.commit();
     } catch (const Error &error) {
         kit::showError(childArea(), error);
         return nullptr;

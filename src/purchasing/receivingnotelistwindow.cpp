@@ -6,6 +6,7 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "kit/statustext.h"
 #include "purchasing/receivingnotecancellation.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "purchasing/receivingnoteopening.h"
@@ -49,6 +50,7 @@ ReceivingNoteListWindow::ReceivingNoteListWindow(QWidget *parent)
 
 void ReceivingNoteListWindow::showList()
 {
+    kit::setStatusText(QStringLiteral(" Pregled primki"));
     ReceivingNoteListWindow list(QApplication::activeWindow());
     list.exec();
 }

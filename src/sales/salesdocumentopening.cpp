@@ -25,26 +25,28 @@ namespace velto::sales {
 
 namespace {
 
-// Binds the window's grids to the lines under its new code and its lists;
-// when that fails the codes are given back, as no window will hold them.
+// Binds the window's grids to the lines under its new code and its lists.
 void bind(SalesDocumentWindow &window, const NoviProdajniDokument &d)
 {
     const core::PriceRights rights = priceRights();
+    for (core::SalesLines lines : { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
+        window.bindLines(lines, privremeneStavke(lines, d.MultiuserRacun, rights));
+    window.bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
+}
+
+// A window that fails to open gives its codes back, as no window will
+// hold them.
+void giveCodesBack(SalesDocumentWindow &window)
+{
+    const int codes[] = { window.MultiuserRacun, window.MultiuserRacunMeduskladisnica };
+    window.MultiuserRacun = 0;
+    window.MultiuserRacunMeduskladisnica = 0;
     try {
-        for (core::SalesLines lines :
-            { core::SalesLines::Artikli, core::SalesLines::Usluge, core::SalesLines::Ambalaza })
-            window.bindLines(lines, privremeneStavke(lines, d.MultiuserRacun, rights));
-        window.bindLists(core::customerListSql(), core::salesConditionListSql(), core::iraBookListSql());
-    } catch (const Error &) {
-        window.MultiuserRacun = 0;
-        window.MultiuserRacunMeduskladisnica = 0;
-        try {
-            for (int code : { d.MultiuserRacun, d.MultiuserRacunMeduskladisnica })
+        for (int code : codes)
+            if (code != 0)
                 core::VratiMultiuserSifru(window.database(), code);
-        } catch (const Error &) {
-            // An unused code that stays behind harms no one.
-        }
-        throw;
+    } catch (const Error &) {
+        // An unused code that stays behind harms no one.
     }
 }
 
@@ -100,6 +102,7 @@ void zapocni(const Otvaranje &otvaranje, const QVariant &situacija, const core::
         kit::BusyCursor busy;
         fill(*window, otvaranje.vrsta, situacija, kupac);
     } catch (const Error &error) {
+        giveCodesBack(*window);
         kit::showError(childArea(), error);
         return;
     }

@@ -26,6 +26,10 @@ struct MainWindowHooks
     // log-on dialog, the end of the program when nobody logs on, then the
     // new user's rights.
     std::function<void()> logOnAgain;
+    // Ends the program through its ordinary exit without the exit
+    // question, as when the logged-on user is no longer a user: document
+    // windows still ask their own, then the exit steps run.
+    std::function<void()> leaveProgram;
     // Reads the workstation's and the company's settings again into the
     // program state and the menus, telling errors over the given window.
     std::function<void(QWidget *parent)> readSettingsAgain;

@@ -475,11 +475,23 @@ TEST_F(MainWindow, MenuItemsAnnounceTheirWork)
     ASSERT_EQ(warehouse.count(), 1);
     EXPECT_EQ(warehouse[0][0].toInt(), 1);
 
-    kit::setStatusText(QStringLiteral(" "));
-    emit window.menu(QStringLiteral("Pomoc"))->aboutToShow();
-    EXPECT_EQ(kit::statusText(), QStringLiteral(" Pomoć"));
-    emit window.menu(QStringLiteral("Grafikoni"))->aboutToShow();
-    EXPECT_EQ(kit::statusText(), QStringLiteral(" Grafikoni"));
+    const struct
+    {
+        const char *menu;
+        const char *statusText;
+    } menus[] = {
+        { "Pomoc", " Pomoć" },
+        { "Grafikoni", " Grafikoni" },
+        { "Sifarnici", " Osnovni podaci" },
+        { "Knjizenje", " Knjiženja dokumenata" },
+        { "Pregledi", " Pregledi već proknjiženih dokumenata" },
+    };
+    for (const auto &c : menus) {
+        SCOPED_TRACE(c.menu);
+        kit::setStatusText(QStringLiteral(" "));
+        emit window.menu(s(c.menu))->aboutToShow();
+        EXPECT_EQ(kit::statusText(), s(c.statusText));
+    }
 }
 
 TEST_F(MainWindow, RecentItemsShowTheList)
@@ -653,6 +665,36 @@ TEST_F(MainWindow, LeavingAsksAndClosesEveryChildFirst)
     });
     EXPECT_TRUE(window.close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(child.isNull());
+    EXPECT_EQ(exitSteps, 1);
+}
+
+// Leaving without the question (a user no longer known) still closes
+// every child first, and runs the exit steps; a child that stays keeps the
+// program, and the next "Izlaz" asks again.
+TEST_F(MainWindow, LeavingWithoutTheQuestionStillClosesEveryChildFirst)
+{
+    app::VeltoMain window;
+    window.show();
+    int exitSteps = 0;
+    window.setExitSteps([&] { ++exitSteps; });
+
+    auto *stubborn = window.mdiArea()->addSubWindow(new Stubborn);
+    stubborn->show();
+    EXPECT_TRUE(test::messagesDuring([&] { window.leaveWithoutQuestion(); }).isEmpty());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(exitSteps, 0);
+    EXPECT_EQ(test::messagesDuring([&] { window.menuAction(QStringLiteral("Izlaz"))->trigger(); }),
+              QStringList{"Želite li napustiti program ?"});
+
+    window.mdiArea()->removeSubWindow(stubborn);
+    delete stubborn;
+    QPointer<QMdiSubWindow> child = window.mdiArea()->addSubWindow(new QWidget);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->show();
+    EXPECT_TRUE(test::messagesDuring([&] { window.leaveWithoutQuestion(); }).isEmpty());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(child.isNull());
     EXPECT_EQ(exitSteps, 1);
 }

@@ -165,6 +165,10 @@ const Row census[] = {
     {"Form83", "", "asked by the foreign-currency prints of a posted invoice: the walk posts nothing"},
     // Articles and services.
     {"Form3", "Sifarnici_artikli"},
+    {"Form70", "Partneri_tablica", nullptr,
+     {{Focus, "only the grid DBGrid1: it takes the focus"},
+      {Captions, "as the window is meant: DBGrid1 heads its columns by the names the statement gives them: "
+                 "\"NAZIV\", \"ADRESA\", \"MJESTO\", \"TELEFON\""}}},
     {"Form4", "Form3/Command1"},
     {"Form9", "Sifarnici_grupe_artikala", nullptr,
      {{Focus, "opens on its first control, the list List1"},
@@ -813,7 +817,10 @@ protected:
         test::ModalWatch modals([this](QWidget *dialog) {
             if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
                 pendingMessages << box->text();
-                test::answer(box, escaping ? QStringLiteral("Da") : QString());
+                // The lines the walk put into a count in progress are given
+                // up, so that a new count starts.
+                const bool newCount = box->text().startsWith(QStringLiteral("Inventura u radu ima prebrojane"));
+                test::answer(box, escaping || newCount ? QStringLiteral("Da") : QString());
                 return;
             }
             // A window made modal as it opens (the till) is the walk's

@@ -1,4 +1,6 @@
 #include "db/values.h"
+#include "kit/statustext.h"
+#include "menuitems.h"
 #include "menus/menudispatch.h"
 #include "sales/salesdocumentwindow.h"
 #include "state/childwindows.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,21 +38,9 @@ void workIn(test::TempCompany &company)
                       {db::isoDate(QDate::currentDate())});
 }
 
-// Every menu item as an action of its own, bound as the main menu binds it.
-QHash<QString, QAction *> everyItem(QObject &context)
-{
-    QHash<QString, QAction *> actions;
-    menus::poveziIzbornik(
-        [&](const QString &name, int) {
-            auto *action = new QAction(name, &context);
-            actions.insert(name, action);
-            return action;
-        },
-        &context);
-    return actions;
-}
+using test::everyItem;
 
-// Each item of "Osnovni podaci" opens its code list once, and the register
+// Each item of "Osnovni podaci" says what it opens and opens its code list once, and the register
 // of invoice payments its window; choosing it again brings the same window
 // to the front.
 TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
@@ -59,28 +50,37 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
     QObject context;
     const QHash<QString, QAction *> actions = everyItem(context);
 
+    QLabel statusPanel;
+    kit::setStatusLabel(&statusPanel);
     const struct
     {
         const char *item;
         const char *window;
+        const char *status; // as the window leaves it open
     } cases[] = {
-        {"Skladista", "Form49"},
-        {"Sifarnici_Partneri", "Form1"},
-        {"Sifarnici_grupe_poreza", "Form12"},
-        {"Sifarnici_uvjeti_prodaje", "Form14"},
-        {"Sifarnici_nacini_isporuke", "Form157"},
-        {"Sifarnici_knjige_ira", "Form147"},
-        {"Sifarnici_valute", "Form132"},
-        {"Sifarnici_Tipovi_kartica", "Form163"},
-        {"Sifarnici_grupe_artikala", "Form9"},
-        {"Sifarnici_artikli", "Form3"},
-        {"Sifarnici_usluge", "Form5"},
-        {"Sifarnici_ambalaza", "Form7"},
-        {"Evidencija_pregled_IFA", "Form91"},
+        {"Skladista", "Form49", " Podaci o skladištima"},
+        {"Sifarnici_Partneri", "Form1", " Podaci o partnerima"},
+        {"Sifarnici_grupe_poreza", "Form12", " Podaci o grupama poreza"},
+        {"Sifarnici_uvjeti_prodaje", "Form14", " Podaci o uvjetima prodaje"},
+        {"Sifarnici_nacini_isporuke", "Form157", " Načini isporuke"},
+        {"Sifarnici_knjige_ira", "Form147", " Knjige IRA"},
+        {"Sifarnici_knjige_ura", "Form149", " Knjige URA"},
+        {"Sifarnici_valute", "Form132", " Podaci o valutama"},
+        {"Sifarnici_Tipovi_kartica", "Form163", " Podaci o tipovima kreditnih kartica"},
+        {"Sifarnici_grupe_artikala", "Form9", " Podaci o grupama artikala"},
+        // The article list tells what it lists as it opens.
+        {"Sifarnici_artikli", "Form3", " Prikaz svih artikala"},
+        {"Sifarnici_usluge", "Form5", " Podaci o uslugama"},
+        {"Sifarnici_ambalaza", "Form7", " Podaci o ambalaži"},
+        {"Sifarnici_sastavnice", "Form60", " Sastavnice"},
+        {"Evidencija_pregled_IFA", "Form91", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
+        kit::setStatusText(QString());
         actions.value(QLatin1String(c.item))->trigger();
+        if (c.status)
+            EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));
         QWidget *first = findChildWindow(QLatin1String(c.window));
         ASSERT_TRUE(first);
         actions.value(QLatin1String(c.item))->trigger();
@@ -91,6 +91,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         EXPECT_EQ(open, 1);
         first->close();
     }
+    kit::setStatusLabel(nullptr);
 }
 
 // "Primka" opens the one window for new notes with its header-costs
@@ -124,7 +125,8 @@ TEST(MenuDispatch, PrimkaOpensTheOneReceivingNoteWindow)
     delete first;
 }
 
-// "POS Kasa" opens a till of its own each time, in a retail warehouse only.
+// "POS Kasa" opens a till of its own each time, in a retail warehouse
+// only, and leaves the status panel as it was.
 TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
 {
     test::TempCompany company;
@@ -143,6 +145,10 @@ TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
                 open << w;
         return open;
     };
+    // The status panel keeps what the menu put there as it opened.
+    QLabel statusPanel;
+    kit::setStatusLabel(&statusPanel);
+    kit::setStatusText(QStringLiteral(" Knjiženja dokumenata"));
     test::pressOnModal(Qt::Key_Return);
     kasa->trigger();
     EXPECT_TRUE(tills().isEmpty());
@@ -151,6 +157,8 @@ TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
     kasa->trigger();
     kasa->trigger();
     EXPECT_EQ(tills().size(), 2);
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Knjiženja dokumenata"));
+    kit::setStatusLabel(nullptr);
     for (QWidget *till : tills())
         till->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

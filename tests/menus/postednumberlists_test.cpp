@@ -1,6 +1,9 @@
+#include "menuitems.h"
+
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "kit/pagedrows.h"
+#include "kit/statustext.h"
 #include "menus/receivingnotelabelpicker.h"
 #include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
@@ -17,19 +20,23 @@
 #include "stock/stocktaking/postedstocktakingswindow.h"
 #include "stock/transfers/transferlist.h"
 #include "support/documentwindows.h"
+#include "support/gui.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +217,78 @@ TEST_F(BusyNumberLists, EveryPageReadsAlongTheTablesKey)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(pageFaults(company.db(), statements.at(i).first, statements.at(i).second), "")
                 << statements.at(i).first.toStdString();
+    }
+}
+
+// Each item of "Pregledi" says what it shows and opens its list of the
+// working warehouse's and year's documents, the sales lists on book 1: the first page holds each
+// number once, though other warehouses, years and books have the same.
+TEST_F(BusyNumberLists, EveryBrowseItemListsTheWarehousesAndYearsDocuments)
+{
+    db::Database &db = company.db();
+    for (const auto &[table, number, byBook] :
+         { std::tuple{"RACUNI", "\"BROJ RACUNA\"", true}, std::tuple{"RADNI_NALOZI_DORADA", "BROJ_RADNOG_NALOGA", false} }) {
+        QList<QVariantList> places { { skladiste, godina }, { skladiste + 1, godina }, { skladiste, godina - 1 } };
+        if (byBook)
+            places = { { skladiste, 1, godina }, { skladiste + 1, 1, godina }, { skladiste, 1, godina - 1 },
+                { skladiste, 2, godina } };
+        for (const QVariantList &place : std::as_const(places))
+            for (int broj = first; broj <= last; ++broj)
+                db.exec(QStringLiteral("INSERT INTO %1 (%2, %3, DATUM) VALUES (%4?, ?)")
+                            .arg(QLatin1String(table),
+                                byBook ? QStringLiteral("SKLADISTE, IRA, GODINA") : QStringLiteral("SKLADISTE, GODINA"),
+                                QLatin1String(number), byBook ? QStringLiteral("?, ?, ?, ") : QStringLiteral("?, ?, ")),
+                    place + QVariantList { broj, QStringLiteral("2024-03-05") });
+    }
+    db.exec(QStringLiteral("INSERT INTO KORISNICI (Username) VALUES ('Pregled')"));
+    state().Korisnik = QStringLiteral("Pregled");
+
+    QLabel statusPanel;
+    kit::setStatusLabel(&statusPanel);
+    const auto noPanel = qScopeGuard([] { kit::setStatusLabel(nullptr); });
+    QObject context;
+    const QHash<QString, QAction *> items = everyItem(context);
+    const struct
+    {
+        const char *item;
+        const char *window;
+        const char *status;
+    } cases[] = {
+        { "Pregledi_primke", "Form23", " Pregled primki" },
+        { "Pregledi_racuni", "Form25", " Pregled računa" },
+        { "Pregledi_otpremnice", "Form153", " Pregled otpremnica" },
+        { "Pregledi_izmjene_cijena", "Form31", " Pregled izmjena cijena" },
+        { "Pregledi_meduskladisnice", "Form30", " Pregled međuskladišnica" },
+        { "Pregledi_povratnice_dobavljacima", "Form139", " Pregled povratnica dobavljačima" },
+        { "Pregledi_radni_nalozi", "Form59", " Pregled radnih naloga" },
+        { "Pregledi_radni_nalozi_dorada", "Form171", " Pregled radnih naloga dorade" },
+        { "Pregledi_specifikacije", "Form87", " Pregled specifikacija" },
+        { "Pregledi_rashodi", "Form146", " Pregled rashoda" },
+        { "Pregledi_odjave", "Form156", " Pregled odjava" },
+        { "Pregledi_izdatnice", "Form194", " Pregled izdatnica" },
+        { "Pregledi_povratnice", "Form195", " Pregled povratnica" },
+        { "Pregledi_ponude", "Form41", " Pregled ponuda" },
+        { "Pregledi_predracuni", "Form179", " Pregled predračuna" },
+        { "Pregledi_situacije", "Form189", " Pregled situacija" },
+        { "Pregledi_narudzbenice", "Form45", " Pregled narudžbenica" },
+        { "Pregledi_rezervacije", "Form96", " Pregled rezervacija" },
+        { "Pregledi_inventure", "Form52", " Pregled inventura" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        QString shown;
+        QStringList firstPage;
+        whenModalShown([&](QWidget *dialog) {
+            shown = dialog->objectName();
+            if (auto *list = qobject_cast<stock::PostedNumberChooser *>(dialog))
+                firstPage = listed(*list);
+            dialog->close();
+        });
+        kit::setStatusText(QString());
+        items.value(QLatin1String(c.item))->trigger();
+        EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));
+        EXPECT_EQ(shown, QLatin1String(c.window));
+        EXPECT_EQ(firstPage, numbers(first, first + kit::PagedRows::pageSize - 1));
     }
 }
 

@@ -43,7 +43,7 @@ protected:
         line(1, 7, 1, knjiga, 3, 1234.4, 0, 13);
     }
 
-    QByteArray port() const
+    static QByteArray port()
     {
         QFile f(state().PosPrinterPort);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -64,33 +64,40 @@ TEST_F(RetailInvoiceRangePrint, ReprintsEachReceiptOfTheRangeWithoutOpeningTheDr
         &context);
     ASSERT_TRUE(item);
 
-    // The limits dialog is accepted as offered (5 to 7); every message is
-    // kept and answered. The port holds the last receipt: when 6 is told
-    // missing, it is 5's.
-    QByteArray beforeSix;
-    const QStringList told = test::messagesDuring(
-        [item] { item->trigger(); },
-        [&](const QMessageBox &) {
-            beforeSix = port();
-            return QString();
-        },
-        [](QWidget *dialog) {
-            if (auto *limits = qobject_cast<reports::ReportLimitsDialog *>(dialog)) {
-                EXPECT_EQ(limits->firstNumberEdit->text(), QStringLiteral("5"));
-                EXPECT_EQ(limits->lastNumberEdit->text(), QStringLiteral("7"));
-                QTest::mouseClick(limits->acceptButton, Qt::LeftButton);
-            }
-        });
+    // The limits dialog is accepted as offered (5 to 7), or with another
+    // range; every message is kept and answered. The port holds the last
+    // receipt printed, and 6, which is missing, is told once at the end.
+    const auto printRange = [item](const char *od, const char *doBroja, QByteArray &atMessage) {
+        return test::messagesDuring(
+            [item] { item->trigger(); },
+            [&](const QMessageBox &) {
+                atMessage = port();
+                return QString();
+            },
+            [od, doBroja](QWidget *dialog) {
+                if (auto *limits = qobject_cast<reports::ReportLimitsDialog *>(dialog)) {
+                    EXPECT_EQ(limits->firstNumberEdit->text(), QStringLiteral("5"));
+                    EXPECT_EQ(limits->lastNumberEdit->text(), QStringLiteral("7"));
+                    limits->firstNumberEdit->setText(QLatin1String(od));
+                    limits->lastNumberEdit->setText(QLatin1String(doBroja));
+                    QTest::mouseClick(limits->acceptButton, Qt::LeftButton);
+                }
+            });
+    };
+    QByteArray fifth;
+    const QStringList toldOfFive = printRange("5", "6", fifth);
+    QByteArray seventh;
+    const QStringList toldOfAll = printRange("5", "7", seventh);
 
-    const QByteArray printed = port();
-    EXPECT_TRUE(beforeSix.contains("br.:5 ")) << beforeSix.toStdString();
-    EXPECT_TRUE(beforeSix.contains("250,00")) << beforeSix.toStdString();
-    EXPECT_TRUE(printed.contains("br.:7 ")) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("4184,62")) << printed.toStdString();
-    for (const QByteArray &receipt : {beforeSix, printed})
+    EXPECT_TRUE(fifth.contains("br.:5 ")) << fifth.toStdString();
+    EXPECT_TRUE(fifth.contains("250,00")) << fifth.toStdString();
+    EXPECT_TRUE(seventh.contains("br.:7 ")) << seventh.toStdString();
+    EXPECT_TRUE(seventh.contains("4184,62")) << seventh.toStdString();
+    for (const QByteArray &receipt : {fifth, seventh})
         EXPECT_FALSE(receipt.contains(QByteArray::fromHex("1b7000")));
-    // Invoice 6 is not there: its print says so, and the range went on.
-    EXPECT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    // Invoice 6 is not there: the range went on and said so once.
+    for (const QStringList &told : {toldOfFive, toldOfAll})
+        EXPECT_EQ(told, QStringList{"Račun br. 6 ne postoji i nije ispisan."}) << told.join(u'\n').toStdString();
 }
 
 } // namespace

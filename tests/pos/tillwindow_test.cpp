@@ -113,6 +113,16 @@ TEST_F(TillWindowTest, WarehouseWithoutRetailReceiptsOpensNoTill)
     EXPECT_TRUE(openTill());
 }
 
+// A till whose opening fails once its codes were taken gives them back:
+// no row of Multiuser stays that no till holds.
+TEST_F(TillWindowTest, FailedOpeningLeavesNoCodeBehind)
+{
+    db().exec(QStringLiteral("DROP TABLE STAVKE_RADNIH_NALOGA_DORADA_USLUGE_PRIVREMENO"));
+    const int before = db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt();
+    EXPECT_EQ(messagesOf([] { EXPECT_FALSE(pos::otvoriBlagajnu()); }).size(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(), before);
+}
+
 TEST_F(TillWindowTest, ModeKeysShowTheirFieldsAndPlaceTheGrid)
 {
     pos::TillWindow *till = openTill();

@@ -316,6 +316,22 @@ TEST_F(NewSalesDocument, MissingConditionShowsTheErrorAndOpensNothing)
     EXPECT_EQ(state().FormaRacuna, nullptr);
 }
 
+// A window whose lines cannot be bound once its codes were taken gives the
+// codes back, for every kind the menu opens.
+TEST_F(NewSalesDocument, FailedBindingLeavesNoCodeBehind)
+{
+    db().exec(QStringLiteral("DROP TABLE USLUGE"));
+    for (void (*open)() : { +[] { sales::ZapocniRacun(); }, +[] { sales::ZapocniPonudu(); },
+             +[] { sales::ZapocniPredracun(); } }) {
+        const int codesBefore = count(QStringLiteral("SELECT COUNT(*) FROM Multiuser"));
+        QString message;
+        readMessage(message);
+        EXPECT_EQ(opened(open), nullptr);
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser")), codesBefore) << "no code is left behind";
+    }
+}
+
 // The window opens its connection when the opener first uses it, inside the
 // opener's error handling: a company that is gone is told, not thrown.
 TEST_F(NewSalesDocument, CompanyThatCannotBeOpenedIsToldAndOpensNothing)

@@ -1,5 +1,6 @@
 #include "reports/prints/retailinvoicerange.h"
 
+#include "db/database.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
@@ -9,6 +10,8 @@
 #include "state/programstate.h"
 
 #include <QLineEdit>
+#include <QSqlQuery>
+#include <QStringList>
 
 namespace velto::reports {
 
@@ -30,6 +33,67 @@ void forEachNumber(int od, int doBroja, const std::function<void(int)> &print)
         print(int(broj));
 }
 
+QList<int> invoiceNumbers(db::Database &db, int skladiste, int ira, int godina, int od, int doBroja)
+{
+    QList<int> numbers;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT \"BROJ RACUNA\" FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? "
+                                         "AND GODINA = ? AND \"BROJ RACUNA\" >= ? AND \"BROJ RACUNA\" <= ? "
+                                         "ORDER BY \"BROJ RACUNA\""),
+                          {skladiste, ira, godina, od, doBroja});
+    while (q.next())
+        numbers << q.value(0).toInt();
+    return numbers;
+}
+
+MissingNumbers missingNumbers(const QList<int> &numbers, int od, int doBroja)
+{
+    MissingNumbers missing;
+    QStringList runs;
+    const auto gap = [&](qint64 from, qint64 to) {
+        if (from > to)
+            return;
+        missing.count += to - from + 1;
+        if (to - from >= 2)
+            runs << QStringLiteral("%1-%2").arg(from).arg(to);
+        else
+            for (qint64 n = from; n <= to; ++n)
+                runs << QString::number(n);
+    };
+    qint64 next = od;
+    for (const int broj : numbers) {
+        gap(next, qint64(broj) - 1);
+        next = qint64(broj) + 1;
+    }
+    gap(next, doBroja);
+    missing.text = runs.join(QStringLiteral(", "));
+    return missing;
+}
+
+void printInvoiceRange(QWidget *parent, int skladiste, int ira, int godina, int od, int doBroja,
+                       const std::function<void(int broj)> &print)
+{
+    if (od > doBroja)
+        return;
+    QList<int> numbers;
+    try {
+        db::Database db(state().PutanjaBaze);
+        numbers = invoiceNumbers(db, skladiste, ira, godina, od, doBroja);
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    {
+        kit::BusyCursor busy;
+        for (const int broj : std::as_const(numbers))
+            print(broj);
+    }
+    const MissingNumbers missing = missingNumbers(numbers, od, doBroja);
+    if (missing.count == 1)
+        kit::inform(parent, QStringLiteral("Račun br. %1 ne postoji i nije ispisan.").arg(missing.text));
+    else if (missing.count > 1)
+        kit::inform(parent, QStringLiteral("Računi br. %1 ne postoje i nisu ispisani.").arg(missing.text));
+}
+
 void IspisMaloprodajnihRacunaOdDo(const PosInvoicePrint &posPrint, QWidget *parent)
 {
     kit::setStatusText(QStringLiteral(" Ispis maloprodajnih računa od - do"));
@@ -46,11 +110,10 @@ void IspisMaloprodajnihRacunaOdDo(const PosInvoicePrint &posPrint, QWidget *pare
     const ProgramState &s = state();
     if (s.IzvjestajBrojOd == -1 && s.IzvjestajBrojDo == -1)
         return;
-    kit::BusyCursor busy;
     const int skladiste = s.SifraSkladista;
     const int godina = s.GodinaKnjizenja;
     const bool posPrinter = s.PosPrinter;
-    forEachNumber(s.IzvjestajBrojOd, s.IzvjestajBrojDo, [&](int broj) {
+    printInvoiceRange(parent, skladiste, knjigaMaloprodaje, godina, s.IzvjestajBrojOd, s.IzvjestajBrojDo, [&](int broj) {
         if (posPrinter)
             posPrint(skladiste, godina, broj);
         else

@@ -33,11 +33,10 @@ void IspisVeleprodajnihRacunaOdDo(QWidget *parent)
     const std::optional<std::pair<int, int>> range = NumberRangeDialog::ask(parent, od, doBroja);
     if (!range)
         return;
-    kit::BusyCursor busy;
     constexpr int knjiga = 1;
     constexpr int printer = 1;
-    forEachNumber(range->first, range->second,
-                  [&](int broj) { IspisRacuna(skladiste, knjiga, godina, broj, printer); });
+    printInvoiceRange(parent, skladiste, knjiga, godina, range->first, range->second,
+                      [&](int broj) { IspisRacuna(skladiste, knjiga, godina, broj, printer); });
 }
 
 } // namespace velto::reports

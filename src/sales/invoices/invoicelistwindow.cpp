@@ -19,6 +19,7 @@
 #include "sales/invoices/invoicedeletion.h"
 #include "sales/invoices/invoicelist.h"
 #include "state/childwindows.h"
+#include "state/mainwindowhooks.h"
 #include "state/programstate.h"
 
 #include <QApplication>
@@ -106,6 +107,10 @@ void InvoiceListWindow::showList()
     }
     if (list->readRights())
         list->exec();
+    else if (list->m_unknownUser)
+        // Nothing is open to a user the company no longer knows: the
+        // program ends, through its ordinary exit.
+        callHook(mainWindowHooks().leaveProgram);
 }
 
 bool InvoiceListWindow::readRights()
@@ -123,6 +128,10 @@ std::optional<bool> InvoiceListWindow::brisanjeRacuna()
     try {
         db::Database db(state().PutanjaBaze);
         return pravoBrisanjaRacuna(db, state().Korisnik);
+    } catch (const NepoznatiKorisnik &error) {
+        m_unknownUser = true;
+        kit::showError(this, error);
+        return std::nullopt;
     } catch (const Error &error) {
         kit::showError(this, error);
         return std::nullopt;

@@ -87,6 +87,7 @@ private:
     std::unique_ptr<db::Database> m_db; // the books' rows
     QSqlQueryModel *const m_books;
     bool m_brisanjeRacuna = false;
+    bool m_unknownUser = false; // KORISNICI has no row of the logged-on user
     bool m_found = false;
 };
 

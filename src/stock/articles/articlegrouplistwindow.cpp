@@ -58,7 +58,7 @@ ArticleGroupListWindow::ArticleGroupListWindow(QWidget *parent)
 
 void ArticleGroupListWindow::open()
 {
-    kit::setStatusText(QStringLiteral(" Grupe artikala"));
+    kit::setStatusText(QStringLiteral(" Podaci o grupama artikala"));
     kit::BusyCursor busy;
     showSingleChildWindow(QStringLiteral("Form9"), [] { return new ArticleGroupListWindow; });
 }

@@ -199,6 +199,13 @@ int PripremiInventuru(db::Database &db, int skladiste, int godina, int broj, int
     return rows;
 }
 
+bool InventuraImaPrebrojano(db::Database &db, int multiuser)
+{
+    return db.exec(QStringLiteral("SELECT 1 FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ? LIMIT 1"),
+                 { multiuser })
+        .next();
+}
+
 double PrebrojanaKolicina(db::Database &db, int skladiste, int godina, int broj, int multiuser,
     const CountedLot &lot)
 {

@@ -37,6 +37,10 @@ namespace velto::stock {
 int PripremiInventuru(db::Database &db, int skladiste, int godina, int broj, int multiuser,
     std::optional<double> postavljenaKolicina);
 
+// Whether the code's count has lots counted already, which a new count
+// would throw away.
+bool InventuraImaPrebrojano(db::Database &db, int multiuser);
+
 // One lot of the count.
 struct CountedLot
 {

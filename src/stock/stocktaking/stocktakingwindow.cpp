@@ -137,6 +137,21 @@ StocktakingWindow::~StocktakingWindow()
 void StocktakingWindow::ZapocniInventuru()
 {
     kit::setStatusText(QStringLiteral(" Knjiženje inventure"));
+    // A count with lots counted is thrown away only when the user says so.
+    bool prebrojano = false;
+    try {
+        db::Database db(state().PutanjaBaze);
+        prebrojano = InventuraImaPrebrojano(db, state().MultiuserSifra);
+    } catch (const Error &error) {
+        kit::showError(nullptr, error);
+        return;
+    }
+    if (prebrojano
+        && !kit::ask(nullptr,
+            QStringLiteral("Inventura u radu ima prebrojane artikle koji će se izgubiti. Želite li započeti novu "
+                           "inventuru?"),
+            QStringLiteral("Inventura")))
+        return;
     std::optional<double> postavljena;
     const bool odNule = kit::ask(nullptr, QStringLiteral("Želite li prikaz stvarnog stanja nula?"),
         QStringLiteral("Inventura"));

@@ -161,8 +161,9 @@ protected:
 };
 
 // The dialog offers the year's retail invoices by number only; 5 to 7
-// prints 5 and 7 as invoice reports on the printer and tells that 6 is
-// missing. Each report on paper shows its number and its total.
+// prints 5 and 7 as invoice reports on the printer and tells once, at the
+// end, that 6 is missing. Each report on paper shows its number and its
+// total.
 TEST_F(RetailInvoiceRange, PrintsEachInvoiceOfTheRangeAsAReport)
 {
     QString message;
@@ -177,7 +178,7 @@ TEST_F(RetailInvoiceRange, PrintsEachInvoiceOfTheRangeAsAReport)
         QTest::mouseClick(dialog.acceptButton, Qt::LeftButton);
     });
     EXPECT_EQ(kit::statusText(), QStringLiteral(" Ispis maloprodajnih računa od - do"));
-    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(message.endsWith(QStringLiteral("Račun br. 6 ne postoji i nije ispisan."))) << message.toStdString();
     EXPECT_TRUE(receipts.isEmpty());
     EXPECT_TRUE(previews().isEmpty());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -195,9 +196,11 @@ TEST_F(RetailInvoiceRange, PrintsEachInvoiceOfTheRangeAsAReport)
     }
 }
 
-// With the POS printer each number goes to the receipt print, of the
-// current warehouse and the year being posted, in order; a range that runs
-// backwards prints nothing and says nothing; cancelling prints nothing.
+// With the POS printer each invoice of the range goes to the receipt
+// print, of the current warehouse and the year being posted, in order; the
+// numbers without one are passed over and told once at the end; a range
+// that runs backwards prints nothing and says nothing; cancelling prints
+// nothing.
 TEST_F(RetailInvoiceRange, ReceiptsOnThePosPrinterAndRangesThatPrintNothing)
 {
     state().PosPrinter = true;
@@ -206,26 +209,63 @@ TEST_F(RetailInvoiceRange, ReceiptsOnThePosPrinterAndRangesThatPrintNothing)
         const char *what;
         std::function<void(reports::ReportLimitsDialog &)> answer;
         QStringList receipts;
+        QStringList told;
     } cases[] = {
         {"5 to 7",
          [](reports::ReportLimitsDialog &d) { QTest::mouseClick(d.acceptButton, Qt::LeftButton); },
-         {QStringLiteral("1/2012/5"), QStringLiteral("1/2012/6"), QStringLiteral("1/2012/7")}},
-        {"close box after an accepted range", [](reports::ReportLimitsDialog &d) { d.close(); }, {}},
+         {QStringLiteral("1/2012/5"), QStringLiteral("1/2012/7")},
+         {QStringLiteral("Račun br. 6 ne postoji i nije ispisan.")}},
+        {"1 to 12",
+         [](reports::ReportLimitsDialog &d) {
+             d.firstNumberEdit->setText(QStringLiteral("1"));
+             d.lastNumberEdit->setText(QStringLiteral("12"));
+             QTest::mouseClick(d.acceptButton, Qt::LeftButton);
+         },
+         {QStringLiteral("1/2012/5"), QStringLiteral("1/2012/7"), QStringLiteral("1/2012/9")},
+         {QStringLiteral("Računi br. 1-4, 6, 8, 10-12 ne postoje i nisu ispisani.")}},
+        {"close box after an accepted range", [](reports::ReportLimitsDialog &d) { d.close(); }, {}, {}},
         {"7 to 5",
          [](reports::ReportLimitsDialog &d) {
              d.firstNumberEdit->setText(QStringLiteral("7"));
              d.lastNumberEdit->setText(QStringLiteral("5"));
              QTest::mouseClick(d.acceptButton, Qt::LeftButton);
          },
-         {}},
-        {"Odustani", [](reports::ReportLimitsDialog &d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); }, {}},
+         {}, {}},
+        {"Odustani", [](reports::ReportLimitsDialog &d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); }, {}, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         receipts.clear();
-        run(c.answer);
+        const QStringList told = test::messagesDuring([&] { run(c.answer); });
         EXPECT_EQ(receipts, c.receipts);
+        EXPECT_EQ(told, c.told);
         EXPECT_TRUE(printed.isEmpty());
+    }
+}
+
+// Runs of missing numbers read as the user reads them, however far apart
+// the invoices lie.
+TEST(MissingInvoiceNumbers, RunsOfThreeOrMoreAreJoinedByADash)
+{
+    const struct
+    {
+        QList<int> numbers;
+        int od, doBroja;
+        const char *text;
+        qint64 count;
+    } cases[] = {
+        {{5, 7}, 5, 7, "6", 1},
+        {{5, 8}, 5, 8, "6, 7", 2},
+        {{5, 9}, 4, 10, "4, 6-8, 10", 5},
+        {{}, 1, 3, "1-3", 3},
+        {{1, 2, 3}, 1, 3, "", 0},
+        {{2147483647}, 1, 2147483647, "1-2147483646", 2147483646},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const reports::MissingNumbers missing = reports::missingNumbers(c.numbers, c.od, c.doBroja);
+        EXPECT_EQ(missing.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(missing.count, c.count);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "sales/invoices/invoicelistwindow.h"
 #include "sales/salesfixture.h"
 #include "state/childwindows.h"
+#include "state/mainwindowhooks.h"
 #include "support/documentwindows.h"
 #include "support/queryplans.h"
 
@@ -346,26 +347,30 @@ TEST_F(InvoiceList, TheDetailedListShowsAndOpensTillReceiptsOnly)
 
 // From the menu the list opens modally with the status text set and
 // "Izbriši" by the user's right; a user the company does not know is
-// told so, gets no list, and the program goes on.
+// told so, gets no list, and the program ends through its ordinary exit.
 TEST_F(InvoiceList, TheMenuOpensTheListByTheUsersRightAndRefusesAnUnknownUser)
 {
     db().exec(QStringLiteral("INSERT INTO KORISNICI (Username) VALUES ('Ivo')"));
+    int left = 0;
+    mainWindowHooks().leaveProgram = [&left] { ++left; };
     const struct
     {
         const char *korisnik;
         QStringList told;
         QStringList opened;
+        bool leaves;
     } cases[] = {
-        { "Ana", {}, { "Form25 Izbriši" } },
-        { "Ivo", {}, { "Form25" } },
+        { "Ana", {}, { "Form25 Izbriši" }, false },
+        { "Ivo", {}, { "Form25" }, false },
         // Looked up as typed at the log-on.
-        { "ana", { "Korisnik ana nije upisan u listu korisnika." }, {} },
-        { "Nepoznat", { "Korisnik Nepoznat nije upisan u listu korisnika." }, {} },
+        { "ana", { "Korisnik ana nije upisan u listu korisnika." }, {}, true },
+        { "Nepoznat", { "Korisnik Nepoznat nije upisan u listu korisnika." }, {}, true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.korisnik);
         state().Korisnik = QLatin1String(c.korisnik);
         kit::setStatusText(QString());
+        left = 0;
         QStringList opened;
         const QStringList told = messagesDuring([] { InvoiceListWindow::showList(); }, {},
             [&opened](QWidget *dialog) {
@@ -377,8 +382,10 @@ TEST_F(InvoiceList, TheMenuOpensTheListByTheUsersRightAndRefusesAnUnknownUser)
             });
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(left, c.leaves ? 1 : 0);
         EXPECT_EQ(kit::statusText(), QStringLiteral(" Pregled računa"));
     }
+    mainWindowHooks().leaveProgram = nullptr;
 }
 
 // A number typed, "Izbriši" clicked and "Da": the next number is typed

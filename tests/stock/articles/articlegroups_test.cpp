@@ -274,7 +274,7 @@ TEST_F(GrupeArtikala, MenuOpensOneWindowAndDodajAddsTheGroup)
     QLabel panel;
     kit::setStatusLabel(&panel);
     stock::ArticleGroupListWindow::open();
-    EXPECT_EQ(kit::statusText(), QStringLiteral(" Grupe artikala"));
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Podaci o grupama artikala"));
     auto *window = qobject_cast<stock::ArticleGroupListWindow *>(findChildWindow(QStringLiteral("Form9")));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Grupe artikla"));

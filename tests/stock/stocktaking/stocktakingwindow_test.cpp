@@ -7,6 +7,7 @@
 #include "state/programstate.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/stocktaking/postedstocktakingswindow.h"
+#include "stock/stocktaking/stocktaking.h"
 #include "stock/stocktaking/stocktakinglinedialog.h"
 #include "stock/stocktaking/stocktakingwindow.h"
 #include "stocktakingcompany.h"
@@ -131,6 +132,41 @@ protected:
 
     test::StocktakingCompany s { stock::metodaFifo };
 };
+
+// A count with lots counted already starts anew only when the user agrees
+// (No is the default answer); No keeps the count as it was and asks
+// nothing more. A count with nothing counted yet starts anew unasked.
+TEST_F(StocktakingByKeys, StartingOverACountedCountAsksFirst)
+{
+    const int code = state().MultiuserSifra;
+    const auto counted = [&] {
+        return s.db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                {code})
+            .toInt();
+    };
+    const QString question = QStringLiteral(
+        "Inventura u radu ima prebrojane artikle koji će se izgubiti. Želite li započeti novu inventuru?");
+    const QString zero = QStringLiteral("Želite li prikaz stvarnog stanja nula?");
+    stock::PripremiInventuru(s.db(), lotWarehouse, lotYear, 1, code, std::nullopt);
+    stock::UpisiPrebrojanuKolicinu(s.db(), lotWarehouse, lotYear, 1, code, {s.lotOfNote2(), s.a.secer}, 4,
+        stock::Brojanje::Zamijeni);
+    ASSERT_EQ(counted(), 1);
+
+    EXPECT_EQ(test::messagesDuring([] { stock::StocktakingWindow::ZapocniInventuru(); },
+                  [](const QMessageBox &box) { return box.defaultButton()->text().remove(u'&'); }),
+        QStringList{question});
+    EXPECT_EQ(counted(), 1);
+    EXPECT_EQ(findChildWindow(QStringLiteral("Form47")), nullptr);
+
+    EXPECT_EQ(test::messagesDuring([] { stock::StocktakingWindow::ZapocniInventuru(); },
+                  [&](const QMessageBox &box) { return box.text() == question ? QStringLiteral("Da") : QString(); }),
+        (QStringList{question, zero}));
+    EXPECT_EQ(counted(), 0);
+    ASSERT_TRUE(findChildWindow(QStringLiteral("Form47")));
+
+    EXPECT_EQ(test::messagesDuring([] { stock::StocktakingWindow::ZapocniInventuru(); }), QStringList{zero});
+}
 
 // Each row counted shows at once its article and what was counted, as
 // every other row shows its own.
