@@ -203,16 +203,13 @@ void VeltoMain::connectMenus()
         listWindows();
     });
 
-    // Opening a menu of documents or code lists says what it holds.
+    // Opening a menu says what it holds.
     for (const auto &[opened, text] : { std::pair{ "Sifarnici", " Osnovni podaci" },
              std::pair{ "Knjizenje", " Knjiženja dokumenata" },
-             std::pair{ "Pregledi", " Pregledi već proknjiženih dokumenata" } })
+             std::pair{ "Pregledi", " Pregledi već proknjiženih dokumenata" }, std::pair{ "Grafikoni", " Grafikoni" },
+             std::pair{ "Pomoc", " Pomoć" } })
         connect(menu(name(opened)), &QMenu::aboutToShow, this,
             [statusText = name(text)] { kit::setStatusText(statusText); });
-    connect(
-        menu(QStringLiteral("Pomoc")), &QMenu::aboutToShow, this, [] { kit::setStatusText(QStringLiteral(" Pomoć")); });
-    connect(menu(QStringLiteral("Grafikoni")), &QMenu::aboutToShow, this,
-        [] { kit::setStatusText(QStringLiteral(" Grafikoni")); });
     connect(menuAction(QStringLiteral("Pomoc_pomoc")), &QAction::triggered, this, [this] {
         kit::setStatusText(QStringLiteral(" Pomoć"));
         OtvoriPomoc(this);

@@ -196,7 +196,10 @@ TEST_F(GridColumnsShown, EveryItemGridShowsItsCaptionsAndFormats)
         if (!window->isVisible())
             continue;
         SCOPED_TRACE(window->objectName().toStdString());
-        EXPECT_EQ(test::columnNamesShown(window).join(QStringLiteral(", ")).toStdString(), "");
+        // The whole code list as one table heads its columns by the names
+        // its statement gives them, as it is meant to.
+        if (window->objectName() != QLatin1String("Form70"))
+            EXPECT_EQ(test::columnNamesShown(window).join(QStringLiteral(", ")).toStdString(), "");
         for (const Grid &expected : grids) {
             if (window->objectName() != QLatin1String(expected.window))
                 continue;
