@@ -245,6 +245,8 @@ protected:
             // again as it was prepared.
             QSqlQuery query = model->query();
             const QString sql = query.lastQuery();
+            if (sql.isEmpty())
+                continue; // a model given no rows yet
             model->clear();
             if (query.exec(sql) || query.exec())
                 model->setQuery(std::move(query));
