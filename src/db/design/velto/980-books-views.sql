@@ -139,7 +139,9 @@ SELECT K.URA,
        K.Osnovica0, K.Osnovica10, K.PretporezUkupno10, K.PretporezOdbiti10, K.PretporezNeOdbiti10,
        K.Osnovica22, K.PretporezUkupno22, K.PretporezOdbiti22, K.PretporezNeOdbiti22,
        K.Osnovica23, K.PretporezUkupno23, K.PretporezOdbiti23, K.PretporezNeOdbiti23,
-       K.Osnovica25, K.PretporezUkupno25, K.PretporezOdbiti25, K.PretporezNeOdbiti25
+       K.Osnovica25, K.PretporezUkupno25, K.PretporezOdbiti25, K.PretporezNeOdbiti25,
+       K.Osnovica5, K.PretporezUkupno5, K.PretporezOdbiti5, K.PretporezNeOdbiti5,
+       K.Osnovica13, K.PretporezUkupno13, K.PretporezOdbiti13, K.PretporezNeOdbiti13
 FROM PLACANJA PL
 INNER JOIN KNJIGE_ULAZNIH_RACUNA K
         ON K.URA = PL.URA AND K.GODINA = PL.GODINA AND K."Redni broj" = PL."Redni broj knjige UFA"
@@ -177,6 +179,110 @@ LEFT JOIN (SELECT "Skladište" AS SKLADISTE, IRA, Godina AS GODINA, "Broj račun
       AND N.BROJ = R."BROJ RACUNA"
 LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
 WHERE COALESCE(R.STORNO, 0) = 0;
+
+-- The book of outgoing invoices: one row per invoice of a book with its
+-- customer and its lines' bases and taxes summed by rate. Every rate the
+-- books have known has its pair of columns; a line of any other rate is
+-- summed under OSTALO, so that the totals hold every line. Cancelled
+-- invoices stay in the book under their number.
+CREATE VIEW "Query knjiga izlaznih računa5" AS
+SELECT R.SKLADISTE,
+       R.IRA,
+       R.GODINA,
+       R."BROJ RACUNA" AS BROJ,
+       R.DATUM,
+       R.RBR_IRA,
+       R."UVJET PRODAJE",
+       R.STORNO,
+       R."SIFRA PARTNERA",
+       P.NAZIV AS KUPAC,
+       P.OIB,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 0 THEN L.VRIJEDNOST_ END), 0) AS OSNOVICA0,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 5 THEN L.VRIJEDNOST_ END), 0) AS OSNOVICA5,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 5 THEN L.POREZ_IZNOS END), 0) AS PDV5,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 10 THEN L.VRIJEDNOST_ END), 0) AS OSNOVICA10,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 10 THEN L.POREZ_IZNOS END), 0) AS PDV10,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 13 THEN L.VRIJEDNOST_ END), 0) AS OSNOVICA13,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 13 THEN L.POREZ_IZNOS END), 0) AS PDV13,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 22 THEN L.VRIJEDNOST_ END), 0) AS OSNOVICA22,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 22 THEN L.POREZ_IZNOS END), 0) AS PDV22,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 23 THEN L.VRIJEDNOST_ END), 0) AS OSNOVICA23,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 23 THEN L.POREZ_IZNOS END), 0) AS PDV23,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 25 THEN L.VRIJEDNOST_ END), 0) AS OSNOVICA25,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) = 25 THEN L.POREZ_IZNOS END), 0) AS PDV25,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) NOT IN (0, 5, 10, 13, 22, 23, 25) OR L."POREZ_%" IS NULL
+                         THEN L.VRIJEDNOST_ END), 0) AS OSNOVICA_OSTALO,
+       COALESCE(SUM(CASE WHEN ROUND(CAST(L."POREZ_%" AS NUMERIC), 2) NOT IN (0, 5, 10, 13, 22, 23, 25) OR L."POREZ_%" IS NULL
+                         THEN L.POREZ_IZNOS END), 0) AS PDV_OSTALO,
+       COALESCE(SUM(L.VRIJEDNOST_), 0) AS OSNOVICA,
+       COALESCE(SUM(L.POREZ_IZNOS), 0) AS PDV,
+       COALESCE(SUM(L.UKUPNO_), 0) AS UKUPNO
+FROM RACUNI R
+LEFT JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+                         AND L.BROJ_RACUNA = R."BROJ RACUNA"
+LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
+GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R."BROJ RACUNA", R.DATUM, R.RBR_IRA, R."UVJET PRODAJE", R.STORNO,
+         R."SIFRA PARTNERA", P.NAZIV, P.OIB;
+
+-- The same book with the retail receipts (the first sales condition) of a
+-- day summed into one row, named by their first and last number.
+CREATE VIEW "Query knjiga izlaznih računa6" AS
+SELECT K.SKLADISTE, K.IRA, K.GODINA, K.DATUM, K.BROJ AS PRVI_BROJ, CAST(K.BROJ AS TEXT) AS BROJEVI, K.KUPAC,
+       K.OIB, K.OSNOVICA0, K.OSNOVICA5, K.PDV5, K.OSNOVICA10, K.PDV10, K.OSNOVICA13, K.PDV13, K.OSNOVICA22,
+       K.PDV22, K.OSNOVICA23, K.PDV23, K.OSNOVICA25, K.PDV25, K.OSNOVICA_OSTALO, K.PDV_OSTALO, K.OSNOVICA,
+       K.PDV, K.UKUPNO
+FROM "Query knjiga izlaznih računa5" K
+WHERE K."UVJET PRODAJE" <> 1
+UNION ALL
+SELECT K.SKLADISTE, K.IRA, K.GODINA, K.DATUM, MIN(K.BROJ),
+       CAST(MIN(K.BROJ) AS TEXT) || '-' || CAST(MAX(K.BROJ) AS TEXT), 'Maloprodaja', NULL,
+       SUM(K.OSNOVICA0), SUM(K.OSNOVICA5), SUM(K.PDV5), SUM(K.OSNOVICA10), SUM(K.PDV10), SUM(K.OSNOVICA13),
+       SUM(K.PDV13), SUM(K.OSNOVICA22), SUM(K.PDV22), SUM(K.OSNOVICA23), SUM(K.PDV23), SUM(K.OSNOVICA25),
+       SUM(K.PDV25), SUM(K.OSNOVICA_OSTALO), SUM(K.PDV_OSTALO), SUM(K.OSNOVICA), SUM(K.PDV), SUM(K.UKUPNO)
+FROM "Query knjiga izlaznih računa5" K
+WHERE K."UVJET PRODAJE" = 1
+GROUP BY K.SKLADISTE, K.IRA, K.GODINA, K.DATUM;
+
+-- The collections on outgoing invoices by their date, each with the
+-- invoice's bases and taxes in the share of its total that it collected.
+CREATE VIEW "Query knjiga izlaznih računa plaćeno N" AS
+SELECT N."Skladište" AS "Skladiste",
+       N.IRA,
+       N.Godina AS GODINA,
+       N.Datum AS "DATUM PLAĆANJA",
+       N.Iznos AS "PLAĆENO",
+       K.BROJ,
+       K.DATUM,
+       K."UVJET PRODAJE",
+       K.KUPAC,
+       K.OIB,
+       K.UKUPNO,
+       CASE WHEN K.UKUPNO = 0 THEN 0 ELSE N.Iznos / K.UKUPNO END AS UDIO,
+       K.OSNOVICA0, K.OSNOVICA5, K.PDV5, K.OSNOVICA10, K.PDV10, K.OSNOVICA13, K.PDV13, K.OSNOVICA22, K.PDV22,
+       K.OSNOVICA23, K.PDV23, K.OSNOVICA25, K.PDV25, K.OSNOVICA_OSTALO, K.PDV_OSTALO
+FROM NAPLATA N
+INNER JOIN "Query knjiga izlaznih računa5" K
+        ON K.SKLADISTE = N."Skladište" AND K.IRA = N.IRA AND K.GODINA = N.Godina AND K.BROJ = N."Broj računa";
+
+-- The same collections with those of retail receipts summed per day.
+CREATE VIEW "Query knjiga izlaznih računa plaćeno maloprodaja sumarno N" AS
+SELECT P."Skladiste", P.IRA, P."DATUM PLAĆANJA", CAST(P.BROJ AS TEXT) AS BROJEVI, P.DATUM, P.KUPAC, P.OIB,
+       P.UKUPNO, P."PLAĆENO", P.UDIO, P.OSNOVICA0, P.OSNOVICA5, P.PDV5, P.OSNOVICA10, P.PDV10, P.OSNOVICA13,
+       P.PDV13, P.OSNOVICA22, P.PDV22, P.OSNOVICA23, P.PDV23, P.OSNOVICA25, P.PDV25, P.OSNOVICA_OSTALO,
+       P.PDV_OSTALO
+FROM "Query knjiga izlaznih računa plaćeno N" P
+WHERE P."UVJET PRODAJE" <> 1
+UNION ALL
+SELECT P."Skladiste", P.IRA, P."DATUM PLAĆANJA",
+       CAST(MIN(P.BROJ) AS TEXT) || '-' || CAST(MAX(P.BROJ) AS TEXT), MIN(P.DATUM), 'Maloprodaja', NULL,
+       SUM(P.UKUPNO), SUM(P."PLAĆENO"), 1, SUM(P.OSNOVICA0 * P.UDIO), SUM(P.OSNOVICA5 * P.UDIO),
+       SUM(P.PDV5 * P.UDIO), SUM(P.OSNOVICA10 * P.UDIO), SUM(P.PDV10 * P.UDIO), SUM(P.OSNOVICA13 * P.UDIO),
+       SUM(P.PDV13 * P.UDIO), SUM(P.OSNOVICA22 * P.UDIO), SUM(P.PDV22 * P.UDIO), SUM(P.OSNOVICA23 * P.UDIO),
+       SUM(P.PDV23 * P.UDIO), SUM(P.OSNOVICA25 * P.UDIO), SUM(P.PDV25 * P.UDIO),
+       SUM(P.OSNOVICA_OSTALO * P.UDIO), SUM(P.PDV_OSTALO * P.UDIO)
+FROM "Query knjiga izlaznih računa plaćeno N" P
+WHERE P."UVJET PRODAJE" = 1
+GROUP BY P."Skladiste", P.IRA, P."DATUM PLAĆANJA";
 
 -- Customers who still owe on outgoing invoices (debt reports).
 CREATE VIEW "Query dužnici" AS
