@@ -236,6 +236,10 @@ TEST_F(LedgerReports, EachPrintsTheRowsOfItsLimitsUnderItsTitle)
         { "IRA_ukupno", "Form142", { "1.1.2012", "29.2.2012", {}, {} }, " Knjiga izlaznih računa",
             "Računi od 1.1.2012 do 29.2.2012 (iznosi u kn)", "Računi od 1.1.2012 do 29.2.2012",
             { "Alfa", "136,30", "(5/13/25%)" } },
+        // Ending on 1 March 2012: the current layout, whatever the first day.
+        { "IRA_ukupno", "Form142", { "1.1.2012", "1.3.2012", {}, {} }, " Knjiga izlaznih računa",
+            "Računi od 1.1.2012 do 1.3.2012 (iznosi u kn)", "Računi od 1.1.2012 do 1.3.2012",
+            { "Alfa", "Beta", "10/22/23", "49,20", "395,50" } },
         { "IRA_ukupno_po_danima", "Form142", { "1.3.2012", "31.3.2012", {}, {} },
             " Knjiga izlaznih računa - maloprodaja sumarno po danima",
             "Računi (maloprodaja sumarno po danima) od 1.3.2012 do 31.3.2012 (iznosi u kn)",
