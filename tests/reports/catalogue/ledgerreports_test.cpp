@@ -414,6 +414,19 @@ TEST_F(LedgerReports, ACancelOrAPeriodOfBothCurrenciesPrintsNothing)
     }
 }
 
+// A "Svi" debt report whose debtors cannot be marked says why and prints
+// nothing, rather than the debtors of another print.
+TEST_F(LedgerReports, AnEveryDebtorReportThatCannotMarkItsDebtorsPrintsNothing)
+{
+    company.db().exec(QStringLiteral("DROP TABLE OZNAKE_ISPISA"));
+    for (const char *item : { "Dugovi_svi", "Dugovi_svi_UFA" }) {
+        SCOPED_TRACE(item);
+        const QStringList told = run(QString::fromUtf8(item), [](QWidget *) {});
+        EXPECT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+        EXPECT_TRUE(previews().isEmpty());
+    }
+}
+
 // The list of fixed assets prints from the earlier table while it holds
 // rows of the year, else from the current one.
 TEST_F(LedgerReports, TheFixedAssetsPrintFromTheTableInUse)
