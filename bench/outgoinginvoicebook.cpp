@@ -9,6 +9,7 @@
 #include "fullyear.h"
 #include "openedcompany.h"
 
+#include "db/designindexes.h"
 #include "reports/catalogue/bookproducers.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportproducers.h"
@@ -33,11 +34,15 @@ using bench::FullYear;
 void rawBook(bench::Raw &raw)
 {
     QStringList sums;
-    for (int stopa : { 0, 5, 13, 25 }) {
+    for (int stopa : { 0, 5, 10, 13, 22, 23, 25 }) {
         sums << QStringLiteral("SUM(CASE WHEN ROUND(CAST(S.\"POREZ_%\" AS NUMERIC), 2) = %1 THEN S.VRIJEDNOST_ END)").arg(stopa);
         sums << QStringLiteral("SUM(CASE WHEN ROUND(CAST(S.\"POREZ_%\" AS NUMERIC), 2) = %1 THEN S.POREZ_IZNOS END)").arg(stopa);
     }
-    sums << QStringLiteral("SUM(CASE WHEN ROUND(CAST(S.\"POREZ_%\" AS NUMERIC), 2) NOT IN (0, 5, 13, 25) THEN S.UKUPNO_ END)");
+    for (const char *column : { "VRIJEDNOST_", "POREZ_IZNOS" })
+        sums << QStringLiteral("SUM(CASE WHEN ROUND(CAST(S.\"POREZ_%\" AS NUMERIC), 2) NOT IN (0, 5, 10, 13, 22, 23, 25)"
+                               " THEN S.%1 END)")
+                    .arg(QLatin1String(column));
+    sums << QStringLiteral("SUM(S.VRIJEDNOST_)") << QStringLiteral("SUM(S.POREZ_IZNOS)");
     raw.run(QStringLiteral("SELECT R.RBR_IRA, R.\"BROJ RACUNA\", R.DATUM, P.NAZIV, SUM(S.UKUPNO_), %1"
                            " FROM RACUNI R LEFT JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA"
                            " AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\""
@@ -53,6 +58,9 @@ void rawBook(bench::Raw &raw)
 void PrintOutgoingInvoiceBookOfTheYear(benchmark::State &state)
 {
     bench::OpenedCompany opened(state, 2);
+    // As the program's opening gives it: a company cached before the
+    // book's views were designed gets them.
+    db::addMissingDesign(opened.db);
     bench::logOnToMainWarehouse(opened.path, FullYear::year);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     reports::registerBookProducers();
@@ -85,6 +93,9 @@ void PrintOutgoingInvoiceBookOfTheYear(benchmark::State &state)
 void ReadOutgoingInvoiceBookOfTheYear(benchmark::State &state)
 {
     bench::OpenedCompany opened(state, 2);
+    // As the program's opening gives it: a company cached before the
+    // book's views were designed gets them.
+    db::addMissingDesign(opened.db);
     bench::logOnToMainWarehouse(opened.path, FullYear::year);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QStringLiteral("i-ra.rpt")));
@@ -104,9 +115,8 @@ void ReadOutgoingInvoiceBookOfTheYear(benchmark::State &state)
         [&] { rawBook(opened.raw); });
 }
 
-} // namespace
-} // namespace outgoinginvoicebook
-
+// The full year of the 100 000-article company on a file and of the
+// 10 000-article one on the server.
 void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 1 });
@@ -115,13 +125,8 @@ void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
     b->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(outgoinginvoicebook::PrintOutgoingInvoiceBookOfTheYear)
-    ->Apply([](benchmark::internal::Benchmark *b) {
-        b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 1 });
-        if (velto::bench::serverNamed())
-            b->Args({ 10000, 1, 1 });
-    })
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(outgoinginvoicebook::ReadOutgoingInvoiceBookOfTheYear)->Apply(fullYearOnFileAndServer);
+} // namespace
+} // namespace outgoinginvoicebook
+
+BENCHMARK(outgoinginvoicebook::PrintOutgoingInvoiceBookOfTheYear)->Apply(outgoinginvoicebook::fullYearOnFileAndServer);
+BENCHMARK(outgoinginvoicebook::ReadOutgoingInvoiceBookOfTheYear)->Apply(outgoinginvoicebook::fullYearOnFileAndServer);
