@@ -106,6 +106,16 @@ std::optional<int> rateColumns(double stopa)
 
 void DopuniStupceKnjigeUlaznihRacuna(db::Database &db)
 {
+    // The list of paid entries that the books print named only the older
+    // rates in a company made before; it goes, and the design's step that
+    // follows the opening makes it again with every rate.
+    const QString paidList = QStringLiteral("Query ulazni računi plaćeno");
+    QSet<QString> listed;
+    for (const db::CatalogColumn &column : db::columnsOf(db, paidList))
+        listed.insert(column.name.toLower());
+    if (!listed.isEmpty() && !listed.contains(QStringLiteral("osnovica5")))
+        db.exec(QStringLiteral("DROP VIEW %1").arg(db::quotedName(paidList)));
+
     QSet<QString> present;
     for (const db::CatalogColumn &column : db::columnsOf(db, bookTable))
         present.insert(column.name.toLower());

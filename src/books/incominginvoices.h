@@ -32,8 +32,10 @@ QList<double> StopePoreza(db::Database &db);
 std::optional<int> rateColumns(double stopa);
 
 // Gives a company file or server company made before the book had the
-// columns of every rate those columns, empty (0). Runs when a company is
-// opened; a company that has them all is left as it is.
+// columns of every rate those columns, empty (0), and drops its list of
+// paid entries when that list lacks them, for the design to make again.
+// Runs when a company is opened; a company that has them all is left as it
+// is.
 void DopuniStupceKnjigeUlaznihRacuna(db::Database &db);
 
 // The ordinal the next entry of the book and year takes: the highest plus

@@ -3,6 +3,7 @@
 #include "menus/declarationsmenu.h"
 #include "menus/pricelistdialog.h"
 #include "pos/tillreportproducers.h"
+#include "reports/catalogue/bookproducers.h"
 #include "reports/catalogue/printproducers.h"
 #include "reports/catalogue/reportproducers.h"
 #include "stock/articles/articlereportproducers.h"
@@ -29,6 +30,7 @@ void registerReportProducers()
 {
     static const bool registered = [] {
         reports::registerPrintProducers();
+        reports::registerBookProducers();
         stock::registerArticleReportProducers();
         pos::registerTillReportProducers();
         registerMenuReportProducers();

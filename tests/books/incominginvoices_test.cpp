@@ -260,15 +260,28 @@ TEST_F(IncomingInvoices, AnOlderCompanyGetsTheColumnsOfEveryRate)
     db().exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", Osnovica25) "
                              "VALUES (1, ?, 1, 80)"),
         { godinaKnjige });
-    // Its book list did not name them either.
+    // Its book list did not name them either, nor did its list of paid
+    // entries, which the books print.
     db().exec(QStringLiteral("DROP VIEW \"Query ulazni računi\""));
+    db().exec(QStringLiteral("DROP VIEW \"Query ulazni računi plaćeno\""));
+    db().exec(QStringLiteral("CREATE VIEW \"Query ulazni računi plaćeno\" AS SELECT K.URA, K.GODINA AS Godina, "
+                             "K.Osnovica25, PL.Iznos AS \"Plaćeno\" FROM PLACANJA PL INNER JOIN KNJIGE_ULAZNIH_RACUNA K "
+                             "ON K.URA = PL.URA AND K.GODINA = PL.GODINA AND K.\"Redni broj\" = PL.\"Redni broj knjige UFA\""));
     for (const char *column : { "Osnovica5", "PretporezUkupno5", "PretporezOdbiti5", "PretporezNeOdbiti5",
              "Osnovica13", "PretporezUkupno13", "PretporezOdbiti13", "PretporezNeOdbiti13" })
         db().exec(QStringLiteral("ALTER TABLE KNJIGE_ULAZNIH_RACUNA DROP COLUMN %1").arg(QLatin1String(column)));
     books::DopuniStupceKnjigeUlaznihRacuna(db());
+    db::addMissingDesign(db());
     books::DopuniStupceKnjigeUlaznihRacuna(db()); // a second opening finds nothing to add
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Osnovica25 + Osnovica5 + PretporezNeOdbiti13 "
                                          "FROM KNJIGE_ULAZNIH_RACUNA"))
+                  .toDouble(),
+        80);
+    db().exec(QStringLiteral("INSERT INTO PLACANJA (URA, GODINA, \"Redni broj knjige UFA\", Datum, Iznos) "
+                             "VALUES (1, ?, 1, '2013-07-01', 80)"),
+        { godinaKnjige });
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Osnovica25 + Osnovica5 + PretporezUkupno13 "
+                                         "FROM \"Query ulazni računi plaćeno\""))
                   .toDouble(),
         80);
 }

@@ -7,6 +7,7 @@
 #include "purchasing/incominginvoicehandover.h"
 #include "purchasing/receivingnoteposting.h"
 #include "reports/catalogue/reportcatalogue.h"
+#include "state/programfolder.h"
 #include "support/linedcompany.h"
 
 #include <QAbstractItemView>
@@ -107,6 +108,19 @@ QStringList wronglyShownNumbers(const QWidget &window)
 // them reads as thousands.
 class NumbersShown : public test::LinedCompany
 {
+protected:
+    // The items that ask nothing print at once, from the program's layouts.
+    void SetUp() override
+    {
+        LinedCompany::SetUp();
+        setProgramFolder(test::programDir());
+    }
+
+    void TearDown() override
+    {
+        setProgramFolder(QString());
+        LinedCompany::TearDown();
+    }
 };
 
 TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
@@ -169,10 +183,13 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
              "Dugovi_uvjet_prodaje"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     // So do the recapitulations over a number range and a period, or a
-    // period alone.
+    // period alone, the books of invoices and the debts asked in the
+    // debtor picker.
     for (const reports::CatalogueRow &row : reports::menuReports())
         if (row.limits == QLatin1String("brojevi_razdoblje") || row.limits == QLatin1String("knjiga_brojevi_razdoblje")
-            || row.limits == QLatin1String("razdoblje"))
+            || row.limits == QLatin1String("razdoblje") || row.limits == QLatin1String("razdoblje_jedne_valute")
+            || row.limits.startsWith(QLatin1String("knjiga_")) || row.limits == QLatin1String("duznici")
+            || row.limits == QLatin1String("duznici_dobavljaci"))
             dialogOnly += items.contains(row.item) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.

@@ -5,11 +5,13 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/messages.h"
+#include "kit/pagedrows.h"
 #include "reports/catalogue/limitvalues.h"
 #include "reports/limits/invoicebooklimitsdialog.h"
 #include "reports/limits/reportlimitsdialog.h"
 #include "reports/limits/reportperioddialog.h"
 #include "reports/limits/reportpickers.h"
+#include "reports/prints/bookprints.h"
 #include "reports/prints/packagingcarddialog.h"
 #include "reports/prints/packagingdebtwindow.h"
 #include "reports/prints/stockstatedialog.h"
@@ -140,6 +142,94 @@ void askBookNumbersAndPeriod(const LimitHooks &, const CatalogueRow &row, const 
     run(parent, limits);
 }
 
+// A period of amounts paid, in one currency: one across 1 January 2023
+// is refused and nothing is printed.
+void askPeriodOfOneCurrency(const LimitHooks &hooks, const CatalogueRow &row, const RunOverLimits &run)
+{
+    askPeriod(hooks, row, [run](QWidget *asking, const LimitValues &limits) {
+        try {
+            provjeriRazdobljeJedneValute(
+                limits.find(QStringLiteral("od"))->value.toDate(), limits.find(QStringLiteral("do"))->value.toDate());
+        } catch (const Error &error) {
+            kit::showError(asking, error);
+            return false;
+        }
+        return run(asking, limits);
+    });
+}
+
+// A book of invoices, its number range (shown or not) and a period, asked
+// in the book's own dialog on book 1; the book is handed on by its code
+// and named by its name.
+template <InvoiceBook book, BookNumbers::Preset preset>
+void askInvoiceBook(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+{
+    QWidget *parent = QApplication::activeWindow();
+    BookNumbers numbers;
+    numbers.preset = preset;
+    const std::optional<InvoiceBookLimits> given = InvoiceBookLimitsDialog::ask(book, numbers, parent);
+    if (!given)
+        return;
+    LimitValues limits;
+    try {
+        db::Database db(state().PutanjaBaze);
+        limits.set(QStringLiteral("knjiga"), nazivKnjige(db, book, given->knjiga), given->knjiga);
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    if (preset != BookNumbers::Preset::Hidden) {
+        limits.setNumber(QStringLiteral("broj_od"), given->brojOd);
+        limits.setNumber(QStringLiteral("broj_do"), given->brojDo);
+    }
+    limits.setPeriod({ given->datumOd, given->datumDo, core::parseDate(given->datumOd),
+        core::parseDate(given->datumDo) });
+    run(parent, limits);
+}
+
+// The debtors of one side, every one chosen as the picker opens, and a
+// period; the choice reaches the report as the marks of the partners.
+enum class DebtSide { Customers, Suppliers };
+
+kit::PagedList debtorsOf(DebtSide side)
+{
+    return side == DebtSide::Customers ? popisDuznika() : popisDobavljacaDuznika();
+}
+
+template <DebtSide side> void askDebtors(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+{
+    QWidget *parent = QApplication::activeWindow();
+    LimitValues limits;
+    try {
+        db::Database db(state().PutanjaBaze);
+        PartnerPicker picker(PartnerPicker::Vrsta::Duznici, db, debtorsOf(side), parent);
+        picker.exec();
+        if (state().IzvjestajOdustani == -1)
+            return;
+        limits.oznake = { { Oznake::IzabraniPartneri, picker.izbor() } };
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    const ProgramState &s = state();
+    limits.setPeriod({ s.IzvjestajDatumOd, s.IzvjestajDatumDo, core::parseDate(s.IzvjestajDatumOd),
+        core::parseDate(s.IzvjestajDatumDo) });
+    run(parent, limits);
+}
+
+// Every debtor of the side, asked nothing.
+template <DebtSide side> void markEveryDebtor(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+{
+    const kit::PagedList debtors = debtorsOf(side);
+    Izbor every;
+    every.svi = true;
+    every.sviSql = QStringLiteral("SELECT SIFRA FROM %1 WHERE %2").arg(debtors.table, debtors.condition);
+    every.sviValues = debtors.values;
+    LimitValues limits;
+    limits.oznake = { { Oznake::IzabraniPartneri, every } };
+    run(QApplication::activeWindow(), limits);
+}
+
 void askPackagingAndPeriod(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     PackagingCardDialog::open([run](QWidget *dialog, const PackagingCardChoice &choice) {
@@ -201,6 +291,24 @@ const QList<LimitKind> &everyKind()
         { QStringLiteral("brojevi_razdoblje"),
             { givenValue("broj_od"), givenValue("broj_do"), givenValue("od"), givenValue("do") },
             &askNumbersAndPeriod, true },
+        { QStringLiteral("razdoblje_jedne_valute"), { givenValue("od"), givenValue("do") }, &askPeriodOfOneCurrency },
+        { QStringLiteral("knjiga_ira"),
+            { givenValue("knjiga"), givenValue("broj_od"), givenValue("broj_do"), givenValue("od"),
+                givenValue("do") },
+            &askInvoiceBook<InvoiceBook::Outgoing, BookNumbers::Preset::FirstAndLastOfTheBook> },
+        { QStringLiteral("knjiga_ira_razdoblje"), { givenValue("knjiga"), givenValue("od"), givenValue("do") },
+            &askInvoiceBook<InvoiceBook::Outgoing, BookNumbers::Preset::Hidden> },
+        { QStringLiteral("knjiga_ura"),
+            { givenValue("knjiga"), givenValue("broj_od"), givenValue("broj_do"), givenValue("od"),
+                givenValue("do") },
+            &askInvoiceBook<InvoiceBook::Incoming, BookNumbers::Preset::FirstAndLastOfTheBook> },
+        { QStringLiteral("knjiga_ura_razdoblje"), { givenValue("knjiga"), givenValue("od"), givenValue("do") },
+            &askInvoiceBook<InvoiceBook::Incoming, BookNumbers::Preset::Hidden> },
+        { QStringLiteral("duznici"), { givenValue("od"), givenValue("do") }, &askDebtors<DebtSide::Customers> },
+        { QStringLiteral("duznici_dobavljaci"), { givenValue("od"), givenValue("do") },
+            &askDebtors<DebtSide::Suppliers> },
+        { QStringLiteral("svi_duznici"), {}, &markEveryDebtor<DebtSide::Customers> },
+        { QStringLiteral("svi_duznici_dobavljaci"), {}, &markEveryDebtor<DebtSide::Suppliers> },
         { QStringLiteral("knjiga_brojevi_razdoblje"),
             { givenValue("knjiga"), givenValue("broj_od"), givenValue("broj_do"), givenValue("od"),
                 givenValue("do") },

@@ -287,6 +287,21 @@ kit::PagedList popisDuznika()
                                         "AS NUMERIC), 2) > 0 LIMIT 1) IS NOT NULL"));
 }
 
+kit::PagedList popisDobavljacaDuznika()
+{
+    // The suppliers of "Query UFA dugovi", asked of each partner along the
+    // name's index: an entry of theirs whose total, less what was paid on
+    // it, is above a cent, each summed along the payments' index.
+    return popisPoNazivu(QStringLiteral("PARTNERI"),
+                         QStringLiteral("NAZIV IS NOT NULL AND (SELECT 1 FROM KNJIGE_ULAZNIH_RACUNA K "
+                                        "WHERE K.\"Šifra dobavljača\" = PARTNERI.SIFRA "
+                                        "AND ROUND(CAST(COALESCE(K.\"Iznos računa sa porezom\", 0) "
+                                        "- COALESCE((SELECT SUM(PL.Iznos) FROM PLACANJA PL "
+                                        "WHERE PL.URA = K.URA AND PL.GODINA = K.GODINA "
+                                        "AND PL.\"Redni broj knjige UFA\" = K.\"Redni broj\"), 0) "
+                                        "AS NUMERIC), 2) > 0 LIMIT 1) IS NOT NULL"));
+}
+
 kit::PagedList popisPartnera()
 {
     return popisPoNazivu(QStringLiteral("PARTNERI"));

@@ -134,9 +134,10 @@ private:
     Izbor m_izbor;
 };
 
-// The partners of the debt query "Query dužnici" and every partner, as the
-// two pickers offer them.
+// The partners of the debt query "Query dužnici", the suppliers of "Query
+// UFA dugovi" and every partner, as the pickers offer them.
 kit::PagedList popisDuznika();
+kit::PagedList popisDobavljacaDuznika();
 kit::PagedList popisPartnera();
 
 // The debtors by sales condition: the period and the debtors of the

@@ -128,10 +128,32 @@ TEST(CatalogueTexts, TheMenusReportsNameTheChoiceAndSelectTheLimits)
             "{ZADUZENOST_AMBALAZE.SKLADISTE}=1 AND {ZADUZENOST_AMBALAZE.GODINA}=2007 AND "
             "{ZADUZENOST_AMBALAZE.SifraPartnera}=17",
             " Zaduženost ambalaže po partneru Bar 'Kod Ane'" },
+        // The book's name in the title, its code in the selection.
+        { "IRA_ukupno", 1,
+            limitsOf({ { "skladiste", QStringLiteral("3"), 3 }, { "godina", QStringLiteral("2012"), 2012 },
+                { "knjiga", QStringLiteral("Računi 'A'"), 2 }, { "broj_od", QStringLiteral("1"), 1 },
+                { "broj_do", QStringLiteral("250"), 250 }, { "od", QStringLiteral("1.1.2012"), QDate(2012, 1, 1) },
+                { "do", QStringLiteral("31.3.2012"), QDate(2012, 3, 31) } }),
+            "NASLOV= 'Računi ''A'' od 1.1.2012 do 31.3.2012'", "Računi 'A' od 1.1.2012 do 31.3.2012",
+            "{Query knjiga izlaznih računa5.SKLADISTE}=3 AND {Query knjiga izlaznih računa5.IRA}=2 AND "
+            "{Query knjiga izlaznih računa5.GODINA}=2012 AND {Query knjiga izlaznih računa5.BROJ}>=1 AND "
+            "{Query knjiga izlaznih računa5.BROJ}<=250 AND {Query knjiga izlaznih računa5.DATUM}>=DATE(2012,1,1) AND "
+            "{Query knjiga izlaznih računa5.DATUM}<=DATE(2012,3,31)",
+            "" },
+        { "URA_Izvještaj", 1,
+            limitsOf({ skladiste1, { "godina", QStringLiteral("2012"), 2012 },
+                { "knjiga", QStringLiteral("Usluge"), 2 }, { "broj_od", QStringLiteral("5"), 5 },
+                { "broj_do", QStringLiteral("40"), 40 }, { "od", QStringLiteral("1.3.2012"), QDate(2012, 3, 1) },
+                { "do", QStringLiteral("31.3.2012"), QDate(2012, 3, 31) } }),
+            "NASLOV= 'Usluge od 1.3.2012 do 31.3.2012'", "Usluge od 1.3.2012 do 31.3.2012",
+            "{KNJIGE_ULAZNIH_RACUNA.URA}=2 AND {KNJIGE_ULAZNIH_RACUNA.REDNI BROJ}>=5 AND "
+            "{KNJIGE_ULAZNIH_RACUNA.REDNI BROJ}<=40 AND {KNJIGE_ULAZNIH_RACUNA.RAČUN DATUM}>=DATE(2012,3,1) AND "
+            "{KNJIGE_ULAZNIH_RACUNA.RAČUN DATUM}<=DATE(2012,3,31)",
+            "" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption);
-        const reports::CatalogueRow *row = reports::menuReport(QLatin1String(c.item), c.index);
+        const reports::CatalogueRow *row = reports::menuReport(QString::fromUtf8(c.item), c.index);
         ASSERT_TRUE(row) << c.item;
         const reports::ReportRun run = reports::prepareRun(*row, c.limits);
         EXPECT_EQ(reports::reportRequest(run).formulas, QStringList { QString::fromUtf8(c.naslov) });
