@@ -203,6 +203,9 @@ void VeltoMain::connectMenus()
 
     connect(
         menu(QStringLiteral("Pomoc")), &QMenu::aboutToShow, this, [] { kit::setStatusText(QStringLiteral(" Pomoć")); });
+    // Opened from the menu or as the popup of its toolbar button.
+    connect(menu(QStringLiteral("Cjenici")), &QMenu::aboutToShow, this,
+        [] { kit::setStatusText(QStringLiteral(" Cjenici")); });
     connect(menuAction(QStringLiteral("Pomoc_pomoc")), &QAction::triggered, this, [this] {
         kit::setStatusText(QStringLiteral(" Pomoć"));
         OtvoriPomoc(this);

@@ -10,6 +10,7 @@
 #include "reports/limits/reportlimitsdialog.h"
 #include "reports/limits/reportperioddialog.h"
 #include "reports/limits/reportpickers.h"
+#include "reports/limits/searchtextbox.h"
 #include "reports/prints/packagingcarddialog.h"
 #include "reports/prints/packagingdebtwindow.h"
 #include "reports/prints/stockstatedialog.h"
@@ -140,6 +141,24 @@ void askBookNumbersAndPeriod(const LimitHooks &, const CatalogueRow &row, const 
     run(parent, limits);
 }
 
+// The text to search the articles by, as typed: its * and ? are the
+// pattern's; nothing is added to it.
+template <const char *prompt> void askSearch(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+{
+    QWidget *parent = QApplication::activeWindow();
+    const std::optional<QString> trazi = askSearchText(parent, QString::fromUtf8(prompt),
+        QStringLiteral("Stanje na skladištu"), QStringLiteral("*"));
+    if (!trazi)
+        return;
+    LimitValues limits;
+    limits.set(QStringLiteral("trazi"), *trazi, *trazi);
+    run(parent, limits);
+}
+
+constexpr char byName[] = "Upišite tekst za pretraživanje po nazivu artikla";
+// The code users see (ARTIKLI.OPIS), which the prompt calls the description.
+constexpr char byCode[] = "Upišite tekst za pretraživanje po opisu artikla";
+
 void askPackagingAndPeriod(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     PackagingCardDialog::open([run](QWidget *dialog, const PackagingCardChoice &choice) {
@@ -198,6 +217,8 @@ const QList<LimitKind> &everyKind()
         { QStringLiteral("ambalaza_razdoblje"), { givenValue("ambalaza"), givenValue("od"), givenValue("do") },
             &askPackagingAndPeriod },
         { QStringLiteral("kupac_ambalaze"), { givenValue("kupac") }, &askPackagingCustomer },
+        { QStringLiteral("naziv_artikla"), { givenValue("trazi") }, &askSearch<byName> },
+        { QStringLiteral("sifra_artikla"), { givenValue("trazi") }, &askSearch<byCode> },
         { QStringLiteral("brojevi_razdoblje"),
             { givenValue("broj_od"), givenValue("broj_do"), givenValue("od"), givenValue("do") },
             &askNumbersAndPeriod, true },
