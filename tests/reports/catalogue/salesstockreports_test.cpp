@@ -337,6 +337,10 @@ QList<Item> everyItem()
             "Stanje na skladištu",
             { { "C'2", "Čokolada", "3,00", "30,00", "60,00" }, { "25,00", "60,00", "15,00" } }, {},
             stock + QStringList { "Banana" } },
+        // Typed quotes stay inside the pattern: no name is like this text.
+        { "Stanje1", 3, Asks::Search, QStringLiteral("x' OR {ARTIKLI.NAZIV} like '*"), 1, " Stanje na skladištu",
+            "Stanje na skladištu", "Stanje na skladištu", { { "Ukupno", "0,00", "0,00" } }, {},
+            stock + QStringList { "Banana", "Čokolada" } },
         // The till's price: 8,00 and 20,00 with 25 %.
         { "Stanje1", 5, Asks::Nothing, {}, 1, " Stanje na skladištu - samo prodajne cijene",
             "Stanje na skladištu - samo prodajne cijene", "Stanje na skladištu - samo prodajne cijene",
