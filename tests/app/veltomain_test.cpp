@@ -475,9 +475,12 @@ TEST_F(MainWindow, MenuItemsAnnounceTheirWork)
     ASSERT_EQ(warehouse.count(), 1);
     EXPECT_EQ(warehouse[0][0].toInt(), 1);
 
-    kit::setStatusText(QStringLiteral(" "));
-    emit window.menu(QStringLiteral("Pomoc"))->aboutToShow();
-    EXPECT_EQ(kit::statusText(), QStringLiteral(" Pomoć"));
+    // A submenu that names itself as it opens, whatever is chosen then.
+    for (const auto &[menu, status] : { std::pair { "Pomoc", " Pomoć" }, std::pair { "Cjenici", " Cjenici" } }) {
+        kit::setStatusText(QStringLiteral(" "));
+        emit window.menu(QLatin1String(menu))->aboutToShow();
+        EXPECT_EQ(kit::statusText(), s(status));
+    }
 }
 
 TEST_F(MainWindow, RecentItemsShowTheList)

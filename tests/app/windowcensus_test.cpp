@@ -352,7 +352,7 @@ const Row census[] = {
     {"Form178", "PDV_obrasci_Pregled"},
     {"Form201", "Knjizenje_zapisnik_porez"},
     // Reports.
-    {"Form33", "", "the previews of prints: the walk prints nothing"},
+    {"Form33", "Ispis_partnera"},
     {"FormReport", "", "a report its caller feeds: the walk prints nothing"},
     {"Form38", "Maloprodajni_racuni_od_do"},
     {"Form76", "PDV_obrasci_Prijava"},
@@ -360,6 +360,7 @@ const Row census[] = {
     {"Form142", "Form91/Command3"},
     {"Form143", "", "the reports of the invoice books"},
     {"Form172", "Rekapitulacija_artikala_po_racunima"},
+    {"InputBox", "Stanje1#3"},
     {"Form39", "Zaduzenost_ambalaze"},
     {"Form56", "Rek_prim_dob_art", nullptr,
      {{Focus, "opens on its first control, the list DBList1"}}},

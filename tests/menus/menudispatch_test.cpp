@@ -40,9 +40,10 @@ QHash<QString, QAction *> everyItem(QObject &context)
 {
     QHash<QString, QAction *> actions;
     menus::poveziIzbornik(
-        [&](const QString &name, int) {
+        [&](const QString &name, int index) {
             auto *action = new QAction(name, &context);
-            actions.insert(name, action);
+            // The further items of one name ("Stanje1#2") by their index.
+            actions.insert(index > 1 ? name + u'#' + QString::number(index) : name, action);
             return action;
         },
         &context);
@@ -352,7 +353,7 @@ TEST(MenuDispatch, ReportItemsAskTheirLimits)
         bool dayOnly;
     } cases[] = {{"Racuni_od_do", "Form88", false},
                  {"Rekapitulacija_artikala_po_racunima", "Form172", false},
-                 {"Stanje1", "Form172", true}};
+                 {"Stanje1#2", "Form172", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         QString shown;

@@ -7,6 +7,7 @@
 #include "purchasing/incominginvoicehandover.h"
 #include "purchasing/receivingnoteposting.h"
 #include "reports/catalogue/reportcatalogue.h"
+#include "state/programfolder.h"
 #include "support/linedcompany.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -111,6 +113,10 @@ class NumbersShown : public test::LinedCompany
 
 TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
 {
+    // The items that print at once (the stock, the partners, the services
+    // price list) open their previews from the program's own layouts.
+    setProgramFolder(test::programDir());
+    const auto programFolderBack = qScopeGuard([] { setProgramFolder(QString()); });
     QObject context;
     const QHash<QString, QAction *> items = menuItems(context);
 
