@@ -361,6 +361,8 @@ const Row census[] = {
     {"Form143", "", "the reports of the invoice books"},
     {"Form172", "Rekapitulacija_artikala_po_racunima"},
     {"InputBox", "Stanje1#3"},
+    {"Form162", "Ispis_koverti", nullptr,
+     {{Focus, "opens on its first control, the list List1"}}},
     {"Form39", "Zaduzenost_ambalaze"},
     {"Form56", "Rek_prim_dob_art", nullptr,
      {{Focus, "opens on its first control, the list DBList1"}}},

@@ -141,6 +141,25 @@ void askBookNumbersAndPeriod(const LimitHooks &, const CatalogueRow &row, const 
     run(parent, limits);
 }
 
+// "Ispis kuverti": the partners chosen, as marks.
+void askEnvelopePartners(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+{
+    QWidget *parent = QApplication::activeWindow();
+    LimitValues limits;
+    try {
+        db::Database db(state().PutanjaBaze);
+        PartnerPicker picker(PartnerPicker::Vrsta::Kuverte, db, popisPartnera(), parent);
+        picker.exec();
+        if (state().IzvjestajOdustani == -1)
+            return;
+        limits.oznake = { { Oznake::Partneri, picker.izbor() } };
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    run(parent, limits);
+}
+
 // The text to search the articles by, as typed: its * and ? are the
 // pattern's; nothing is added to it.
 template <const char *prompt> void askSearch(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
@@ -217,6 +236,7 @@ const QList<LimitKind> &everyKind()
         { QStringLiteral("ambalaza_razdoblje"), { givenValue("ambalaza"), givenValue("od"), givenValue("do") },
             &askPackagingAndPeriod },
         { QStringLiteral("kupac_ambalaze"), { givenValue("kupac") }, &askPackagingCustomer },
+        { QStringLiteral("kuverte"), {}, &askEnvelopePartners },
         { QStringLiteral("naziv_artikla"), { givenValue("trazi") }, &askSearch<byName> },
         { QStringLiteral("sifra_artikla"), { givenValue("trazi") }, &askSearch<byCode> },
         { QStringLiteral("brojevi_razdoblje"),

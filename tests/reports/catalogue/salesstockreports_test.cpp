@@ -18,6 +18,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -151,12 +152,12 @@ protected:
 };
 
 // How an item asks its limits, and what the test types there.
-enum class Asks { Nothing, Picker, Limits, Search };
+enum class Asks { Nothing, Picker, Limits, Search, Partners };
 
 // Runs the item's row; a picker is accepted (or cancelled) as it opens,
 // the number and date limits get 1 to 4 and March (after checking that
-// book 1's numbers are offered), the search box gets the text. The
-// messages shown meanwhile.
+// book 1's numbers are offered), the search box gets the text, the
+// envelopes' window Alfa and Gama. The messages shown meanwhile.
 QStringList runItem(const char *item, int index, Asks asks, const QString &search, bool cancel)
 {
     const reports::CatalogueRow *row = reports::menuReport(QLatin1String(item), index);
@@ -181,6 +182,17 @@ QStringList runItem(const char *item, int index, Asks asks, const QString &searc
                 EXPECT_EQ(box->windowTitle(), QStringLiteral("Stanje na skladištu"));
                 box->setTextValue(search);
                 cancel ? box->reject() : box->accept();
+                return;
+            }
+            if (dialog->objectName() == QLatin1String("Form162")) {
+                auto *list = test::child<QListView>(dialog, QStringLiteral("List1"));
+                EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
+                for (int row = 0; row < list->model()->rowCount(); ++row) {
+                    const QModelIndex entry = list->model()->index(row, list->modelColumn());
+                    if (QStringList { "Alfa", "Gama" }.contains(entry.data().toString()))
+                        list->selectionModel()->select(entry, QItemSelectionModel::Select);
+                }
+                test::child<QPushButton>(dialog, QLatin1String(cancel ? "Command2" : "Command1"))->click();
                 return;
             }
             ASSERT_EQ(dialog->objectName(), QStringLiteral("Form38"));
@@ -316,6 +328,9 @@ QList<Item> everyItem()
         { "Ispis_min_zal", 1, Asks::Nothing, {}, 1, " Ispis artikala ispod minimalne zalihe",
             "Ispis artikala ispod minimalne zalihe", "Artikli ispod minimalne zalihe",
             { { "B-1", "Banana", "6,00", "10,00", "4,00" } }, {}, { "Čokolada", "Ćevapi" } },
+        // An envelope to each partner chosen, none to the others.
+        { "Ispis_koverti", 1, Asks::Partners, {}, 1, " Ispis kuverti", "Ispis kuverti", "", { { "Alfa" }, { "Gama" } },
+            { "Alfa", "Gama" }, { "Beta", "Delta" } },
         // Every partner, whatever the warehouse.
         { "Ispis_partnera", 1, Asks::Nothing, {}, 2, " Ispis partnera", "Ispis partnera", "Popis partnera",
             { { "Alfa", "11111111111" }, { "Beta", "22222222222" }, { "Gama", "33333333333" },
@@ -409,6 +424,7 @@ TEST_F(SalesStockReports, ACancelPrintsNothing)
             " Izvještaj o prodaji sortiran po najboljim kupcima u odnosu na zaradu" },
         { "Prodaja_po_art_usl_promet", 1, Asks::Limits, {}, true,
             " Izvještaj o prodaji sortiran po najboljim artiklima / uslugama u odnosu na promet" },
+        { "Ispis_koverti", 1, Asks::Partners, {}, true, "" },
         { "Stanje1", 3, Asks::Search, QStringLiteral("b*"), true, " Stanje na skladištu" },
         { "Stanje1", 3, Asks::Search, QString(), false, " Stanje na skladištu" },
         { "Stanje1", 4, Asks::Search, QString(), false, " Stanje na skladištu" },
