@@ -1,6 +1,7 @@
 #include "reports/limits/searchtextbox.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 
 namespace velto::reports {
 
@@ -13,6 +14,9 @@ std::optional<QString> askSearchText(QWidget *parent, const QString &prompt, con
     box.setLabelText(prompt);
     box.setTextValue(answer);
     box.setInputMode(QInputDialog::TextInput);
+    // No name or code is longer.
+    if (auto *edit = box.findChild<QLineEdit *>())
+        edit->setMaxLength(255);
     if (box.exec() != QDialog::Accepted || box.textValue().isEmpty())
         return std::nullopt;
     return box.textValue();
