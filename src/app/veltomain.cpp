@@ -207,7 +207,9 @@ void VeltoMain::connectMenus()
     for (const auto &[opened, text] : { std::pair{ "Sifarnici", " Osnovni podaci" },
              std::pair{ "Knjizenje", " Knjiženja dokumenata" },
              std::pair{ "Pregledi", " Pregledi već proknjiženih dokumenata" }, std::pair{ "Grafikoni", " Grafikoni" },
-             std::pair{ "Pomoc", " Pomoć" } })
+             std::pair{ "Pomoc", " Pomoć" },
+             // opened from the menu or as the popup of its toolbar button
+             std::pair{ "Cjenici", " Cjenici" } })
         connect(menu(name(opened)), &QMenu::aboutToShow, this,
             [statusText = name(text)] { kit::setStatusText(statusText); });
     connect(menuAction(QStringLiteral("Pomoc_pomoc")), &QAction::triggered, this, [this] {

@@ -28,6 +28,7 @@ const Kind &kindNamed(const QString &naziv)
     static const std::array kinds{
         Kind{QStringLiteral("Veleprodajni račun"), racuni, QStringLiteral(" AND \"UVJET PRODAJE\" <> 1")},
         Kind{QStringLiteral("Maloprodajni račun"), racuni, QStringLiteral(" AND \"UVJET PRODAJE\" = 1")},
+        Kind{QStringLiteral("Račun"), racuni, QStringLiteral(" AND IRA = 1")},
         Kind{QStringLiteral("Primka"), {"PRIMKE", "\"BROJ PRIMKE\""}, {}},
         Kind{QStringLiteral("Izmjena cijena"), counterOf(Dokument::IzmjenaCijena), {}},
         Kind{QStringLiteral("Međuskladišnica"), counterOf(Dokument::Meduskladisnica), {}},

@@ -15,7 +15,8 @@ namespace velto::core {
 // The lowest and the highest number of a kind of document of the warehouse
 // and year; 0 when there is none. The kind is named as the report menus name
 // it, exactly ("Veleprodajni račun", "Primka", "Međuskladišnica", ...); an
-// unknown name is an error. "KPI", the book of receipts and expenditures,
+// unknown name is an error. "Račun" is an invoice of book 1 of every terms
+// of sale. "KPI", the book of receipts and expenditures,
 // counts its entries per year over all warehouses: its next entry number is
 // ZadnjiBrojDokumenta + 1.
 int PrviBrojDokumenta(db::Database &db, int skladiste, int godina, const QString &vrsta);

@@ -15,14 +15,21 @@ ReadOnlyTransaction::ReadOnlyTransaction(Database &db)
 {
     if (!m_db.onServer()) {
         // A file has no read-only transaction; the connection itself reads
-        // only for a while, also inside a transaction already open.
+        // only for a while, also inside a transaction already open. Outside
+        // one, a transaction of its own keeps every read of the work on one
+        // state of the file.
         m_wasQueryOnly = m_db.scalar(QStringLiteral("PRAGMA query_only")).toInt() != 0;
         if (!m_wasQueryOnly)
             m_db.exec(QStringLiteral("PRAGMA query_only = ON"));
+        if (m_level == 0) {
+            m_db.exec(QStringLiteral("BEGIN"));
+            ++m_db.m_transactionDepth;
+        }
         return;
     }
     if (m_level == 0) {
-        m_db.exec(QStringLiteral("BEGIN READ ONLY"));
+        // Every statement of the work reads the same state of the company.
+        m_db.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
     } else {
         m_db.exec(QStringLiteral("SAVEPOINT ") + savepointName(m_level));
         // Rolling back to the savepoint makes the transaction writable again.
@@ -36,6 +43,11 @@ ReadOnlyTransaction::~ReadOnlyTransaction()
 {
     try {
         if (!m_db.onServer()) {
+            if (m_level == 0) {
+                --m_db.m_transactionDepth;
+                // Nothing was written: ending it keeps nothing.
+                m_db.exec(QStringLiteral("COMMIT"));
+            }
             if (!m_wasQueryOnly)
                 m_db.exec(QStringLiteral("PRAGMA query_only = OFF"));
             return;

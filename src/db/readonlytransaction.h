@@ -9,7 +9,9 @@ class Database;
 // Work that may only read, as a report's query: while it lasts the engine
 // refuses every write with DbError::Cause::ReadOnly (a file's connection
 // runs under query_only, a server's in a READ ONLY transaction, or a
-// savepoint made read-only inside a transaction already open). It ends
+// savepoint made read-only inside a transaction already open). Begun
+// outside a transaction, every read inside it sees one state of the
+// company, whatever other instances commit meanwhile. It ends
 // without keeping anything: a server's transaction is rolled back, a
 // file's connection writes again, and the writes of a transaction around
 // it stay.

@@ -482,6 +482,7 @@ TEST_F(MainWindow, MenuItemsAnnounceTheirWork)
     } menus[] = {
         { "Pomoc", " Pomoć" },
         { "Grafikoni", " Grafikoni" },
+        { "Cjenici", " Cjenici" },
         { "Sifarnici", " Osnovni podaci" },
         { "Knjizenje", " Knjiženja dokumenata" },
         { "Pregledi", " Pregledi već proknjiženih dokumenata" },

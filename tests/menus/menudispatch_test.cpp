@@ -360,7 +360,7 @@ TEST(MenuDispatch, ReportItemsAskTheirLimits)
         bool dayOnly;
     } cases[] = {{"Racuni_od_do", "Form88", false},
                  {"Rekapitulacija_artikala_po_racunima", "Form172", false},
-                 {"Stanje1", "Form172", true}};
+                 {"Stanje1#2", "Form172", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         QString shown;

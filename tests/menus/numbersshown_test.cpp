@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -125,6 +126,10 @@ protected:
 
 TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
 {
+    // The items that print at once (the stock, the partners, the services
+    // price list) open their previews from the program's own layouts.
+    setProgramFolder(test::programDir());
+    const auto programFolderBack = qScopeGuard([] { setProgramFolder(QString()); });
     QObject context;
     const QHash<QString, QAction *> items = menuItems(context);
 

@@ -11,6 +11,7 @@
 #include "reports/limits/reportlimitsdialog.h"
 #include "reports/limits/reportperioddialog.h"
 #include "reports/limits/reportpickers.h"
+#include "reports/limits/searchtextbox.h"
 #include "reports/prints/bookprints.h"
 #include "reports/prints/packagingcarddialog.h"
 #include "reports/prints/packagingdebtwindow.h"
@@ -230,6 +231,43 @@ template <DebtSide side> void markEveryDebtor(const LimitHooks &, const Catalogu
     run(QApplication::activeWindow(), limits);
 }
 
+// "Ispis kuverti": the partners chosen, as marks.
+void askEnvelopePartners(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+{
+    QWidget *parent = QApplication::activeWindow();
+    LimitValues limits;
+    try {
+        db::Database db(state().PutanjaBaze);
+        PartnerPicker picker(PartnerPicker::Vrsta::Kuverte, db, popisPartnera(), parent);
+        picker.exec();
+        if (state().IzvjestajOdustani == -1)
+            return;
+        limits.oznake = { { Oznake::Partneri, picker.izbor() } };
+    } catch (const Error &error) {
+        kit::showError(parent, error);
+        return;
+    }
+    run(parent, limits);
+}
+
+// The text to search the articles by, as typed: its * and ? are the
+// pattern's; nothing is added to it.
+template <const char *prompt> void askSearch(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+{
+    QWidget *parent = QApplication::activeWindow();
+    const std::optional<QString> trazi = askSearchText(parent, QString::fromUtf8(prompt),
+        QStringLiteral("Stanje na skladištu"), QStringLiteral("*"));
+    if (!trazi)
+        return;
+    LimitValues limits;
+    limits.set(QStringLiteral("trazi"), *trazi, *trazi);
+    run(parent, limits);
+}
+
+constexpr char byName[] = "Upišite tekst za pretraživanje po nazivu artikla";
+// The code users see (ARTIKLI.OPIS), which the prompt calls the description.
+constexpr char byCode[] = "Upišite tekst za pretraživanje po opisu artikla";
+
 void askPackagingAndPeriod(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     PackagingCardDialog::open([run](QWidget *dialog, const PackagingCardChoice &choice) {
@@ -288,6 +326,9 @@ const QList<LimitKind> &everyKind()
         { QStringLiteral("ambalaza_razdoblje"), { givenValue("ambalaza"), givenValue("od"), givenValue("do") },
             &askPackagingAndPeriod },
         { QStringLiteral("kupac_ambalaze"), { givenValue("kupac") }, &askPackagingCustomer },
+        { QStringLiteral("kuverte"), {}, &askEnvelopePartners },
+        { QStringLiteral("naziv_artikla"), { givenValue("trazi") }, &askSearch<byName> },
+        { QStringLiteral("sifra_artikla"), { givenValue("trazi") }, &askSearch<byCode> },
         { QStringLiteral("brojevi_razdoblje"),
             { givenValue("broj_od"), givenValue("broj_do"), givenValue("od"), givenValue("do") },
             &askNumbersAndPeriod, true },

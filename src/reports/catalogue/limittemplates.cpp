@@ -98,6 +98,10 @@ QString formulaValue(const QString &name, const LimitValue &limit)
 {
     if (limit.value.typeId() == QMetaType::QDate)
         return datumCR(limit.value.toDate());
+    // A text the user typed to search by: only ever the content of a quoted
+    // literal, its quotes doubled, so that it cannot reach past it.
+    if (limit.value.typeId() == QMetaType::QString)
+        return u'\'' + limit.value.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
     bool number = false;
     limit.value.toLongLong(&number);
     if (!number)

@@ -1,6 +1,7 @@
 #include "reports/engine/report.h"
 
 #include "db/error.h"
+#include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
 #include "reports/engine/printerfailure.h"
 #include "reports/engine/reportdata.h"
@@ -18,7 +19,8 @@ Report makeReport(db::Database &db, const ReportRequest &request)
     report.layout = readLayout(layoutPath(request.name));
     const SqlCondition selection = parseSelection(request.selection);
     const ReportData data = readReportData(db, report.layout, selection, request.oznake);
-    report.pages = layOutPages(report.layout, titleOf(report.layout, parseFormulas(request.formulas)), data);
+    // Labels (the envelopes of chosen partners) as labels, lists as lists.
+    report.pages = layOutReportPages(report.layout, parseFormulas(request.formulas), data, {});
     return report;
 }
 

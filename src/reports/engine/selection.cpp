@@ -88,10 +88,37 @@ private:
             throw Error(QStringLiteral("Neispravan uvjet izvještaja: više od %1 usporedbi.").arg(maxSelectionTerms));
         const QString name = field();
         skipBlanks();
+        if (word(QStringLiteral("LIKE"))) {
+            skipBlanks();
+            if (atEnd() || (m_text.at(m_pos) != u'\'' && m_text.at(m_pos) != u'"'))
+                refuse();
+            values << likePattern(quoted(m_text.at(m_pos)).toString());
+            // Either engine compares the letters as one case, as the
+            // reports were designed with.
+            return QStringLiteral("UPPER(COALESCE(") + name + QStringLiteral(", '')) LIKE UPPER(?) ESCAPE '!'");
+        }
         const QString op = comparisonOperator();
         skipBlanks();
         values << value();
         return name + u' ' + op + QStringLiteral(" ?");
+    }
+
+    // The pattern of the formula's like, * any text and ? one letter, as
+    // the pattern of SQL's LIKE: every other letter stands for itself.
+    static QString likePattern(const QString &pattern)
+    {
+        QString sql;
+        for (const QChar c : pattern) {
+            if (c == u'*')
+                sql += u'%';
+            else if (c == u'?')
+                sql += u'_';
+            else if (c == u'%' || c == u'_' || c == u'!')
+                sql += u'!' + QString(c);
+            else
+                sql += c;
+        }
+        return sql;
     }
 
     // {TABLE.FIELD} as an SQL name; names with a blank or a symbol are

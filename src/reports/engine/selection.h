@@ -26,7 +26,8 @@ struct SqlCondition
 // A selection formula: conditions "{TABLE.FIELD} op value" joined by AND
 // and OR (AND binds closer) and grouped in parentheses, op one of = <> < <= > >=, value a number, a quoted text ('...' or "...",
 // the quote doubled inside), DATE(year,month,day), or TRUE or FALSE as a
-// yes/no column holds them. An empty formula
+// yes/no column holds them; or "{TABLE.FIELD} like 'pattern'", * standing
+// for any text and ? for one letter, the letters of either case. An empty formula
 // gives an empty condition. Throws velto::Error for anything else, for
 // parentheses nested deeper than maxSelectionDepth, more comparisons than
 // maxSelectionTerms, a number no 64-bit integer or double holds, and a NUL

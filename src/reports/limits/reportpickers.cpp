@@ -318,23 +318,32 @@ PartnerPicker::PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList
                  : nullptr)
     , acceptButton(vrsta == Vrsta::Duznici
                        ? kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja o dužnicima")
+                       : vrsta == Vrsta::Kuverte
+                       ? kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za ispis kuverti")
                        : kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu cirkularnog pisma"))
     , cancelButton(vrsta == Vrsta::Duznici
                        ? kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja")
+                       : vrsta == Vrsta::Kuverte
+                       ? kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od ispisa kuverti")
                        : kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od cirkularnog pisma"))
     , m_vrsta(vrsta)
 {
     const bool duznici = vrsta == Vrsta::Duznici;
-    setObjectName(duznici ? QStringLiteral("Form93") : QStringLiteral("Form140"));
-    setWindowTitle(duznici ? QStringLiteral("Izbor dužnika") : QStringLiteral("Izbor partnera"));
+    const bool kuverte = vrsta == Vrsta::Kuverte;
+    setObjectName(duznici ? QStringLiteral("Form93") : kuverte ? QStringLiteral("Form162") : QStringLiteral("Form140"));
+    setWindowTitle(duznici  ? QStringLiteral("Izbor dužnika")
+                   : kuverte ? QStringLiteral("Ispis kuverti")
+                             : QStringLiteral("Izbor partnera"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     state().IzvjestajOdustani = 0;
     partnerList->setObjectName(QStringLiteral("List1"));
     partnerList->setToolTip(
-        duznici ? QStringLiteral("Izaberite dužnike za koje želite izvještaj (koristite CTRL za višestruki izbor)")
-                : QStringLiteral("Izaberite partnere za koje želite cirkularno pismo (koristite CTRL za višestruki izbor)"));
+        duznici   ? QStringLiteral("Izaberite dužnike za koje želite izvještaj (koristite CTRL za višestruki izbor)")
+        : kuverte ? QStringLiteral("Izaberite partnere za koje želite ispis kuverti (koristite CTRL za višestruki izbor)")
+                  : QStringLiteral("Izaberite partnere za koje želite cirkularno pismo (koristite CTRL za višestruki izbor)"));
     partnerList->read(db, partneri, sifra, naziv);
-    partnerList->chooseAll();
+    if (!kuverte)
+        partnerList->chooseAll();
 
     kit::placeOnArea(this, clientArea(), 0.1, 0.35, 0.8, 0.5);
     auto *proportions = new kit::Proportions(this);

@@ -105,14 +105,15 @@ private:
 };
 
 // "Izbor dužnika" (Form93, with a period) and "Izbor partnera" (Form140):
-// the partners of a list, every one chosen as it opens. "Prihvati" hands
+// the partners of a list, every one chosen as it opens; "Ispis kuverti"
+// (Form162): every partner, none chosen as it opens. "Prihvati" hands
 // back the choice (and the period in the report limits); "Odustani", Esc
 // and the window's close box set IzvjestajOdustani to -1.
 class PartnerPicker : public QDialog
 {
     Q_OBJECT
 public:
-    enum class Vrsta { Duznici, Partneri };
+    enum class Vrsta { Duznici, Partneri, Kuverte };
     // The list's columns are SIFRA and NAZIV. Throws velto::Error.
     PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList &partneri, QWidget *parent = nullptr);
     ~PartnerPicker() override;

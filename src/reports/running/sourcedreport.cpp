@@ -1,6 +1,7 @@
 #include "reports/running/sourcedreport.h"
 
 #include "db/database.h"
+#include "db/readonlytransaction.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/reporterror.h"
@@ -90,6 +91,9 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
     db::Database &mainDb = connections.open(mainFile);
+    // The report and its subreports read one state of the company: a
+    // posting of another instance meanwhile shows in all or in none.
+    const db::ReadOnlyTransaction snapshot(mainDb);
     ReportData data = dataOf(mainDb, report.layout, main);
     try {
         addLineFormulas(data, report.layout.lineFormulas, formulas, {&mainDb, main.naplata});

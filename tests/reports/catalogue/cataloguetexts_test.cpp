@@ -110,6 +110,20 @@ TEST(CatalogueTexts, TheMenusReportsNameTheChoiceAndSelectTheLimits)
             "{Query stanje skladišta na dan 1.SKLADISTE}=1 AND {Query stanje skladišta na dan 1.GODINA}=2007 AND "
             "{GRUPE_A.SIFRA}=7 AND {Query stanje skladišta na dan 1.DATUM}<=DATE(2007,4,1)",
             nullptr },
+        // The text typed to search by stays one quoted literal, whatever
+        // quotes it holds.
+        { "Stanje1", 3, limitsOf({ skladiste1, godina2007, { "trazi", QStringLiteral("*O'Reilly*"), QStringLiteral("*O'Reilly*") } }),
+            "NASLOV= ''", "Stanje na skladištu",
+            "{ARTIKLI.NAZIV} like '*O''Reilly*' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2007", nullptr },
+        { "Prodaja_po_art_usl_promet", 1,
+            limitsOf({ skladiste1, godina2007, od, doDana, { "broj_od", QStringLiteral("3"), 3 },
+                { "broj_do", QStringLiteral("40"), 40 } }),
+            "NASLOV= 'Izvještaj o prodaji sortiran po najboljim artiklima / uslugama u odnosu na promet od 5.3.2007 "
+            "do 12.11.2007'",
+            "Izvještaj o prodaji sortiran po najboljim artiklima / uslugama u odnosu na promet",
+            "{RACUNI.SKLADISTE}=1 AND {RACUNI.GODINA}=2007 AND {RACUNI.BROJ RACUNA}>=3 AND {RACUNI.BROJ RACUNA}<=40 "
+            "AND {RACUNI.DATUM}>=DATE(2007,3,5) AND {RACUNI.DATUM}<=DATE(2007,11,12)",
+            nullptr },
         { "Rekapitulacija_artikala_po_racunima", 1,
             limitsOf({ skladiste1, godina2007, od, doDana, { "grupa", QStringLiteral("Odjeća"), 3 } }),
             "NASLOV= 'Rekapitulacija artikala po računima za grupu artikala Odjeća od 5.3.2007 do 12.11.2007'",

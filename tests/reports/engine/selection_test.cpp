@@ -69,6 +69,43 @@ TEST(Selection, FieldsOfThePrintsFindTheirColumns)
     }
 }
 
+// A like pattern finds its names in either case of the letters: * any
+// text, ? one letter, and every other letter (% and _ too) itself; an
+// article without a code is an empty code.
+TEST(Selection, ALikeMatchesItsPatternAndNothingElse)
+{
+    test::TempCompany company;
+    for (const auto &[opis, naziv] : {std::pair{"V1", "Vijak 10%"}, std::pair{"V2", "Vijak 100"},
+                                      std::pair{"V3", "vijak_a"}, std::pair{"", "O'Neil"}})
+        company.db().exec(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV) VALUES (?, ?)"),
+                          {*opis ? QVariant(QString::fromLatin1(opis)) : QVariant(), QString::fromLatin1(naziv)});
+    const struct
+    {
+        const char *formula;
+        const char *found;
+    } cases[] = {
+        {"{ARTIKLI.NAZIV} like 'vijak*'", "Vijak 10%|Vijak 100|vijak_a"},
+        {"{ARTIKLI.NAZIV} like '*10%'", "Vijak 10%"},
+        {"{ARTIKLI.NAZIV} like 'VIJAK?A'", "vijak_a"},
+        {"{ARTIKLI.NAZIV} like '*_*'", "vijak_a"},
+        {"{ARTIKLI.NAZIV} like 'o''*'", "O'Neil"},
+        {"{ARTIKLI.NAZIV} LIKE \"*!*\"", ""},
+        {"{ARTIKLI.OPIS} like '*'", "O'Neil|Vijak 10%|Vijak 100|vijak_a"},
+        {"{ARTIKLI.OPIS} like 'v*' AND {ARTIKLI.NAZIV} like '*0'", "Vijak 100"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.formula);
+        reports::ReportLayout layout;
+        layout.query = QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE {selection} AND NAZIV IS NOT NULL");
+        QStringList found;
+        for (const QVariantList &row :
+             reports::readReportData(company.db(), layout, reports::parseSelection(QString::fromUtf8(c.formula))).rows)
+            found << row.value(0).toString();
+        found.sort();
+        EXPECT_EQ(found.join(u'|').toStdString(), c.found);
+    }
+}
+
 TEST(Selection, RefusesWhatItCannotBind)
 {
     const char *hostile[] = {

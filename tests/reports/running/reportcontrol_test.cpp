@@ -3,8 +3,12 @@
 #include "reports/engine/selection.h"
 #include "reports/printfixture.h"
 #include "reports/running/reportcontrol.h"
+#include "reports/running/printparts.h"
 #include "reports/running/reportsteps.h"
 
+#include <memory>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -90,6 +94,49 @@ TEST_F(ControlRun, SelectionValuesWithQuotesOrSemicolonsSelectOnlyTheirRows)
                                   {QStringLiteral("O'Brien; DROP TABLE PARTNERI"), QStringLiteral("Obrt Alfa")})
                   .toInt(),
               2);
+}
+
+// A report and its subreport read one state of the company: goods that
+// another instance receives while the rows are being priced (between the
+// two reads) show in neither, so the stock and its sum agree.
+TEST_F(ControlRun, AReportAndItsSubreportReadOneStateOfTheCompany)
+{
+    writeLayout(QStringLiteral("zaliha.rpt"), QStringLiteral(R"(head: 0 | 0 | 184 | bold | Zaliha
+body: 10
+query: SELECT NABAVE.SKLADISTE, NABAVE.GODINA, NABAVE.BROJ_PRIMKE, NABAVE.SIFRA_ARTIKLA, NABAVE.KOLICINA,
+         NABAVE."VELEPRODAJNA CIJENA" AS CIJENA, 0 AS MARZA, 0 AS STOPA
+       FROM NABAVE WHERE {selection}
+lineformula: MPC | CijenaNaplate(SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, CIJENA, MARZA, STOPA)
+column: KOLICINA | Količina | 30 | #,##0.00
+table:
+subreport: zaliha_sum.rpt
+)"));
+    writeLayout(QStringLiteral("zaliha_sum.rpt"), QStringLiteral(R"(query: SELECT SUM(NABAVE.KOLICINA) AS UKUPNO FROM NABAVE WHERE {selection}
+column: UKUPNO | Ukupno | 30 | #,##0.00
+)"));
+    const QString lot = QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA,"
+                                       " \"VELEPRODAJNA CIJENA\") VALUES (1, 2012, ?, 7, ?, 10)");
+    company.db().exec(lot, {1, 2});
+    const std::unique_ptr<db::Database> other = company.openAnother();
+    bool received = false;
+    control.setTillPrices([&](db::Database &, int, int, int, int) -> std::optional<double> {
+        if (!std::exchange(received, true))
+            other->exec(lot, {2, 3});
+        return 10.0;
+    });
+    const QString selection = QStringLiteral("{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012");
+    control.setSelectionFormula(selection);
+    control.setReportFileName(reports::reportFile(QStringLiteral("zaliha.rpt")));
+    reports::setSubreport(control, QStringLiteral("zaliha_sum.rpt"), selection);
+    printed.clear();
+    control.setAction(1);
+    ASSERT_TRUE(received);
+    QStringList cells;
+    for (const reports::ReportLine &line : printed.value(0).pages.value(0).lines)
+        if (line.kind == reports::ReportLine::Kind::Row)
+            cells << line.cells;
+    EXPECT_EQ(cells.join(u'|').toStdString(), "2,00|2,00");
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE")).toInt(), 5);
 }
 
 TEST_F(ControlRun, FailuresComeWithTheirNumbers)
