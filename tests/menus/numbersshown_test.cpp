@@ -172,7 +172,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // period alone.
     for (const reports::CatalogueRow &row : reports::menuReports())
         if (row.limits == QLatin1String("brojevi_razdoblje") || row.limits == QLatin1String("knjiga_brojevi_razdoblje")
-            || row.limits == QLatin1String("razdoblje"))
+            || row.limits == QLatin1String("razdoblje") || row.limits == QLatin1String("brojevi_racuna_razdoblje"))
             dialogOnly += items.contains(row.item) ? 1 : 0;
     EXPECT_GE(windows, int(items.size() - dialogOnly));
     // The document windows showed their lines.
