@@ -14,6 +14,10 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <optional>
 
 namespace velto::reports {
 
@@ -116,6 +120,135 @@ bool isTableLine(Kind kind)
     return kind == Kind::Header || kind == Kind::Row || kind == Kind::GroupTotal || kind == Kind::GrandTotal;
 }
 
+// What kerning may add to a text's width beyond the sum of its characters'
+// advances: a text that fits by that sum with this room to spare fits as
+// the layout sets it, and needs no measuring of its own.
+constexpr qreal kerningRoom = 2;
+
+// The widths of texts in the font of a kind of line, as the sums of their
+// characters' advances, each character measured once: a long report's
+// cells are checked this way rather than laid out one by one.
+class CharacterAdvances
+{
+public:
+    // The sum; negative for a text with a character beyond the cached ones
+    // or a line break, or of a line that is no table line, which is
+    // measured as it is set.
+    qreal of(Kind kind, const QString &text)
+    {
+        if (!isTableLine(kind))
+            return -1;
+        Font &font = fontFor(kind);
+        qreal sum = 0;
+        for (const QChar c : text) {
+            const char16_t code = c.unicode();
+            if (code >= cached || code == u'\n')
+                return -1;
+            qreal &advance = font.advances[code];
+            if (advance < 0)
+                advance = font.metrics.horizontalAdvance(c);
+            sum += advance;
+        }
+        return sum;
+    }
+
+    // The exact width of a number or a date as it is set: the sum of its
+    // characters' advances where the font sets its digits and signs
+    // without kerning between any two of them (checked pair by pair);
+    // negative for any other text or font.
+    qreal ofFigures(Kind kind, const QString &text)
+    {
+        Font &font = fontFor(kind);
+        if (!font.plainFigures) {
+            font.plainFigures = true;
+            for (const QChar a : figures)
+                for (const QChar b : figures)
+                    if (std::abs(font.metrics.horizontalAdvance(QString(a) + b)
+                                 - font.metrics.horizontalAdvance(a) - font.metrics.horizontalAdvance(b)) > 1e-6)
+                        *font.plainFigures = false;
+        }
+        if (!*font.plainFigures || text.isEmpty())
+            return -1;
+        for (const QChar c : text)
+            if (!figures.contains(c))
+                return -1;
+        return of(kind, text);
+    }
+
+    // More than the widest piece between the places where a text's lines
+    // may break, as the sums of its words': a line breaks after a blank
+    // between letters and digits at least. Negative where a blank stands
+    // by anything else, or for a text not summed.
+    qreal widestWordAtMost(Kind kind, const QString &text)
+    {
+        qreal widest = 0;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u' ')
+                continue;
+            if (i < text.size()
+                && ((i > 0 && !text[i - 1].isLetterOrNumber() && text[i - 1] != u' ')
+                    || (i + 1 < text.size() && !text[i + 1].isLetterOrNumber() && text[i + 1] != u' ')))
+                return -1;
+            const qreal word = of(kind, text.mid(from, i - from));
+            if (word < 0)
+                return -1;
+            widest = std::max(widest, word);
+            from = i + 1;
+        }
+        return widest + kerningRoom;
+    }
+
+    // Whether every cell's text takes one line of its cell: by the sum of
+    // its characters, or where that comes too near the cell's width to
+    // tell, by the text's own width as it is set.
+    bool fitOneLine(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
+    {
+        for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
+            const qreal room = cellBox(spans[i]).width();
+            if (const qreal exact = ofFigures(kind, cells[i]); exact >= 0) {
+                if (exact > room)
+                    return false;
+                continue;
+            }
+            const qreal width = of(kind, cells[i]);
+            if (width < 0 || width - kerningRoom > room)
+                return false;
+            if (width + kerningRoom > room && fontFor(kind).metrics.horizontalAdvance(cells[i]) > room)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr char16_t cached = 0x250; // Latin, the Croatian letters among them
+    // What the numbers and dates of the cells are written with.
+    static constexpr QStringView figures = u"0123456789.,-";
+    struct Font
+    {
+        explicit Font(Kind kind)
+            : metrics(fontOf(kind))
+        {
+            std::fill(std::begin(advances), std::end(advances), -1.0);
+        }
+        QFontMetricsF metrics;
+        qreal advances[cached];
+        std::optional<bool> plainFigures;
+    };
+
+    Font &fontFor(Kind kind)
+    {
+        // A row is set in the regular font, the other table lines in bold.
+        std::unique_ptr<Font> &font = kind == Kind::Row ? m_regular : m_bold;
+        if (!font)
+            font = std::make_unique<Font>(kind);
+        return *font;
+    }
+
+    std::unique_ptr<Font> m_regular;
+    std::unique_ptr<Font> m_bold;
+};
+
 // Lays the lines out page by page.
 class PageBuilder
 {
@@ -124,6 +257,7 @@ public:
         : m_layout(layout)
         , m_title(title)
         , m_widths(widths)
+        , m_spans(columnSpans(widths, 0, 0))
     {
     }
 
@@ -157,8 +291,10 @@ private:
         add(Kind::Header, captions, columnsHeight(Kind::Header, captions));
     }
 
-    qreal columnsHeight(Kind kind, const QStringList &cells) const
+    qreal columnsHeight(Kind kind, const QStringList &cells)
     {
+        if (m_advances.fitOneLine(kind, cells, m_spans))
+            return heightOf(kind);
         return wrappedLineHeight(kind, cells, columnSpans(m_widths, 0, heightOf(kind)), heightOf(kind));
     }
 
@@ -187,6 +323,8 @@ private:
     const ReportLayout &m_layout;
     const QString m_title;
     const QList<qreal> m_widths;
+    const QList<QRectF> m_spans; // across the page, for the widths of the cells
+    CharacterAdvances m_advances;
     QList<ReportPage> m_pages;
     qreal m_top = 0;
 };
@@ -289,12 +427,26 @@ QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableC
 
     QList<qreal> needed(widths.size(), 0.0);
     const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
+    CharacterAdvances advances;
     for (const TableCells &line : lines) {
-        const QFontMetricsF metrics(fontOf(line.kind));
+        std::optional<QFontMetricsF> metrics;
         for (qsizetype i = 0; i < needed.size() && i < line.cells.size(); ++i) {
-            // A number is read whole: it never breaks at its separators.
+            // A number or a date never breaks: its width is its figures'.
+            if (const qreal exact = advances.ofFigures(line.kind, line.cells[i]); exact >= 0) {
+                needed[i] = std::max(needed[i], exact - padding);
+                continue;
+            }
+            // A cell no wider whole than the widest so far needs no more.
             const bool whole = line.kind != Kind::Header && columns[i].isNumber();
-            const qreal width = whole ? metrics.horizontalAdvance(line.cells[i]) : widestPiece(line.cells[i], metrics);
+            const qreal sum = whole ? advances.of(line.kind, line.cells[i]) : 0;
+            const qreal quick = whole ? (sum < 0 ? -1 : sum + kerningRoom)
+                                      : advances.widestWordAtMost(line.kind, line.cells[i]);
+            if (quick >= 0 && quick - padding <= needed[i])
+                continue;
+            if (!metrics)
+                metrics.emplace(fontOf(line.kind));
+            // A number is read whole: it never breaks at its separators.
+            const qreal width = whole ? metrics->horizontalAdvance(line.cells[i]) : widestPiece(line.cells[i], *metrics);
             needed[i] = std::max(needed[i], width - padding);
         }
     }
