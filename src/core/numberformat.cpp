@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace velto::core {
 
@@ -20,18 +22,6 @@ const QChar decimalSeparator = u',';
 bool isDigitPlaceholder(QChar c)
 {
     return c == u'0' || c == u'#';
-}
-
-QString groupThousands(const QString &digits)
-{
-    QString grouped;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            grouped += groupSeparator;
-        grouped += digits[i];
-    }
-    return grouped;
 }
 
 // A typed number: a sign, the whole part either plain or grouped in threes
@@ -123,22 +113,45 @@ QString formatNumber(double value, const QString &format)
         return p.prefix.isEmpty() ? plainNumber(value) : p.prefix;
 
     const double rounded = roundTo(value, p.maxDecimals);
-    const QString digits = QString::number(std::abs(rounded), 'f', p.maxDecimals);
-    const qsizetype point = digits.indexOf(u'.');
-    QString integers = point < 0 ? digits : digits.left(point);
-    QString decimals = p.maxDecimals > 0 && point >= 0 ? digits.mid(point + 1) : QString();
-    while (decimals.size() > p.minDecimals && decimals.endsWith(u'0'))
-        decimals.chop(1);
-    if (integers == u"0" && p.minIntegers == 0)
-        integers.clear();
-    while (integers.size() < p.minIntegers)
-        integers.prepend(u'0');
+    // The plain digits, as printf's "%.*f" writes them (exactly rounded).
+    char buffer[512];
+    const std::to_chars_result written
+        = std::to_chars(buffer, buffer + sizeof buffer, std::abs(rounded), std::chars_format::fixed, p.maxDecimals);
+    QByteArray longer;
+    if (written.ec != std::errc())
+        longer = QByteArray::number(std::abs(rounded), 'f', p.maxDecimals);
+    const std::string_view digits = written.ec == std::errc()
+        ? std::string_view(buffer, std::size_t(written.ptr - buffer))
+        : std::string_view(longer.constData(), std::size_t(longer.size()));
+    const std::size_t point = digits.find('.');
+    std::string_view integers = digits.substr(0, point);
+    std::string_view decimals = p.maxDecimals > 0 && point != std::string_view::npos ? digits.substr(point + 1)
+                                                                                  : std::string_view();
+    while (qsizetype(decimals.size()) > p.minDecimals && decimals.back() == '0')
+        decimals.remove_suffix(1);
+    if (integers == "0" && p.minIntegers == 0)
+        integers = {};
 
-    QString text = p.grouping ? groupThousands(integers) : integers;
-    if (!decimals.isEmpty())
-        text += decimalSeparator + decimals;
-    const bool negative = rounded < 0;
-    return (negative ? QStringLiteral("-") : QString()) + p.prefix + text + p.suffix;
+    QString text;
+    text.reserve(qsizetype(integers.size() + decimals.size()) * 4 / 3 + p.minIntegers + p.prefix.size()
+                 + p.suffix.size() + 3);
+    if (rounded < 0)
+        text += u'-';
+    text += p.prefix;
+    const qsizetype n = std::max(qsizetype(integers.size()), qsizetype(p.minIntegers));
+    const qsizetype zeros = n - qsizetype(integers.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p.grouping && i > 0 && (n - i) % 3 == 0)
+            text += groupSeparator;
+        text += i < zeros ? u'0' : QChar(char16_t(integers[std::size_t(i - zeros)]));
+    }
+    if (!decimals.empty()) {
+        text += decimalSeparator;
+        for (const char c : decimals)
+            text += QChar(char16_t(c));
+    }
+    text += p.suffix;
+    return text;
 }
 
 QString currencyFormat()

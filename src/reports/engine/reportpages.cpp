@@ -6,6 +6,7 @@
 #include "reports/engine/barcode128.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
@@ -18,6 +19,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velto::reports {
 
@@ -144,59 +146,76 @@ public:
             const char16_t code = c.unicode();
             if (code >= cached || code == u'\n')
                 return -1;
-            qreal &advance = font.advances[code];
-            if (advance < 0)
-                advance = font.metrics.horizontalAdvance(c);
-            sum += advance;
+            sum += advanceOf(font, c);
         }
         return sum;
     }
 
-    // The exact width of a number or a date as it is set: the sum of its
-    // characters' advances where the font sets its digits and signs
-    // without kerning between any two of them (checked pair by pair);
-    // negative for any other text or font.
+    // The width of a number or a date as it is set: the sum of its
+    // characters' advances and of what the font's kerning moves each two of
+    // them by (measured pair by pair, once); negative for any other text.
     qreal ofFigures(Kind kind, const QString &text)
     {
-        Font &font = fontFor(kind);
-        if (!font.plainFigures) {
-            font.plainFigures = true;
-            for (const QChar a : figures)
-                for (const QChar b : figures)
-                    if (std::abs(font.metrics.horizontalAdvance(QString(a) + b)
-                                 - font.metrics.horizontalAdvance(a) - font.metrics.horizontalAdvance(b)) > 1e-6)
-                        *font.plainFigures = false;
-        }
-        if (!*font.plainFigures || text.isEmpty())
+        if (!isTableLine(kind) || text.isEmpty())
             return -1;
-        for (const QChar c : text)
-            if (!figures.contains(c))
+        Font &font = fontFor(kind);
+        if (font.figurePairs.empty()) {
+            font.figurePairs.resize(figures.size() * figures.size());
+            for (qsizetype a = 0; a < figures.size(); ++a)
+                for (qsizetype b = 0; b < figures.size(); ++b)
+                    font.figurePairs[a * figures.size() + b]
+                        = font.metrics.horizontalAdvance(QString(figures[a]) + figures[b])
+                          - font.metrics.horizontalAdvance(figures[a]) - font.metrics.horizontalAdvance(figures[b]);
+        }
+        qreal width = 0;
+        qsizetype before = -1;
+        for (const QChar c : text) {
+            const qsizetype at = figures.indexOf(c);
+            if (at < 0)
                 return -1;
-        return of(kind, text);
+            width += advanceOf(font, c);
+            if (before >= 0)
+                width += font.figurePairs[before * figures.size() + at];
+            before = at;
+        }
+        return width;
     }
 
-    // More than the widest piece between the places where a text's lines
-    // may break, as the sums of its words': a line breaks after a blank
-    // between letters and digits at least. Negative where a blank stands
-    // by anything else, or for a text not summed.
-    qreal widestWordAtMost(Kind kind, const QString &text)
+    // The widest piece between the places where a text's lines may break,
+    // for a text of words of letters and digits between single blanks: a
+    // line breaks at every such blank and nowhere inside such a word, so
+    // the widest piece is the widest word, each word measured once.
+    // Negative for any other text.
+    qreal widestWord(Kind kind, const QString &text)
     {
+        if (!isTableLine(kind))
+            return -1;
+        Font &font = fontFor(kind);
         qreal widest = 0;
         qsizetype from = 0;
         for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && text[i] != u' ')
+            if (i < text.size() && text[i] != u' ') {
+                if (!text[i].isLetterOrNumber())
+                    return -1;
                 continue;
-            if (i < text.size()
-                && ((i > 0 && !text[i - 1].isLetterOrNumber() && text[i - 1] != u' ')
-                    || (i + 1 < text.size() && !text[i + 1].isLetterOrNumber() && text[i + 1] != u' ')))
-                return -1;
-            const qreal word = of(kind, text.mid(from, i - from));
-            if (word < 0)
-                return -1;
-            widest = std::max(widest, word);
+            }
+            if (i == from)
+                return -1; // a blank at either end or two together
+            const QString word = text.mid(from, i - from);
+            qreal width = ofFigures(kind, word);
+            if (width < 0) {
+                auto known = font.words.constFind(word);
+                if (known == font.words.cend()) {
+                    if (font.words.size() > 10000)
+                        font.words.clear();
+                    known = font.words.insert(word, font.metrics.horizontalAdvance(word));
+                }
+                width = *known;
+            }
+            widest = std::max(widest, width);
             from = i + 1;
         }
-        return widest + kerningRoom;
+        return widest;
     }
 
     // Whether every cell's text takes one line of its cell: by the sum of
@@ -233,8 +252,17 @@ private:
         }
         QFontMetricsF metrics;
         qreal advances[cached];
-        std::optional<bool> plainFigures;
+        std::vector<qreal> figurePairs; // by the first and the second figure
+        QHash<QString, qreal> words;
     };
+
+    static qreal advanceOf(Font &font, QChar c)
+    {
+        qreal &advance = font.advances[c.unicode()];
+        if (advance < 0)
+            advance = font.metrics.horizontalAdvance(c);
+        return advance;
+    }
 
     Font &fontFor(Kind kind)
     {
@@ -436,16 +464,16 @@ QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableC
                 needed[i] = std::max(needed[i], exact - padding);
                 continue;
             }
-            // A cell no wider whole than the widest so far needs no more.
+            // A number is read whole: it never breaks at its separators.
             const bool whole = line.kind != Kind::Header && columns[i].isNumber();
-            const qreal sum = whole ? advances.of(line.kind, line.cells[i]) : 0;
-            const qreal quick = whole ? (sum < 0 ? -1 : sum + kerningRoom)
-                                      : advances.widestWordAtMost(line.kind, line.cells[i]);
-            if (quick >= 0 && quick - padding <= needed[i])
-                continue;
+            if (!whole) {
+                if (const qreal widest = advances.widestWord(line.kind, line.cells[i]); widest >= 0) {
+                    needed[i] = std::max(needed[i], widest - padding);
+                    continue;
+                }
+            }
             if (!metrics)
                 metrics.emplace(fontOf(line.kind));
-            // A number is read whole: it never breaks at its separators.
             const qreal width = whole ? metrics->horizontalAdvance(line.cells[i]) : widestPiece(line.cells[i], *metrics);
             needed[i] = std::max(needed[i], width - padding);
         }
@@ -541,6 +569,7 @@ QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, 
     // The lines first, so that the columns fit the widest of their cells
     // on every page alike.
     QList<TableCells> lines;
+    QHash<QString, QString> dates; // the cells of the stored dates
     Totals grand(layout);
     std::optional<Totals> group;
     QVariant groupValue;
@@ -553,8 +582,20 @@ QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, 
             lines.append({Kind::Group, {groupValue.toString()}});
         }
         QStringList cells;
-        for (int i = 0; i < layout.columns.size(); ++i)
-            cells << cellText(row[fieldOf[i]], layout.columns[i]);
+        cells.reserve(layout.columns.size());
+        for (int i = 0; i < layout.columns.size(); ++i) {
+            const QVariant &value = row[fieldOf[i]];
+            if (layout.columns[i].format != QLatin1String("date") || value.isNull()) {
+                cells << cellText(value, layout.columns[i]);
+                continue;
+            }
+            // A long report's days repeat row after row.
+            const QString stored = value.toString();
+            auto known = dates.constFind(stored);
+            if (known == dates.cend())
+                known = dates.insert(stored, cellText(value, layout.columns[i]));
+            cells << *known;
+        }
         lines.append({Kind::Row, cells});
         grand.add(row, fieldOf);
         if (group)
