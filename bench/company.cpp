@@ -33,12 +33,16 @@ constexpr std::array adjectives{"bijeli", "crni", "mliječni", "domaći", "svje�
                                 "čvrsti", "šareni", "ljuti", "njemački"};
 
 // The cache folder's entry of the company: its articles, and "-year" with
-// the full year, its invoices and its retail receipts, so that a cache of a
-// smaller year is not taken for it.
+// the full year, its invoices and its retail receipts and their year, so
+// that a cache of a smaller year is not taken for it.
 QString cacheEntry(Size size)
 {
     return size.fullYear
-        ? QStringLiteral("%1-year-%2-receipts-%3").arg(size.articles).arg(FullYear::invoices).arg(FullYear::receipts)
+        ? QStringLiteral("%1-year-%2-receipts-%3-%4")
+              .arg(size.articles)
+              .arg(FullYear::invoices)
+              .arg(FullYear::receipts)
+              .arg(FullYear::receiptYear)
         : QString::number(size.articles);
 }
 

@@ -159,14 +159,14 @@ void retailReceipts(sqlite3 *db, const Size &size)
                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)");
     double stanje = 0;
     for (int i = 1; i <= FullYear::receipts; ++i) {
-        const QDate datum = dayOf(i, FullYear::receipts);
+        const QDate datum = dayOf(i, FullYear::receipts).addYears(-1);
         double vrijednost = 0;
         double porez = 0;
         for (int k = 0; k < FullYear::linesPerReceipt; ++k) {
             const Lot lot = lotOf((qint64(i) * FullYear::linesPerReceipt + k) * 104729 % size.lots(), size);
             const double cijena = cents(lot.prodajna);
             const double porezStavke = cents(cijena * 0.25);
-            line(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::year)(4, i)(5, lot.artikal)(6, lot.broj)(7, lot.nabavna)(
+            line(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::receiptYear)(4, i)(5, lot.artikal)(6, lot.broj)(7, lot.nabavna)(
                 8, lot.nabavna)(9, cents((cijena - lot.nabavna) / lot.nabavna * 100))(10, cents(cijena - lot.nabavna))(
                 11, cijena)(12, cijena)(13, cijena)(14, cijena)(15, porezStavke)(16, cijena + porezStavke)(17, k + 1)
                 .run();
@@ -177,10 +177,10 @@ void retailReceipts(sqlite3 *db, const Size &size)
         porez = cents(porez);
         const double ukupno = cents(vrijednost + porez);
         stanje = cents(stanje - vrijednost);
-        book(1, FullYear::receiptShop)(2, FullYear::year)(3, i)(4, QStringLiteral("%1RAČUN").arg(FullYear::ira))(5, i)(
+        book(1, FullYear::receiptShop)(2, FullYear::receiptYear)(3, i)(4, QStringLiteral("%1RAČUN").arg(FullYear::ira))(5, i)(
             6, iso(datum))(7, QStringLiteral("RAČUN %1").arg(i))(8, vrijednost)(9, porez)(10, ukupno)(11, stanje)
             .run();
-        header(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::year)(4, i)(5, iso(datum))(6, iso(datum))(7, ukupno)(
+        header(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::receiptYear)(4, i)(5, iso(datum))(6, iso(datum))(7, ukupno)(
             8, i)(9, iso(datum) + QStringLiteral(" 12:00:00"))
             .run();
     }

@@ -1,5 +1,5 @@
-// The recapitulations over the full year's 100 000 retail receipts of the
-// second shop: the receipts of book 1 summed day by day, and the shop's
+// The recapitulations over the 100 000 retail receipts of the second shop's
+// year (the one before the full year): the receipts of book 1 summed day by day, and the shop's
 // trade book of the year, each printed from its menu row into a new
 // preview to its first paint, beside the raw statements reading the same
 // rows in the same order.
@@ -20,7 +20,7 @@ using namespace velto;
 namespace recapitulations {
 namespace {
 
-const QString godina = QString::number(bench::FullYear::year);
+const QString godina = QString::number(bench::FullYear::receiptYear);
 const QString skladiste = QString::number(bench::FullYear::receiptShop);
 
 // The row of the menu item printed over the whole year into its preview,
@@ -30,13 +30,14 @@ void printWholeYear(benchmark::State &state, const char *item, reports::LimitVal
 {
     bench::OpenedCompany opened(state, 2);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
-    bench::logOnToMainWarehouse(opened.path, bench::FullYear::year);
+    bench::logOnToMainWarehouse(opened.path, bench::FullYear::receiptYear);
     velto::state().SifraSkladista = bench::FullYear::receiptShop;
     const reports::CatalogueRow &row = *reports::menuReport(QLatin1String(item));
     limits.setNumber(QStringLiteral("skladiste"), bench::FullYear::receiptShop);
-    limits.setNumber(QStringLiteral("godina"), bench::FullYear::year);
-    limits.setPeriod({ QStringLiteral("1.1.2026"), QStringLiteral("31.12.2026"), QDate(2026, 1, 1),
-        QDate(2026, 12, 31) });
+    limits.setNumber(QStringLiteral("godina"), bench::FullYear::receiptYear);
+    const QDate od(bench::FullYear::receiptYear, 1, 1);
+    const QDate doDana(bench::FullYear::receiptYear, 12, 31);
+    limits.setPeriod({ od.toString(u"d.M.yyyy"), doDana.toString(u"d.M.yyyy"), od, doDana });
     const reports::ReportRun run = reports::prepareRun(row, limits);
     bench::compare(
         state,
@@ -65,10 +66,11 @@ void RetailRecapByDays(benchmark::State &state)
                      " FROM RACUNI R LEFT JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA"
                      " AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\""
                      " WHERE R.SKLADISTE = ? AND R.IRA = 1 AND R.GODINA = ? AND R.\"BROJ RACUNA\" >= 1"
-                     " AND R.\"BROJ RACUNA\" <= ? AND R.DATUM >= '2026-01-01' AND R.DATUM <= '2026-12-31'"
+                     " AND R.\"BROJ RACUNA\" <= ? AND R.DATUM >= ? AND R.DATUM <= ?"
                      " AND R.\"UVJET PRODAJE\" = 1 GROUP BY R.DATUM, R.\"BROJ RACUNA\") D"
                      " GROUP BY DATUM ORDER BY DATUM"),
-            { skladiste, godina, QString::number(bench::FullYear::receipts) });
+            { skladiste, godina, QString::number(bench::FullYear::receipts), godina + QStringLiteral("-01-01"),
+                godina + QStringLiteral("-12-31") });
     });
 }
 
@@ -78,8 +80,8 @@ void TradeBookOfTheYear(benchmark::State &state)
     printWholeYear(state, "Trgovacka_knjiga", {}, [](bench::Raw &raw) {
         raw.run(QStringLiteral("SELECT RBR, DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, PRODAJA_POREZ,"
                                 " PRODAJA_UKUPNO, STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ?"
-                                " AND GODINA = ? AND DATUM >= '2026-01-01' AND DATUM <= '2026-12-31' ORDER BY RBR"),
-            { skladiste, godina });
+                                " AND GODINA = ? AND DATUM >= ? AND DATUM <= ? ORDER BY RBR"),
+            { skladiste, godina, godina + QStringLiteral("-01-01"), godina + QStringLiteral("-12-31") });
     });
 }
 
