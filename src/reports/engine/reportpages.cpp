@@ -314,9 +314,13 @@ private:
     {
         m_pages.append(ReportPage());
         m_top = margin;
-        add(Kind::Title, {m_title}, titleHeight());
-        const QStringList captions = captionsOf(m_layout.columns);
-        add(Kind::Header, captions, columnsHeight(Kind::Header, captions));
+        // Every page's heading is the first one's.
+        if (!m_heading) {
+            const QStringList captions = captionsOf(m_layout.columns);
+            m_heading = Heading{titleHeight(), captions, columnsHeight(Kind::Header, captions)};
+        }
+        add(Kind::Title, {m_title}, m_heading->titleHeight);
+        add(Kind::Header, m_heading->captions, m_heading->captionsHeight);
     }
 
     qreal columnsHeight(Kind kind, const QStringList &cells)
@@ -341,18 +345,29 @@ private:
         ReportLine line{kind, cells, m_top, height};
         if (isTableLine(kind)) {
             line.cellSpans = columnSpans(m_widths, m_top, height);
-            for (const ReportColumn &column : m_layout.columns)
-                line.cellIsNumber << column.isNumber();
+            if (m_isNumber.isEmpty())
+                for (const ReportColumn &column : m_layout.columns)
+                    m_isNumber << column.isNumber();
+            line.cellIsNumber = m_isNumber;
         }
-        m_pages.last().lines << line;
+        m_pages.last().lines << std::move(line);
         m_top += height;
     }
+
+    struct Heading
+    {
+        qreal titleHeight;
+        QStringList captions;
+        qreal captionsHeight;
+    };
 
     const ReportLayout &m_layout;
     const QString m_title;
     const QList<qreal> m_widths;
     const QList<QRectF> m_spans; // across the page, for the widths of the cells
     CharacterAdvances m_advances;
+    std::optional<Heading> m_heading;
+    QList<bool> m_isNumber; // of every table line alike
     QList<ReportPage> m_pages;
     qreal m_top = 0;
 };
