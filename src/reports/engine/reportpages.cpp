@@ -181,10 +181,11 @@ public:
         return width;
     }
 
-    // The widest piece between the places where a text's lines may break,
-    // for a text of words of letters and digits between single blanks: a
-    // line breaks at every such blank and nowhere inside such a word, so
-    // the widest piece is the widest word, each word measured once.
+    // The widest stretch between the places where a text's lines may
+    // break, for a text of words of letters and digits between single
+    // blanks: a line breaks at every such blank and nowhere inside such a
+    // word, so the widest stretch is the widest word, each word measured
+    // once.
     // Negative for any other text.
     qreal widestWord(Kind kind, const QString &text)
     {
