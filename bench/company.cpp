@@ -33,12 +33,17 @@ constexpr std::array adjectives{"bijeli", "crni", "mliječni", "domaći", "svje�
                                 "čvrsti", "šareni", "ljuti", "njemački"};
 
 // The cache folder's entry of the company: its articles, and "-year" with
-// the full year and its invoices, so that a cache of a smaller year is not
-// taken for it.
+// the full year, its invoices and its retail receipts and their year, so
+// that a cache of a smaller year is not taken for it.
 QString cacheEntry(Size size)
 {
-    return size.fullYear ? QStringLiteral("%1-year-%2").arg(size.articles).arg(FullYear::invoices)
-                         : QString::number(size.articles);
+    return size.fullYear
+        ? QStringLiteral("%1-year-%2-receipts-%3-%4")
+              .arg(size.articles)
+              .arg(FullYear::invoices)
+              .arg(FullYear::receipts)
+              .arg(FullYear::receiptYear)
+        : QString::number(size.articles);
 }
 
 QString cacheRoot()

@@ -137,6 +137,55 @@ void invoices(sqlite3 *db, const Size &size)
     }
 }
 
+// The shop's receipts as the till posts them: a cash sale under the first
+// sales condition, no customer, its lines off the main warehouse's lots
+// and its row in the shop's trade book.
+void retailReceipts(sqlite3 *db, const Size &size)
+{
+    static_assert(FullYear::receiptShop == 3);
+    exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA, SKLADISTE_ZALIHA) VALUES (3, 'Prodavaonica na rivi', -1, 1)");
+    Insert header(db, "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, PLACENO, DATUM, "
+                      "\"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", "
+                      "\"NACIN PLACANJA\", \"VEC PLACENO\", IZMJENA_CIJENA, RBR_TK, KORISNIK, "
+                      "DATUM_I_VRIJEME_KNJIZENJA, STORNO) VALUES (?, ?, ?, ?, -1, -1, ?, 0, 1, 0, ?, 'gotovina', ?, "
+                      "0, ?, 'admin', ?, 0)");
+    Insert line(db, "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
+                    "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, "
+                    "VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", "
+                    "POREZ_IZNOS, UKUPNO_, RBR_STAVKE, TIP_OPOREZIVANJA) "
+                    "VALUES (?, ?, ?, ?, 'ART', ?, ?, 1, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, 'PDV', 25, ?, ?, ?, 10)");
+    Insert book(db, "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, "
+                    "DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, PRODAJA_POREZ, PRODAJA_UKUPNO, STANJE_ROBE) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)");
+    double stanje = 0;
+    for (int i = 1; i <= FullYear::receipts; ++i) {
+        const QDate datum = dayOf(i, FullYear::receipts).addYears(-1);
+        double vrijednost = 0;
+        double porez = 0;
+        for (int k = 0; k < FullYear::linesPerReceipt; ++k) {
+            const Lot lot = lotOf((qint64(i) * FullYear::linesPerReceipt + k) * 104729 % size.lots(), size);
+            const double cijena = cents(lot.prodajna);
+            const double porezStavke = cents(cijena * 0.25);
+            line(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::receiptYear)(4, i)(5, lot.artikal)(6, lot.broj)(7, lot.nabavna)(
+                8, lot.nabavna)(9, cents((cijena - lot.nabavna) / lot.nabavna * 100))(10, cents(cijena - lot.nabavna))(
+                11, cijena)(12, cijena)(13, cijena)(14, cijena)(15, porezStavke)(16, cijena + porezStavke)(17, k + 1)
+                .run();
+            vrijednost += cijena;
+            porez += porezStavke;
+        }
+        vrijednost = cents(vrijednost);
+        porez = cents(porez);
+        const double ukupno = cents(vrijednost + porez);
+        stanje = cents(stanje - vrijednost);
+        book(1, FullYear::receiptShop)(2, FullYear::receiptYear)(3, i)(4, QStringLiteral("%1RAČUN").arg(FullYear::ira))(5, i)(
+            6, iso(datum))(7, QStringLiteral("RAČUN %1").arg(i))(8, vrijednost)(9, porez)(10, ukupno)(11, stanje)
+            .run();
+        header(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::receiptYear)(4, i)(5, iso(datum))(6, iso(datum))(7, ukupno)(
+            8, i)(9, iso(datum) + QStringLiteral(" 12:00:00"))
+            .run();
+    }
+}
+
 void incomingInvoices(sqlite3 *db, const Size &size)
 {
     Insert entry(db, "INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", \"Račun broj\", \"Račun datum\", "
@@ -222,6 +271,7 @@ void bills(sqlite3 *db, const Size &size)
 void generateYear(sqlite3 *db, Size size)
 {
     invoices(db, size);
+    retailReceipts(db, size);
     incomingInvoices(db, size);
     kpiAndCash(db);
     bills(db, size);

@@ -13,6 +13,12 @@ struct sqlite3;
 // payments to suppliers of the year's 10 000 incoming invoices; 20 000 rows
 // of the book of receipts and expenditures, 5 000 cash vouchers and 500
 // bills of materials. The invoices go to 2 000 customers of their own.
+// A second shop of its own, warehouse 3, holds a year of 100 000 retail
+// receipts of book 1 with two lines each off the main warehouse's lots,
+// paid in cash, and their rows in its own trade book: apart from the shop,
+// warehouse 2, whose benchmarks post receipts of their own numbers, and in
+// the year before, so that the full year's company-wide work (the VAT
+// return sums every warehouse's invoices) finds what it found.
 namespace velto::bench {
 
 struct FullYear
@@ -33,6 +39,10 @@ struct FullYear
     static constexpr int partsPerBill = 5;
     static constexpr int customers = 2000;
     static constexpr int firstCustomer = 20001;
+    static constexpr int receiptShop = 3;
+    static constexpr int receiptYear = year - 1;
+    static constexpr int receipts = 100000;
+    static constexpr int linesPerReceipt = 2;
     static bool isCancelled(int invoice) { return invoice % 50 == 25; }
     // The customers' payments close invoices ending in 1, 2 and 3.
     static bool isPaid(int invoice) { return invoice % 10 >= 1 && invoice % 10 <= 3; }

@@ -3,11 +3,14 @@
 #include "core/money.h"
 #include "db/error.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace velto::core {
 
@@ -19,24 +22,6 @@ const QChar decimalSeparator = u',';
 bool isDigitPlaceholder(QChar c)
 {
     return c == u'0' || c == u'#';
-}
-
-QString groupThousands(const QString &digits)
-{
-    QString grouped;
-    const qsizetype n = digits.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            grouped += groupSeparator;
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
-// The plain decimal digits of |value| rounded to the given decimals.
-QString fixedDigits(double value, int decimals)
-{
-    return QString::number(std::abs(roundTo(value, decimals)), 'f', decimals);
 }
 
 // A typed number: a sign, the whole part either plain or grouped in threes
@@ -59,45 +44,114 @@ QString plainNumber(double value)
 
 } // namespace
 
-QString formatNumber(double value, const QString &format)
+namespace {
+
+// A format's pattern taken apart: the text before and after its digits,
+// whether it groups thousands, and its least integer and its least and
+// most decimal digits; or, without digit placeholders, the text it shows.
+struct NumberPattern
+{
+    bool placeholders = false;
+    QString prefix;
+    QString suffix;
+    bool grouping = false;
+    int minIntegers = 0;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+};
+
+NumberPattern parsePattern(const QString &format)
 {
     // A format may give a second section for negative numbers; only the
     // first is used, with a minus sign in front.
     const QString pattern = format.section(u';', 0, 0);
+    NumberPattern parsed;
     const qsizetype first = std::distance(pattern.begin(),
         std::find_if(pattern.begin(), pattern.end(), [](QChar c) { return isDigitPlaceholder(c) || c == u'.'; }));
-    if (first == pattern.size())
-        return pattern.isEmpty() ? plainNumber(value) : pattern;
+    if (first == pattern.size()) {
+        parsed.prefix = pattern;
+        return parsed;
+    }
+    parsed.placeholders = true;
     qsizetype last = pattern.size() - 1;
     while (last > first && !isDigitPlaceholder(pattern[last]) && pattern[last] != u'.' && pattern[last] != u',')
         --last;
-    const QString prefix = pattern.left(first);
-    const QString suffix = pattern.mid(last + 1);
+    parsed.prefix = pattern.left(first);
+    parsed.suffix = pattern.mid(last + 1);
     const QString body = pattern.mid(first, last - first + 1);
 
     const qsizetype point = body.indexOf(u'.');
     const QString integerPart = point < 0 ? body : body.left(point);
     const QString decimalPart = point < 0 ? QString() : body.mid(point + 1);
-    const bool grouping = integerPart.contains(u',');
-    const int minIntegers = int(integerPart.count(u'0'));
-    const int minDecimals = int(decimalPart.count(u'0'));
-    const int maxDecimals = minDecimals + int(decimalPart.count(u'#'));
+    parsed.grouping = integerPart.contains(u',');
+    parsed.minIntegers = int(integerPart.count(u'0'));
+    parsed.minDecimals = int(decimalPart.count(u'0'));
+    parsed.maxDecimals = parsed.minDecimals + int(decimalPart.count(u'#'));
+    return parsed;
+}
 
-    QString digits = fixedDigits(value, maxDecimals);
-    QString integers = digits.section(u'.', 0, 0);
-    QString decimals = maxDecimals > 0 ? digits.section(u'.', 1, 1) : QString();
-    while (decimals.size() > minDecimals && decimals.endsWith(u'0'))
-        decimals.chop(1);
-    if (integers == u"0" && minIntegers == 0)
-        integers.clear();
-    while (integers.size() < minIntegers)
-        integers.prepend(u'0');
+// The formats of a thread taken apart once each: a long report formats
+// every cell of a column by one format.
+const NumberPattern &patternOf(const QString &format)
+{
+    thread_local QHash<QString, NumberPattern> parsed;
+    auto it = parsed.constFind(format);
+    if (it == parsed.cend()) {
+        if (parsed.size() > 256)
+            parsed.clear();
+        it = parsed.insert(format, parsePattern(format));
+    }
+    return *it;
+}
 
-    QString text = grouping ? groupThousands(integers) : integers;
-    if (!decimals.isEmpty())
-        text += decimalSeparator + decimals;
-    const bool negative = roundTo(value, maxDecimals) < 0;
-    return (negative ? QStringLiteral("-") : QString()) + prefix + text + suffix;
+} // namespace
+
+QString formatNumber(double value, const QString &format)
+{
+    const NumberPattern &p = patternOf(format);
+    if (!p.placeholders)
+        return p.prefix.isEmpty() ? plainNumber(value) : p.prefix;
+
+    const double rounded = roundTo(value, p.maxDecimals);
+    // The plain digits, as printf's "%.*f" writes them (exactly rounded).
+    char buffer[512];
+    const std::to_chars_result written
+        = std::to_chars(buffer, buffer + sizeof buffer, std::abs(rounded), std::chars_format::fixed, p.maxDecimals);
+    QByteArray longer;
+    if (written.ec != std::errc())
+        longer = QByteArray::number(std::abs(rounded), 'f', p.maxDecimals);
+    const std::string_view digits = written.ec == std::errc()
+        ? std::string_view(buffer, std::size_t(written.ptr - buffer))
+        : std::string_view(longer.constData(), std::size_t(longer.size()));
+    const std::size_t point = digits.find('.');
+    std::string_view integers = digits.substr(0, point);
+    std::string_view decimals = p.maxDecimals > 0 && point != std::string_view::npos ? digits.substr(point + 1)
+                                                                                  : std::string_view();
+    while (qsizetype(decimals.size()) > p.minDecimals && decimals.back() == '0')
+        decimals.remove_suffix(1);
+    if (integers == "0" && p.minIntegers == 0)
+        integers = {};
+
+    QString text;
+    text.reserve(qsizetype(integers.size() + decimals.size()) * 4 / 3 + p.minIntegers + p.prefix.size()
+                 + p.suffix.size() + 3);
+    if (rounded < 0)
+        text += u'-';
+    text += p.prefix;
+    const qsizetype n = std::max(qsizetype(integers.size()), qsizetype(p.minIntegers));
+    const qsizetype zeros = n - qsizetype(integers.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p.grouping && i > 0 && (n - i) % 3 == 0)
+            text += groupSeparator;
+        text += i < zeros ? u'0' : QChar(char16_t(integers[std::size_t(i - zeros)]));
+    }
+    if (!decimals.empty()) {
+        text += decimalSeparator;
+        for (const char c : decimals)
+            text += QChar(char16_t(c));
+    }
+    text += p.suffix;
+    return text;
 }
 
 QString currencyFormat()

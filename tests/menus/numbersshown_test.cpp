@@ -193,6 +193,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     for (const reports::CatalogueRow &row : reports::menuReports())
         if (row.limits == QLatin1String("brojevi_razdoblje") || row.limits == QLatin1String("knjiga_brojevi_razdoblje")
             || row.limits == QLatin1String("razdoblje") || row.limits == QLatin1String("razdoblje_jedne_valute")
+            || row.limits == QLatin1String("brojevi_racuna_razdoblje")
             || row.limits.startsWith(QLatin1String("knjiga_")) || row.limits == QLatin1String("duznici")
             || row.limits == QLatin1String("duznici_dobavljaci"))
             dialogOnly += items.contains(row.item) ? 1 : 0;

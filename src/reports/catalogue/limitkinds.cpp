@@ -91,14 +91,18 @@ template <StockStateDialog::Mode mode> void askStockLimits(const LimitHooks &hoo
 }
 
 // "Određivanje ograničenja izvještaja" with the first and the last number
-// of the row's kind of document and the default period; a cancel leaves
-// both numbers -1.
-void askNumbersAndPeriod(const LimitHooks &, const CatalogueRow &row, const RunOverLimits &run)
+// of the row's kind of document (or, for the invoices of every book, of
+// book 1's invoices) and the default period; a cancel leaves both numbers
+// -1.
+template <bool ofBookOne> void askNumbersAndPeriod(const LimitHooks &, const CatalogueRow &row, const RunOverLimits &run)
 {
     QWidget *parent = QApplication::activeWindow();
     try {
         ReportLimitsDialog dialog(parent);
-        dialog.presetRange(row.prefill);
+        if constexpr (ofBookOne)
+            dialog.presetInvoiceRange(1);
+        else
+            dialog.presetRange(row.prefill);
         dialog.exec();
     } catch (const Error &error) {
         kit::showError(parent, error);
@@ -331,7 +335,7 @@ const QList<LimitKind> &everyKind()
         { QStringLiteral("sifra_artikla"), { givenValue("trazi") }, &askSearch<byCode> },
         { QStringLiteral("brojevi_razdoblje"),
             { givenValue("broj_od"), givenValue("broj_do"), givenValue("od"), givenValue("do") },
-            &askNumbersAndPeriod, true },
+            &askNumbersAndPeriod<false>, true },
         { QStringLiteral("razdoblje_jedne_valute"), { givenValue("od"), givenValue("do") }, &askPeriodOfOneCurrency },
         { QStringLiteral("knjiga_ira"),
             { givenValue("knjiga"), givenValue("broj_od"), givenValue("broj_do"), givenValue("od"),
@@ -350,6 +354,9 @@ const QList<LimitKind> &everyKind()
             &askDebtors<DebtSide::Suppliers> },
         { QStringLiteral("svi_duznici"), {}, &markEveryDebtor<DebtSide::Customers> },
         { QStringLiteral("svi_duznici_dobavljaci"), {}, &markEveryDebtor<DebtSide::Suppliers> },
+        { QStringLiteral("brojevi_racuna_razdoblje"),
+            { givenValue("broj_od"), givenValue("broj_do"), givenValue("od"), givenValue("do") },
+            &askNumbersAndPeriod<true> },
         { QStringLiteral("knjiga_brojevi_razdoblje"),
             { givenValue("knjiga"), givenValue("broj_od"), givenValue("broj_do"), givenValue("od"),
                 givenValue("do") },

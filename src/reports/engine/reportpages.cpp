@@ -6,6 +6,7 @@
 #include "reports/engine/barcode128.h"
 
 #include <QFont>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
@@ -14,6 +15,11 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace velto::reports {
 
@@ -116,6 +122,162 @@ bool isTableLine(Kind kind)
     return kind == Kind::Header || kind == Kind::Row || kind == Kind::GroupTotal || kind == Kind::GrandTotal;
 }
 
+// What kerning may add to a text's width beyond the sum of its characters'
+// advances: a text that fits by that sum with this room to spare fits as
+// the layout sets it, and needs no measuring of its own.
+constexpr qreal kerningRoom = 2;
+
+// The widths of texts in the font of a kind of line, as the sums of their
+// characters' advances, each character measured once: a long report's
+// cells are checked this way rather than laid out one by one.
+class CharacterAdvances
+{
+public:
+    // The sum; negative for a text with a character beyond the cached ones
+    // or a line break, or of a line that is no table line, which is
+    // measured as it is set.
+    qreal of(Kind kind, const QString &text)
+    {
+        if (!isTableLine(kind))
+            return -1;
+        Font &font = fontFor(kind);
+        qreal sum = 0;
+        for (const QChar c : text) {
+            const char16_t code = c.unicode();
+            if (code >= cached || code == u'\n')
+                return -1;
+            sum += advanceOf(font, c);
+        }
+        return sum;
+    }
+
+    // The width of a number or a date as it is set: the sum of its
+    // characters' advances and of what the font's kerning moves each two of
+    // them by (measured pair by pair, once); negative for any other text.
+    qreal ofFigures(Kind kind, const QString &text)
+    {
+        if (!isTableLine(kind) || text.isEmpty())
+            return -1;
+        Font &font = fontFor(kind);
+        if (font.figurePairs.empty()) {
+            font.figurePairs.resize(figures.size() * figures.size());
+            for (qsizetype a = 0; a < figures.size(); ++a)
+                for (qsizetype b = 0; b < figures.size(); ++b)
+                    font.figurePairs[a * figures.size() + b]
+                        = font.metrics.horizontalAdvance(QString(figures[a]) + figures[b])
+                          - font.metrics.horizontalAdvance(figures[a]) - font.metrics.horizontalAdvance(figures[b]);
+        }
+        qreal width = 0;
+        qsizetype before = -1;
+        for (const QChar c : text) {
+            const qsizetype at = figures.indexOf(c);
+            if (at < 0)
+                return -1;
+            width += advanceOf(font, c);
+            if (before >= 0)
+                width += font.figurePairs[before * figures.size() + at];
+            before = at;
+        }
+        return width;
+    }
+
+    // The widest stretch between the places where a text's lines may
+    // break, for a text of words of letters and digits between single
+    // blanks: a line breaks at every such blank and nowhere inside such a
+    // word, so the widest stretch is the widest word, each word measured
+    // once.
+    // Negative for any other text.
+    qreal widestWord(Kind kind, const QString &text)
+    {
+        if (!isTableLine(kind))
+            return -1;
+        Font &font = fontFor(kind);
+        qreal widest = 0;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u' ') {
+                if (!text[i].isLetterOrNumber())
+                    return -1;
+                continue;
+            }
+            if (i == from)
+                return -1; // a blank at either end or two together
+            const QString word = text.mid(from, i - from);
+            qreal width = ofFigures(kind, word);
+            if (width < 0) {
+                auto known = font.words.constFind(word);
+                if (known == font.words.cend()) {
+                    if (font.words.size() > 10000)
+                        font.words.clear();
+                    known = font.words.insert(word, font.metrics.horizontalAdvance(word));
+                }
+                width = *known;
+            }
+            widest = std::max(widest, width);
+            from = i + 1;
+        }
+        return widest;
+    }
+
+    // Whether every cell's text takes one line of its cell: by the sum of
+    // its characters, or where that comes too near the cell's width to
+    // tell, by the text's own width as it is set.
+    bool fitOneLine(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
+    {
+        for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
+            const qreal room = cellBox(spans[i]).width();
+            if (const qreal exact = ofFigures(kind, cells[i]); exact >= 0) {
+                if (exact > room)
+                    return false;
+                continue;
+            }
+            const qreal width = of(kind, cells[i]);
+            if (width < 0 || width - kerningRoom > room)
+                return false;
+            if (width + kerningRoom > room && fontFor(kind).metrics.horizontalAdvance(cells[i]) > room)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr char16_t cached = 0x250; // Latin, the Croatian letters among them
+    // What the numbers and dates of the cells are written with.
+    static constexpr QStringView figures = u"0123456789.,-";
+    struct Font
+    {
+        explicit Font(Kind kind)
+            : metrics(fontOf(kind))
+        {
+            std::fill(std::begin(advances), std::end(advances), -1.0);
+        }
+        QFontMetricsF metrics;
+        qreal advances[cached];
+        std::vector<qreal> figurePairs; // by the first and the second figure
+        QHash<QString, qreal> words;
+    };
+
+    static qreal advanceOf(Font &font, QChar c)
+    {
+        qreal &advance = font.advances[c.unicode()];
+        if (advance < 0)
+            advance = font.metrics.horizontalAdvance(c);
+        return advance;
+    }
+
+    Font &fontFor(Kind kind)
+    {
+        // A row is set in the regular font, the other table lines in bold.
+        std::unique_ptr<Font> &font = kind == Kind::Row ? m_regular : m_bold;
+        if (!font)
+            font = std::make_unique<Font>(kind);
+        return *font;
+    }
+
+    std::unique_ptr<Font> m_regular;
+    std::unique_ptr<Font> m_bold;
+};
+
 // Lays the lines out page by page.
 class PageBuilder
 {
@@ -124,6 +286,7 @@ public:
         : m_layout(layout)
         , m_title(title)
         , m_widths(widths)
+        , m_spans(columnSpans(widths, 0, 0))
     {
     }
 
@@ -152,13 +315,19 @@ private:
     {
         m_pages.append(ReportPage());
         m_top = margin;
-        add(Kind::Title, {m_title}, titleHeight());
-        const QStringList captions = captionsOf(m_layout.columns);
-        add(Kind::Header, captions, columnsHeight(Kind::Header, captions));
+        // Every page's heading is the first one's.
+        if (!m_heading) {
+            const QStringList captions = captionsOf(m_layout.columns);
+            m_heading = Heading{titleHeight(), captions, columnsHeight(Kind::Header, captions)};
+        }
+        add(Kind::Title, {m_title}, m_heading->titleHeight);
+        add(Kind::Header, m_heading->captions, m_heading->captionsHeight);
     }
 
-    qreal columnsHeight(Kind kind, const QStringList &cells) const
+    qreal columnsHeight(Kind kind, const QStringList &cells)
     {
+        if (m_advances.fitOneLine(kind, cells, m_spans))
+            return heightOf(kind);
         return wrappedLineHeight(kind, cells, columnSpans(m_widths, 0, heightOf(kind)), heightOf(kind));
     }
 
@@ -177,16 +346,29 @@ private:
         ReportLine line{kind, cells, m_top, height};
         if (isTableLine(kind)) {
             line.cellSpans = columnSpans(m_widths, m_top, height);
-            for (const ReportColumn &column : m_layout.columns)
-                line.cellIsNumber << column.isNumber();
+            if (m_isNumber.isEmpty())
+                for (const ReportColumn &column : m_layout.columns)
+                    m_isNumber << column.isNumber();
+            line.cellIsNumber = m_isNumber;
         }
-        m_pages.last().lines << line;
+        m_pages.last().lines << std::move(line);
         m_top += height;
     }
+
+    struct Heading
+    {
+        qreal titleHeight;
+        QStringList captions;
+        qreal captionsHeight;
+    };
 
     const ReportLayout &m_layout;
     const QString m_title;
     const QList<qreal> m_widths;
+    const QList<QRectF> m_spans; // across the page, for the widths of the cells
+    CharacterAdvances m_advances;
+    std::optional<Heading> m_heading;
+    QList<bool> m_isNumber; // of every table line alike
     QList<ReportPage> m_pages;
     qreal m_top = 0;
 };
@@ -289,12 +471,26 @@ QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableC
 
     QList<qreal> needed(widths.size(), 0.0);
     const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
+    CharacterAdvances advances;
     for (const TableCells &line : lines) {
-        const QFontMetricsF metrics(fontOf(line.kind));
+        std::optional<QFontMetricsF> metrics;
         for (qsizetype i = 0; i < needed.size() && i < line.cells.size(); ++i) {
+            // A number or a date never breaks: its width is its figures'.
+            if (const qreal exact = advances.ofFigures(line.kind, line.cells[i]); exact >= 0) {
+                needed[i] = std::max(needed[i], exact - padding);
+                continue;
+            }
             // A number is read whole: it never breaks at its separators.
             const bool whole = line.kind != Kind::Header && columns[i].isNumber();
-            const qreal width = whole ? metrics.horizontalAdvance(line.cells[i]) : widestPiece(line.cells[i], metrics);
+            if (!whole) {
+                if (const qreal widest = advances.widestWord(line.kind, line.cells[i]); widest >= 0) {
+                    needed[i] = std::max(needed[i], widest - padding);
+                    continue;
+                }
+            }
+            if (!metrics)
+                metrics.emplace(fontOf(line.kind));
+            const qreal width = whole ? metrics->horizontalAdvance(line.cells[i]) : widestPiece(line.cells[i], *metrics);
             needed[i] = std::max(needed[i], width - padding);
         }
     }
@@ -389,6 +585,7 @@ QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, 
     // The lines first, so that the columns fit the widest of their cells
     // on every page alike.
     QList<TableCells> lines;
+    QHash<QString, QString> dates; // the cells of the stored dates
     Totals grand(layout);
     std::optional<Totals> group;
     QVariant groupValue;
@@ -401,8 +598,20 @@ QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, 
             lines.append({Kind::Group, {groupValue.toString()}});
         }
         QStringList cells;
-        for (int i = 0; i < layout.columns.size(); ++i)
-            cells << cellText(row[fieldOf[i]], layout.columns[i]);
+        cells.reserve(layout.columns.size());
+        for (int i = 0; i < layout.columns.size(); ++i) {
+            const QVariant &value = row[fieldOf[i]];
+            if (layout.columns[i].format != QLatin1String("date") || value.isNull()) {
+                cells << cellText(value, layout.columns[i]);
+                continue;
+            }
+            // A long report's days repeat row after row.
+            const QString stored = value.toString();
+            auto known = dates.constFind(stored);
+            if (known == dates.cend())
+                known = dates.insert(stored, cellText(value, layout.columns[i]));
+            cells << *known;
+        }
         lines.append({Kind::Row, cells});
         grand.add(row, fieldOf);
         if (group)

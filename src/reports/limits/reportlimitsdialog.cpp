@@ -51,4 +51,13 @@ void ReportLimitsDialog::presetRange(const QString &vrsta)
     presetPeriod(firstDateEdit, lastDateEdit);
 }
 
+void ReportLimitsDialog::presetInvoiceRange(int knjiga)
+{
+    const ProgramState &s = state();
+    db::Database db(s.PutanjaBaze);
+    firstNumberEdit->setText(QString::number(core::PrviBrojRacuna(db, s.SifraSkladista, s.GodinaKnjizenja, knjiga)));
+    lastNumberEdit->setText(QString::number(core::ZadnjiBrojRacuna(db, s.SifraSkladista, s.GodinaKnjizenja, knjiga)));
+    presetPeriod(firstDateEdit, lastDateEdit);
+}
+
 } // namespace velto::reports

@@ -29,6 +29,10 @@ public:
     // "Maloprodajni račun"...; 0 and 0 when there is none) and the default
     // period. Throws velto::Error when the numbers cannot be read.
     void presetRange(const QString &vrsta);
+    // The first and the last invoice number of one book of outgoing
+    // invoices (every sales condition; 0 and 0 when there is none) and the
+    // default period. Throws velto::Error when the numbers cannot be read.
+    void presetInvoiceRange(int knjiga);
 
     QLineEdit *const firstNumberEdit;
     QLineEdit *const lastNumberEdit;

@@ -110,18 +110,29 @@ protected:
         addServices();
     }
 
-    // A service sold on the retail invoice of book 2 (55) and on the
-    // wholesale one (66), and on the retail one of warehouse 2 (88).
+    // A service of 45 minutes sold on the retail invoice of book 2 (55) and
+    // on the wholesale one (66), and on the retail one of warehouse 2 (88);
+    // each done by an employee of the invoice's partner's name, Omega's
+    // recorded twice.
     void addServices()
     {
         db::Database &db = company.db();
-        const qint64 servis
-            = db.insert(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M) VALUES ('Servis', 'h')"));
-        for (const auto &[skladiste, ira, broj, ukupno] :
-             { std::tuple { 1, 2, 4, 55.0 }, std::tuple { 1, 2, 3, 66.0 }, std::tuple { 2, 1, 2, 88.0 } })
+        const qint64 servis = db.insert(
+            QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, TRAJANJE_MINUTA) VALUES ('Servis', 'h', 45)"));
+        for (const auto &[skladiste, ira, broj, ukupno, djelatnik, puta] :
+             { std::tuple { 1, 2, 4, 55.0, "Zeta", 1 }, std::tuple { 1, 2, 3, 66.0, "Omega", 2 },
+                 std::tuple { 2, 1, 2, 88.0, "Tau", 1 } }) {
+            const QVariantList key { skladiste, ira, broj, servis };
             db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
                                    " BROJ_PRIMKE, KOLICINA, UKUPNO_) VALUES (?, ?, 2012, ?, 'USL', ?, 0, 1, ?)"),
-                { skladiste, ira, broj, servis, ukupno });
+                key + QVariantList { ukupno });
+            const qint64 sifra = db.insert(QStringLiteral("INSERT INTO DJELATNICI (IME) VALUES (?)"),
+                { QString::fromLatin1(djelatnik) });
+            for (int n = 0; n < puta; ++n)
+                db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_DJELATNICI (SKLADISTE, IRA, GODINA, BROJ_RACUNA,"
+                                       " TIP_STAVKE, SIFRA, BROJ_PRIMKE, DJELATNIK) VALUES (?, ?, 2012, ?, 'USL', ?, 0, ?)"),
+                    key + QVariantList { sifra });
+        }
     }
 
     // Alfa's invoice belongs to situation 5 and takes off stock a piece of
@@ -275,6 +286,13 @@ TEST_F(Recapitulations, EachPrintsTheDocumentsInsideBothRangesUnderTheTitleWithT
         { "Rekapitulacija_ponuda", "Form38", "1-19", 1, "", " Rekapitulacija ponuda",
             "Rekapitulacija ponuda od 1.3.2012 do 31.3.2012", "Rekapitulacija ponuda od 1.3.2012 do 31.3.2012",
             { "Alfa", "Beta", "Omega" } },
+        // Offered book 1's invoices of every sales condition, over every
+        // book: the employees of book 2's services, 45 minutes each (Omega's
+        // counted once).
+        { "Rekapitulacija_vremena_po_djelatnicima", "Form38", "1-20", 1, "", " Rekapitulacija vremena po djelatnicima",
+            "Rekapitulacija vremena po djelatnicima za račune od 1.3.2012 do 31.3.2012",
+            "Rekapitulacija vremena po djelatnicima za račune od 1.3.2012 do 31.3.2012",
+            { "Omega", "Zeta", "90,00", "1,50" } },
         // Over every book: one row of the invoices' article (Alfa's) with the
         // totals of Ivo, Ana and Zeta (102 + 104 + 234), or of Alfa, Beta and
         // Omega (101 + 103 + 233).
@@ -374,14 +392,37 @@ TEST_F(Recapitulations, ACancelOpensNothingAndAFailureTakesThePreviewAway)
     const struct
     {
         const char *item;
-        const char *layout;
         const char *status;
     } cases[] = {
-        { "Rek_prim_uk", "rek_prim.rpt", " Rekapitulacija primki" },
-        { "Rek_vrac_kup", "rek_vrac_k.rpt", " Rekapitulacija veleprodajnih računa sortirano po kupcima" },
-        { "Rekapitulacija_maloprodajnih_racuna_Po_danima", "rek_mrac_dan.rpt",
-            " Rekapitulacija maloprodajnih računa po danima" },
-        { "Rekapitulacija_ponuda", "rek_ponuda.rpt", " Rekapitulacija ponuda" },
+        { "Rek_prim_uk", " Rekapitulacija primki" },
+        { "Rek_prim_dob", " Rekapitulacija primki sortirano po dobavljačima" },
+        { "Rek_vrac_uk", " Rekapitulacija veleprodajnih računa" },
+        { "Rek_vrac_kup", " Rekapitulacija veleprodajnih računa sortirano po kupcima" },
+        { "Rek_vrac_uvjeti_p", " Rekapitulacija veleprodajnih računa po uvjetima prodaje" },
+        { "Rekapitulacija_izmjena_cijena", " Rekapitulacija izmjena cijena" },
+        { "Rekapitulacija_meduskladisnica", " Rekapitulacija međuskladišnica" },
+        { "Rekapitulacija_povratnica_dobavljacima", " Rekapitulacija povratnica dobavljačima" },
+        { "Rekapitulacija_radnih_naloga", " Rekapitulacija radnih naloga" },
+        { "Rekapitulacija_radnih_naloga_dorada", " Rekapitulacija radnih naloga dorade" },
+        { "Rekapitulacija_specifikacija", " Rekapitulacija specifikacija" },
+        { "Rekapitulacija_rashoda", " Rekapitulacija rashoda" },
+        { "Rekapitulacija_odjava", " Rekapitulacija odjava" },
+        { "Rekapitulacija_izdatnica", " Rekapitulacija izdatnica" },
+        { "Rekapitulacija_povratnica", " Rekapitulacija povratnica" },
+        { "Rekapitulacija_inventura", " Rekapitulacija inventura" },
+        { "Rekapitulacija_maloprodajnih_racuna_Ukupno", " Rekapitulacija maloprodajnih računa" },
+        { "Rekapitulacija_maloprodajnih_racuna_Po_danima", " Rekapitulacija maloprodajnih računa po danima" },
+        { "Rekapitulacija_po_situacijama", " Rekapitulacija po situacijama" },
+        { "Rekapitulacija_svih_dokumenata", " Rekapitulacija svih dokumenata" },
+        { "Rekapitulacija_kartica_artikala", " Rekapitulacija kartica artikala" },
+        { "Trgovacka_knjiga", " Trgovačka knjiga" },
+        { "Rekapitulacija_poreza_po_dokumentima", " Rekapitulacija grupa poreza po dokumentima" },
+        { "Rekapitulacija_vremena_po_djelatnicima", " Rekapitulacija vremena po djelatnicima" },
+        { "Rekapitulacija_ponuda", " Rekapitulacija ponuda" },
+        { "ObracunPorezaMaloprodajaArtikli", " Obračun poreza po artiklima u maloprodaji" },
+        { "ObracunPorezaVeleprodajaArtikli", " Obračun poreza po artiklima u veleprodaji" },
+        { "ObracunPorezaMaloprodajaUsluge", " Obračun poreza po uslugama u maloprodaji" },
+        { "ObracunPorezaVeleprodajaUsluge", " Obračun poreza po uslugama u veleprodaji" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
@@ -401,7 +442,9 @@ TEST_F(Recapitulations, ACancelOpensNothingAndAFailureTakesThePreviewAway)
             EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));
         }
 
-        writeLayout(QLatin1String(c.layout),
+        const reports::CatalogueRow *row = reports::menuReport(QLatin1String(c.item));
+        ASSERT_TRUE(row);
+        writeLayout(row->layout,
             QStringLiteral("title: {NASLOV}\nquery: SELECT X FROM NEMA_TE_TABLICE WHERE {selection}\n"
                            "column: X | X | 20\n"));
         Typed typed;

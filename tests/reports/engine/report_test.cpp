@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -157,6 +158,34 @@ TEST(ReportPages, LongTextsWrapInTheirColumns)
         if (column.contains(word.box.center()))
             shown += word.text;
     EXPECT_EQ(shown, QString(note).remove(u' '));
+}
+
+// A row is as high as its cells take when set, however its height is
+// found: a word that comes to its cell's width within a hair still breaks,
+// or stays on one line, exactly as it is set.
+TEST(ReportPages, RowsNearTheirCellsWidthTakeTheHeightTheirTextIsSetIn)
+{
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "title: Proba\nquery: SELECT 1\ncolumn: OPIS | Opis | 20\ncolumn: IZNOS | Iznos | 16 | #,##0.00\n"));
+    reports::ReportData data{{QStringLiteral("OPIS"), QStringLiteral("IZNOS")}, {}};
+    QString word;
+    for (int k = 1; k <= 60; ++k) {
+        word += k % 4 ? u'i' : u'Č';
+        data.rows.append({word, -1234.5});
+    }
+    const auto pages = reports::layOutPages(layout, QStringLiteral("Proba"), data);
+    int rows = 0;
+    QSet<qreal> heights;
+    for (const reports::ReportPage &page : pages)
+        for (const reports::ReportLine &line : page.lines)
+            if (line.kind == Kind::Row) {
+                ++rows;
+                heights << line.height;
+                EXPECT_EQ(line.height, reports::wrappedLineHeight(line.kind, line.cells, line.cellSpans, 14))
+                    << line.cells.join(u'|').toStdString();
+            }
+    EXPECT_EQ(rows, 60);
+    EXPECT_GT(heights.size(), 2);
 }
 
 // Columns too narrow for a date, a unit or a total's caption take the room

@@ -218,18 +218,68 @@ TEST_F(StockStatePrint, TheRecapitulationCountsCancellationsInTheirOwnPeriod)
     EXPECT_FALSE(text.contains(QStringLiteral("Knjiga o vrtu"))) << text.toStdString();
 }
 
+// Keyed by codes: an article without a group row and the lines of two
+// articles that are gone still count, unnamed, each article its own row;
+// choosing a group takes its articles by its code.
+TEST_F(StockStatePrint, TheRecapitulationKeepsEveryLineUnderItsOwnArticle)
+{
+    const int bez = article(QStringLiteral("B-1"), QStringLiteral("Bez grupe"));
+    db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_A = 0 WHERE SIFRA = ?"), {bez});
+    header(1, 8, "2012-03-16", -1);
+    invoiceLine(QStringLiteral("STAVKE_RACUNA"), 1, 8, 1, bez, 1, 40, 0, 0);
+    invoiceLine(QStringLiteral("STAVKE_RACUNA"), 1, 8, 2, 998, 2, 10, 0, 0);
+    invoiceLine(QStringLiteral("STAVKE_RACUNA"), 1, 8, 3, 999, 1, 10, 0, 0);
+    const QString odjecaNaziv = QStringLiteral("Odjeća");
+    const struct
+    {
+        const char *what;
+        std::optional<reports::ArticleGroup> grupa;
+        QStringList rows; // group|code|name: quantity, base, tax, total
+    } cases[] = {
+        {"every group",
+         std::nullopt,
+         {QStringLiteral("||: 1 10 0 10"), QStringLiteral("||: 2 20 0 20"), QStringLiteral("|B-1|Bez grupe: 1 40 0 40"),
+          odjecaNaziv + QStringLiteral("|J-01|Jakna zimska: 3 300 75 375")}},
+        {"clothing",
+         reports::ArticleGroup{odjeca, odjecaNaziv},
+         {odjecaNaziv + QStringLiteral("|J-01|Jakna zimska: 3 300 75 375")}},
+    };
+    const reports::ArticleRecapLimits limits{1, 9, QStringLiteral("01.03.2012"), QStringLiteral("31.03.2012"),
+                                             QDate(2012, 3, 1), QDate(2012, 3, 31)};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const reports::Recordset set = reports::rekapitulacijaArtikala(db(), 1, 2012, c.grupa, limits);
+        EXPECT_EQ(set.columns.join(u',').toLower().toStdString(),
+                  "grupaartikla,sifraartikla,nazivartikla,kolicina1,osnovica1,porez1,ukupno1");
+        QStringList rows;
+        for (const QVariantList &row : set.rows)
+            rows << QStringLiteral("%1|%2|%3: %4 %5 %6 %7")
+                        .arg(row[0].toString(), row[1].toString(), row[2].toString())
+                        .arg(row[3].toDouble())
+                        .arg(row[4].toDouble())
+                        .arg(row[5].toDouble())
+                        .arg(row[6].toDouble());
+        rows.sort();
+        QStringList expected = c.rows;
+        expected.sort();
+        EXPECT_EQ(rows.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    }
+}
+
 } // namespace
 
 // The goods sent away by transfers in a period, by group and article, keyed
-// by codes: an article without a group or a tax group, and a line whose
-// article is gone, still count (unnamed, without tax). The transfer's date decides; other
-// warehouses and years stay out. Printed from the period dialog, the
+// by codes: an article without a group or a tax group, and the lines of
+// two articles that are gone, each its own row, still count (unnamed,
+// without tax). The transfer's date decides; other warehouses and years
+// stay out. Printed from the period dialog, the
 // viewer's title carries the dates.
 TEST_F(StockStatePrint, TheRemovalByTransfersKeepsEveryLineUnderItsOwnArticle)
 {
     const int bez = int(db().insert(
         QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV, JED_M, GRUPA_A, GRUPA_P) VALUES ('B-1', 'Bez grupe', 'kom', 0, 0)")));
     const int nestali = 999;
+    const int drugiNestali = 998;
     const auto transfer = [&](int skladiste, int godina, int broj, const char *datum,
                               std::initializer_list<std::pair<int, double>> lines) {
         db().exec(QStringLiteral("INSERT INTO MEDUSKLADISNICE (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, DATUM)"
@@ -241,7 +291,7 @@ TEST_F(StockStatePrint, TheRemovalByTransfersKeepsEveryLineUnderItsOwnArticle)
                       {skladiste, godina, broj, sifra, kolicina, kolicina * 100});
     };
     transfer(1, 2012, 1, "2012-03-01", {{jakna, 2}, {bez, 1}, {nestali, 1}});
-    transfer(1, 2012, 2, "2012-03-31", {{jakna, 1}});
+    transfer(1, 2012, 2, "2012-03-31", {{jakna, 1}, {drugiNestali, 4}});
     transfer(1, 2012, 3, "2012-04-01", {{jakna, 5}});
     transfer(2, 2012, 1, "2012-03-10", {{jakna, 9}});
     transfer(1, 2011, 1, "2012-03-10", {{jakna, 8}});
@@ -257,7 +307,7 @@ TEST_F(StockStatePrint, TheRemovalByTransfersKeepsEveryLineUnderItsOwnArticle)
          "2012-03-01",
          "2012-03-31",
          {QStringLiteral("||: 1 100 0 100"), QStringLiteral("|B-1|Bez grupe: 1 100 0 100"),
-          naziv + QStringLiteral("|J-01|Jakna zimska: 3 300 75 375")}},
+          naziv + QStringLiteral("|J-01|Jakna zimska: 3 300 75 375"), QStringLiteral("||: 4 400 0 400")}},
         {"April", "2012-04-01", "2012-04-30", {naziv + QStringLiteral("|J-01|Jakna zimska: 5 500 125 625")}},
         {"a period without transfers", "2012-05-01", "2012-05-31", {}},
     };
