@@ -554,7 +554,9 @@ void provjeriPrijenos(const PrijenosUNovuGodinu &p)
                                    "(7,53450 kn = 1 EUR) još nije moguć.")
                         .arg(p.staraGodina)
                         .arg(godina));
-    if (QFileInfo(p.novaBaza) == QFileInfo(p.staraBaza) || p.novaBaza == p.staraBaza || postoji(p.novaBaza))
+    const bool istaDatoteka = !naServeru(p.novaBaza) && !naServeru(p.staraBaza)
+                              && QFileInfo(p.novaBaza).absoluteFilePath() == QFileInfo(p.staraBaza).absoluteFilePath();
+    if (istaDatoteka || p.novaBaza == p.staraBaza || postoji(p.novaBaza))
         throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
 }
 
