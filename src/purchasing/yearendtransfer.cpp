@@ -536,10 +536,8 @@ bool placen(const QVariant &dug)
 
 } // namespace
 
-void provjeriPrijenos(const PrijenosUNovuGodinu &p)
+void provjeriDatumPrijenosa(const PrijenosUNovuGodinu &p)
 {
-    if (p.novaBaza.trimmed().isEmpty())
-        throw Error(QStringLiteral("Upišite ime nove datoteke."));
     if (!p.datum.isValid() || p.datum.year() < 1900 || p.datum.year() > 9999)
         throw Error(QStringLiteral("Datum prijenosa nije ispravan."));
     const int godina = p.datum.year();
@@ -554,6 +552,13 @@ void provjeriPrijenos(const PrijenosUNovuGodinu &p)
                                    "(7,53450 kn = 1 EUR) još nije moguć.")
                         .arg(p.staraGodina)
                         .arg(godina));
+}
+
+void provjeriPrijenos(const PrijenosUNovuGodinu &p)
+{
+    provjeriDatumPrijenosa(p);
+    if (p.novaBaza.trimmed().isEmpty())
+        throw Error(QStringLiteral("Upišite ime nove datoteke."));
     const bool istaDatoteka = !naServeru(p.novaBaza) && !naServeru(p.staraBaza)
                               && QFileInfo(p.novaBaza).absoluteFilePath() == QFileInfo(p.staraBaza).absoluteFilePath();
     if (istaDatoteka || p.novaBaza == p.staraBaza || postoji(p.novaBaza))

@@ -55,6 +55,8 @@ struct PrijenosUNovuGodinu
 // date, a date not in a year after the one being posted, a kuna year
 // (2022 or earlier) carried into a euro year.
 void provjeriPrijenos(const PrijenosUNovuGodinu &prijenos);
+// The same of the date alone, as it is asked before the new name.
+void provjeriDatumPrijenosa(const PrijenosUNovuGodinu &prijenos);
 
 // The transfer into a new company made from the empty one.
 void PrijenosUNovuBazu(const PrijenosUNovuGodinu &prijenos);
