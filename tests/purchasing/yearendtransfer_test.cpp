@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 using namespace velto;
 
@@ -393,24 +394,30 @@ TEST_F(YearEndTransfer, FailureAtAnyStepLeavesBothAsTheyWere)
         const char *what;
         Way way;
         std::function<void(db::Database &)> inject;
+        const char *cause; // what the user is told
     } cases[] = {
         // The note step finds no supplier of the opening notes.
         {"no supplier of the notes", Way::NewCompany,
          [](db::Database &db) {
              db.exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Netko' WHERE NAZIV = 'Prijenos iz prošle godine'"));
-         }},
+         },
+         "Nema partnera \"Prijenos iz prošle godine\""},
         {"no supplier of the notes", Way::MultiYear,
          [](db::Database &db) {
              db.exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Netko' WHERE NAZIV = 'Prijenos iz prošle godine'"));
-         }},
+         },
+         "Nema partnera \"Prijenos iz prošle godine\""},
         // The balances cannot be read.
         {"no supplier balances", Way::NewCompany,
-         [](db::Database &db) { db.exec(QStringLiteral("DROP VIEW \"Kartice dobavljača analitika\"")); }},
+         [](db::Database &db) { db.exec(QStringLiteral("DROP VIEW \"Kartice dobavljača analitika\"")); },
+         "nema tablice"},
         // A lot of an article that is gone cannot become an item.
         {"a lot without its article", Way::NewCompany,
-         [](db::Database &db) { db.exec(QStringLiteral("DELETE FROM ARTIKLI WHERE NAZIV = 'Žica'")); }},
+         [](db::Database &db) { db.exec(QStringLiteral("DELETE FROM ARTIKLI WHERE NAZIV = 'Žica'")); },
+         "Zaliha artikla šifre"},
         // The trade book refuses its rows, the last step.
-        {"the trade book closed", Way::MultiYear, [&](db::Database &db) { db.exec(refuseBookRows); }},
+        {"the trade book closed", Way::MultiYear, [&](db::Database &db) { db.exec(refuseBookRows); },
+         "knjiga zatvorena"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.what) + ", " + wayName(c.way));
@@ -423,7 +430,12 @@ TEST_F(YearEndTransfer, FailureAtAnyStepLeavesBothAsTheyWere)
             before = snapshot(*db);
         }
         const purchasing::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
-        EXPECT_THROW(run(c.way, p), Error);
+        try {
+            run(c.way, p);
+            ADD_FAILURE() << "carried";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.cause))) << error.message().toStdString();
+        }
         EXPECT_FALSE(exists(p.novaBaza));
         if (!server)
             EXPECT_FALSE(QFileInfo::exists(old.dir() + QStringLiteral("/nova.det")));
@@ -466,6 +478,80 @@ TEST_F(YearEndTransfer, MultiYearCopyWaitsForOtherInstances)
     purchasing::PrijenosUIstojBazi(p);
     db::Database nova(p.novaBaza);
     EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")), QStringList{"2"});
+}
+
+// The copy that keeps every year may leave out the paid invoices: an
+// invoice paid to the cent goes with its closing rows and the payment that
+// paid it alone; one open by 0,004 stays; a payment shared with an invoice
+// still open stays while its row for the paid one goes.
+TEST_F(YearEndTransfer, MultiYearCopyLeavesOutPaidInvoicesWhenAsked)
+{
+    for (const bool obrisi : {false, true}) {
+        SCOPED_TRACE(obrisi ? "paid ones deleted" : "kept");
+        test::TempCompany old;
+        {
+            std::unique_ptr<db::Database> db = old.openAnother();
+            const Old o = fill(*db);
+            const auto invoice = [&](int broj, double ukupno) {
+                db->exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") VALUES (?, 1, ?, ?)"),
+                         {o.glavno, staraGodina, broj});
+                db->exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                        "BROJ_PRIMKE, UKUPNO_) VALUES (?, 1, ?, ?, 'ART', ?, 1, ?)"),
+                         {o.glavno, staraGodina, broj, o.vijak, ukupno});
+            };
+            const auto payment = [&](double iznos) {
+                return db->insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Iznos) VALUES (?, ?, ?)"),
+                                  {o.glavno, staraGodina, iznos});
+            };
+            const auto closing = [&](int broj, double iznos, qint64 uplata) {
+                db->exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Iznos, "
+                                        "\"Sifra uplate\") VALUES (?, 1, ?, ?, ?, ?)"),
+                         {o.glavno, staraGodina, broj, iznos, uplata});
+            };
+            invoice(1, 100);
+            closing(1, 100, payment(100));
+            invoice(2, 100);
+            closing(2, 99.996, payment(99.996));
+            const qint64 shared = payment(150);
+            invoice(3, 100);
+            closing(3, 100, shared);
+            invoice(4, 80);
+            closing(4, 50, shared);
+            for (const auto &[rbr, iznos, placeno] : {std::tuple{1, 40.0, 40.0}, std::tuple{2, 40.0, 10.0}}) {
+                db->exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", "
+                                        "\"Iznos računa sa porezom\") VALUES (1, ?, ?, ?)"),
+                         {staraGodina, rbr, iznos});
+                const qint64 uplata = db->insert(
+                    QStringLiteral("INSERT INTO UPLATE_URA (Godina, Iznos) VALUES (?, ?)"), {staraGodina, placeno});
+                db->exec(QStringLiteral("INSERT INTO PLACANJA (URA, GODINA, \"Redni broj knjige UFA\", Iznos, "
+                                        "\"Sifra uplate URA\") VALUES (1, ?, ?, ?, ?)"),
+                         {staraGodina, rbr, placeno, uplata});
+            }
+        }
+        purchasing::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
+        p.obrisiPlaceneRacune = obrisi;
+        purchasing::PrijenosUIstojBazi(p);
+
+        db::Database kopija(p.novaBaza);
+        const auto all = [&](const char *sql) { return rows(kopija, QString::fromUtf8(sql)); };
+        if (!obrisi) {
+            EXPECT_EQ(all("SELECT COUNT(*) FROM RACUNI"), QStringList{"4"});
+            EXPECT_EQ(all("SELECT COUNT(*) FROM UPLATE"), QStringList{"3"});
+            EXPECT_EQ(all("SELECT COUNT(*) FROM KNJIGE_ULAZNIH_RACUNA"), QStringList{"2"});
+            continue;
+        }
+        EXPECT_EQ(all("SELECT \"BROJ RACUNA\" FROM RACUNI ORDER BY 1"), QStringList({"2", "4"}));
+        EXPECT_EQ(all("SELECT \"Broj računa\", Iznos FROM NAPLATA ORDER BY 1"),
+                  QStringList({"2 99.9960", "4 50.0000"}));
+        EXPECT_EQ(all("SELECT Iznos FROM UPLATE ORDER BY 1"), QStringList({"99.9960", "150.0000"}));
+        EXPECT_EQ(all("SELECT COUNT(*) FROM STAVKE_RACUNA"), QStringList{"2"});
+        EXPECT_EQ(all("SELECT \"Redni broj\" FROM KNJIGE_ULAZNIH_RACUNA"), QStringList{"2"});
+        EXPECT_EQ(all("SELECT Iznos FROM UPLATE_URA"), QStringList{"10.0000"});
+        EXPECT_EQ(all("SELECT \"Redni broj knjige UFA\" FROM PLACANJA"), QStringList{"2"});
+        // The old company keeps them all.
+        std::unique_ptr<db::Database> again = old.openAnother();
+        EXPECT_EQ(rows(*again, QStringLiteral("SELECT COUNT(*) FROM RACUNI")), QStringList{"4"});
+    }
 }
 
 } // namespace
