@@ -544,11 +544,31 @@ void CompanyRoad::prijenosUNovuGodinu()
         return;
     }
     kit::inform(&m_window, purchasing::prijenosUspio);
-    // The program goes on in the new company, in its new year.
+    // The program goes on in the new company, in its new year, under
+    // multiuser codes of the new company: the old one gets its codes back
+    // as a company closed does.
+    try {
+        db::Database old(s.PutanjaBaze);
+        core::VratiSifreOveInstance(old);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+    }
     zatvoriBazu();
     s.PutanjaBaze = prijenos.novaBaza;
-    zadrziBazu(s.PutanjaBaze);
+    try {
+        zadrziBazu(s.PutanjaBaze);
+        db::Database db(s.PutanjaBaze);
+        s.MultiuserSifra = core::NovaMultiuserSifra(db);
+        s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);
+        s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+    }
     ponovoUcitajPostavke(&m_window);
+    if (mainWindowHooks().refillWarehouses)
+        mainWindowHooks().refillWarehouses();
+    if (mainWindowHooks().showWarehouse)
+        mainWindowHooks().showWarehouse(s.NazivSkladista);
     PostaviNaslovGlavnogProzora();
 }
 

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -135,8 +136,15 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
             EXPECT_EQ(said.last(), QStringLiteral("Prijenos napravljen uspješno."));
             EXPECT_EQ(state().PutanjaBaze, nova);
             EXPECT_EQ(state().GodinaKnjizenja, 2026);
-            EXPECT_EQ(db::Database(nova).scalar(QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")).toInt(),
-                      1);
+            db::Database carried(nova);
+            EXPECT_EQ(carried.scalar(QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")).toInt(), 1);
+            // Its documents are tagged with codes the new company gave.
+            EXPECT_EQ(carried.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA IN (?, ?, ?)"),
+                                     {state().MultiuserSifra, state().MultiuserSifraProizvodnje,
+                                      state().MultiuserSifraMeduskladisnice})
+                          .toInt(),
+                      3);
+            EXPECT_EQ(window->warehouseCombo()->currentText(), QStringLiteral("Glavno"));
         }
         window->menuAction(QStringLiteral("Zatvori"))->trigger();
     }
