@@ -561,6 +561,9 @@ void CompanyRoad::prijenosUNovuGodinu()
         s.MultiuserSifra = core::NovaMultiuserSifra(db);
         s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);
         s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
+        // A copy holds the codes of the instances it was copied from, held
+        // by nobody in it.
+        core::VratiSifreUgaslihInstanci(db);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
     }
