@@ -533,28 +533,33 @@ void CompanyRoad::prijenosUNovuGodinu()
         prijenos.obrisiPlaceneRacune = kit::ask(
             &m_window, QStringLiteral("Želite li izbrisati plaćene račune iz prethodnih godina?"),
             QStringLiteral("Prijenos"));
-    // Open documents belong to the old company and its year.
+    // Open documents belong to the old company and its year; the old one
+    // gets its multiuser codes back as a company closed does (a copy on a
+    // server is made of a database nobody is connected to, the session
+    // that held the codes included).
     closeOtherWindows();
-    try {
-        kit::BusyCursor busy;
-        viseGodina ? purchasing::PrijenosUIstojBazi(prijenos) : purchasing::PrijenosUNovuBazu(prijenos);
-    } catch (const Error &error) {
-        kit::showError(&m_window, error);
-        kit::inform(&m_window, purchasing::greskaPrijenosa);
-        return;
-    }
-    kit::inform(&m_window, purchasing::prijenosUspio);
-    // The program goes on in the new company, in its new year, under
-    // multiuser codes of the new company: the old one gets its codes back
-    // as a company closed does.
     try {
         db::Database old(s.PutanjaBaze);
         core::VratiSifreOveInstance(old);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
     }
-    zatvoriBazu();
-    s.PutanjaBaze = prijenos.novaBaza;
+    bool carried = true;
+    try {
+        kit::BusyCursor busy;
+        viseGodina ? purchasing::PrijenosUIstojBazi(prijenos) : purchasing::PrijenosUNovuBazu(prijenos);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+        kit::inform(&m_window, purchasing::greskaPrijenosa);
+        carried = false;
+    }
+    if (carried) {
+        kit::inform(&m_window, purchasing::prijenosUspio);
+        // The program goes on in the new company, in its new year.
+        zatvoriBazu();
+        s.PutanjaBaze = prijenos.novaBaza;
+    }
+    // Codes of the company the program works in, given by it.
     try {
         zadrziBazu(s.PutanjaBaze);
         db::Database db(s.PutanjaBaze);
@@ -567,6 +572,8 @@ void CompanyRoad::prijenosUNovuGodinu()
     } catch (const Error &error) {
         kit::showError(&m_window, error);
     }
+    if (!carried)
+        return;
     ponovoUcitajPostavke(&m_window);
     if (mainWindowHooks().refillWarehouses)
         mainWindowHooks().refillWarehouses();

@@ -77,8 +77,9 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
     const struct
     {
         const char *what;
+        bool viseGodina;
         bool fails;
-    } cases[] = {{"carried", false}, {"failed", true}};
+    } cases[] = {{"carried", false, false}, {"carried into a copy", true, false}, {"failed", false, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         test::TempCompany old;
@@ -106,12 +107,12 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
         m_made << nova;
         const QStringList said = test::messagesDuring(
             [&] { window->menuAction(QStringLiteral("Prijenos"))->trigger(); },
-            [](const QMessageBox &box) {
+            [&](const QMessageBox &box) {
                 if (box.text() == QStringLiteral("Želite li napraviti prijenos u novu godinu?"))
                     return QStringLiteral("Da");
-                return box.text() == QStringLiteral("Želite li u bazi imati podatke od više godina?")
-                           ? QStringLiteral("Ne")
-                           : QString();
+                if (box.text() == QStringLiteral("Želite li u bazi imati podatke od više godina?"))
+                    return c.viseGodina ? QStringLiteral("Da") : QStringLiteral("Ne");
+                return QString();
             },
             [&](QWidget *dialog) {
                 if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
@@ -133,7 +134,9 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
             EXPECT_EQ(state().PutanjaBaze, old.path());
             EXPECT_EQ(state().GodinaKnjizenja, 2025);
         } else {
-            EXPECT_EQ(said.last(), QStringLiteral("Prijenos napravljen uspješno."));
+            EXPECT_EQ(said.last(), QStringLiteral("Prijenos napravljen uspješno.")) << said.join(u'\n').toStdString();
+            EXPECT_EQ(said.contains(QStringLiteral("Želite li izbrisati plaćene račune iz prethodnih godina?")),
+                      c.viseGodina);
             EXPECT_EQ(state().PutanjaBaze, nova);
             EXPECT_EQ(state().GodinaKnjizenja, 2026);
             db::Database carried(nova);
