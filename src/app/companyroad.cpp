@@ -17,6 +17,7 @@
 #include "app/warehousechoicedialog.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
+#include "db/codeowners.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
@@ -539,8 +540,11 @@ void CompanyRoad::prijenosUNovuGodinu()
     // that held the codes included).
     closeOtherWindows();
     try {
-        db::Database old(s.PutanjaBaze);
-        core::VratiSifreOveInstance(old);
+        {
+            db::Database old(s.PutanjaBaze);
+            core::VratiSifreOveInstance(old);
+        }
+        db::letGoHoldingSession(s.PutanjaBaze);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
     }

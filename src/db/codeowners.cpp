@@ -80,13 +80,14 @@ void forgetCodes(Database &db, const QList<int> &codes)
     if (!db.onServer())
         for (int code : codes)
             letGoCodeOfFile(db.path(), code);
-    if (found->isEmpty()) {
+    if (found->isEmpty())
         codesOfProcess().erase(found);
-        // With no code left in the company, its holding session ends: it
-        // holds nothing, and a server copies a database only while nobody
-        // is connected to it.
-        delete holdingSessions().take(db.path());
-    }
+}
+
+void letGoHoldingSession(const QString &path)
+{
+    if (!codesOfProcess().contains(path))
+        delete holdingSessions().take(path);
 }
 
 QList<int> deadCodes(Database &db, const QList<int> &codes)
