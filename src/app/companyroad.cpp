@@ -16,6 +16,8 @@
 #include "app/veltomain.h"
 #include "app/warehousechoicedialog.h"
 #include "core/multiuser.h"
+#include "core/numberformat.h"
+#include "db/codeowners.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
@@ -33,6 +35,7 @@
 #include "menus/transferwindow.h"
 #include "pos/messageserver.h"
 #include "pos/receiptpaymentdialog.h"
+#include "purchasing/yearendtransfer.h"
 #include "sales/posting/invoicepayment.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
@@ -174,6 +177,8 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
             companyRoad();
         }
     });
+    connect(window.menuAction(QStringLiteral("Prijenos")), &QAction::triggered, this,
+            &CompanyRoad::prijenosUNovuGodinu);
     connect(window.menuAction(QStringLiteral("Sifarnici_Korisnici")), &QAction::triggered, this,
             [this] { admin::UsersWindow::showUsers(&m_window); });
     menus::poveziIzbornik([this](const QString &name, int index) { return m_window.menuAction(name, index); },
@@ -472,6 +477,120 @@ bool CompanyRoad::newServerCompany()
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The transfer date as the user types it; nothing when the user gives up.
+std::optional<QDate> askTransferDate(QWidget *parent)
+{
+    for (;;) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, QString(),
+                                                   QStringLiteral("Upišite datum na koji će se knjižiti prijenos."),
+                                                   QLineEdit::Normal, {}, &ok);
+        if (!ok)
+            return std::nullopt;
+        if (const QDate date = core::parseDate(text.trimmed()); date.isValid())
+            return date;
+    }
+}
+
+// The new company's place: a file beside the company file, or a database
+// of the same server; empty when the user gives up.
+QString askNewCompany(QWidget *parent, const QString &current)
+{
+    const std::optional<db::ServerAddress> server = db::parseServerAddress(current);
+    if (!server)
+        return chooseCompanyFile(parent, QStringLiteral("Nova datoteka"), QFileDialog::AcceptSave);
+    bool ok = false;
+    const QString name = QInputDialog::getText(parent, QStringLiteral("Nova baza podataka"),
+                                               QStringLiteral("Upišite ime nove baze podataka na poslužitelju."),
+                                               QLineEdit::Normal, {}, &ok)
+                             .trimmed();
+    return ok && !name.isEmpty() ? server->withDatabase(name).toString() : QString();
+}
+
+} // namespace
+
+void CompanyRoad::prijenosUNovuGodinu()
+{
+    ProgramState &s = state();
+    const QString title = QStringLiteral("Prijenos u novu godinu");
+    if (!kit::ask(&m_window, QStringLiteral("Želite li napraviti prijenos u novu godinu?"), title))
+        return;
+    purchasing::PrijenosUNovuGodinu prijenos;
+    const bool viseGodina
+        = kit::askYesFirst(&m_window, QStringLiteral("Želite li u bazi imati podatke od više godina?"), title);
+    const std::optional<QDate> datum = askTransferDate(&m_window);
+    if (!datum)
+        return;
+    prijenos.staraBaza = s.PutanjaBaze;
+    prijenos.datum = *datum;
+    prijenos.staraGodina = s.GodinaKnjizenja;
+    prijenos.skladisnaMetoda = s.SkladisnaMetoda;
+    try {
+        purchasing::provjeriDatumPrijenosa(prijenos);
+        prijenos.novaBaza = askNewCompany(&m_window, s.PutanjaBaze);
+        purchasing::provjeriPrijenos(prijenos);
+    } catch (const Error &refusal) {
+        kit::inform(&m_window, refusal.message());
+        return;
+    }
+    if (viseGodina)
+        prijenos.obrisiPlaceneRacune = kit::ask(
+            &m_window, QStringLiteral("Želite li izbrisati plaćene račune iz prethodnih godina?"),
+            QStringLiteral("Prijenos"));
+    // Open documents belong to the old company and its year; the old one
+    // gets its multiuser codes back as a company closed does (a copy on a
+    // server is made of a database nobody is connected to, the session
+    // that held the codes included).
+    closeOtherWindows();
+    try {
+        {
+            db::Database old(s.PutanjaBaze);
+            core::VratiSifreOveInstance(old);
+        }
+        db::letGoHoldingSession(s.PutanjaBaze);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+    }
+    bool carried = true;
+    try {
+        kit::BusyCursor busy;
+        viseGodina ? purchasing::PrijenosUIstojBazi(prijenos) : purchasing::PrijenosUNovuBazu(prijenos);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+        kit::inform(&m_window, purchasing::greskaPrijenosa);
+        carried = false;
+    }
+    if (carried) {
+        kit::inform(&m_window, purchasing::prijenosUspio);
+        // The program goes on in the new company, in its new year.
+        zatvoriBazu();
+        s.PutanjaBaze = prijenos.novaBaza;
+    }
+    // Codes of the company the program works in, given by it.
+    try {
+        zadrziBazu(s.PutanjaBaze);
+        db::Database db(s.PutanjaBaze);
+        s.MultiuserSifra = core::NovaMultiuserSifra(db);
+        s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);
+        s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
+        // A copy holds the codes of the instances it was copied from, held
+        // by nobody in it.
+        core::VratiSifreUgaslihInstanci(db);
+    } catch (const Error &error) {
+        kit::showError(&m_window, error);
+    }
+    if (!carried)
+        return;
+    ponovoUcitajPostavke(&m_window);
+    if (mainWindowHooks().refillWarehouses)
+        mainWindowHooks().refillWarehouses();
+    if (mainWindowHooks().showWarehouse)
+        mainWindowHooks().showWarehouse(s.NazivSkladista);
+    PostaviNaslovGlavnogProzora();
 }
 
 void CompanyRoad::promjenaSkladista(int index)

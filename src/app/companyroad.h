@@ -22,6 +22,9 @@ public:
     void zatvoriSKopijom();
     void UpisNovog();
     void promjenaSkladista(int index);
+    // "Prijenos u novu godinu": the year-end transfer, after which the
+    // program goes on in the new company.
+    void prijenosUNovuGodinu();
 
     // What the program does when the user has agreed to leave.
     void izlaz();

@@ -84,6 +84,12 @@ void forgetCodes(Database &db, const QList<int> &codes)
         codesOfProcess().erase(found);
 }
 
+void letGoHoldingSession(const QString &path)
+{
+    if (!codesOfProcess().contains(path))
+        delete holdingSessions().take(path);
+}
+
 QList<int> deadCodes(Database &db, const QList<int> &codes)
 {
     QList<int> dead;

@@ -20,6 +20,11 @@ QList<int> codesHeldHere(Database &db);
 // The process has given these codes back: they are its own no more.
 void forgetCodes(Database &db, const QList<int> &codes);
 
+// Ends the server session that held this process's codes in the company,
+// once the process holds none there: a server copies a database only while
+// nobody is connected to it.
+void letGoHoldingSession(const QString &path);
+
 // The codes, of those given, whose holder is known to be gone. A code
 // whose holder cannot be told (a lock file nobody may open) counts as
 // alive; so does 0, the code of a failed draw.

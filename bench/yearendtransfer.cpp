@@ -1,0 +1,173 @@
+// The year-end transfer of the large company (100 000 articles, a million
+// lots of 2026) into 2027, both ways, under the average price, beside the
+// raw statements doing the same work: into a new company made from the
+// template (the code lists, partners and articles copied whole, the lots
+// merged by one grouped statement, the opening note, its lines and its
+// trade-book row), and into a copy that keeps every year (the copy, the
+// merged lots, the note). The new companies are removed after each run,
+// out of its time.
+
+#include "company.h"
+#include "measure.h"
+
+#include "db/detaillinks.h"
+#include "db/serveraddress.h"
+#include "db/servercompany.h"
+#include "purchasing/yearendtransfer.h"
+#include "state/programfolder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace velto;
+
+namespace yearendtransfer {
+namespace {
+
+const QString metoda = QStringLiteral("Prosječna cijena");
+
+void remove(const QString &location)
+{
+    if (db::isServerAddress(location)) {
+        db::dropServerCompany(*db::parseServerAddress(location));
+        return;
+    }
+    for (const QString &file : {location, db::detailPathFor(location)})
+        for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(file + suffix);
+}
+
+// The opening note of warehouse 1 in the attached company `n`: its
+// header, its lines in the order of article names, the trade-book row and
+// the tax groups of the lines.
+void rawOpeningNote(bench::Raw &raw, const QString &n)
+{
+    raw.run(QStringLiteral("INSERT INTO %1.PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"SIFRA DOBAVLJACA\", "
+                           "\"DOKUMENT DOBAVLJACA\", \"DATUM DOKUMENTA DOBAVLJACA\", RBR_TK, SkladisnaMetoda, VALUTA, "
+                           "DATUM_VALUTE, TIP_PRIMKE) VALUES (1, 2027, 1, '2027-01-01', 2, 'Prijenos', '2027-01-01', 1, "
+                           "?, 1, '2027-01-01', 1)")
+                .arg(n),
+            {metoda});
+    raw.run(QStringLiteral(
+                "INSERT INTO %1.STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
+                "FAKTURNA_CIJENA, NETTO_FAKTURNA_CIJENA, NABAVNA_CIJENA, FAKTURNA_VRIJEDNOST, NETTO_FAKTURNA_VRIJEDNOST, "
+                "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE) "
+                "SELECT N.SKLADISTE, N.GODINA, 1, 'ART', N.SIFRA_ARTIKLA, N.KOLICINA, N.\"NABAVNA CIJENA\", "
+                "N.\"NABAVNA CIJENA\", N.\"NABAVNA CIJENA\", N.KOLICINA * N.\"NABAVNA CIJENA\", "
+                "N.KOLICINA * N.\"NABAVNA CIJENA\", N.KOLICINA * N.\"NABAVNA CIJENA\", "
+                "CASE WHEN N.\"NABAVNA CIJENA\" <> 0 THEN (N.\"VELEPRODAJNA CIJENA\" / N.\"NABAVNA CIJENA\" - 1) * 100 "
+                "ELSE 0 END, N.KOLICINA * (N.\"VELEPRODAJNA CIJENA\" - N.\"NABAVNA CIJENA\"), N.\"VELEPRODAJNA CIJENA\", "
+                "N.KOLICINA * N.\"VELEPRODAJNA CIJENA\", N.MALOPRODAJNA_MARZA, ROW_NUMBER() OVER (ORDER BY A.NAZIV) "
+                "FROM %1.NABAVE N LEFT JOIN %1.ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+                "WHERE N.SKLADISTE = 1 AND N.GODINA = 2027 AND N.BROJ_PRIMKE = 0")
+                .arg(n));
+    raw.run(QStringLiteral("INSERT INTO %1.TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                           "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) SELECT 1, 2027, 1, 'PRIMKA', 1, "
+                           "'2027-01-01', 'PRIMKA 1 - PRIJENOS', SUM(VRIJEDNOST), SUM(VRIJEDNOST) FROM "
+                           "%1.STAVKE_PRIMKI WHERE SKLADISTE = 1 AND GODINA = 2027 AND BROJ_PRIMKE = 1")
+                .arg(n));
+    raw.run(QStringLiteral("UPDATE %1.STAVKE_PRIMKI SET GRUPA_POREZA = (SELECT G.NAZIV FROM %1.ARTIKLI A JOIN "
+                           "%1.GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P WHERE A.SIFRA = STAVKE_PRIMKI.SIFRA) "
+                           "WHERE GRUPA_POREZA IS NULL")
+                .arg(n));
+}
+
+const QString mergedLots = QStringLiteral(
+    "INSERT INTO %1.NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, KOLICINA_PRIVREMENO, "
+    "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) SELECT SKLADISTE, 2027, 0, SIFRA_ARTIKLA, "
+    "SUM(KOLICINA), SUM(KOLICINA_PRIVREMENO), SUM(KOLICINA * \"NABAVNA CIJENA\") / SUM(KOLICINA), "
+    "SUM(KOLICINA * \"VELEPRODAJNA CIJENA\") / SUM(KOLICINA), MAX(MALOPRODAJNA_MARZA) FROM %2NABAVE "
+    "WHERE GODINA = 2026 GROUP BY SKLADISTE, SIFRA_ARTIKLA");
+
+void rawNewCompany(bench::Raw &raw, const QString &target)
+{
+    const QDir program(programFolder());
+    QFile::copy(program.filePath(QStringLiteral("velto.emp")), target);
+    QFile::copy(program.filePath(QStringLiteral("det.emp")), db::detailPathFor(target));
+    raw.run(QStringLiteral("ATTACH ? AS nova"), {target});
+    raw.run(QStringLiteral("BEGIN"));
+    for (const char *table : {"Konfiguracija", "GRUPE_POREZA", "PODACI_FIRME", "VALUTE_TECAJ", "VALUTE",
+                              "NACINI_ISPORUKE", "CJENICI", "TIPOVI_KARTICA", "KORISNICI", "PARTNERI"})
+        raw.run(QStringLiteral("DELETE FROM nova.\"%1\"").arg(QLatin1String(table)));
+    for (const char *table : {"Konfiguracija", "AMBALAZA", "GRUPE_A", "GRUPE_POREZA", "PLANER", "PODACI_FIRME",
+                              "SKLADISTA", "USLUGE", "VALUTE", "NACINI_ISPORUKE", "CJENICI", "TIPOVI_KARTICA",
+                              "KORISNICI", "PARTNERI", "ARTIKLI_VOZILA"})
+        raw.run(QStringLiteral("INSERT INTO nova.\"%1\" SELECT * FROM main.\"%1\"").arg(QLatin1String(table)));
+    raw.run(QStringLiteral("INSERT INTO nova.ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, REZERVIRANO, "
+                           "NAPOMENA, PAKOVANJE, CIJENA_U_VALUTI, VALUTA, \"CARINA%\", BARKOD, BarCodeString) "
+                           "SELECT NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, 0, NAPOMENA, PAKOVANJE, "
+                           "CIJENA_U_VALUTI, VALUTA, \"CARINA%\", BARKOD, BarCodeString FROM main.ARTIKLI ORDER BY SIFRA"));
+    raw.run(mergedLots.arg(QStringLiteral("nova"), QStringLiteral("main.")));
+    raw.run(QStringLiteral("INSERT INTO nova.VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, '2027-01-01', 1)"));
+    rawOpeningNote(raw, QStringLiteral("nova"));
+    raw.run(QStringLiteral("COMMIT"));
+    raw.run(QStringLiteral("DETACH nova"));
+}
+
+void rawMultiYear(bench::Raw &raw, const QString &old, const QString &target)
+{
+    raw.run(QStringLiteral("VACUUM INTO ?"), {target});
+    bench::Raw details(db::detailPathFor(old));
+    details.run(QStringLiteral("VACUUM INTO ?"), {db::detailPathFor(target)});
+    raw.run(QStringLiteral("ATTACH ? AS kopija"), {target});
+    raw.run(QStringLiteral("BEGIN"));
+    raw.run(QStringLiteral("UPDATE kopija.Konfiguracija SET Vrijednost = '2027' WHERE Naziv = 'Godina koja se knjiži'"));
+    raw.run(mergedLots.arg(QStringLiteral("kopija"), QStringLiteral("kopija.")));
+    raw.run(QStringLiteral("INSERT INTO kopija.VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, '2027-01-01', 1)"));
+    rawOpeningNote(raw, QStringLiteral("kopija"));
+    raw.run(QStringLiteral("COMMIT"));
+    raw.run(QStringLiteral("DETACH kopija"));
+}
+
+// Arguments: articles, 1 on the server, 1 for the copy that keeps every
+// year. Run on a file only: the raw side moves rows between two files by
+// one statement, which a server has no equal of.
+void TransferIntoNewYear(benchmark::State &state)
+{
+    setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
+    const bench::Size size = bench::sizeOf(state);
+    const bool server = state.range(1) != 0;
+    const bool viseGodina = state.range(2) != 0;
+    bench::BenchCompany files(size);
+    const QString old = server ? bench::serverCompany(size) : files.path();
+    QTemporaryDir dir;
+    int run = 0;
+    const auto target = [&](const char *kind) {
+        const QString name = QStringLiteral("prijenos_%1_%2").arg(QLatin1String(kind)).arg(++run);
+        return server ? db::parseServerAddress(old)->withDatabase(name).toString()
+                      : dir.filePath(name + QStringLiteral(".mdb"));
+    };
+    std::unique_ptr<bench::Raw> raw;
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            purchasing::PrijenosUNovuGodinu p;
+            p.staraBaza = old;
+            p.novaBaza = target("program");
+            p.datum = QDate(2027, 1, 1);
+            p.staraGodina = 2026;
+            p.skladisnaMetoda = metoda;
+            viseGodina ? purchasing::PrijenosUIstojBazi(p) : purchasing::PrijenosUNovuBazu(p);
+            untimed([&] { remove(p.novaBaza); });
+        },
+        [&] {
+            if (!raw)
+                raw = std::make_unique<bench::Raw>(old);
+            const QString made = target("raw");
+            viseGodina ? rawMultiYear(*raw, old, made) : rawNewCompany(*raw, made);
+            remove(made);
+        });
+    raw.reset();
+}
+
+} // namespace
+} // namespace yearendtransfer
+
+BENCHMARK(yearendtransfer::TransferIntoNewYear)->Apply([](benchmark::internal::Benchmark *b) {
+    b->ArgNames({"articles", "server", "multiyear"})->Args({100000, 0, 0})->Args({100000, 0, 1});
+    b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+});

@@ -1,0 +1,156 @@
+// "Prijenos u novu godinu" from the main menu: the questions, the date and
+// the new company's name; after a transfer the program works in the new
+// company and its year, after a failure in the old one as it was.
+#include "app/companydatabase.h"
+#include "app/companyroad.h"
+#include "app/endprogram.h"
+#include "app/installation.h"
+#include "app/recentdatabases.h"
+#include "app/veltomain.h"
+#include "db/database.h"
+#include "db/serveraddress.h"
+#include "db/servercompany.h"
+#include "newcompanysteps.h"
+#include "pos/messageserver.h"
+#include "state/mainwindowhooks.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QUuid>
+
+using namespace velto;
+
+namespace {
+
+class YearEndRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setProgramFolder(test::programDir());
+        state() = ProgramState();
+        mainWindowHooks() = MainWindowHooks();
+        QSettings().remove(QStringLiteral("ZadnjeBaze"));
+        app::postaviLozinkuPrograma(QString());
+        app::setEndProgramHook([] { throw test::EndedAtOnce(); });
+        window = std::make_unique<app::VeltoMain>();
+        new app::CompanyRoad(*window);
+        app::UcitajGlavniProzor(*window);
+    }
+    void TearDown() override
+    {
+        pos::ZaustaviPrijemPoruka();
+        window.reset();
+        app::zatvoriBazu();
+        for (const QString &made : m_made)
+            if (db::isServerAddress(made) && db::serverCompanyExists(*db::parseServerAddress(made)))
+                db::dropServerCompany(*db::parseServerAddress(made));
+        mainWindowHooks() = MainWindowHooks();
+        app::setEndProgramHook({});
+        setProgramFolder(QString());
+    }
+
+    std::unique_ptr<app::VeltoMain> window;
+    QStringList m_made;
+};
+
+bool exists(const QString &location)
+{
+    return db::isServerAddress(location) ? db::serverCompanyExists(*db::parseServerAddress(location))
+                                         : QFileInfo::exists(location);
+}
+
+TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
+{
+    const struct
+    {
+        const char *what;
+        bool viseGodina;
+        bool fails;
+    } cases[] = {{"carried", false, false}, {"carried into a copy", true, false}, {"failed", false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempCompany old;
+        {
+            std::unique_ptr<db::Database> db = old.openAnother();
+            db->exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Glavno')"));
+            db->exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = '2025' WHERE Naziv = 'Godina koja se knjiži'"));
+            db->exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                    "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                                    "SELECT MAX(SIFRA), 2025, 1, 7, 10, 2, 3 FROM SKLADISTA"));
+            db->exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (7, 'Vijak')"));
+            if (c.fails)
+                db->exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Netko' WHERE NAZIV = 'Prijenos iz prošle godine'"));
+        }
+        app::ZapamtiZadnjuBazu(old.path());
+        window->PrikaziZadnjeBaze();
+        test::logOnAsAdminAndChoose(QStringLiteral("Glavno"));
+        window->menuAction(QStringLiteral("Baza1"))->trigger();
+        ASSERT_EQ(state().PutanjaBaze, old.path());
+        ASSERT_EQ(state().GodinaKnjizenja, 2025);
+
+        const QString name = QStringLiteral("nova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+        const QString nova = test::onTestServer() ? test::testServerAddress(name)
+                                                  : old.dir() + u'/' + name + QStringLiteral(".mdb");
+        m_made << nova;
+        const QStringList said = test::messagesDuring(
+            [&] { window->menuAction(QStringLiteral("Prijenos"))->trigger(); },
+            [&](const QMessageBox &box) {
+                if (box.text() == QStringLiteral("Želite li napraviti prijenos u novu godinu?"))
+                    return QStringLiteral("Da");
+                if (box.text() == QStringLiteral("Želite li u bazi imati podatke od više godina?"))
+                    return c.viseGodina ? QStringLiteral("Da") : QStringLiteral("Ne");
+                return QString();
+            },
+            [&](QWidget *dialog) {
+                if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                    auto *edit = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    ASSERT_TRUE(edit);
+                    edit->setText(nova);
+                    QMetaObject::invokeMethod(files, "accept");
+                } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+                    input->setTextValue(input->labelText().startsWith(QStringLiteral("Upišite datum"))
+                                            ? QStringLiteral("1.1.2026")
+                                            : name);
+                    input->accept();
+                }
+            });
+        if (c.fails) {
+            ASSERT_EQ(said.size(), 4) << said.join(u'\n').toStdString();
+            EXPECT_EQ(said.last(), QStringLiteral("Greška kod prijenosa."));
+            EXPECT_FALSE(exists(nova));
+            EXPECT_EQ(state().PutanjaBaze, old.path());
+            EXPECT_EQ(state().GodinaKnjizenja, 2025);
+        } else {
+            EXPECT_EQ(said.last(), QStringLiteral("Prijenos napravljen uspješno.")) << said.join(u'\n').toStdString();
+            EXPECT_EQ(said.contains(QStringLiteral("Želite li izbrisati plaćene račune iz prethodnih godina?")),
+                      c.viseGodina);
+            EXPECT_EQ(state().PutanjaBaze, nova);
+            EXPECT_EQ(state().GodinaKnjizenja, 2026);
+            db::Database carried(nova);
+            EXPECT_EQ(carried.scalar(QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")).toInt(), 1);
+            // Its documents are tagged with codes the new company gave.
+            EXPECT_EQ(carried.scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA IN (?, ?, ?)"),
+                                     {state().MultiuserSifra, state().MultiuserSifraProizvodnje,
+                                      state().MultiuserSifraMeduskladisnice})
+                          .toInt(),
+                      3);
+            EXPECT_EQ(window->warehouseCombo()->currentText(), QStringLiteral("Glavno"));
+        }
+        window->menuAction(QStringLiteral("Zatvori"))->trigger();
+    }
+}
+
+} // namespace
