@@ -19,10 +19,17 @@ namespace {
 class RunConnections
 {
 public:
+    explicit RunConnections(db::Database *building)
+        : m_building(building)
+    {
+    }
+
     db::Database &open(const QString &path)
     {
         if (path.isEmpty())
             throw ReportError(ReportError::NoData, QStringLiteral("Izvještaju nije zadana baza podataka."));
+        if (m_building && m_building->path() == path)
+            return *m_building;
         auto found = m_open.find(path);
         if (found == m_open.end()) {
             try {
@@ -35,6 +42,7 @@ public:
     }
 
 private:
+    db::Database *m_building;
     std::map<QString, std::unique_ptr<db::Database>> m_open;
 };
 
@@ -82,11 +90,11 @@ ReportLayout reportLayoutOf(const QString &path)
 }
 
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports)
+                         const QMap<QString, ReportSource> &subreports, db::Database *building)
 {
     Report report;
     report.layout = reportLayoutOf(layoutFile);
-    RunConnections connections;
+    RunConnections connections(building);
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
     db::Database &mainDb = connections.open(mainFile);

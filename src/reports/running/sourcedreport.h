@@ -17,8 +17,9 @@ ReportLayout reportLayoutOf(const QString &path);
 // handed: the main report's data file, formulas and selection, and the
 // same for each subreport the layout names (a subreport without a data
 // file of its own reads the main report's). Settings of subreports the
-// layout does not name are left aside. Throws ReportError.
+// layout does not name are left aside. A data file of the path of the
+// building connection given is read over it. Throws ReportError.
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports);
+                         const QMap<QString, ReportSource> &subreports, db::Database *building = nullptr);
 
 } // namespace velto::reports
