@@ -352,7 +352,7 @@ const Row census[] = {
     {"Form178", "PDV_obrasci_Pregled"},
     {"Form201", "Knjizenje_zapisnik_porez"},
     // Reports.
-    {"Form33", "", "the previews of prints: the walk prints nothing"},
+    {"Form33", "kp2"},
     {"FormReport", "", "a report its caller feeds: the walk prints nothing"},
     {"Form38", "Maloprodajni_racuni_od_do"},
     {"Form76", "PDV_obrasci_Prijava"},

@@ -7,6 +7,7 @@
 #include "purchasing/incominginvoicehandover.h"
 #include "purchasing/receivingnoteposting.h"
 #include "reports/catalogue/reportcatalogue.h"
+#include "state/programfolder.h"
 #include "support/linedcompany.h"
 
 #include <QAbstractItemView>
@@ -113,6 +114,13 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
 {
     QObject context;
     const QHash<QString, QAction *> items = menuItems(context);
+    // The inventory book with its carry rows asks nothing: it prints at once
+    // into its preview, from the build's layouts.
+    setProgramFolder(test::programDir());
+    struct FolderBack
+    {
+        ~FolderBack() { setProgramFolder(QString()); }
+    } folderBack;
 
     // A dialog shown on the way (the new note's header costs, the list of
     // posted notes, the incoming invoice's entry) is looked at and closed;
