@@ -86,7 +86,9 @@ bool printBookToPreview(const BookPrint &print, const std::function<void(db::Dat
         }
         failure = runPrintSteps([&] {
             handOverDatabase(control);
-            control.setBuildingConnection(&db);
+            // The rows read, the build goes: no other instance waits
+            // while the pages are laid out.
+            control.setBuildingConnection(&db, [&building] { building.reset(); });
             for (int i = 0; i < print.formulas.size(); ++i)
                 control.setFormula(i, print.formulas.at(i));
             control.setSelectionFormula(print.selection);

@@ -71,8 +71,14 @@ public:
 
     // The connection that has just built a print table in its transaction:
     // while set, a data file of its path is read over it, so that the
-    // report sees that build and no other; null opens every data file anew.
-    void setBuildingConnection(db::Database *db) { m_building = db; }
+    // report sees that build and no other, and once every row is read the
+    // hook given runs (the transaction may end before the pages are laid
+    // out); null opens every data file anew.
+    void setBuildingConnection(db::Database *db, std::function<void()> read = {})
+    {
+        m_building = db;
+        m_read = std::move(read);
+    }
 
     const ReportSource &mainReport() const { return m_main; }
     // The settings of a subreport; empty ones when it was never named.
@@ -98,6 +104,7 @@ private:
     PrinterOutput m_printer;
     Report m_last;
     db::Database *m_building = nullptr;
+    std::function<void()> m_read;
 };
 
 // The one control of this program instance.

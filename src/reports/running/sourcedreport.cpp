@@ -90,7 +90,8 @@ ReportLayout reportLayoutOf(const QString &path)
 }
 
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports, db::Database *building)
+                         const QMap<QString, ReportSource> &subreports, db::Database *building,
+                         const std::function<void()> &read)
 {
     Report report;
     report.layout = reportLayoutOf(layoutFile);
@@ -115,6 +116,8 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
             addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
             tables.insert(item.subreport, table);
         }
+        if (read)
+            read();
         report.pages = layOutReportPages(report.layout, withLineFormulaSums(formulas, data), data, tables);
     } catch (const ReportError &) {
         throw;

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace velto::reports {
 
 // The layout of a report file. Throws ReportError: NoReportFile when there
@@ -18,8 +20,10 @@ ReportLayout reportLayoutOf(const QString &path);
 // same for each subreport the layout names (a subreport without a data
 // file of its own reads the main report's). Settings of subreports the
 // layout does not name are left aside. A data file of the path of the
-// building connection given is read over it. Throws ReportError.
+// building connection given is read over it, and the hook runs once every
+// row is read, before the pages are laid out. Throws ReportError.
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports, db::Database *building = nullptr);
+                         const QMap<QString, ReportSource> &subreports, db::Database *building = nullptr,
+                         const std::function<void()> &read = {});
 
 } // namespace velto::reports
