@@ -1,8 +1,10 @@
 #include "menus/declarationsmenu.h"
 
 #include "books/inventorybooklinks.h"
+#include "books/pagedbooks.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"
@@ -23,8 +25,9 @@ namespace velto::menus {
 
 namespace {
 
-// Links the documents to the book, then closes the menu and shows the
-// picker; a failure is shown and the menu stays open.
+// Rebuilds the inventory book as it stands and links the documents to it,
+// in one transaction, then closes the menu and shows the picker; a failure
+// is shown, nothing of it stays and the menu stays open.
 bool linkDocuments(QWidget *menu, const QString &status,
                    const std::function<void(db::Database &, int, int)> &link)
 {
@@ -32,7 +35,10 @@ bool linkDocuments(QWidget *menu, const QString &status,
     try {
         kit::BusyCursor busy;
         db::Database db(state().PutanjaBaze);
+        db::Transaction linking(db);
+        books::KP_PRIJENOS(db, state().SifraSkladista, state().GodinaKnjizenja);
         link(db, state().SifraSkladista, state().GodinaKnjizenja);
+        linking.commit();
     } catch (const Error &error) {
         kit::showError(menu, error);
         return false;

@@ -1,5 +1,6 @@
 #include "menus/menureportproducers.h"
 
+#include "books/bookreports.h"
 #include "menus/declarationsmenu.h"
 #include "menus/pricelistdialog.h"
 #include "pos/tillreportproducers.h"
@@ -33,6 +34,7 @@ void registerReportProducers()
         reports::registerBookProducers();
         stock::registerArticleReportProducers();
         pos::registerTillReportProducers();
+        books::registerBookReportProducers();
         registerMenuReportProducers();
         return true;
     }();

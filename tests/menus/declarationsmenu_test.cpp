@@ -73,12 +73,18 @@ TEST_F(DeclarationsMenu, EachDocumentButtonOpensItsPickerWhichPrintsTheChosenDoc
     db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA,"
                              " CIJENA, RBR_STAVKE) VALUES (1, 2012, 7, 'ART', ?, 2, 10, 1)"),
               {jakna});
+    // The book as it stands puts note 7 first (the rows written by hand
+    // above are of an older build), after another warehouse's note.
+    for (const auto &[skladiste, rbr, broj] : {std::tuple{2, 1, 7}, std::tuple{1, 1, 7}, std::tuple{1, 2, 8}})
+        db().exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA,"
+                                 " BROJ_DOKUMENTA, DATUM) VALUES (?, 2012, ?, 'PRIMKA', ?, '2012-03-15')"),
+                  {skladiste, rbr, broj});
     menus::DeclarationsMenu menu;
     menu.show();
     QTest::mouseClick(test::child<QPushButton>(&menu, QStringLiteral("Command1")), Qt::LeftButton);
     EXPECT_FALSE(menu.isVisible());
     EXPECT_EQ(links(QStringLiteral("SELECT RBR_KNJIGE_POPISA FROM PRIMKE WHERE SKLADISTE = 1 AND \"BROJ PRIMKE\" = 7")),
-              QList<int>({2}));
+              QList<int>({1}));
     menus::ReceivingNoteLabelPicker *picker = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->objectName() == QLatin1String("Form100") && widget->isVisible())

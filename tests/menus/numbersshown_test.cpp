@@ -132,6 +132,13 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     const auto programFolderBack = qScopeGuard([] { setProgramFolder(QString()); });
     QObject context;
     const QHash<QString, QAction *> items = menuItems(context);
+    // The inventory book with its carry rows asks nothing: it prints at once
+    // into its preview, from the build's layouts.
+    setProgramFolder(test::programDir());
+    struct FolderBack
+    {
+        ~FolderBack() { setProgramFolder(QString()); }
+    } folderBack;
 
     // A dialog shown on the way (the new note's header costs, the list of
     // posted notes, the incoming invoice's entry) is looked at and closed;

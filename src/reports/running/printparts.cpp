@@ -1,10 +1,15 @@
 #include "reports/running/printparts.h"
 
 #include "core/amountinwords.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "kit/messages.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/reportpreviewwindow.h"
 #include "reports/running/reportsteps.h"
 #include "state/programstate.h"
+
+#include <QApplication>
 
 namespace velto::reports {
 
@@ -63,6 +68,47 @@ bool printToPreview(const QString &file, const QString &title, const QString &se
             setSubreport(control, subreport, selection);
         runReport(control);
     });
+    endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
+    return !failure;
+}
+
+bool printBookToPreview(const BookPrint &print, const std::function<void(db::Database &)> &build)
+{
+    ReportControl &control = reportControl();
+    QPointer<ReportPreviewWindow> preview;
+    std::optional<ReportError> failure;
+    try {
+        db::Database db(state().PutanjaBaze);
+        std::optional<db::Transaction> building;
+        if (build) {
+            building.emplace(db);
+            build(db);
+        }
+        failure = runPrintSteps([&] {
+            handOverDatabase(control);
+            // The rows read, the build goes: no other instance waits
+            // while the pages are laid out.
+            control.setBuildingConnection(&db, [&building] { building.reset(); });
+            for (int i = 0; i < print.formulas.size(); ++i)
+                control.setFormula(i, print.formulas.at(i));
+            control.setSelectionFormula(print.selection);
+            preview = openPreview(control, print.caption);
+            control.setReportFileName(reportFile(print.file));
+            control.setDestination(PreviewDestination);
+            if (!print.subreport.isEmpty())
+                setSubreport(control, print.subreport, print.subreportSelection);
+            runReport(control);
+        });
+        control.setBuildingConnection(nullptr);
+        // The formulas past the title are the book's own: the next report
+        // starts without them.
+        for (int i = 1; i < print.formulas.size(); ++i)
+            control.setFormula(i, QString());
+    } catch (const Error &error) {
+        control.setBuildingConnection(nullptr);
+        kit::showError(QApplication::activeWindow(), error);
+        return false;
+    }
     endPrint(failure, preview, FailedPreview::ClosesUnlessStopped);
     return !failure;
 }

@@ -4,8 +4,14 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
+
+namespace velto::db {
+class Database;
+}
 
 // Pieces the document prints share beyond the common steps: named
 // formulas of quoted text, subreports with their own data and selection,
@@ -47,5 +53,26 @@ void endPrint(const std::optional<ReportError> &failure, const QPointer<ReportPr
 // unless the run was stopped. Whether the report was made.
 bool printToPreview(const QString &file, const QString &title, const QString &selection, const QString &caption,
                     const QString &subreport = {});
+
+// A book printed from its print table: the layout, its named formulas
+// (the title first), the main report's selection, the caption, and a
+// subreport with a selection of its own.
+struct BookPrint
+{
+    QString file;
+    QStringList formulas;
+    QString selection;
+    QString caption;
+    QString subreport;
+    QString subreportSelection;
+};
+
+// Builds the book's print table and prints it as printToPreview does, the
+// build and the report's reading of its rows in one transaction of one
+// connection, rolled back before the pages are laid out: another
+// instance's build never mixes in, nothing stays written, and no other
+// instance waits longer than the build and the reading. A build that fails is told and prints nothing;
+// without a build the report reads as it stands. Whether it was made.
+bool printBookToPreview(const BookPrint &print, const std::function<void(db::Database &)> &build = {});
 
 } // namespace velto::reports

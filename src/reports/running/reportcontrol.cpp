@@ -136,7 +136,7 @@ void ReportControl::run()
     auto *preview = qobject_cast<ReportPreviewWindow *>(m_parent.data());
     if (m_destination == 0 && !preview)
         throw ReportError(ReportError::BadSetting, QStringLiteral("Izvještaj nema prozora u koji se prikazuje."));
-    Report report = makeSourcedReport(m_reportFile, m_main, m_subreports);
+    Report report = makeSourcedReport(m_reportFile, m_main, m_subreports, m_building, m_read);
     if (m_destination == 0)
         preview->setReport(report);
     else

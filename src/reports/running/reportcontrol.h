@@ -69,6 +69,17 @@ public:
 
     void setPrinterOutput(PrinterOutput output);
 
+    // The connection that has just built a print table in its transaction:
+    // while set, a data file of its path is read over it, so that the
+    // report sees that build and no other, and once every row is read the
+    // hook given runs (the transaction may end before the pages are laid
+    // out); null opens every data file anew.
+    void setBuildingConnection(db::Database *db, std::function<void()> read = {})
+    {
+        m_building = db;
+        m_read = std::move(read);
+    }
+
     const ReportSource &mainReport() const { return m_main; }
     // The settings of a subreport; empty ones when it was never named.
     ReportSource subreport(const QString &name) const { return m_subreports.value(name); }
@@ -92,6 +103,8 @@ private:
     QRect m_windowRect;
     PrinterOutput m_printer;
     Report m_last;
+    db::Database *m_building = nullptr;
+    std::function<void()> m_read;
 };
 
 // The one control of this program instance.

@@ -20,10 +20,17 @@ namespace {
 class RunConnections
 {
 public:
+    explicit RunConnections(db::Database *building)
+        : m_building(building)
+    {
+    }
+
     db::Database &open(const QString &path)
     {
         if (path.isEmpty())
             throw ReportError(ReportError::NoData, QStringLiteral("Izvještaju nije zadana baza podataka."));
+        if (m_building && m_building->path() == path)
+            return *m_building;
         auto found = m_open.find(path);
         if (found == m_open.end()) {
             try {
@@ -36,6 +43,7 @@ public:
     }
 
 private:
+    db::Database *m_building;
     std::map<QString, std::unique_ptr<db::Database>> m_open;
 };
 
@@ -83,11 +91,12 @@ ReportLayout reportLayoutOf(const QString &path)
 }
 
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports)
+                         const QMap<QString, ReportSource> &subreports, db::Database *building,
+                         const std::function<void()> &read)
 {
     Report report;
     report.layout = reportLayoutOf(layoutFile);
-    RunConnections connections;
+    RunConnections connections(building);
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
     db::Database &mainDb = connections.open(mainFile);
@@ -111,6 +120,8 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
             addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
             tables.insert(item.subreport, table);
         }
+        if (read)
+            read();
         report.pages = layOutReportPages(report.layout, withLineFormulaSums(formulas, data), data, tables);
     } catch (const ReportError &) {
         throw;

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace velto::reports {
 
 // The layout of a report file. Throws ReportError: NoReportFile when there
@@ -17,8 +19,11 @@ ReportLayout reportLayoutOf(const QString &path);
 // handed: the main report's data file, formulas and selection, and the
 // same for each subreport the layout names (a subreport without a data
 // file of its own reads the main report's). Settings of subreports the
-// layout does not name are left aside. Throws ReportError.
+// layout does not name are left aside. A data file of the path of the
+// building connection given is read over it, and the hook runs once every
+// row is read, before the pages are laid out. Throws ReportError.
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports);
+                         const QMap<QString, ReportSource> &subreports, db::Database *building = nullptr,
+                         const std::function<void()> &read = {});
 
 } // namespace velto::reports

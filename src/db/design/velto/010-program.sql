@@ -254,9 +254,10 @@ CREATE TABLE OZNAKE_ISPISA (
 );
 CREATE INDEX OZNAKE_ISPISA_Multiuser ON OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA);
 
--- Print table of the cash book: the paged lines of the last build, with the
--- carry rows between pages (whose RBR and DATUM stay empty). Rows are read
--- back in the order they were written.
+-- Print table of the cash book: the paged lines of a build, with the carry
+-- rows between pages (whose RBR and DATUM stay empty). A page reads back as
+-- its opening row, its entries by RBR and its closing row. A build and its
+-- report's reading share one transaction, which is rolled back.
 CREATE TABLE BLAGAJNICKI_IZVJESTAJ (
     SKLADISTE       INTEGER DEFAULT 0,
     BROJ_STRANICE   INTEGER,
@@ -268,8 +269,9 @@ CREATE TABLE BLAGAJNICKI_IZVJESTAJ (
     SALDO           REAL DEFAULT 0
 );
 
--- Print table of the inventory book of the last build, with carry rows;
--- the declarations window finds an entry's RBR by its ISPRAVA text.
+-- Print table of the inventory book of a build, with carry rows, read as
+-- the cash book's; the declarations window finds an entry's RBR by its
+-- ISPRAVA text in the transaction that built it.
 CREATE TABLE KNJIGA_POPISA (
     BROJ_STRANICE   INTEGER,
     RBR             INTEGER,
@@ -280,9 +282,9 @@ CREATE TABLE KNJIGA_POPISA (
 );
 CREATE INDEX KNJIGA_POPISA_ISPRAVA ON KNJIGA_POPISA (ISPRAVA);
 
--- Print table of the book of receipts and expenditures of the last build:
--- nine entries a page between carry rows, which leave the entry's number,
--- date and voucher empty and carry the running sums.
+-- Print table of the book of receipts and expenditures of a build: nine
+-- entries a page between carry rows, which leave the entry's number, date
+-- and voucher empty and carry the running sums; read as the cash book's.
 CREATE TABLE KNJIGA_PRIMITAKA_I_IZDATAKA (
     BROJ_STRANICE               INTEGER,
     REDNI_BROJ                  INTEGER,

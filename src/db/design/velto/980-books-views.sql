@@ -519,3 +519,18 @@ FROM (SELECT SKLADISTE, GODINA, Datum, COALESCE(Iznos, 0) AS PRIMITAK, 0 AS IZDA
       SELECT SKLADISTE, GODINA, Datum, 0, COALESCE(Iznos, 0)
       FROM BLAGAJNA_ISPLATNICE) B
 GROUP BY B.SKLADISTE, B.GODINA, B.Datum;
+
+-- ---------------------------------------------------------------------------
+-- Turnover book
+
+-- The live outgoing invoices of a warehouse and year with their totals, day
+-- by day, for the turnover book.
+CREATE VIEW "Query knjiga prometa" AS
+SELECT R.SKLADISTE, R.GODINA, R.DATUM, R.IRA, R."BROJ RACUNA" AS BROJ,
+       COALESCE(P.NAZIV, '') AS KUPAC,
+       COALESCE((SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
+                 WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+                   AND L.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS IZNOS
+FROM RACUNI R
+     LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
+WHERE COALESCE(R.STORNO, 0) = 0;

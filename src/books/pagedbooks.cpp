@@ -1,0 +1,176 @@
+#include "books/pagedbooks.h"
+
+#include "books/kpibook.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/storedqueries.h"
+
+#include <QSqlQuery>
+#include <QVariantList>
+
+#include <array>
+#include <utility>
+
+namespace velto::books {
+
+namespace {
+
+const QString donos = QStringLiteral("DONOS SA STRANE %1");
+const QString prijenos = QStringLiteral("PRIJENOS NA STRANICU %1");
+
+QString isoDate(const QDate &date, const char *which)
+{
+    if (!date.isValid())
+        throw Error(QStringLiteral("%1 datum nije ispravno upisan.").arg(QLatin1String(which)));
+    return date.toString(Qt::ISODate);
+}
+
+// Counts the entries of a page and writes the carry rows of each page
+// break through the writer given: writeCarry(page, text).
+class Pages
+{
+public:
+    explicit Pages(int perPage)
+        : m_perPage(perPage)
+    {
+    }
+
+    int page() const { return m_page; }
+
+    // After an entry: at the end of a full page its closing row and the
+    // next page's opening row.
+    template<typename WriteCarry>
+    void entryWritten(WriteCarry &&writeCarry)
+    {
+        if (++m_onPage < m_perPage)
+            return;
+        m_onPage = 0;
+        writeCarry(m_page, prijenos.arg(m_page + 1));
+        writeCarry(m_page + 1, donos.arg(m_page));
+        ++m_page;
+    }
+
+private:
+    int m_perPage;
+    int m_page = 1;
+    int m_onPage = 0;
+};
+
+} // namespace
+
+void BLAGAJNA_PRIJENOS(db::Database &db, int skladiste, int godina, const QDate &od, const QDate &doDana)
+{
+    const QVariantMap limits { { QStringLiteral("SIFRA_SKLADISTA"), skladiste },
+        { QStringLiteral("QGodina"), godina }, { QStringLiteral("DATUM1"), isoDate(od, "Početni") },
+        { QStringLiteral("DATUM2"), isoDate(doDana, "Završni") } };
+    db.exec(QStringLiteral("DELETE FROM BLAGAJNICKI_IZVJESTAJ"));
+    const QString insert = QStringLiteral("INSERT INTO BLAGAJNICKI_IZVJESTAJ (SKLADISTE, BROJ_STRANICE, RBR, DATUM,"
+                                          " OPIS, PRIMITAK, IZDATAK, SALDO) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    double primici = 0;
+    double izdaci = 0;
+    double saldo = 0;
+    const auto writeCarry = [&](int page, const QString &text) {
+        db.exec(insert, { skladiste, page, QVariant(), QVariant(), text, primici, izdaci, saldo });
+    };
+    writeCarry(1, donos.arg(0));
+    Pages pages(stavkiNaStraniciBlagajne);
+    QSqlQuery entries = db.selectNamed(db::storedQuery(QStringLiteral("Query blagajnički izvještaj")), limits);
+    int rbr = 0;
+    while (entries.next()) {
+        const double primitak = entries.value(2).toDouble();
+        const double izdatak = entries.value(3).toDouble();
+        saldo += primitak - izdatak;
+        db.exec(insert,
+            { skladiste, pages.page(), ++rbr, entries.value(0), entries.value(1), primitak, izdatak, saldo });
+        primici += primitak;
+        izdaci += izdatak;
+        pages.entryWritten(writeCarry);
+    }
+}
+
+void KP_PRIJENOS(db::Database &db, int skladiste, int godina)
+{
+    // A year holds as many entries as the trade book has rows: the entries
+    // and the carry rows are each written by one statement, numbered in
+    // RBR order, the carried totals summed over the entries up to each page
+    // break.
+    db.exec(QStringLiteral("DELETE FROM KNJIGA_POPISA"));
+    db.exec(QStringLiteral("INSERT INTO KNJIGA_POPISA (BROJ_STRANICE, RBR, DATUM, ISPRAVA, \"ZADUŽENJE\", \"RAZDUŽENJE\")"
+                           " VALUES (1, NULL, NULL, ?, 0, 0)"),
+        { donos.arg(0) });
+    const QString entries = QStringLiteral(
+        "SELECT ROW_NUMBER() OVER (ORDER BY RBR) AS N, DATUM, DOKUMENT, ZADUZENJE, RAZDUZENJE,"
+        " SUM(ZADUZENJE) OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS ZADUZENO,"
+        " SUM(RAZDUZENJE) OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS RAZDUZENO"
+        " FROM KP WHERE SKLADISTE = ? AND GODINA = ?");
+    const QString perPage = QString::number(stavkiNaStraniciKnjigePopisa);
+    db.exec(QStringLiteral("INSERT INTO KNJIGA_POPISA (BROJ_STRANICE, RBR, DATUM, ISPRAVA, \"ZADUŽENJE\", \"RAZDUŽENJE\")"
+                           " SELECT (E.N - 1) / %1 + 1, E.N, E.DATUM, E.DOKUMENT, E.ZADUZENJE, E.RAZDUZENJE FROM (%2) E")
+                .arg(perPage, entries),
+        { skladiste, godina });
+    // After the last entry of each full page: its closing row, then the
+    // next page's opening row.
+    for (const auto &[page, text] : { std::pair { QStringLiteral("E.N / %1"), QStringLiteral("'PRIJENOS NA STRANICU '"
+                                                                                           " || CAST(E.N / %1 + 1 AS TEXT)") },
+             std::pair { QStringLiteral("E.N / %1 + 1"), QStringLiteral("'DONOS SA STRANE ' || CAST(E.N / %1 AS TEXT)") } })
+        db.exec(QStringLiteral("INSERT INTO KNJIGA_POPISA (BROJ_STRANICE, RBR, DATUM, ISPRAVA, \"ZADUŽENJE\","
+                               " \"RAZDUŽENJE\") SELECT %1, NULL, NULL, %2, E.ZADUZENO, E.RAZDUZENO FROM (%3) E"
+                               " WHERE E.N % %4 = 0")
+                    .arg(QString(page).arg(perPage), QString(text).arg(perPage), entries, perPage),
+            { skladiste, godina });
+}
+
+void KPI_PRIJENOS(db::Database &db, int godina, int brojOd, int brojDo, const QDate &od, const QDate &doDana)
+{
+    const QString prvi = isoDate(od, "Početni");
+    const QString zadnji = isoDate(doDana, "Završni");
+    QStringList amounts;
+    QStringList sourceAmounts;
+    for (int i = 0; i < kpiIznosa; ++i) {
+        const QString stupac = kpiStupac(static_cast<KpiIznos>(i));
+        sourceAmounts << u'"' + stupac + u'"';
+        amounts << QString(stupac).replace(u' ', u'_');
+    }
+    db.exec(QStringLiteral("DELETE FROM KNJIGA_PRIMITAKA_I_IZDATAKA"));
+    const QString marks = QStringLiteral(", ?").repeated(kpiIznosa);
+    const QString insertEntry = QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA (BROJ_STRANICE, REDNI_BROJ,"
+                                               " NADNEVAK_PRIMITKA_IZDATKA, BROJ_TEMELJNICE, OPIS_ISPRAVA, %1)"
+                                               " VALUES (?, ?, ?, ?, ?%2)")
+                                    .arg(amounts.join(QStringLiteral(", ")), marks);
+    const QString insertCarry
+        = QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA (BROJ_STRANICE, OPIS_ISPRAVA, %1) VALUES (?, ?%2)")
+              .arg(amounts.join(QStringLiteral(", ")), marks);
+    std::array<double, kpiIznosa> sums {};
+    const auto writeCarry = [&](int page, const QString &text) {
+        QVariantList values { page, text };
+        for (const double sum : sums)
+            values << sum;
+        db.exec(insertCarry, values);
+    };
+    writeCarry(1, donos.arg(0));
+    Pages pages(stavkiNaStraniciKpi);
+    QSqlQuery entries = db.select(
+        QStringLiteral("SELECT \"REDNI BROJ\", \"NADNEVAK PRIMITKA / IZDATKA\", \"BROJ TEMELJNICE\", \"OPIS ISPRAVA\", %1"
+                       " FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE GODINA = ?"
+                       " AND \"NADNEVAK PRIMITKA / IZDATKA\" >= ? AND \"NADNEVAK PRIMITKA / IZDATKA\" <= ?"
+                       " AND \"REDNI BROJ\" >= ? AND \"REDNI BROJ\" <= ? ORDER BY \"REDNI BROJ\"")
+            .arg(sourceAmounts.join(QStringLiteral(", "))),
+        { godina, prvi, zadnji, brojOd, brojDo });
+    while (entries.next()) {
+        QVariantList values { pages.page(), entries.value(0), entries.value(1), entries.value(2), entries.value(3) };
+        for (int i = 0; i < kpiIznosa; ++i) {
+            const double iznos = entries.value(4 + i).toDouble();
+            values << iznos;
+            sums[i] += iznos;
+        }
+        db.exec(insertEntry, values);
+        pages.entryWritten(writeCarry);
+    }
+}
+
+QString valutaKnjige(int godina)
+{
+    return godina <= 2022 ? QStringLiteral("kn") : QStringLiteral("EUR");
+}
+
+} // namespace velto::books
