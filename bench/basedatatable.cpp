@@ -67,14 +67,7 @@ void SortArticleTableByHeader(benchmark::State &state)
         state, [&](bench::Untimed &) { window.sortBy(4); }, everyRow(company.raw, 4));
 }
 
-void fileAndServer(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server" })->Args({ 100000, 0 });
-    if (bench::serverNamed())
-        b->Args({ 100000, 1 });
-}
-
 } // namespace
 
-BENCHMARK(OpenArticleTableFromMenu)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SortArticleTableByHeader)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenArticleTableFromMenu)->Apply(bench::largeCompanyAndEngines)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SortArticleTableByHeader)->Apply(bench::largeCompanyAndEngines)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -12,13 +12,6 @@ using namespace velto;
 
 namespace velto::bench {
 
-void externalSourceSizes(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server" })->Args({ 100000, 0 });
-    if (serverNamed())
-        b->Args({ 100000, 1 });
-}
-
 ExternalSource::ExternalSource(const benchmark::State &state, ProgramState &s)
     : files(Size { int(state.range(0)) })
     , path(state.range(1) ? serverCompany(files.size) : files.path())
@@ -51,6 +44,6 @@ void OpenExternalArticleSource(benchmark::State &state)
 } // namespace externalsource
 
 BENCHMARK(externalsource::OpenExternalArticleSource)
-    ->Apply(velto::bench::externalSourceSizes)
+    ->Apply(velto::bench::largeCompanyAndEngines)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

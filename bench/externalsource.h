@@ -18,10 +18,6 @@ struct ProgramState;
 // dialog opens it.
 namespace velto::bench {
 
-// The arguments of a benchmark of the external source: the articles of the
-// company, and 0 for a company file, 1 for the same company on the server
-// (when a server is named).
-void externalSourceSizes(benchmark::internal::Benchmark *b);
 
 struct ExternalSource
 {

@@ -103,18 +103,11 @@ void PrintInventoryBookOfAYear(benchmark::State &state)
         });
 }
 
-void largeCompany(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server" })->Args({ 100000, 0 });
-    if (bench::serverNamed())
-        b->Args({ 100000, 1 });
-}
-
 } // namespace
 } // namespace inventorybook
 
 BENCHMARK(inventorybook::PrintInventoryBookOfAYear)
-    ->Apply(inventorybook::largeCompany)
+    ->Apply(bench::largeCompanyAndEngines)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -166,22 +166,12 @@ void OpenDebtorChoice(benchmark::State &state)
         bench::firstPageOf(opened.company.raw, reports::popisDuznika()));
 }
 
-// The 100 000-article company on a file and, when a server is named, on
-// the server; each in an empty year and in the full one.
-void fileAndServer(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 0 })->Args({ 100000, 0, 1 });
-    if (bench::serverNamed())
-        b->Args({ 100000, 1, 0 })->Args({ 100000, 1, 1 });
-    b->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 } // namespace
 } // namespace ledgerwindows
 
-BENCHMARK(ledgerwindows::OpenCustomerCards)->Apply(ledgerwindows::fileAndServer);
-BENCHMARK(ledgerwindows::OpenSupplierCards)->Apply(ledgerwindows::fileAndServer);
-BENCHMARK(ledgerwindows::OpenOutgoingPaymentRegister)->Apply(ledgerwindows::fileAndServer);
-BENCHMARK(ledgerwindows::OpenIncomingPaymentRegister)->Apply(ledgerwindows::fileAndServer);
-BENCHMARK(ledgerwindows::OpenInvoiceList)->Apply(ledgerwindows::fileAndServer);
-BENCHMARK(ledgerwindows::OpenDebtorChoice)->Apply(ledgerwindows::fileAndServer);
+BENCHMARK(ledgerwindows::OpenCustomerCards)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ledgerwindows::OpenSupplierCards)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ledgerwindows::OpenOutgoingPaymentRegister)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ledgerwindows::OpenIncomingPaymentRegister)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ledgerwindows::OpenInvoiceList)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ledgerwindows::OpenDebtorChoice)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

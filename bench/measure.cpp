@@ -137,6 +137,20 @@ void sizesEnginesAndYears(benchmark::internal::Benchmark *b)
         b->Args({10000, 1, 0})->Args({10000, 1, 1});
 }
 
+void largeCompanyAndEngines(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"articles", "server"})->Args({100000, 0});
+    if (serverNamed())
+        b->Args({100000, 1});
+}
+
+void largeCompanyEnginesAndYears(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"articles", "server", "year"})->Args({100000, 0, 0})->Args({100000, 0, 1});
+    if (serverNamed())
+        b->Args({100000, 1, 0})->Args({100000, 1, 1});
+}
+
 void Untimed::operator()(const std::function<void()> &work)
 {
     begin();

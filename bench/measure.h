@@ -74,6 +74,12 @@ void sizesAndEngines(benchmark::internal::Benchmark *b);
 // file at 100 000 articles, on the server at 10 000.
 void sizesEnginesAndYears(benchmark::internal::Benchmark *b);
 
+// The large company alone (100 000 articles), on its file and on the
+// server when one is named; and the same in its empty year and with the
+// full year beside it.
+void largeCompanyAndEngines(benchmark::internal::Benchmark *b);
+void largeCompanyEnginesAndYears(benchmark::internal::Benchmark *b);
+
 // The wall clock and this thread's processor time of one of `n` runs of
 // the work, in milliseconds.
 struct Timing

@@ -111,25 +111,16 @@ void DeleteDirectTradeBookEntry(benchmark::State &state)
         });
 }
 
-// The large company alone, on its file and on the server when one is
-// named.
-void largeCompany(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server" })->Args({ 100000, 0 });
-    if (bench::serverNamed())
-        b->Args({ 100000, 1 });
-}
-
 } // namespace
 } // namespace tradebookview
 
 BENCHMARK(tradebookview::ListTradeBookYear)
-    ->Apply(tradebookview::largeCompany)
+    ->Apply(bench::largeCompanyAndEngines)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(tradebookview::DeleteDirectTradeBookEntry)
-    ->Apply(tradebookview::largeCompany)
+    ->Apply(bench::largeCompanyAndEngines)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

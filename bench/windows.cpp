@@ -251,22 +251,13 @@ void OpenStocktakingWindow(benchmark::State &state)
         });
 }
 
-// The large company on a file and, when a server is named, on the server;
-// each in an empty year and in the full one.
-void fileAndServer(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 0 })->Args({ 100000, 0, 1 });
-    if (bench::serverNamed())
-        b->Args({ 100000, 1, 0 })->Args({ 100000, 1, 1 });
-}
-
 } // namespace
 
-BENCHMARK(OpenTillWindow)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenArticleWindowFromMenu)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenSalesDocumentWindow)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenPriceChangeLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenTransferLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenStocktakingLineDialog)->Apply(fileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenExternalArticleLineDialog)->Apply(fileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OpenStocktakingWindow)->Apply(fileAndServer)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenTillWindow)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenArticleWindowFromMenu)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenSalesDocumentWindow)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenPriceChangeLineDialog)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenTransferLineDialog)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenStocktakingLineDialog)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenExternalArticleLineDialog)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenStocktakingWindow)->Apply(bench::largeCompanyEnginesAndYears)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
