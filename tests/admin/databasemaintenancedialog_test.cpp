@@ -101,8 +101,7 @@ TEST_F(DatabaseMaintenanceDialogTest, CompactingAServerCompanySaysTheServerDoesI
     EXPECT_FALSE(shown.contains(QStringLiteral("BACKUP")));
 }
 
-// The five jobs in their places; those whose work is not built yet are
-// shown but cannot be pressed.
+// The five jobs in their places, each ready to be pressed.
 TEST_F(DatabaseMaintenanceDialogTest, OffersTheFiveJobsUnderTheirNames)
 {
     admin::DatabaseMaintenanceDialog window(store(), {});
@@ -112,7 +111,7 @@ TEST_F(DatabaseMaintenanceDialogTest, OffersTheFiveJobsUnderTheirNames)
         const char *caption;
         bool enabled;
     } buttons[] = {{"Command1", "Compact baze podataka", true},
-                   {"Command2", "Backup baze podataka", false},
+                   {"Command2", "Backup baze podataka", true},
                    {"Command3", "Promjena passworda baze podataka", true},
                    {"Command4", "Promjena passworda za program", true},
                    {"Command5", "Prijenos podataka", true}};
