@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QSpinBox>
@@ -202,3 +203,32 @@ TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
 }
 
 } // namespace
+
+// "Backup baze podataka" offers the company's name with ".cab" and packs
+// the archive under the name chosen; a cancelled dialog makes none.
+TEST_F(DatabaseMaintenanceDialogTest, BackupPacksUnderTheChosenNameAndCancelMakesNone)
+{
+    admin::DatabaseMaintenanceDialog window(store(), {});
+    window.show();
+    const QString chosen = company.dir() + QStringLiteral("/tjedna.cab");
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        QString offered;
+        test::whenModalShown([&](QWidget *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            ASSERT_TRUE(files);
+            EXPECT_EQ(files->windowTitle(), QStringLiteral("Upišite naziv arhive"));
+            offered = files->selectedFiles().value(0);
+            if (!accept) {
+                files->reject();
+                return;
+            }
+            files->selectFile(chosen);
+            static_cast<QDialog *>(files)->accept();
+        });
+        QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command2")), Qt::LeftButton);
+        if (!test::onTestServer())
+            EXPECT_EQ(offered, company.dir() + QStringLiteral("/firma.cab"));
+        EXPECT_EQ(QFile::exists(chosen), accept);
+    }
+}
