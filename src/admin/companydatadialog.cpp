@@ -1,5 +1,6 @@
 #include "admin/companydatadialog.h"
 
+#include "admin/bankaccountswindow.h"
 #include "admin/settingswindow.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -88,8 +89,22 @@ CompanyDataDialog::CompanyDataDialog(QWidget *parent)
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(f.control));
         edit->setToolTip(tipOf(f));
-        form->addRow(QString::fromUtf8(f.label), edit);
         m_fields << edit;
+        if (QLatin1String(f.control) == u"Text8") {
+            // "..." beside the main account opens the further ones.
+            auto *accountsButton = new QPushButton(QStringLiteral("..."), this);
+            accountsButton->setObjectName(QStringLiteral("Command3"));
+            accountsButton->setToolTip(QStringLiteral("Kliknite ovdje za upis dodatnih žiro računa"));
+            accountsButton->setAutoDefault(false);
+            accountsButton->setFocusPolicy(Qt::ClickFocus);
+            connect(accountsButton, &QPushButton::clicked, this, [this] { BankAccountsWindow(this).exec(); });
+            auto *row = new QHBoxLayout;
+            row->addWidget(edit, 1);
+            row->addWidget(accountsButton);
+            form->addRow(QString::fromUtf8(f.label), row);
+        } else {
+            form->addRow(QString::fromUtf8(f.label), edit);
+        }
         if (QLatin1String(f.control) == u"Text11") {
             m_invoiceMarkCombo->setObjectName(QStringLiteral("Combo1"));
             m_invoiceMarkCombo->addItems({QStringLiteral("R-1"), QStringLiteral("R-2")});
@@ -130,7 +145,10 @@ CompanyDataDialog::CompanyDataDialog(QWidget *parent)
     kit::setTabOrder(order);
     kit::enterMovesFocus(this);
     kit::placeOnArea(this, clientArea(), 0.1, 0.15, 0.8, 1);
-    connect(m_acceptButton, &QPushButton::clicked, this, &CompanyDataDialog::save);
+    connect(m_acceptButton, &QPushButton::clicked, this, [this] {
+        if (save())
+            QDialog::done(Accepted);
+    });
     load();
 }
 
@@ -147,44 +165,72 @@ void CompanyDataDialog::load()
         m_invoiceMarkCombo->setCurrentIndex(m_invoiceMarkCombo->findText(q.value(m_fields.size()).toString()));
         m_articleChoiceCombo->setCurrentIndex(m_articleChoiceCombo->findText(q.value(m_fields.size() + 1).toString()));
         m_autoBackupCheck->setChecked(db::isYes(q.value(m_fields.size() + 2)));
+        m_read = shownValues();
+        m_loaded = true;
     } catch (const Error &error) {
         kit::showError(this, error);
     }
 }
 
-void CompanyDataDialog::save()
+QVariantList CompanyDataDialog::shownValues() const
+{
+    QVariantList values;
+    for (const QLineEdit *field : m_fields)
+        values << field->text();
+    values << m_invoiceMarkCombo->currentText() << m_articleChoiceCombo->currentText()
+           << db::yesNo(m_autoBackupCheck->isChecked());
+    return values;
+}
+
+void CompanyDataDialog::done(int result)
+{
+    // A window whose row could not be read has nothing to keep.
+    if (result == Accepted || !m_loaded || shownValues() == m_read || save())
+        QDialog::done(result);
+}
+
+bool CompanyDataDialog::save()
 {
     if (m_fields[nameField]->text().isEmpty()) {
         kit::inform(this, QStringLiteral("Naziv mora biti upisan."));
         m_fields[nameField]->setFocus();
-        return;
+        return false;
     }
     if (m_fields[accountField]->text().isEmpty()) {
         kit::inform(this, QStringLiteral("Žiro račun mora biti upisan."));
         m_fields[accountField]->setFocus();
-        return;
+        return false;
     }
-    try {
-        db::Database db(state().PutanjaBaze);
-        QStringList assignments;
-        QVariantList values;
-        for (int i = 0; i < m_fields.size(); ++i) {
-            assignments << QString::fromUtf8(fields[i].column) + QStringLiteral(" = ?");
-            values << m_fields[i]->text();
+    if (!m_loaded)
+        return true;
+    const QVariantList shown = shownValues();
+    if (shown != m_read) {
+        try {
+            QStringList columns;
+            for (const Field &f : fields)
+                columns << QString::fromUtf8(f.column);
+            columns << QStringLiteral("OZNAKA_NA_RACUNU") << QStringLiteral("ARTIKLI") << QStringLiteral("AutoBackup");
+            // Only what the user changed: another user's change of the rest stays.
+            QStringList assignments;
+            QVariantList values;
+            for (int i = 0; i < columns.size(); ++i) {
+                if (shown[i] == m_read[i])
+                    continue;
+                assignments << columns[i] + QStringLiteral(" = ?");
+                values << shown[i];
+            }
+            db::Database db(state().PutanjaBaze);
+            // The table holds the company's one row.
+            db.exec(QStringLiteral("UPDATE PODACI_FIRME SET %1").arg(assignments.join(QStringLiteral(", "))), values);
+            m_read = shown;
+        } catch (const Error &error) {
+            kit::showError(this, error);
+            return false;
         }
-        assignments << QStringLiteral("OZNAKA_NA_RACUNU = ?") << QStringLiteral("ARTIKLI = ?")
-                    << QStringLiteral("AutoBackup = ?");
-        values << m_invoiceMarkCombo->currentText() << m_articleChoiceCombo->currentText()
-               << db::yesNo(m_autoBackupCheck->isChecked());
-        // The table holds the company's one row.
-        db.exec(QStringLiteral("UPDATE PODACI_FIRME SET %1").arg(assignments.join(QStringLiteral(", "))), values);
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return;
     }
     setMenuItemsVisible(tradesmanBookItems(), showsTradesmanBooks(m_invoiceMarkCombo->currentText()));
     postaviPrikazArtikala(m_articleChoiceCombo->currentText(), state());
-    accept();
+    return true;
 }
 
 } // namespace velto::admin

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace velto::admin {
@@ -42,14 +43,15 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     m_databasePasswordButton->setObjectName(QStringLiteral("Command3"));
     m_programPasswordButton->setObjectName(QStringLiteral("Command4"));
     m_transferButton->setObjectName(QStringLiteral("Command5"));
-    // Their jobs are not built yet.
-    m_backupButton->setEnabled(false);
+    // The open company is the one backed up.
+    m_backupButton->setEnabled(!state().PutanjaBaze.isEmpty());
     // Packages are made of the open company's current warehouse.
     m_transferButton->setEnabled(!state().PutanjaBaze.isEmpty());
     m_moveButton->setObjectName(QStringLiteral("cmdPremjestiNaPosluzitelj"));
     // The open database is the one that is compacted.
     m_compactButton->setEnabled(!state().PutanjaBaze.isEmpty());
     connect(m_compactButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::compact);
+    connect(m_backupButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::backUp);
     connect(m_databasePasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeDatabasePassword);
     connect(m_programPasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeProgramPassword);
     connect(m_moveButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::moveToServer);
@@ -88,6 +90,27 @@ void DatabaseMaintenanceDialog::compact()
     for (const QString &note : notes)
         kit::inform(this, note);
     kit::inform(this, QStringLiteral("Pakiranje datoteke napravljeno uspješno."));
+}
+
+void DatabaseMaintenanceDialog::backUp()
+{
+    const QString location = state().PutanjaBaze;
+    QFileDialog files(this, QStringLiteral("Upišite naziv arhive"), QString(), QStringLiteral("CAB arhive (*.cab)"));
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.setDefaultSuffix(QStringLiteral("cab"));
+    // An archive of that name is refused with the system's own message.
+    files.setOption(QFileDialog::DontConfirmOverwrite);
+    files.selectFile(
+        PredlozenaArhiva(location, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    // Cancelling makes no archive.
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+        return;
+    try {
+        kit::BusyCursor busy;
+        KopijaBazeUArhivu(location, files.selectedFiles().constFirst());
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
 }
 
 void DatabaseMaintenanceDialog::changeDatabasePassword()

@@ -9,7 +9,7 @@ class QPushButton;
 namespace velto::admin {
 
 // "Održavanje baze podataka": compacting the open company database,
-// changing the database and program-entry passwords, and moving a company
+// packing a copy of it into a cabinet archive, changing the database and program-entry passwords, and moving a company
 // file onto a database server. The password stores belong to the program
 // start-up and come in from it.
 class DatabaseMaintenanceDialog : public QDialog
@@ -29,6 +29,7 @@ public:
 
 private:
     void compact();
+    void backUp();
     void changeDatabasePassword();
     void changeProgramPassword();
     void moveToServer();
@@ -37,7 +38,7 @@ private:
     LozinkaPrograma m_lozinkaPrograma;
     PostaviPasswordBaze m_postaviPasswordBaze;
     QPushButton *m_compactButton;
-    QPushButton *m_backupButton; // waits for the cabinet backup
+    QPushButton *m_backupButton;
     QPushButton *m_databasePasswordButton;
     QPushButton *m_programPasswordButton;
     QPushButton *m_transferButton;

@@ -59,4 +59,18 @@ void poveziDetaljnuBazu(db::Database &db, const QString &detailPath)
     db::linkDetailDatabase(db, detailPath);
 }
 
+QString tekstIzjave(db::Database &db)
+{
+    return db.scalar(QStringLiteral("SELECT TEKST_IZJAVE FROM IZJAVA")).toString();
+}
+
+void spremiTekstIzjave(db::Database &db, const QString &text)
+{
+    if (text.size() > maxTekstIzjave)
+        throw Error(QStringLiteral("Tekst izjave je predugačak (najviše %1 znakova).").arg(maxTekstIzjave));
+    // The table keeps one row; a company that has lost it gets it back.
+    if (db.exec(QStringLiteral("UPDATE IZJAVA SET TEKST_IZJAVE = ?"), {text}).numRowsAffected() == 0)
+        db.exec(QStringLiteral("INSERT INTO IZJAVA (TEKST_IZJAVE) VALUES (?)"), {text});
+}
+
 } // namespace velto::admin

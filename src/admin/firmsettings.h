@@ -42,4 +42,10 @@ void spremiReporte(db::Database &db, const ReportiRacuna &prije, const ReportiRa
 // holds its detail tables itself).
 void poveziDetaljnuBazu(db::Database &db, const QString &detailPath);
 
+// The statement text printed by reports (the one row of IZJAVA), and its
+// replacement; a text beyond maxTekstIzjave characters throws velto::Error.
+constexpr int maxTekstIzjave = 65535;
+QString tekstIzjave(db::Database &db);
+void spremiTekstIzjave(db::Database &db, const QString &text);
+
 } // namespace velto::admin

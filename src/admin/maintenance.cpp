@@ -5,14 +5,18 @@
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/filemode.h"
 #include "db/rewrite.h"
 #include "db/serveraddress.h"
+#include "db/serverdump.h"
 #include "db/transaction.h"
 #include "state/programstate.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 
 namespace velto::admin {
@@ -136,6 +140,72 @@ QStringList KompaktirajBazu(const QString &path, int multiuserSifra)
     // that nobody can open the file between the two.
     return db::rewriteDatabaseFile(path, copyPath, bazaUUpotrebi,
                                    [multiuserSifra](db::Database &copy) { dropOtherInstances(copy, multiuserSifra); });
+}
+
+namespace {
+
+// gcab packs one file, without its folder, into a new archive.
+void pack(const QString &file, const QString &archive)
+{
+    QProcess gcab;
+    gcab.setProcessChannelMode(QProcess::MergedChannels);
+    gcab.start(QStringLiteral("gcab"), {QStringLiteral("--create"), QStringLiteral("--nopath"), archive, file});
+    if (!gcab.waitForStarted())
+        throw Error(QStringLiteral("Arhiva nije napravljena: nije pronađen program gcab. Instalirajte ga na ovo "
+                                   "računalo."));
+    // The copy of a big company takes its time; the packing has no bound.
+    gcab.waitForFinished(-1);
+    if (gcab.exitStatus() != QProcess::NormalExit || gcab.exitCode() != 0)
+        throw Error(QStringLiteral("Arhiva nije napravljena: gcab je javio grešku."),
+                    QString::fromLocal8Bit(gcab.readAll()).trimmed());
+}
+
+} // namespace
+
+QString PredlozenaArhiva(const QString &location, const QString &folder)
+{
+    if (const std::optional<db::ServerAddress> address = db::parseServerAddress(location))
+        return QDir(folder).filePath(address->database + QStringLiteral(".cab"));
+    return location.left(location.size() - 4) + QStringLiteral(".cab");
+}
+
+void KopijaBazeUArhivu(const QString &location, const QString &archivePath)
+{
+    if (archivePath.isEmpty())
+        throw Error(QStringLiteral("Nije upisan naziv arhive."));
+    if (QFileInfo::exists(archivePath))
+        throw Error(QStringLiteral("Datoteka sa ovim imenom već postoji! Izaberite drugo ime."));
+    // The copy waits in a folder only this user may enter, and goes with it.
+    QTemporaryDir work;
+    if (!work.isValid())
+        throw Error(QStringLiteral("Arhiva nije napravljena: nije moguće napraviti privremenu mapu."));
+    QString copy;
+    const std::optional<db::ServerAddress> address = db::parseServerAddress(location);
+    if (address) {
+        copy = work.filePath(address->database + QStringLiteral(".dump"));
+        db::createPrivate(copy);
+        db::dumpServerCompany(*address, copy);
+    } else {
+        if (!QFileInfo(location).isFile())
+            throw Error(QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(QDir::toNativeSeparators(location)));
+        copy = work.filePath(QFileInfo(location).fileName());
+        // A plain file copy could catch the database between two writes of
+        // another instance; VACUUM INTO makes a consistent one.
+        db::Database db(location, db::Database::Kind::Standalone);
+        db.exec(QStringLiteral("VACUUM INTO ?"), {copy});
+    }
+    // The archive takes its name only when whole.
+    const QString partial = work.filePath(QStringLiteral("arhiva.cab"));
+    pack(copy, partial);
+    QFile::setPermissions(partial, address ? QFile::ReadOwner | QFile::WriteOwner : QFile::permissions(location));
+    // Across file systems a rename is a copy: made beside the target first.
+    const QString beside = archivePath + QStringLiteral(".partial");
+    QFile::remove(beside);
+    if (!QFile::copy(partial, beside) || !QFile::rename(beside, archivePath)) {
+        QFile::remove(beside);
+        throw Error(QStringLiteral("Arhiva nije napravljena: nije moguće pisati u %1.")
+                        .arg(QDir::toNativeSeparators(archivePath)));
+    }
 }
 
 } // namespace velto::admin

@@ -59,4 +59,19 @@ QStringList KompaktirajBazu(const QString &path, int multiuserSifra);
 // company on a server is kept in order by the server); empty when it is.
 QString ZastoBezPakiranja(const QString &location);
 
+// The archive name offered for a backup of the company: a file's path less
+// its last four characters and ".cab" (Trgovina.mdb: Trgovina.cab); a
+// company on a server gets its database's name and ".cab" in `folder`.
+QString PredlozenaArhiva(const QString &location, const QString &folder);
+
+// Packs a consistent copy of the company into the cabinet archive at
+// archivePath (the tool gcab): a file's copy under the file's own name, a
+// server company's pg_dump archive (which pg_restore reads back) under its
+// database's name and ".dump". The archive is no more readable than the
+// company file, a server company's is this user's alone (0600). Throws
+// velto::Error: "Datoteka sa ovim imenom već postoji! Izaberite drugo
+// ime." when the archive is there already (it is left as it was), or why
+// the copy or the packing failed; no half archive is then left behind.
+void KopijaBazeUArhivu(const QString &location, const QString &archivePath);
+
 } // namespace velto::admin

@@ -3,6 +3,7 @@
 #include "admin/additionaltextswindow.h"
 #include "admin/configurationwindow.h"
 #include "admin/firmsettings.h"
+#include "admin/statementtextwindow.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/busycursor.h"
@@ -45,8 +46,11 @@ SettingsWindow::SettingsWindow(QWidget *parent)
     , detailDatabaseButton(kit::button(this, "Command5", "Detaljna baza",
                                        "Kliknite ovdje za postavljanje baze detaljnih računa (bitno kod maloprodaje "
                                        "gdje se svi dnevni računi sumiraju u jedan sumarni)"))
+    , statementTextButton(kit::button(this, "Command6", "Tekst izjave",
+                                      "Kliknite ovdje za upis teksta izjave koji se ispisuje na dokumentima"))
 {
-    for (QPushButton *b : {logoButton, reportsButton, additionalTextsButton, configurationButton, detailDatabaseButton})
+    for (QPushButton *b : {logoButton, reportsButton, additionalTextsButton, configurationButton, detailDatabaseButton,
+                            statementTextButton})
         b->setAutoDefault(false);
     setObjectName(QStringLiteral("Form69"));
     setWindowTitle(QStringLiteral("Postavke"));
@@ -56,12 +60,14 @@ SettingsWindow::SettingsWindow(QWidget *parent)
         .place(reportsButton, 0.55, 0.2, 0.4)
         .place(additionalTextsButton, 0.05, 0.4, 0.4)
         .place(configurationButton, 0.55, 0.4, 0.4)
-        .place(detailDatabaseButton, 0.05, 0.6, 0.4);
+        .place(detailDatabaseButton, 0.05, 0.6, 0.4)
+        .place(statementTextButton, 0.55, 0.6, 0.4);
     connect(logoButton, &QPushButton::clicked, this, &SettingsWindow::chooseLogo);
     connect(reportsButton, &QPushButton::clicked, this, &SettingsWindow::askReports);
     connect(additionalTextsButton, &QPushButton::clicked, this, &SettingsWindow::openAdditionalTexts);
     connect(configurationButton, &QPushButton::clicked, this, &SettingsWindow::openConfiguration);
     connect(detailDatabaseButton, &QPushButton::clicked, this, &SettingsWindow::chooseDetailDatabase);
+    connect(statementTextButton, &QPushButton::clicked, this, &SettingsWindow::openStatementText);
 }
 
 void SettingsWindow::chooseLogo()
@@ -113,6 +119,11 @@ void SettingsWindow::openAdditionalTexts()
 void SettingsWindow::openConfiguration()
 {
     ConfigurationWindow(this).exec();
+}
+
+void SettingsWindow::openStatementText()
+{
+    StatementTextWindow(this).exec();
 }
 
 void SettingsWindow::chooseDetailDatabase()

@@ -9,8 +9,8 @@ namespace velto::admin {
 // "Postavke": the firm-wide settings beyond the company data, each behind
 // a button of its own: the logo printed on documents, the report files of
 // the invoices with the number format, the additional invoice texts, the
-// two configuration tables and the detail database of the detailed retail
-// receipts.
+// two configuration tables, the detail database of the detailed retail
+// receipts and the statement text that reports print.
 class SettingsWindow : public QDialog
 {
     Q_OBJECT
@@ -22,6 +22,7 @@ public:
     QPushButton *const additionalTextsButton;
     QPushButton *const configurationButton;
     QPushButton *const detailDatabaseButton;
+    QPushButton *const statementTextButton;
 
 private:
     void chooseLogo();
@@ -29,6 +30,7 @@ private:
     void openAdditionalTexts();
     void openConfiguration();
     void chooseDetailDatabase();
+    void openStatementText();
 };
 
 } // namespace velto::admin

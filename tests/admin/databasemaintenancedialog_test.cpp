@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QSpinBox>
@@ -101,8 +102,7 @@ TEST_F(DatabaseMaintenanceDialogTest, CompactingAServerCompanySaysTheServerDoesI
     EXPECT_FALSE(shown.contains(QStringLiteral("BACKUP")));
 }
 
-// The five jobs in their places; those whose work is not built yet are
-// shown but cannot be pressed.
+// The five jobs in their places, each ready to be pressed.
 TEST_F(DatabaseMaintenanceDialogTest, OffersTheFiveJobsUnderTheirNames)
 {
     admin::DatabaseMaintenanceDialog window(store(), {});
@@ -112,7 +112,7 @@ TEST_F(DatabaseMaintenanceDialogTest, OffersTheFiveJobsUnderTheirNames)
         const char *caption;
         bool enabled;
     } buttons[] = {{"Command1", "Compact baze podataka", true},
-                   {"Command2", "Backup baze podataka", false},
+                   {"Command2", "Backup baze podataka", true},
                    {"Command3", "Promjena passworda baze podataka", true},
                    {"Command4", "Promjena passworda za program", true},
                    {"Command5", "Prijenos podataka", true}};
@@ -203,3 +203,32 @@ TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
 }
 
 } // namespace
+
+// "Backup baze podataka" offers the company's name with ".cab" and packs
+// the archive under the name chosen; a cancelled dialog makes none.
+TEST_F(DatabaseMaintenanceDialogTest, BackupPacksUnderTheChosenNameAndCancelMakesNone)
+{
+    admin::DatabaseMaintenanceDialog window(store(), {});
+    window.show();
+    const QString chosen = company.dir() + QStringLiteral("/tjedna.cab");
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        QString offered;
+        test::whenModalShown([&](QWidget *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            ASSERT_TRUE(files);
+            EXPECT_EQ(files->windowTitle(), QStringLiteral("Upišite naziv arhive"));
+            offered = files->selectedFiles().value(0);
+            if (!accept) {
+                files->reject();
+                return;
+            }
+            files->selectFile(chosen);
+            static_cast<QDialog *>(files)->accept();
+        });
+        QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command2")), Qt::LeftButton);
+        if (!test::onTestServer())
+            EXPECT_EQ(offered, company.dir() + QStringLiteral("/firma.cab"));
+        EXPECT_EQ(QFile::exists(chosen), accept);
+    }
+}

@@ -1,6 +1,8 @@
 #include "admin/maintenance.h"
 #include "core/passwordhash.h"
+#include "db/database.h"
 #include "db/error.h"
+#include "db/serveraddress.h"
 #include "state/programstate.h"
 #include "support/tempcompany.h"
 
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlQuery>
 
 #include <deque>
@@ -269,4 +272,86 @@ TEST_F(PasswordBazeTest, OnlyTheOpenDatabasesPasswordFollowsIntoTheState)
     admin::PrimijeniPasswordBaze(state(), company.path(), QString());
     EXPECT_EQ(state().PasswordBaze, QString());
     EXPECT_EQ(state().ConnectBaze, QString());
+}
+
+namespace {
+
+// What gcab reads back from an archive: its entries, or its extraction.
+QString gcab(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("gcab"), arguments);
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+TEST(PredlozenaArhiva, TakesTheCompanysNameWithCab)
+{
+    const struct
+    {
+        const char *location;
+        const char *archive;
+    } cases[] = {
+        {"D:\\Podaci\\Trgovina.mdb", "D:\\Podaci\\Trgovina.cab"},
+        {"/srv/firme/trgovina.mdb", "/srv/firme/trgovina.cab"},
+        {"postgresql://blagajna@localhost:5432/trgovina", "/home/kopije/trgovina.cab"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(admin::PredlozenaArhiva(QString::fromUtf8(c.location), QStringLiteral("/home/kopije")),
+                  QString::fromUtf8(c.archive))
+            << c.location;
+}
+
+// The archive lists back with the cabinet tool and holds the company as it
+// was written: a file's copy under its own name, a server's dump.
+TEST(KopijaBazeUArhivu, PacksACopyThatReadsBack)
+{
+    test::TempCompany company;
+    company.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = ?"), {QStringLiteral("Arhivirana d.o.o.")});
+    const QString archive = company.dir() + QStringLiteral("/kopija.cab");
+
+    admin::KopijaBazeUArhivu(company.path(), archive);
+
+    const std::optional<db::ServerAddress> server = db::parseServerAddress(company.path());
+    const QString packed = server ? server->database + QStringLiteral(".dump") : QStringLiteral("firma.mdb");
+    EXPECT_EQ(gcab({QStringLiteral("--list"), archive}), packed);
+    EXPECT_FALSE(QFile::exists(archive + QStringLiteral(".partial")));
+    const QString out = company.dir() + QStringLiteral("/izvadak");
+    ASSERT_TRUE(QDir().mkpath(out));
+    gcab({QStringLiteral("--extract"), QStringLiteral("--directory"), out, archive});
+    const QString extracted = out + u'/' + packed;
+    if (server) {
+        QFile dump(extracted);
+        ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(dump.read(5) == "PGDMP") << "pg_restore's custom format";
+        EXPECT_EQ(QFileInfo(archive).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    } else {
+        db::Database copy(extracted, db::Database::Kind::Standalone);
+        EXPECT_EQ(copy.scalar(QStringLiteral("SELECT NAZIV FROM PODACI_FIRME")).toString(),
+                  QStringLiteral("Arhivirana d.o.o."));
+        EXPECT_EQ(copy.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+}
+
+TEST(KopijaBazeUArhivu, RefusesAnArchiveThatIsThereAndLeavesIt)
+{
+    test::TempCompany company;
+    const QString archive = company.dir() + QStringLiteral("/kopija.cab");
+    {
+        QFile old(archive);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("prošlotjedna");
+    }
+    try {
+        admin::KopijaBazeUArhivu(company.path(), archive);
+        FAIL() << "an archive of that name was replaced";
+    } catch (const Error &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Datoteka sa ovim imenom već postoji! Izaberite drugo ime."));
+    }
+    QFile old(archive);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(old.readAll()), QStringLiteral("prošlotjedna"));
 }

@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,8 @@ TEST_F(SettingsWindowTest, ButtonsAreThoseOfTheSettings)
         {"Command5", QStringLiteral("Detaljna baza"),
          QStringLiteral("Kliknite ovdje za postavljanje baze detaljnih računa (bitno kod maloprodaje gdje se svi "
                         "dnevni računi sumiraju u jedan sumarni)")},
+        {"Command6", QStringLiteral("Tekst izjave"),
+         QStringLiteral("Kliknite ovdje za upis teksta izjave koji se ispisuje na dokumentima")},
     };
     for (const auto &b : buttons) {
         auto *button = test::child<QPushButton>(&window, QLatin1String(b.name));
@@ -289,6 +292,35 @@ TEST_F(SettingsWindowTest, AdditionalTextsAreAddedButNotDeleted)
     QTest::keyClick(grid, Qt::Key_Delete);
     EXPECT_FALSE(grid->deleteSelectedRows());
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM DODATNI_TEKSTOVI_ZA_RACUNE")).toInt(), before + 1);
+}
+
+// The statement text is written as its window closes, by "Prihvati" or by
+// the close box alike; reports read it from the row at once.
+TEST_F(SettingsWindowTest, StatementTextIsWrittenAsItsWindowCloses)
+{
+    const struct
+    {
+        const char *text;
+        bool byButton;
+    } closings[] = {{"Roba ostaje vlasništvo prodavatelja\ndo potpune isplate.", true},
+                    {"Reklamacije u roku 8 dana.", false}};
+    for (const auto &c : closings) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        bool shown = false;
+        test::whenModalShown([&](QWidget *editor) {
+            shown = editor->objectName() == u"Form48" && editor->windowTitle() == u"Tekst izjave";
+            test::child<QPlainTextEdit>(editor, QStringLiteral("Text1"))->setPlainText(text);
+            if (c.byButton)
+                QTest::mouseClick(test::child<QPushButton>(editor, QStringLiteral("Command1")), Qt::LeftButton);
+            else
+                editor->close();
+        });
+        click("Command6");
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT TEKST_IZJAVE FROM IZJAVA")).toString(), text);
+        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM IZJAVA")).toInt(), 1);
+    }
 }
 
 // The company data window opens the settings.

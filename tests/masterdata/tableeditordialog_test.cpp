@@ -218,4 +218,18 @@ TEST_F(TableEditorDialogTest, ATypeThatRecordsUseStays)
     }
 }
 
+// When it cannot be told whether records still use the row, the row stays:
+// the user sees why, and nothing is deleted on a guess.
+TEST_F(TableEditorDialogTest, ADeletionWhoseCheckFailsIsCancelled)
+{
+    company.db().exec(QStringLiteral("ALTER TABLE KONTAKTI RENAME TO KONTAKTI_PRENESENI"));
+    masterdata::TableEditorDialog editor(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Kontakti - tipovi upisa"));
+    editor.show();
+
+    const QString message = deleteRow(editor, int(shown(editor).indexOf(QStringLiteral("Telefon"))), true);
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_TRUE(names(QStringLiteral("KONTAKTI_TIPOVI_UPISA")).contains(QStringLiteral("Telefon")));
+    EXPECT_TRUE(shown(editor).contains(QStringLiteral("Telefon")));
+}
+
 } // namespace
