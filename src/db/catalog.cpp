@@ -218,6 +218,42 @@ QStringList indexNames(Database &db)
     return list;
 }
 
+QStringList indexNamesOf(Database &db, const QString &table)
+{
+    QSqlQuery names = db.onServer()
+        ? db.exec(QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = ? "
+                                 "AND schemaname = ANY (current_schemas(false)) ORDER BY indexname"),
+                  {table})
+        : db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY name"),
+                  {table});
+    QStringList list;
+    while (names.next())
+        list << names.value(0).toString();
+    return list;
+}
+
+QString indexDefinition(Database &db, const QString &index)
+{
+    return db.onServer()
+        ? db.scalar(QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = ? "
+                                   "AND schemaname = ANY (current_schemas(false))"),
+                    {index})
+              .toString()
+        : db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {index})
+              .toString();
+}
+
+QString viewDefinition(Database &db, const QString &view)
+{
+    return db.onServer()
+        ? db.scalar(QStringLiteral("SELECT definition FROM pg_views WHERE viewname = ? "
+                                   "AND schemaname = ANY (current_schemas(false))"),
+                    {view})
+              .toString()
+        : db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?"), {view})
+              .toString();
+}
+
 bool hasTable(Database &db, const QString &name)
 {
     if (db.onServer())

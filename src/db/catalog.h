@@ -28,6 +28,13 @@ QStringList viewNames(Database &db);
 // The names of the company's indexes, its detail tables' on a server
 // included.
 QStringList indexNames(Database &db);
+// The names of one table's indexes, by name.
+QStringList indexNamesOf(Database &db, const QString &table);
+// How the engine keeps the definition of an index or view (its CREATE
+// statement in a file, its definition on a server); empty when there is
+// none of that name.
+QString indexDefinition(Database &db, const QString &index);
+QString viewDefinition(Database &db, const QString &view);
 // Whether a table or view of that name exists, whatever the letter case.
 bool hasTable(Database &db, const QString &name);
 // The columns of a table or view in their order; empty when it is missing.
