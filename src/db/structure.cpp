@@ -100,6 +100,14 @@ QStringList structureDifferences(Database &master, Database &other, const Struct
                 lines << QStringLiteral("Query %1 SQL is not equal").arg(view);
         }
     }
+    if (checks.relations) {
+        QSet<QString> otherRelations;
+        for (const CatalogRelation &relation : relationsOf(other))
+            otherRelations.insert(relation.name);
+        for (const CatalogRelation &relation : relationsOf(master))
+            if (!otherRelations.contains(relation.name))
+                lines << QStringLiteral("Relation %1 does not exist").arg(relation.name);
+    }
     return lines;
 }
 

@@ -17,12 +17,14 @@ struct StructureChecks
     bool indexes = true;
     bool fields = true;
     bool views = true;
+    bool relations = true;
 };
 
 // The findings of what the design master has and the other company lacks
 // or holds otherwise, one English line each ("Table X does not exist.",
 // "Field X.Y Type is not equal"), in the master's order: per table its
-// index lines before its field lines, then the views. What only the other
+// index lines before its field lines, then the views, then the references
+// between tables (by name only: the two tables'). What only the other
 // company has is not listed. Names match as the engine keeps them, letter
 // case included. Reads both and writes neither.
 QStringList structureDifferences(Database &master, Database &other, const StructureChecks &checks = {});

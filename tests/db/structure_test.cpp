@@ -213,9 +213,31 @@ TEST(StructureDifferences, AFieldHeldOtherwiseHasALinePerProperty)
                            field + QStringLiteral(" Required is not equal"),
                            QStringLiteral("Field %1.%2 OrdinalPosition is not equal")
                                .arg(kept(other.db(), "PROBA"), kept(other.db(), "B"))}));
-    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {false, true, true}).first(),
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {false, true, true, true}).first(),
               field + QStringLiteral(" Type is not equal"));
-    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {true, false, true}), QStringList{index});
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {true, false, true, true}), QStringList{index});
+}
+
+// A reference of one table to another is named by the two tables; only
+// its name is compared, and the check left off lists none.
+TEST(StructureDifferences, AMissingReferenceIsListedByItsTables)
+{
+    velto::test::TempCompany master;
+    velto::test::TempCompany other;
+    master.db().exec(QStringLiteral("CREATE TABLE PROBA_GLAVA (ID INTEGER PRIMARY KEY, OZNAKA INTEGER UNIQUE)"));
+    master.db().exec(QStringLiteral("CREATE TABLE PROBA_STAVKA (GLAVA INTEGER REFERENCES PROBA_GLAVA (ID))"));
+    other.db().exec(QStringLiteral("CREATE TABLE PROBA_GLAVA (ID INTEGER PRIMARY KEY, OZNAKA INTEGER UNIQUE)"));
+    other.db().exec(QStringLiteral("CREATE TABLE PROBA_STAVKA (GLAVA INTEGER)"));
+    const QString line = QStringLiteral("Relation %1%2 does not exist")
+                             .arg(kept(other.db(), "PROBA_GLAVA"), kept(other.db(), "PROBA_STAVKA"));
+
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()), QStringList{line});
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {true, true, true, false}), QStringList());
+
+    // The same tables referring by another field still count as found.
+    other.db().exec(QStringLiteral("DROP TABLE PROBA_STAVKA"));
+    other.db().exec(QStringLiteral("CREATE TABLE PROBA_STAVKA (GLAVA INTEGER REFERENCES PROBA_GLAVA (OZNAKA))"));
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()), QStringList());
 }
 
 } // namespace

@@ -45,6 +45,7 @@ public:
         m_indexes = check("CheckIndexes", "Indexes");
         m_fields = check("CheckFields", "Fields");
         m_views = check("CheckQueryDefs", "QueryDefs");
+        m_relations = check("CheckRelations", "Relations");
         auto *compare = new QPushButton(QStringLiteral("Compare database structure"), this);
         compare->setObjectName(QStringLiteral("Command1"));
         compare->setToolTip(QStringLiteral("Click here to compare the two databases' structure"));
@@ -70,13 +71,15 @@ public:
         place(m_indexes, 0.05, 0.80, 0.10, line);
         place(m_fields, 0.20, 0.80, 0.10, line);
         place(m_views, 0.35, 0.80, 0.10, line);
+        place(m_relations, 0.50, 0.80, 0.10, line);
         place(compare, 0.05, 0.85, 0.90, int(0.10 * h));
 
         setTabOrder(compare, m_report);
         setTabOrder(m_report, m_indexes);
         setTabOrder(m_indexes, m_fields);
         setTabOrder(m_fields, m_views);
-        setTabOrder(m_views, m_master);
+        setTabOrder(m_views, m_relations);
+        setTabOrder(m_relations, m_master);
         setTabOrder(m_master, m_other);
         setTabOrder(m_other, pickMaster);
         setTabOrder(pickMaster, pickOther);
@@ -140,7 +143,8 @@ private:
             velto::db::Database other(m_other->text(), velto::db::Database::Kind::Standalone,
                                       velto::db::Database::Access::ReadOnly);
             lines = velto::db::structureDifferences(
-                master, other, {m_indexes->isChecked(), m_fields->isChecked(), m_views->isChecked()});
+                master, other, {m_indexes->isChecked(), m_fields->isChecked(), m_views->isChecked(),
+                             m_relations->isChecked()});
         } catch (const velto::Error &error) {
             return message(error.message());
         }
@@ -156,6 +160,7 @@ private:
     QCheckBox *m_indexes;
     QCheckBox *m_fields;
     QCheckBox *m_views;
+    QCheckBox *m_relations;
 };
 
 } // namespace
