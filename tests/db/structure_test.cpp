@@ -3,6 +3,7 @@
 // one design's differences from another's are listed.
 #include "db/catalog.h"
 #include "db/database.h"
+#include "db/designindexes.h"
 #include "db/error.h"
 #include "db/structure.h"
 #include "support/tempcompany.h"
@@ -74,6 +75,25 @@ TEST(AlignStructure, AnOlderCompanyComesIntoLineKeepingEveryRow)
     EXPECT_THROW(db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (52, 'SOL')")), velto::db::DbError);
     EXPECT_NO_THROW(db.exec(QStringLiteral("SELECT * FROM STAVKE_INVENTURE_U_RADU")));
     // A company in line is left as it is.
+    EXPECT_EQ(velto::db::alignStructure(db, templ.db()), QStringList());
+}
+
+// A company without any view or designed index gets each as the template
+// has it, so that a second run finds nothing to change.
+TEST(AlignStructure, EveryViewAndIndexComesBackAsTheTemplateHasIt)
+{
+    velto::test::TempCompany templ;
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    for (const QString &view : velto::db::viewNames(db))
+        db.exec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"%2").arg(view, db.onServer() ? QStringLiteral(" CASCADE") : QString()));
+    for (const velto::db::DesignIndex &index : velto::db::designIndexes())
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index.name));
+    ASSERT_EQ(velto::db::viewNames(db), QStringList());
+
+    velto::db::alignStructure(db, templ.db());
+
+    EXPECT_EQ(velto::db::structureDifferences(templ.db(), db), QStringList());
     EXPECT_EQ(velto::db::alignStructure(db, templ.db()), QStringList());
 }
 
