@@ -218,6 +218,80 @@ QStringList indexNames(Database &db)
     return list;
 }
 
+QStringList indexNamesOf(Database &db, const QString &table)
+{
+    QSqlQuery names = db.onServer()
+        ? db.exec(QStringLiteral("SELECT indexname FROM pg_indexes WHERE tablename = ? "
+                                 "AND schemaname = ANY (current_schemas(false)) ORDER BY indexname"),
+                  {table})
+        : db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY name"),
+                  {table});
+    QStringList list;
+    while (names.next())
+        list << names.value(0).toString();
+    return list;
+}
+
+QString indexDefinition(Database &db, const QString &index)
+{
+    return db.onServer()
+        ? db.scalar(QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = ? "
+                                   "AND schemaname = ANY (current_schemas(false))"),
+                    {index})
+              .toString()
+        : db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"), {index})
+              .toString();
+}
+
+QString viewDefinition(Database &db, const QString &view)
+{
+    return db.onServer()
+        ? db.scalar(QStringLiteral("SELECT definition FROM pg_views WHERE viewname = ? "
+                                   "AND schemaname = ANY (current_schemas(false))"),
+                    {view})
+              .toString()
+        : db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = ?"), {view})
+              .toString();
+}
+
+QList<CatalogRelation> relationsOf(Database &db)
+{
+    QList<CatalogRelation> relations;
+    const auto add = [&](const QString &foreignTable, const QString &table, const QString &field,
+                         const QString &foreignField, bool first) {
+        if (first || relations.isEmpty())
+            relations.append({table + foreignTable, table, foreignTable, {}, {}});
+        relations.last().fields << field;
+        relations.last().foreignFields << foreignField;
+    };
+    if (db.onServer()) {
+        // one row per field of each reference, in the reference's order
+        QSqlQuery rows = db.exec(QStringLiteral(
+            "SELECT f.relname, p.relname, pa.attname, fa.attname, k.n = 1 "
+            "FROM pg_constraint c "
+            "JOIN pg_class f ON f.oid = c.conrelid JOIN pg_class p ON p.oid = c.confrelid "
+            "JOIN pg_namespace s ON s.oid = f.relnamespace "
+            "CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(fk, pk, n) "
+            "JOIN pg_attribute fa ON fa.attrelid = c.conrelid AND fa.attnum = k.fk "
+            "JOIN pg_attribute pa ON pa.attrelid = c.confrelid AND pa.attnum = k.pk "
+            "WHERE c.contype = 'f' AND s.nspname = ANY (current_schemas(false)) "
+            "ORDER BY f.relname, c.conname, k.n"));
+        while (rows.next())
+            add(rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString(),
+                rows.value(3).toString(), rows.value(4).toBool());
+        return relations;
+    }
+    for (const QString &foreignTable : tableNames(db)) {
+        QSqlQuery rows = db.exec(
+            QStringLiteral("SELECT \"table\", \"to\", \"from\", seq FROM pragma_foreign_key_list(?) ORDER BY id, seq"),
+            {foreignTable});
+        while (rows.next())
+            add(foreignTable, rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString(),
+                rows.value(3).toInt() == 0);
+    }
+    return relations;
+}
+
 bool hasTable(Database &db, const QString &name)
 {
     if (db.onServer())

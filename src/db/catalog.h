@@ -22,12 +22,32 @@ struct CatalogColumn
     bool notNull = false;
 };
 
+// A reference of one table's rows to another's key, named as the index
+// over its fields is: the referred table's name, then the referring one's.
+struct CatalogRelation
+{
+    QString name;
+    QString table; // the referred table, whose key the fields name
+    QString foreignTable; // the table whose rows refer
+    QStringList fields; // of table
+    QStringList foreignFields; // of foreignTable, in the same order
+};
+
 // The tables of the company, its detail tables on a server included.
 QStringList tableNames(Database &db);
 QStringList viewNames(Database &db);
 // The names of the company's indexes, its detail tables' on a server
 // included.
 QStringList indexNames(Database &db);
+// The names of one table's indexes, by name.
+QStringList indexNamesOf(Database &db, const QString &table);
+// How the engine keeps the definition of an index or view (its CREATE
+// statement in a file, its definition on a server); empty when there is
+// none of that name.
+QString indexDefinition(Database &db, const QString &index);
+QString viewDefinition(Database &db, const QString &view);
+// The references between the company's tables, by referring table.
+QList<CatalogRelation> relationsOf(Database &db);
 // Whether a table or view of that name exists, whatever the letter case.
 bool hasTable(Database &db, const QString &name);
 // The columns of a table or view in their order; empty when it is missing.

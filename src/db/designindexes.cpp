@@ -78,6 +78,16 @@ bool addMissingTablesAndViews(Database &db)
             made = true;
         }
     }
+    // A server company reaches its detail tables through views of the
+    // linked names, as a file does through the attached detail database.
+    if (db.onServer()) {
+        for (const QString &table : detailTables()) {
+            if (present.contains(linkedName(table).toLower()) || !present.contains(table.toLower()))
+                continue;
+            db.exec(serverLinkedView(table));
+            made = true;
+        }
+    }
     transaction.commit();
     return made;
 }

@@ -98,6 +98,11 @@ QString linkedName(const QString &detailTable)
     return detailTable + QStringLiteral("_LINKED");
 }
 
+QString serverLinkedView(const QString &detailTable)
+{
+    return QStringLiteral("CREATE VIEW public.%1 AS SELECT * FROM det.%2").arg(linkedName(detailTable), detailTable);
+}
+
 QString linkedDetailPath(Database &db)
 {
     const QString path = storedLink(db);

@@ -17,6 +17,9 @@ struct DesignIndex;
 const QStringList &detailTables();
 // The name under which the company database reaches a detail table.
 QString linkedName(const QString &detailTable);
+// The view under the linked name through which a server company reaches
+// its detail table, as the statement that makes it.
+QString serverLinkedView(const QString &detailTable);
 
 // The detail database of a company file: its path less the last four
 // characters (the extension), followed by ".det".

@@ -115,7 +115,7 @@ QStringList serverDesignStatements()
         statements << startingNumber(statement);
     // Simple views take inserts, updates and deletes through to their table.
     for (const QString &table : detailTables())
-        statements << QStringLiteral("CREATE VIEW public.%1 AS SELECT * FROM det.%2").arg(linkedName(table), table);
+        statements << serverLinkedView(table);
     return statements;
 }
 

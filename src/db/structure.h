@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The structure tools: the comparison of one company's design with a
+// design master's, and the run that brings a company (or every company
+// file of a folder) into line with the template, keeping every row.
+namespace velto::db {
+
+class Database;
+
+// What the comparison looks at beside the tables themselves.
+struct StructureChecks
+{
+    bool indexes = true;
+    bool fields = true;
+    bool views = true;
+    bool relations = true;
+};
+
+// The findings of what the design master has and the other company lacks
+// or holds otherwise, one English line each ("Table X does not exist.",
+// "Field X.Y Type is not equal"), in the master's order: per table its
+// index lines before its field lines, then the views, then the references
+// between tables (by name only: the two tables'). What only the other
+// company has is not listed. Names match as the engine keeps them, letter
+// case included. Reads both and writes neither.
+QStringList structureDifferences(Database &master, Database &other, const StructureChecks &checks = {});
+
+// Brings the company into line with the template (a company of the same
+// engine made from the design), in one transaction: drops each index and
+// view the template defines otherwise, adds the columns of the template's
+// tables the company lacks, then makes every table, view and index of the
+// design it lacks. No row, table or column is dropped; what only the
+// company has stays. Returns what was changed, one Croatian line each;
+// throws DbError, the company left as it was, when a step fails.
+QStringList alignStructure(Database &company, Database &templateDb);
+
+struct AlignedFile
+{
+    QString fileName;
+    QStringList changes;
+    QString failure; // empty when the file was brought into line
+};
+
+// Every company file (*.mdb) of the folder by name, each against the
+// template velto.emp of the same folder, which is only read. A file that
+// cannot be opened or aligned is left unchanged and named with its
+// failure; the others go on. Throws DbError when the template is missing.
+QList<AlignedFile> alignCompanyFiles(const QString &folder);
+
+} // namespace velto::db

@@ -1,0 +1,263 @@
+// The structure tools: a company made before parts of the design were
+// designed is brought into line with the template keeping every row, and
+// one design's differences from another's are listed.
+#include "db/catalog.h"
+#include "db/database.h"
+#include "db/designindexes.h"
+#include "db/error.h"
+#include "db/structure.h"
+#include "support/tempcompany.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using velto::db::Database;
+
+namespace {
+
+// A name as the engine keeps it: a server folds it to small letters.
+QString kept(Database &db, const char *name)
+{
+    const QString text = QString::fromUtf8(name);
+    return db.onServer() ? text.toLower() : text;
+}
+
+// An older company: no table of counted lots (nor the view over it), a
+// count header without its sales value, no lot look-up index, and the
+// article name index as it was before the Croatian key; it holds rows.
+void makeOlder(Database &db)
+{
+    db.exec(QStringLiteral("DROP VIEW STAVKE_INVENTURE_U_RADU"));
+    db.exec(QStringLiteral("DROP TABLE STAVKE_INVENTURA_PRIVREMENO"));
+    db.exec(QStringLiteral("ALTER TABLE INVENTURE_PRIVREMENO DROP COLUMN PRODAJNA_VRIJEDNOST"));
+    db.exec(QStringLiteral("DROP INDEX NABAVE_ZALIHA"));
+    db.exec(QStringLiteral("DROP INDEX ARTIKLI_NAZIV"));
+    db.exec(QStringLiteral("CREATE INDEX ARTIKLI_NAZIV ON ARTIKLI (NAZIV)"));
+    db.exec(QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE, "
+                           "NABAVNA_VRIJEDNOST) VALUES (5, 1, 2026, 4, 12.5)"));
+    db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (50, 'Sol'), (51, 'Papar')"));
+}
+
+bool hasColumn(Database &db, const char *table, const char *column)
+{
+    for (const velto::db::CatalogColumn &c : velto::db::columnsOf(db, QString::fromUtf8(table)))
+        if (c.name.compare(QString::fromUtf8(column), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+TEST(AlignStructure, AnOlderCompanyComesIntoLineKeepingEveryRow)
+{
+    velto::test::TempCompany templ;
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    makeOlder(db);
+    ASSERT_FALSE(velto::db::structureDifferences(templ.db(), db).isEmpty());
+
+    const QStringList changes = velto::db::alignStructure(db, templ.db());
+
+    EXPECT_EQ(velto::db::structureDifferences(templ.db(), db), QStringList()) << qPrintable(changes.join(u'\n'));
+    EXPECT_TRUE(changes.contains(QStringLiteral("Stupac %1.%2 dodan")
+                                     .arg(kept(db, "INVENTURE_PRIVREMENO"), kept(db, "PRODAJNA_VRIJEDNOST"))))
+        << qPrintable(changes.join(u'\n'));
+    EXPECT_TRUE(changes.contains(QStringLiteral("Indeks %1 napravljen je iznova").arg(kept(db, "ARTIKLI_NAZIV"))));
+    // Every row stays, the added column holds its default.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT NABAVNA_VRIJEDNOST FROM INVENTURE_PRIVREMENO WHERE Multiuser_sifra = 5"))
+                  .toDouble(),
+              12.5);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT PRODAJNA_VRIJEDNOST FROM INVENTURE_PRIVREMENO WHERE Multiuser_sifra = 5"))
+                  .toDouble(),
+              0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI WHERE SIFRA IN (50, 51)")).toInt(), 2);
+    // The rebuilt index refuses what the design refuses, and the view answers.
+    EXPECT_THROW(db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (52, 'SOL')")), velto::db::DbError);
+    EXPECT_NO_THROW(db.exec(QStringLiteral("SELECT * FROM STAVKE_INVENTURE_U_RADU")));
+    // A company in line is left as it is.
+    EXPECT_EQ(velto::db::alignStructure(db, templ.db()), QStringList());
+}
+
+// A company without any view or designed index gets each as the template
+// has it, so that a second run finds nothing to change.
+TEST(AlignStructure, EveryViewAndIndexComesBackAsTheTemplateHasIt)
+{
+    velto::test::TempCompany templ;
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    for (const QString &view : velto::db::viewNames(db))
+        db.exec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"%2").arg(view, db.onServer() ? QStringLiteral(" CASCADE") : QString()));
+    for (const velto::db::DesignIndex &index : velto::db::designIndexes())
+        db.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(index.name));
+    ASSERT_EQ(velto::db::viewNames(db), QStringList());
+
+    velto::db::alignStructure(db, templ.db());
+
+    EXPECT_EQ(velto::db::structureDifferences(templ.db(), db), QStringList());
+    EXPECT_EQ(velto::db::alignStructure(db, templ.db()), QStringList());
+}
+
+// A step that fails (the name index cannot be made unique over two names
+// that read alike) leaves the whole company as it was: no column is added
+// and the old index stays.
+TEST(AlignStructure, AFailedStepLeavesTheCompanyAsItWas)
+{
+    velto::test::TempCompany templ;
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    makeOlder(db);
+    db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (52, 'SOL')"));
+
+    EXPECT_THROW(velto::db::alignStructure(db, templ.db()), velto::db::DbError);
+
+    EXPECT_FALSE(hasColumn(db, "INVENTURE_PRIVREMENO", "PRODAJNA_VRIJEDNOST"));
+    EXPECT_FALSE(velto::db::hasTable(db, QStringLiteral("STAVKE_INVENTURA_PRIVREMENO")));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI WHERE SIFRA IN (50, 51, 52)")).toInt(), 3);
+    EXPECT_FALSE(db.inTransaction());
+}
+
+// The folder run: every company file by name against the folder's
+// template, a file that is no database named with its failure while the
+// others are brought into line.
+TEST(AlignStructure, EveryCompanyFileOfTheFolderIsListed)
+{
+    velto::test::TempCompany company(velto::test::TempCompany::Place::File);
+    makeOlder(company.db());
+    const QDir dir(company.dir());
+    ASSERT_TRUE(QFile::copy(QDir(velto::test::programDir()).filePath(QStringLiteral("velto.emp")),
+                            dir.filePath(QStringLiteral("velto.emp"))));
+    QFile junk(dir.filePath(QStringLiteral("arhiva.mdb")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    const QByteArray junkBytes = QByteArray(4096, 'x');
+
+    const QList<velto::db::AlignedFile> files = velto::db::alignCompanyFiles(company.dir());
+
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files[0].fileName, QStringLiteral("arhiva.mdb"));
+    EXPECT_FALSE(files[0].failure.isEmpty());
+    EXPECT_EQ(files[1].fileName, QStringLiteral("firma.mdb"));
+    EXPECT_EQ(files[1].failure, QString());
+    EXPECT_FALSE(files[1].changes.isEmpty());
+    EXPECT_TRUE(hasColumn(company.db(), "INVENTURE_PRIVREMENO", "PRODAJNA_VRIJEDNOST"));
+    ASSERT_TRUE(junk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(junk.readAll(), junkBytes) << "a file that is no company is left alone";
+
+    QDir empty(company.dir() + QStringLiteral("/prazno"));
+    ASSERT_TRUE(empty.mkpath(QStringLiteral(".")));
+    EXPECT_THROW(velto::db::alignCompanyFiles(empty.path()), velto::db::DbError) << "no template";
+}
+
+// One line of the report: its text with %1, %2 ... for the names it takes,
+// as the engine keeps them.
+struct ReportLine
+{
+    const char *text;
+    QList<const char *> names;
+};
+
+struct DesignDifference
+{
+    const char *what;
+    QStringList changes; // made on the company compared
+    QList<ReportLine> lines;
+    bool masterOnly = true; // the master's design has something the other lacks
+};
+
+TEST(StructureDifferences, EachDifferenceOfTheDesignIsListedOneWay)
+{
+    const ReportLine noView{"Query %1 does not exist", {"STAVKE_INVENTURE_U_RADU"}};
+    const QList<DesignDifference> cases = {
+        {"missing table",
+         {QStringLiteral("DROP VIEW STAVKE_INVENTURE_U_RADU"), QStringLiteral("DROP TABLE STAVKE_INVENTURA_PRIVREMENO")},
+         {{"Table %1 does not exist.", {"STAVKE_INVENTURA_PRIVREMENO"}}, noView}},
+        {"missing index", {QStringLiteral("DROP INDEX NABAVE_ZALIHA")},
+         {{"Index %1 in table %2 does not exist", {"NABAVE_ZALIHA", "NABAVE"}}}},
+        {"missing field",
+         {QStringLiteral("DROP VIEW STAVKE_INVENTURE_U_RADU"),
+          QStringLiteral("ALTER TABLE INVENTURE_PRIVREMENO DROP COLUMN PRODAJNA_VRIJEDNOST")},
+         {{"Field %1.%2 does not exist", {"INVENTURE_PRIVREMENO", "PRODAJNA_VRIJEDNOST"}}, noView}},
+        {"missing view", {QStringLiteral("DROP VIEW STAVKE_INVENTURE_U_RADU")}, {noView}},
+        {"changed view",
+         {QStringLiteral("DROP VIEW STAVKE_INVENTURE_U_RADU"),
+          QStringLiteral("CREATE VIEW STAVKE_INVENTURE_U_RADU AS SELECT SKLADISTE FROM INVENTURE_PRIVREMENO")},
+         {{"Query %1 SQL is not equal", {"STAVKE_INVENTURE_U_RADU"}}},
+         false},
+    };
+    for (const DesignDifference &c : cases) {
+        velto::test::TempCompany master;
+        velto::test::TempCompany other;
+        for (const QString &sql : c.changes)
+            other.db().exec(sql);
+        QStringList expected;
+        for (const ReportLine &line : c.lines) {
+            QString text = QString::fromUtf8(line.text);
+            for (const char *name : line.names)
+                text = text.arg(kept(other.db(), name));
+            expected << text;
+        }
+
+        EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()), expected) << c.what;
+        // What only the compared company has gives no line.
+        if (c.masterOnly) {
+            EXPECT_EQ(velto::db::structureDifferences(other.db(), master.db()), QStringList()) << c.what;
+        }
+    }
+}
+
+TEST(StructureDifferences, TwoCompaniesOfOneDesignHaveNone)
+{
+    velto::test::TempCompany master;
+    velto::test::TempCompany other;
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()), QStringList());
+}
+
+// A field present in both with another type, default, place and required
+// flag has a line for each; the checks left off give none.
+TEST(StructureDifferences, AFieldHeldOtherwiseHasALinePerProperty)
+{
+    velto::test::TempCompany master;
+    velto::test::TempCompany other;
+    master.db().exec(QStringLiteral("CREATE TABLE PROBA (A INTEGER, B TEXT)"));
+    master.db().exec(QStringLiteral("CREATE INDEX PROBA_A ON PROBA (A)"));
+    other.db().exec(QStringLiteral("CREATE TABLE PROBA (B TEXT, A TEXT NOT NULL DEFAULT 'x')"));
+    const QString field = QStringLiteral("Field %1.%2").arg(kept(other.db(), "PROBA"), kept(other.db(), "A"));
+    const QString index = QStringLiteral("Index %1 in table %2 does not exist")
+                              .arg(kept(other.db(), "PROBA_A"), kept(other.db(), "PROBA"));
+
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()),
+              (QStringList{index, field + QStringLiteral(" Type is not equal"),
+                           field + QStringLiteral(" DefaultValue is not equal"),
+                           field + QStringLiteral(" OrdinalPosition is not equal"),
+                           field + QStringLiteral(" Required is not equal"),
+                           QStringLiteral("Field %1.%2 OrdinalPosition is not equal")
+                               .arg(kept(other.db(), "PROBA"), kept(other.db(), "B"))}));
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {false, true, true, true}).first(),
+              field + QStringLiteral(" Type is not equal"));
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {true, false, true, true}), QStringList{index});
+}
+
+// A reference of one table to another is named by the two tables; only
+// its name is compared, and the check left off lists none.
+TEST(StructureDifferences, AMissingReferenceIsListedByItsTables)
+{
+    velto::test::TempCompany master;
+    velto::test::TempCompany other;
+    master.db().exec(QStringLiteral("CREATE TABLE PROBA_GLAVA (ID INTEGER PRIMARY KEY, OZNAKA INTEGER UNIQUE)"));
+    master.db().exec(QStringLiteral("CREATE TABLE PROBA_STAVKA (GLAVA INTEGER REFERENCES PROBA_GLAVA (ID))"));
+    other.db().exec(QStringLiteral("CREATE TABLE PROBA_GLAVA (ID INTEGER PRIMARY KEY, OZNAKA INTEGER UNIQUE)"));
+    other.db().exec(QStringLiteral("CREATE TABLE PROBA_STAVKA (GLAVA INTEGER)"));
+    const QString line = QStringLiteral("Relation %1%2 does not exist")
+                             .arg(kept(other.db(), "PROBA_GLAVA"), kept(other.db(), "PROBA_STAVKA"));
+
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()), QStringList{line});
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {true, true, true, false}), QStringList());
+
+    // The same tables referring by another field still count as found.
+    other.db().exec(QStringLiteral("DROP TABLE PROBA_STAVKA"));
+    other.db().exec(QStringLiteral("CREATE TABLE PROBA_STAVKA (GLAVA INTEGER REFERENCES PROBA_GLAVA (OZNAKA))"));
+    EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()), QStringList());
+}
+
+} // namespace
