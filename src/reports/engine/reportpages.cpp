@@ -127,6 +127,8 @@ bool isTableLine(Kind kind)
 // the layout sets it, and needs no measuring of its own.
 constexpr qreal kerningRoom = 2;
 
+} // namespace
+
 // The widths of texts in the font of a kind of line, as the sums of their
 // characters' advances, each character measured once: a long report's
 // cells are checked this way rather than laid out one by one.
@@ -278,6 +280,8 @@ private:
     std::unique_ptr<Font> m_bold;
 };
 
+namespace {
+
 // Lays the lines out page by page.
 class PageBuilder
 {
@@ -326,9 +330,7 @@ private:
 
     qreal columnsHeight(Kind kind, const QStringList &cells)
     {
-        if (m_advances.fitOneLine(kind, cells, m_spans))
-            return heightOf(kind);
-        return wrappedLineHeight(kind, cells, columnSpans(m_widths, 0, heightOf(kind)), heightOf(kind));
+        return m_heights.of(kind, cells, m_spans, heightOf(kind));
     }
 
     // A long title wraps across the page rather than being cut.
@@ -366,7 +368,7 @@ private:
     const QString m_title;
     const QList<qreal> m_widths;
     const QList<QRectF> m_spans; // across the page, for the widths of the cells
-    CharacterAdvances m_advances;
+    TableLineHeights m_heights;
     std::optional<Heading> m_heading;
     QList<bool> m_isNumber; // of every table line alike
     QList<ReportPage> m_pages;
@@ -564,6 +566,20 @@ qreal wrappedLineHeight(Kind kind, const QStringList &cells, const QList<QRectF>
 {
     const qreal spacing = QFontMetricsF(fontOf(kind)).lineSpacing();
     return oneLine + qreal(mostLines(wrappedCells(kind, cells, spans)) - 1) * spacing;
+}
+
+TableLineHeights::TableLineHeights()
+    : m_advances(std::make_unique<CharacterAdvances>())
+{
+}
+
+TableLineHeights::~TableLineHeights() = default;
+
+qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
+{
+    if (m_advances->fitOneLine(kind, cells, spans))
+        return oneLine;
+    return wrappedLineHeight(kind, cells, spans, oneLine);
 }
 
 qreal textHeight(const QString &text, const QString &style, qreal width)

@@ -9,6 +9,8 @@
 #include <QSizeF>
 #include <QStringList>
 
+#include <memory>
+
 class QPainter;
 
 // The report laid out on pages and painted with Qt's painter. Pages are
@@ -62,6 +64,26 @@ ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal heig
 // alone is wider than the cell (a long code), so that names and codes
 // print whole.
 qreal wrappedLineHeight(ReportLine::Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine);
+
+class CharacterAdvances;
+
+// The heights of the many table lines of one report, as wrappedLineHeight
+// gives them: a line whose every cell plainly fits its span by the widths
+// of its characters (each measured once) takes one line without being
+// laid out, so that a long report's rows are not shaped one by one.
+class TableLineHeights
+{
+public:
+    TableLineHeights();
+    ~TableLineHeights();
+    TableLineHeights(const TableLineHeights &) = delete;
+    TableLineHeights &operator=(const TableLineHeights &) = delete;
+
+    qreal of(ReportLine::Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine);
+
+private:
+    std::unique_ptr<CharacterAdvances> m_advances;
+};
 
 // The cells of one table line, for the columns' widths.
 struct TableCells
