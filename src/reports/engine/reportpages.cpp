@@ -226,20 +226,22 @@ public:
     // tell, by the text's own width as it is set.
     bool fitOneLine(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
     {
-        for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
-            const qreal room = cellBox(spans[i]).width();
-            if (const qreal exact = ofFigures(kind, cells[i]); exact >= 0) {
-                if (exact > room)
-                    return false;
-                continue;
-            }
-            const qreal width = of(kind, cells[i]);
-            if (width < 0 || width - kerningRoom > room)
+        for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
+            if (!fitsOneLine(kind, cells[i], spans[i]))
                 return false;
-            if (width + kerningRoom > room && fontFor(kind).metrics.horizontalAdvance(cells[i]) > room)
-                return false;
-        }
         return true;
+    }
+
+    // Whether one cell's text takes one line of its cell, told as above.
+    bool fitsOneLine(Kind kind, const QString &text, const QRectF &span)
+    {
+        const qreal room = cellBox(span).width();
+        if (const qreal exact = ofFigures(kind, text); exact >= 0)
+            return exact <= room;
+        const qreal width = of(kind, text);
+        if (width < 0 || width - kerningRoom > room)
+            return false;
+        return width + kerningRoom <= room || fontFor(kind).metrics.horizontalAdvance(text) <= room;
     }
 
 private:
@@ -579,7 +581,24 @@ qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRec
 {
     if (m_advances->fitOneLine(kind, cells, spans))
         return oneLine;
-    return wrappedLineHeight(kind, cells, spans, oneLine);
+    // A cell that does not plainly fit is laid out, each text once for its
+    // font and width: a long book's names repeat row after row.
+    const QFont font = fontOf(kind);
+    qsizetype most = 1;
+    for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
+        if (m_advances->fitsOneLine(kind, cells[i], spans[i]))
+            continue;
+        const qreal width = cellBox(spans[i]).width();
+        QHash<QString, qsizetype> &known = m_lines[{int(kind), width}];
+        auto found = known.constFind(cells[i]);
+        if (found == known.cend()) {
+            if (known.size() > 10000)
+                known.clear();
+            found = known.insert(cells[i], cellLines(cells[i], font, width).size());
+        }
+        most = std::max(most, *found);
+    }
+    return oneLine + qreal(most - 1) * QFontMetricsF(font).lineSpacing();
 }
 
 qreal textHeight(const QString &text, const QString &style, qreal width)

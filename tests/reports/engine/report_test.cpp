@@ -164,13 +164,15 @@ TEST(ReportPages, LongTextsWrapInTheirColumns)
 // A row is as high as its cells take when set, however its height is
 // found: a word that comes to its cell's width within a hair still breaks,
 // or stays on one line, exactly as it is set; in a list and in a
-// document's table alike.
+// document's table alike, and the same text in a wider column before it
+// takes that column's lines.
 TEST(ReportPages, RowsNearTheirCellsWidthTakeTheHeightTheirTextIsSetIn)
 {
     const QString columns = QStringLiteral("column: OPIS | Opis | 20\ncolumn: IZNOS | Iznos | 16 | #,##0.00\n");
     const QString layouts[] = {
         QStringLiteral("title: Proba\nquery: SELECT 1\n") + columns,
         QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 80 | bold | Proba\nbody: 20\ntable:\n") + columns,
+        QStringLiteral("title: Proba\nquery: SELECT 1\ncolumn: OPIS | Opis | 45\n") + columns,
     };
     reports::ReportData data{{QStringLiteral("OPIS"), QStringLiteral("IZNOS")}, {}};
     QString word;
