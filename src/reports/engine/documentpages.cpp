@@ -8,6 +8,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <optional>
 
 namespace velto::reports {
 
@@ -130,16 +131,21 @@ public:
 private:
     QString fill(const QString &text) const { return fillPlaceholders(text, m_formulas, m_data); }
 
-    // Where the page's foot lines begin; the body ends above them.
-    qreal footerTop() const
+    // Where the page's foot lines begin; the body ends above them. The
+    // foots are filled from the same formulas and data on every page, so
+    // they are measured once.
+    qreal footerTop()
     {
-        qreal height = tableLineHeight;
-        for (const QString &foot : m_layout.pageFoots)
-            height += textHeight(fill(foot), QStringLiteral("small center"), printableWidth());
-        return pageSizePoints().height() - pageMargin - height;
+        if (!m_footerTop) {
+            qreal height = tableLineHeight;
+            for (const QString &foot : m_layout.pageFoots)
+                height += textHeight(fill(foot), QStringLiteral("small center"), printableWidth());
+            m_footerTop = pageSizePoints().height() - pageMargin - height;
+        }
+        return *m_footerTop;
     }
 
-    qreal bottom() const { return footerTop() - blockGap; }
+    qreal bottom() { return footerTop() - blockGap; }
 
     void room(qreal height)
     {
@@ -203,9 +209,9 @@ private:
     }
 
     // The height of a table line: long names and codes wrap.
-    static qreal cellsHeight(Kind kind, const QStringList &texts, const TableColumns &columns)
+    qreal cellsHeight(Kind kind, const QStringList &texts, const TableColumns &columns)
     {
-        return wrappedLineHeight(kind, texts, columnSpans(columns.widths, 0, tableLineHeight), tableLineHeight);
+        return m_heights.of(kind, texts, columnSpans(columns.widths, 0, tableLineHeight), tableLineHeight);
     }
 
     void cells(Kind kind, const QStringList &texts, const TableColumns &columns)
@@ -302,6 +308,8 @@ private:
     const ReportData &m_data;
     QList<ReportPage> m_pages;
     qreal m_top = 0;
+    TableLineHeights m_heights;
+    std::optional<qreal> m_footerTop;
 };
 
 } // namespace

@@ -127,6 +127,8 @@ bool isTableLine(Kind kind)
 // the layout sets it, and needs no measuring of its own.
 constexpr qreal kerningRoom = 2;
 
+} // namespace
+
 // The widths of texts in the font of a kind of line, as the sums of their
 // characters' advances, each character measured once: a long report's
 // cells are checked this way rather than laid out one by one.
@@ -224,20 +226,22 @@ public:
     // tell, by the text's own width as it is set.
     bool fitOneLine(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
     {
-        for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
-            const qreal room = cellBox(spans[i]).width();
-            if (const qreal exact = ofFigures(kind, cells[i]); exact >= 0) {
-                if (exact > room)
-                    return false;
-                continue;
-            }
-            const qreal width = of(kind, cells[i]);
-            if (width < 0 || width - kerningRoom > room)
+        for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
+            if (!fitsOneLine(kind, cells[i], spans[i]))
                 return false;
-            if (width + kerningRoom > room && fontFor(kind).metrics.horizontalAdvance(cells[i]) > room)
-                return false;
-        }
         return true;
+    }
+
+    // Whether one cell's text takes one line of its cell, told as above.
+    bool fitsOneLine(Kind kind, const QString &text, const QRectF &span)
+    {
+        const qreal room = cellBox(span).width();
+        if (const qreal exact = ofFigures(kind, text); exact >= 0)
+            return exact <= room;
+        const qreal width = of(kind, text);
+        if (width < 0 || width - kerningRoom > room)
+            return false;
+        return width + kerningRoom <= room || fontFor(kind).metrics.horizontalAdvance(text) <= room;
     }
 
 private:
@@ -277,6 +281,8 @@ private:
     std::unique_ptr<Font> m_regular;
     std::unique_ptr<Font> m_bold;
 };
+
+namespace {
 
 // Lays the lines out page by page.
 class PageBuilder
@@ -326,9 +332,7 @@ private:
 
     qreal columnsHeight(Kind kind, const QStringList &cells)
     {
-        if (m_advances.fitOneLine(kind, cells, m_spans))
-            return heightOf(kind);
-        return wrappedLineHeight(kind, cells, columnSpans(m_widths, 0, heightOf(kind)), heightOf(kind));
+        return m_heights.of(kind, cells, m_spans, heightOf(kind));
     }
 
     // A long title wraps across the page rather than being cut.
@@ -366,7 +370,7 @@ private:
     const QString m_title;
     const QList<qreal> m_widths;
     const QList<QRectF> m_spans; // across the page, for the widths of the cells
-    CharacterAdvances m_advances;
+    TableLineHeights m_heights;
     std::optional<Heading> m_heading;
     QList<bool> m_isNumber; // of every table line alike
     QList<ReportPage> m_pages;
@@ -564,6 +568,37 @@ qreal wrappedLineHeight(Kind kind, const QStringList &cells, const QList<QRectF>
 {
     const qreal spacing = QFontMetricsF(fontOf(kind)).lineSpacing();
     return oneLine + qreal(mostLines(wrappedCells(kind, cells, spans)) - 1) * spacing;
+}
+
+TableLineHeights::TableLineHeights()
+    : m_advances(std::make_unique<CharacterAdvances>())
+{
+}
+
+TableLineHeights::~TableLineHeights() = default;
+
+qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
+{
+    if (m_advances->fitOneLine(kind, cells, spans))
+        return oneLine;
+    // A cell that does not plainly fit is laid out, each text once for its
+    // font and width: a long book's names repeat row after row.
+    const QFont font = fontOf(kind);
+    qsizetype most = 1;
+    for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
+        if (m_advances->fitsOneLine(kind, cells[i], spans[i]))
+            continue;
+        const qreal width = cellBox(spans[i]).width();
+        QHash<QString, qsizetype> &known = m_lines[{int(kind), width}];
+        auto found = known.constFind(cells[i]);
+        if (found == known.cend()) {
+            if (known.size() > 10000)
+                known.clear();
+            found = known.insert(cells[i], cellLines(cells[i], font, width).size());
+        }
+        most = std::max(most, *found);
+    }
+    return oneLine + qreal(most - 1) * QFontMetricsF(font).lineSpacing();
 }
 
 qreal textHeight(const QString &text, const QString &style, qreal width)

@@ -3,11 +3,16 @@
 #include "reports/engine/layout.h"
 #include "reports/engine/reportdata.h"
 
+#include <QHash>
 #include <QList>
 #include <QFont>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
+
+#include <map>
+#include <memory>
+#include <utility>
 
 class QPainter;
 
@@ -62,6 +67,30 @@ ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal heig
 // alone is wider than the cell (a long code), so that names and codes
 // print whole.
 qreal wrappedLineHeight(ReportLine::Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine);
+
+class CharacterAdvances;
+
+// The heights of the many table lines of one report, as wrappedLineHeight
+// gives them: a line whose every cell plainly fits its span by the widths
+// of its characters (each measured once) takes one line without being
+// laid out, and a text that must be laid out is laid out once for its
+// font and width, so that a long report's rows are not shaped one by one.
+class TableLineHeights
+{
+public:
+    TableLineHeights();
+    ~TableLineHeights();
+    TableLineHeights(const TableLineHeights &) = delete;
+    TableLineHeights &operator=(const TableLineHeights &) = delete;
+
+    qreal of(ReportLine::Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine);
+
+private:
+    std::unique_ptr<CharacterAdvances> m_advances;
+    // The text lines of the cells laid out, by the kind of line and the
+    // cell's width.
+    std::map<std::pair<int, qreal>, QHash<QString, qsizetype>> m_lines;
+};
 
 // The cells of one table line, for the columns' widths.
 struct TableCells

@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/error.h"
+#include "reports/engine/documentpages.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/layoutfolder.h"
 #include "reports/engine/report.h"
@@ -162,30 +163,39 @@ TEST(ReportPages, LongTextsWrapInTheirColumns)
 
 // A row is as high as its cells take when set, however its height is
 // found: a word that comes to its cell's width within a hair still breaks,
-// or stays on one line, exactly as it is set.
+// or stays on one line, exactly as it is set; in a list and in a
+// document's table alike, and the same text in a wider column before it
+// takes that column's lines.
 TEST(ReportPages, RowsNearTheirCellsWidthTakeTheHeightTheirTextIsSetIn)
 {
-    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
-        "title: Proba\nquery: SELECT 1\ncolumn: OPIS | Opis | 20\ncolumn: IZNOS | Iznos | 16 | #,##0.00\n"));
+    const QString columns = QStringLiteral("column: OPIS | Opis | 20\ncolumn: IZNOS | Iznos | 16 | #,##0.00\n");
+    const QString layouts[] = {
+        QStringLiteral("title: Proba\nquery: SELECT 1\n") + columns,
+        QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 80 | bold | Proba\nbody: 20\ntable:\n") + columns,
+        QStringLiteral("title: Proba\nquery: SELECT 1\ncolumn: OPIS | Opis | 45\n") + columns,
+    };
     reports::ReportData data{{QStringLiteral("OPIS"), QStringLiteral("IZNOS")}, {}};
     QString word;
     for (int k = 1; k <= 60; ++k) {
         word += k % 4 ? u'i' : u'Č';
         data.rows.append({word, -1234.5});
     }
-    const auto pages = reports::layOutPages(layout, QStringLiteral("Proba"), data);
-    int rows = 0;
-    QSet<qreal> heights;
-    for (const reports::ReportPage &page : pages)
-        for (const reports::ReportLine &line : page.lines)
-            if (line.kind == Kind::Row) {
-                ++rows;
-                heights << line.height;
-                EXPECT_EQ(line.height, reports::wrappedLineHeight(line.kind, line.cells, line.cellSpans, 14))
-                    << line.cells.join(u'|').toStdString();
-            }
-    EXPECT_EQ(rows, 60);
-    EXPECT_GT(heights.size(), 2);
+    for (const QString &text : layouts) {
+        const reports::ReportLayout layout = reports::parseLayout(text);
+        const auto pages = reports::layOutReportPages(layout, {}, data, {});
+        int rows = 0;
+        QSet<qreal> heights;
+        for (const reports::ReportPage &page : pages)
+            for (const reports::ReportLine &line : page.lines)
+                if (line.kind == Kind::Row) {
+                    ++rows;
+                    heights << line.height;
+                    EXPECT_EQ(line.height, reports::wrappedLineHeight(line.kind, line.cells, line.cellSpans, 14))
+                        << line.cells.join(u'|').toStdString();
+                }
+        EXPECT_EQ(rows, 60) << text.toStdString();
+        EXPECT_GT(heights.size(), 2) << text.toStdString();
+    }
 }
 
 // Columns too narrow for a date, a unit or a total's caption take the room
