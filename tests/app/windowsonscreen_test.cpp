@@ -9,6 +9,7 @@
 #include "admin/configurationwindow.h"
 #include "admin/databasemaintenancedialog.h"
 #include "admin/employeedialog.h"
+#include "admin/employeelistwindow.h"
 #include "admin/letterwindow.h"
 #include "admin/plannerwindow.h"
 #include "admin/settingswindow.h"
@@ -274,6 +275,8 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form157", [] { return new masterdata::DeliveryMethodListWindow; }},
         {"Form158", [] { return new masterdata::NewDeliveryMethodDialog; }},
         {"Form163", [] { return new masterdata::CardTypeListWindow; }},
+        {"Form166", [] { return new admin::EmployeeListWindow; }},
+        {"Form167", [] { return new admin::NewEmployeeDialog; }},
         {"Form164", [] { return new masterdata::NewCardTypeDialog; }},
         {"Form199", [] { return new masterdata::PaymentMethodsDialog; }},
         {"Form126", [] { return new masterdata::PriceListWindow; }},
