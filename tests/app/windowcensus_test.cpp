@@ -294,6 +294,7 @@ const Row census[] = {
     {"Form120", "Form115/F7", nullptr,
      {{Focus, "opens on its first control, the list DBCombo1"}}},
     {"Form116", "", "F2 of a service line while \"Djelatnici i trajanje usluga\" is on"},
+    {"Form161", "", "a double-click on the toolbar's logo while a company is open"},
     {"Form117", "", "after a posted receipt: the walk posts nothing"},
     // Production.
     {"Form57", "Knjizenje_radni_nalog"},
