@@ -8,6 +8,7 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "menus/purchasevaluecheck.h"
 #include "sales/invoices/laterlevelling.h"
 #include "state/programstate.h"
 
@@ -44,6 +45,7 @@ AdministrationWindow::AdministrationWindow(QWidget *parent)
     , queryEdit(new QPlainTextEdit(this))
     , queryButton(new QPushButton(QStringLiteral("Execute Query"), this))
     , grid(new kit::BoundGrid(this))
+    , checkButton(new QPushButton(QStringLiteral("Provjera"), this))
     , levellingButton(new QPushButton(QStringLiteral("Naknadne izmjene cijena"), this))
     , m_rows(new QSqlQueryModel(this))
 {
@@ -56,6 +58,8 @@ AdministrationWindow::AdministrationWindow(QWidget *parent)
     grid->setObjectName(QStringLiteral("DBGrid1"));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setModel(m_rows);
+    checkButton->setObjectName(QStringLiteral("Command2"));
+    checkButton->setToolTip(QStringLiteral("Kliknite ovdje za provjeru nabavnih vrijednosti zaliha prema karticama"));
     levellingButton->setObjectName(QStringLiteral("Command4"));
     executeButton->setToolTip(QStringLiteral("Kliknite ovdje za izvršavanje upisane SQL naredbe"));
     queryButton->setToolTip(QStringLiteral("Kliknite ovdje za prikaz rezultata upisanog upita"));
@@ -67,10 +71,15 @@ AdministrationWindow::AdministrationWindow(QWidget *parent)
         .place(queryEdit, 0.05, 0.24, 0.90, 0.10)
         .place(queryButton, 0.05, 0.36, 0.90, 0.05)
         .place(grid, 0.05, 0.43, 0.90, 0.40)
-        .place(levellingButton, 0.05, 0.85, 0.90, 0.05);
+        .place(checkButton, 0.05, 0.85, 0.90, 0.05)
+        .place(levellingButton, 0.05, 0.92, 0.90, 0.05);
 
     connect(executeButton, &QPushButton::clicked, this, &AdministrationWindow::executeStatement);
     connect(queryButton, &QPushButton::clicked, this, &AdministrationWindow::executeQuery);
+    connect(checkButton, &QPushButton::clicked, this, [this] {
+        PurchaseValueCheckWindow check(this);
+        check.exec();
+    });
     connect(levellingButton, &QPushButton::clicked, this, &AdministrationWindow::levelInvoices);
 }
 

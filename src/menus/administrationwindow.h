@@ -45,6 +45,7 @@ public:
     QPlainTextEdit *const queryEdit; // Text2
     QPushButton *const queryButton; // Command3 "Execute Query"
     kit::BoundGrid *const grid; // DBGrid1
+    QPushButton *const checkButton; // Command2 "Provjera"
     QPushButton *const levellingButton; // Command4 "Naknadne izmjene cijena"
 
 private:

@@ -295,6 +295,7 @@ const Row census[] = {
      {{Focus, "opens on its first control, the list DBCombo1"}}},
     {"Form116", "", "F2 of a service line while \"Djelatnici i trajanje usluga\" is on"},
     {"Form161", "", "a double-click on the toolbar's logo while a company is open"},
+    {"Form131", "", "Provjera of Administracija (Form161), itself reached from the toolbar's logo"},
     {"Form117", "", "after a posted receipt: the walk posts nothing"},
     // Production.
     {"Form57", "Knjizenje_radni_nalog"},

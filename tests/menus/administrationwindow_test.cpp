@@ -1,6 +1,7 @@
 #include "db/error.h"
 #include "kit/boundgrid.h"
 #include "menus/administrationwindow.h"
+#include "menus/purchasevaluecheck.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -87,6 +88,60 @@ TEST_F(Administracija, TheWindowReportsEachStatementAndShowsTheQuerysRows)
     window.queryButton->click();
     ASSERT_EQ(window.grid->model()->rowCount(), 1);
     EXPECT_EQ(window.grid->model()->index(0, 0).data().toString(), QStringLiteral("Ručno d.o.o."));
+}
+
+} // namespace
+
+namespace {
+
+// Article 7's lot holds 60.00 of purchase value that its card never
+// received; article 8's lot and card agree.
+class Provjera : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state().PutanjaBaze = company.path();
+        state().GodinaKnjizenja = 2024;
+        for (int artikal : {7, 8})
+            company.db().exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (?, ?)"),
+                {artikal, QStringLiteral("Artikal %1").arg(artikal)});
+        for (int year : {2023, 2024})
+            company.db().exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                             "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") VALUES (1, ?, 1, 7, 10, 6, 10)"),
+                {year});
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(Provjera, ListsTheYearsArticlesLotsBesideCardsAndAsksBeforeRepairing)
+{
+    const QList<menus::PurchaseValueRow> rows = menus::ProvjeraNabavnihVrijednosti(company.db(), 2024);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].artikal, 7);
+    EXPECT_EQ(rows[0].naziv, QStringLiteral("Artikal 7"));
+    EXPECT_DOUBLE_EQ(rows[0].nabaveNIznos, 60);
+    EXPECT_DOUBLE_EQ(rows[0].karticaNIznos, 0);
+    EXPECT_DOUBLE_EQ(rows[0].nabaveIznos, 100);
+
+    menus::PurchaseValueCheckWindow window;
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Provjera"));
+    ASSERT_EQ(window.grid->model()->rowCount(), 1);
+
+    QString question;
+    test::answerMessage(QStringLiteral("Ne"), &question);
+    window.repairButton->click();
+    EXPECT_EQ(question, QStringLiteral("Administracija|Želite li srediti nabavne cijene artikla za aktualnu godinu ?"));
+
+    QString closing;
+    test::whenModalShown([&](QWidget *dialog) {
+        test::answerMessage(QStringLiteral("U redu"), &closing);
+        test::child<QPushButton>(dialog, QStringLiteral("yes"))->click();
+    });
+    window.repairButton->click();
+    EXPECT_TRUE(closing.startsWith(QStringLiteral("Velto|Sređivanje nabavnih cijena je završeno."))) << closing.toStdString();
 }
 
 } // namespace
