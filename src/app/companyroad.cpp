@@ -31,6 +31,7 @@
 #include "kit/serverlogon.h"
 #include "kit/statustext.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
+#include "menus/administrationwindow.h"
 #include "menus/menudispatch.h"
 #include "menus/transferwindow.h"
 #include "pos/messageserver.h"
@@ -184,6 +185,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
     menus::poveziIzbornik([this](const QString &name, int index) { return m_window.menuAction(name, index); },
                           this);
     connect(&window, &VeltoMain::plannerRequested, this, [this] { admin::OtvoriPlaner(m_window.mdiArea()); });
+    connect(&window, &VeltoMain::administrationRequested, this, &menus::AdministrationWindow::showAdministration);
     connect(&window, &VeltoMain::companyDataRequested, this, [this] {
         kit::setStatusText(QStringLiteral(" Podaci o poduzeću"));
         admin::CompanyDataDialog(&m_window).exec();

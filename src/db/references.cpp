@@ -45,6 +45,7 @@ const QList<Reference> allReferences {
     { "TIPOVI_KARTICA", "UPLATE", "\"Tip kartice\"", "uplate kupaca" },
     { "TIPOVI_KARTICA", "NAPLATA", "\"Tip kartice\"", "naplate računa" },
     { "DJELATNICI", "STAVKE_RACUNA_DJELATNICI", "DJELATNIK", "stavke računa" },
+    { "DJELATNICI", "STAVKE_RACUNA_DJELATNICI_PRIVREMENO", "DJELATNIK", "dokumenti u izradi" },
 
     // Tax groups: document lines copy the group's name and rate.
     { "GRUPE_POREZA", "ARTIKLI", "GRUPA_P", "artikli" },

@@ -1,5 +1,6 @@
 #include "menus/menudispatch.h"
 
+#include "admin/employeelistwindow.h"
 #include "books/cashbookwindow.h"
 #include "books/fixedassetlistwindow.h"
 #include "books/incominginvoicebooklistwindow.h"
@@ -117,6 +118,7 @@ const Opener openers[] = {
     {"Sifarnici_usluge", &stock::ServiceListWindow::open},
     {"Sifarnici_ambalaza", &stock::PackagingListWindow::open},
     {"Sifarnici_sastavnice", &production::BillWindow::open},
+    {"Sifarnici_Djelatnici", &admin::EmployeeListWindow::open},
     {"Knjizenje_primka", [] { purchasing::ZapocniPrimku(); }},
     {"Knjizenje_kasa", [] { pos::otvoriBlagajnu(); }},
     {"Knjizenje_zapisnik_porez", &stock::TaxGroupChangeWindow::showDialog},

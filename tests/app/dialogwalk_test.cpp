@@ -2,6 +2,7 @@
 // first field, Enter walks each editable field in the tab order, and Enter
 // on a focused button presses it.
 #include "admin/companydatadialog.h"
+#include "admin/employeelistwindow.h"
 #include "admin/userswindow.h"
 #include "app/endprogram.h"
 #include "app/logindialog.h"
@@ -164,6 +165,7 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         {"Form119", [] { return new masterdata::NewContactDialog(1); }, "Text1", "Command2"},
         {"Form133", [] { return new masterdata::NewCurrencyDialog; }, "Text1", "Command2"},
         {"Form158", [] { return new masterdata::NewDeliveryMethodDialog; }, "Text1", "Command2"},
+        {"Form167", [] { return new admin::NewEmployeeDialog; }, "Text1", "Command2"},
         {"Form4", [] { return new stock::NewArticleDialog; }, "Text2", "Command2"},
         {"Form6", [] { return new stock::NewServiceDialog; }, "Text2", "Command2"},
         {"Form10", [] { return new stock::NewArticleGroupDialog; }, "Text2", "Command2"},

@@ -159,6 +159,9 @@ const Row census[] = {
     {"Form163", "Sifarnici_Tipovi_kartica", nullptr,
      {{Focus, "opens on its first control, the list List1"}}},
     {"Form164", "Form163/Command1"},
+    {"Form166", "Sifarnici_Djelatnici", nullptr,
+     {{Focus, "opens on its first control, the list List1"}}},
+    {"Form167", "Form166/Command1"},
     {"Form199", "", "nothing opens it yet: meant for the \"...\" of the sales header's payment method"},
     {"Form126", "Form1/Command3"},
     {"Form118", "Form1/Command4"},
@@ -294,6 +297,8 @@ const Row census[] = {
     {"Form120", "Form115/F7", nullptr,
      {{Focus, "opens on its first control, the list DBCombo1"}}},
     {"Form116", "", "F2 of a service line while \"Djelatnici i trajanje usluga\" is on"},
+    {"Form161", "", "a double-click on the toolbar's logo while a company is open"},
+    {"Form131", "", "Provjera of Administracija (Form161), itself reached from the toolbar's logo"},
     {"Form117", "", "after a posted receipt: the walk posts nothing"},
     // Production.
     {"Form57", "Knjizenje_radni_nalog"},

@@ -9,6 +9,7 @@
 #include "admin/configurationwindow.h"
 #include "admin/databasemaintenancedialog.h"
 #include "admin/employeedialog.h"
+#include "admin/employeelistwindow.h"
 #include "admin/letterwindow.h"
 #include "admin/plannerwindow.h"
 #include "admin/settingswindow.h"
@@ -46,10 +47,12 @@
 #include "masterdata/tableeditordialog.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
+#include "menus/administrationwindow.h"
 #include "menus/declarationsmenu.h"
 #include "menus/labelentrydialog.h"
 #include "menus/pricechangelabelpicker.h"
 #include "menus/pricelistdialog.h"
+#include "menus/purchasevaluecheck.h"
 #include "menus/receivingnotelabelpicker.h"
 #include "pos/controltapedialog.h"
 #include "pos/controltapeview.h"
@@ -274,6 +277,10 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form157", [] { return new masterdata::DeliveryMethodListWindow; }},
         {"Form158", [] { return new masterdata::NewDeliveryMethodDialog; }},
         {"Form163", [] { return new masterdata::CardTypeListWindow; }},
+        {"Form166", [] { return new admin::EmployeeListWindow; }},
+        {"Form167", [] { return new admin::NewEmployeeDialog; }},
+        {"Form161", [] { return new menus::AdministrationWindow; }},
+        {"Form131", [] { return new menus::PurchaseValueCheckWindow; }},
         {"Form164", [] { return new masterdata::NewCardTypeDialog; }},
         {"Form199", [] { return new masterdata::PaymentMethodsDialog; }},
         {"Form126", [] { return new masterdata::PriceListWindow; }},

@@ -1,0 +1,104 @@
+#include "sales/invoices/laterlevelling.h"
+
+#include "core/multiuser.h"
+#include "db/database.h"
+#include "db/transaction.h"
+#include "db/values.h"
+#include "stock/engine/salefromstock.h"
+#include "stock/engine/salepricechange.h"
+
+#include <QDate>
+#include <QSet>
+#include <QSqlQuery>
+#include <QString>
+
+namespace velto::sales {
+
+namespace {
+
+struct Invoice
+{
+    int ira = 0;
+    int broj = 0;
+    QDate datum;
+    QVariant kupac; // the partner's name; null when the partner is gone
+};
+
+QList<Invoice> invoices(db::Database &db, int skladiste, int godina)
+{
+    QList<Invoice> all;
+    QSqlQuery q = db.select(QStringLiteral("SELECT R.IRA, R.\"BROJ RACUNA\", R.DATUM, P.NAZIV, P.SIFRA FROM RACUNI R "
+                                           "LEFT JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\" "
+                                           "WHERE R.SKLADISTE = ? AND R.GODINA = ? ORDER BY R.\"BROJ RACUNA\", R.IRA"),
+        {skladiste, godina});
+    while (q.next())
+        all << Invoice{q.value(0).toInt(), q.value(1).toInt(), db::dateFromIso(q.value(2)),
+                       q.value(4).isNull() ? QVariant() : QVariant(q.value(3).toString())};
+    return all;
+}
+
+// The invoices that have a price change already.
+QSet<int> levelledInvoices(db::Database &db, int skladiste, int godina)
+{
+    QSet<int> brojevi;
+    QSqlQuery q = db.select(QStringLiteral("SELECT DISTINCT BROJ_RACUNA FROM IZMJENE_CIJENA "
+                                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RACUNA <> 0"),
+        {skladiste, godina});
+    while (q.next())
+        brojevi.insert(q.value(0).toInt());
+    return brojevi;
+}
+
+const QString articleLineColumns = QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
+                                                  "KOLICINA, CIJENA_, RBR_STAVKE");
+
+int levelInvoice(db::Database &db, int skladiste, int godina, int multiuser, const Invoice &r)
+{
+    db::Transaction transaction(db);
+    // The posted article lines stand in for the lines of a window, under
+    // the walk's code, for as long as the invoice is compared.
+    db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (%1, Multiuser_sifra) SELECT %1, ? FROM STAVKE_RACUNA "
+                           "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART'")
+                .arg(articleLineColumns),
+        {multiuser, skladiste, r.ira, godina, r.broj});
+    stock::SaleFromStock sale;
+    sale.skladiste = skladiste;
+    sale.godina = godina;
+    sale.skladisteZaliha = skladiste; // each line is compared with the lot it names
+    sale.multiuser = multiuser;
+    sale.datum = r.datum;
+    const int broj = stock::KnjiziIzmjenuCijenaRacuna(db, sale, r.broj, r.kupac.toString(), stock::AutomaticDocuments{});
+    db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), {multiuser});
+    transaction.commit();
+    return broj;
+}
+
+} // namespace
+
+QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, int godina,
+    const std::function<void(int ira, int brojRacuna)> &bezPartnera)
+{
+    const int multiuser = core::NovaMultiuserSifra(db);
+    QList<LevelledInvoice> levelled;
+    try {
+        const QSet<int> done = levelledInvoices(db, skladiste, godina);
+        for (const Invoice &r : invoices(db, skladiste, godina)) {
+            if (done.contains(r.broj))
+                continue;
+            if (r.kupac.isNull()) {
+                if (bezPartnera)
+                    bezPartnera(r.ira, r.broj);
+                continue;
+            }
+            if (const int broj = levelInvoice(db, skladiste, godina, multiuser, r))
+                levelled << LevelledInvoice{r.ira, r.broj, broj};
+        }
+    } catch (...) {
+        core::VratiMultiuserSifru(db, multiuser);
+        throw;
+    }
+    core::VratiMultiuserSifru(db, multiuser);
+    return levelled;
+}
+
+} // namespace velto::sales
