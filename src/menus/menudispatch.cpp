@@ -1,5 +1,6 @@
 #include "menus/menudispatch.h"
 
+#include "admin/letters.h"
 #include "books/cashbookwindow.h"
 #include "books/fixedassetlistwindow.h"
 #include "books/incominginvoicebooklistwindow.h"
@@ -165,6 +166,7 @@ const Opener openers[] = {
     {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
     {"Partneri_tablica", &BaseDataTableWindow::openPartners},
     {"Artikli_tablica", &BaseDataTableWindow::openArticles},
+    {"Dopis", &admin::ZapocniDopis},
 };
 
 } // namespace

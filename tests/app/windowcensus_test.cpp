@@ -128,7 +128,7 @@ const Row census[] = {
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
     {"Form180", "Form196/Command5", nullptr,
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
-    {"Form64", "", "the correction of a saved letter: letters are not written yet"},
+    {"Form64", "Dopis"},
     {"Form80", "VeltoMain/SSCommand16", nullptr,
      {{Focus, "opens on its calendar"}}},
     {"Form137", "Sifarnici_Korisnici", nullptr,
