@@ -83,6 +83,12 @@ void PromijeniTekstDopisa(db::Database &db, int skladiste, int godina, int broj,
     db.exec(QStringLiteral("UPDATE DOPISI SET TEKST = ?") + byKey, { tekst, skladiste, godina, broj });
 }
 
+void ObrisiDopis(db::Database &db, int skladiste, int godina, int broj)
+{
+    if (db.exec(QStringLiteral("DELETE FROM DOPISI") + byKey, { skladiste, godina, broj }).numRowsAffected() == 0)
+        throw Error(QStringLiteral("Ne postoji proknjiženi dopis broj %1").arg(broj));
+}
+
 void ZapocniDopis()
 {
     kit::setStatusText(QStringLiteral(" Knjiženje dopisa"));

@@ -53,6 +53,10 @@ int UpisiDopis(db::Database &db, const NewLetter &letter);
 void PromijeniDatumDopisa(db::Database &db, int skladiste, int godina, int broj, const QDate &datum);
 void PromijeniTekstDopisa(db::Database &db, int skladiste, int godina, int broj, const QString &tekst);
 
+// Deletes a saved letter; throws velto::Error "Ne postoji proknjiženi
+// dopis broj N" when the warehouse and year hold none of that number.
+void ObrisiDopis(db::Database &db, int skladiste, int godina, int broj);
+
 // The menu's new letter, on the window's one shared instance.
 void ZapocniDopis();
 

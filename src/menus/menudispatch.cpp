@@ -22,6 +22,7 @@
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
 #include "menus/basedatatablewindow.h"
+#include "menus/letterlistwindow.h"
 #include "menus/menureportproducers.h"
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
@@ -167,6 +168,7 @@ const Opener openers[] = {
     {"Partneri_tablica", &BaseDataTableWindow::openPartners},
     {"Artikli_tablica", &BaseDataTableWindow::openArticles},
     {"Dopis", &admin::ZapocniDopis},
+    {"Pregledi_dopisi", &LetterListWindow::showList},
 };
 
 } // namespace

@@ -129,6 +129,7 @@ const Row census[] = {
     {"Form180", "Form196/Command5", nullptr,
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
     {"Form64", "Dopis"},
+    {"Form65", "Pregledi_dopisi"},
     {"Form80", "VeltoMain/SSCommand16", nullptr,
      {{Focus, "opens on its calendar"}}},
     {"Form137", "Sifarnici_Korisnici", nullptr,
