@@ -89,6 +89,18 @@ void ObrisiDopis(db::Database &db, int skladiste, int godina, int broj)
         throw Error(QStringLiteral("Ne postoji proknjiženi dopis broj %1").arg(broj));
 }
 
+void PripremiCirkular(db::Database &db, int skladiste, int godina, int broj)
+{
+    db::Transaction transaction(db);
+    QSqlQuery row = db.exec(QStringLiteral("SELECT TEKST FROM DOPISI") + byKey, { skladiste, godina, broj });
+    if (!row.next())
+        throw Error(QStringLiteral("Ne postoji proknjiženi dopis broj %1").arg(broj));
+    const QString tekst = row.value(0).toString();
+    if (db.exec(QStringLiteral("UPDATE IZJAVA SET TEKST_IZJAVE = ?"), { tekst }).numRowsAffected() == 0)
+        db.exec(QStringLiteral("INSERT INTO IZJAVA (TEKST_IZJAVE) VALUES (?)"), { tekst });
+    transaction.commit();
+}
+
 void ZapocniDopis()
 {
     kit::setStatusText(QStringLiteral(" Knjiženje dopisa"));

@@ -57,6 +57,12 @@ void PromijeniTekstDopisa(db::Database &db, int skladiste, int godina, int broj,
 // dopis broj N" when the warehouse and year hold none of that number.
 void ObrisiDopis(db::Database &db, int skladiste, int godina, int broj);
 
+// Makes the letter's text the statement text of IZJAVA, which the
+// circular letter prints; a company without the row gets it. Throws
+// velto::Error "Ne postoji proknjiženi dopis broj N" for a letter that is
+// not there; then nothing is written.
+void PripremiCirkular(db::Database &db, int skladiste, int godina, int broj);
+
 // The menu's new letter, on the window's one shared instance.
 void ZapocniDopis();
 

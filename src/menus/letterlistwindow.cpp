@@ -11,6 +11,9 @@
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "reports/browser/documentbrowserwindow.h"
+#include "reports/limits/reportpickers.h"
+#include "reports/limits/reportpicks.h"
+#include "reports/running/reportpreviewwindow.h"
 #include "state/programstate.h"
 
 #include <QApplication>
@@ -29,19 +32,22 @@ LetterListWindow::LetterListWindow(QWidget *parent)
     , partnerLabel(kit::label(this, "Label4", ""))
     , tableButton(kit::button(this, "Command4", "Tablično", "Kliknite ovdje za tablični prikaz dopisa"))
     , deleteButton(kit::button(this, "Command2", "Izbriši", "Kliknite ovdje za brisanje izabranog dopisa"))
+    , circularButton(kit::button(this, "Command3", "Cirkular", "Kliknite ovdje za otvaranje izabranog dopisa"))
 {
     acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za otvaranje izabranog dopisa"));
-    for (QPushButton *b : { tableButton, deleteButton })
+    for (QPushButton *b : { tableButton, deleteButton, circularButton })
         b->setAutoDefault(false);
     proportions()
         ->place(kit::label(this, "Label1", "Datum :"), 0.55, 0.05, 0.4)
         .place(dateLabel, 0.55, 0.13, 0.4)
         .place(kit::label(this, "Label2", "Partner :"), 0.55, 0.23, 0.4)
         .place(partnerLabel, 0.55, 0.31, 0.4)
+        .place(circularButton, 0.55, 0.65, 0.18, 0.1)
         .place(tableButton, 0.77, 0.65, 0.18, 0.1)
         .place(deleteButton, 0.55, 0.8, 0.18, 0.1);
     connect(tableButton, &QPushButton::clicked, this, &LetterListWindow::showTable);
     connect(deleteButton, &QPushButton::clicked, this, &LetterListWindow::deleteChoice);
+    connect(circularButton, &QPushButton::clicked, this, &LetterListWindow::sendCircular);
     loadNumbers();
 }
 
@@ -118,6 +124,40 @@ void LetterListWindow::showTable()
         admin::OtvoriDopisZaIspravak(state().SifraSkladista, state().GodinaKnjizenja, broj);
     };
     reports::showDocumentBrowser(this, QStringLiteral("Dopisi"), std::move(actions));
+}
+
+void LetterListWindow::sendCircular()
+{
+    const std::optional<int> broj = chosenNumber();
+    if (!broj)
+        return;
+    try {
+        db::Database db(state().PutanjaBaze);
+        {
+            kit::BusyCursor busy;
+            admin::PripremiCirkular(db, state().SifraSkladista, state().GodinaKnjizenja, *broj);
+        }
+        hide();
+        reports::PartnerPicker picker(reports::PartnerPicker::Vrsta::Partneri, db, reports::popisPartnera(),
+            parentWidget());
+        picker.exec();
+        if (state().IzvjestajOdustani == -1) {
+            close();
+            return;
+        }
+        kit::setStatusText(QStringLiteral(" Cirkularno pismo"));
+        kit::BusyCursor busy;
+        reports::ReportRequest request;
+        request.name = QStringLiteral("cirkular.rpt");
+        reports::ReportPreviewWindow::prikazi(
+            reports::izvjestajIzbora(db, { { reports::Oznake::Partneri, picker.izbor() } }, request),
+            QStringLiteral("Cirkularno pismo"));
+    } catch (const Error &error) {
+        kit::showError(isVisible() ? this : parentWidget(), error);
+        if (isVisible())
+            return;
+    }
+    close();
 }
 
 } // namespace velto::menus

@@ -24,10 +24,15 @@ public:
     QLabel *const partnerLabel; // Label4
     QPushButton *const tableButton; // Command4 "Tablično"
     QPushButton *const deleteButton; // Command2 "Izbriši"
+    QPushButton *const circularButton; // Command3 "Cirkular"
 
     void acceptChoice() override;
     void deleteChoice();
     void showTable();
+    // The letter's text to the partners chosen in "Izbor partnera", each
+    // on a page of its own, in a new preview; a cancelled choice prints
+    // nothing.
+    void sendCircular();
 
 protected:
     std::optional<kit::PagedList> pagedNumbers() const override;
