@@ -132,6 +132,8 @@ const Row census[] = {
     {"Form65", "Pregledi_dopisi"},
     {"Form80", "VeltoMain/SSCommand16", nullptr,
      {{Focus, "opens on its calendar"}}},
+    {"Form75", "", "the planner's entry dialog opens by a double-click on a day of the calendar"},
+    {"Form67", "", "the single envelope: no menu item opens it"},
     {"Form137", "Sifarnici_Korisnici", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"},
       {Captions, "as the window is meant: DBGrid1 edits the table KORISNICI under its column names: \"Knjizenje\", "
