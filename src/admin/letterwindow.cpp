@@ -2,8 +2,14 @@
 
 #include "admin/letters.h"
 #include "core/correctionloading.h"
+#include "core/numbering.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
+#include "kit/busycursor.h"
+#include "kit/datefield.h"
+#include "kit/leaving.h"
+#include "masterdata/newpartnerdialog.h"
+#include "reports/prints/documentprints.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
@@ -39,6 +45,24 @@ LetterWindow::LetterWindow(QWidget *parent)
     setDocumentFields(m_numberEdit, m_dateEdit);
     kit::enterMovesFocus(this);
     connect(m_acceptChangesButton, &QPushButton::clicked, this, &LetterWindow::saveTextChanges);
+    connect(m_printButton, &QPushButton::clicked, this, &LetterWindow::printSaved);
+    connect(m_acceptButton, &QPushButton::clicked, this, &LetterWindow::accept);
+    connect(m_newPartnerButton, &QPushButton::clicked, this, &LetterWindow::addPartner);
+    kit::whenLeft(m_numberEdit, [this] { leaveNumber(); });
+    kit::whenLeft(m_dateEdit, [this] {
+        if (!isCorrection())
+            kit::checkDocumentDate(this, m_dateEdit);
+    });
+    m_numberEdit->setToolTip(QStringLiteral("Broj dokumenta možete izmijeniti"));
+    m_dateEdit->setToolTip(
+        QStringLiteral("Ovdje upišite datum dopisa u formatu koji je određen u Control Panelu"));
+    m_partnerCombo->setToolTip(QStringLiteral("Izaberite partnera"));
+    m_newPartnerButton->setToolTip(QStringLiteral("Ovdje kliknite za upis novog partnera"));
+    m_textEdit->setToolTip(QStringLiteral("Klikom na desnu tipku miša dobivate Copy/Paste mogućnosti"));
+    m_printCheck->setToolTip(QStringLiteral("Kliknite ovdje za ispis dopisa odmah nakon spremanja"));
+    m_acceptChangesButton->setToolTip(QStringLiteral("Ovdje kliknite za prihvat izmjena u tekstu dopisa"));
+    m_printButton->setToolTip(QStringLiteral("Kliknite ovdje za ispis dopisa"));
+    m_acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za spremanje dopisa"));
 
     (new kit::Proportions(this))
         ->place(numberLabel, 0.02, 0.02, 0.08)
@@ -77,6 +101,85 @@ void LetterWindow::ispravak(const LetterCorrection &c)
     writeDateChanges([this](const QDate &datum) {
         PromijeniDatumDopisa(database(), m_skladiste, m_godina, numberField()->text().toInt(), datum);
     });
+}
+
+void LetterWindow::bindNew()
+{
+    bind(m_partners, QStringLiteral("SELECT * FROM PARTNERI ORDER BY NAZIV"));
+    m_partnerCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
+    m_partnerCombo->setCurrentIndex(-1);
+    m_textEdit->clear();
+    m_printCheck->setChecked(false);
+}
+
+void LetterWindow::leaveNumber()
+{
+    if (isCorrection())
+        return;
+    const ProgramState &s = state();
+    bool ok = false;
+    const int typed = m_numberEdit->text().trimmed().toInt(&ok);
+    try {
+        QString refusal;
+        if (!ok || typed <= 0)
+            refusal = QStringLiteral("Nije ispravno upisan broj !");
+        else if (postojiDopis(database(), s.SifraSkladista, s.GodinaKnjizenja, typed))
+            refusal = QStringLiteral("Dopis pod ovim brojem je već napravljen !");
+        if (refusal.isEmpty())
+            return;
+        kit::inform(this, refusal);
+        m_numberEdit->setText(
+            QString::number(core::NoviBroj(database(), core::Dokument::Dopis, s.SifraSkladista, s.GodinaKnjizenja)));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+}
+
+void LetterWindow::accept()
+{
+    if (isCorrection())
+        return;
+    const ProgramState &s = state();
+    NewLetter letter;
+    letter.skladiste = s.SifraSkladista;
+    letter.godina = s.GodinaKnjizenja;
+    letter.broj = m_numberEdit->text().trimmed().toInt();
+    letter.datum = kit::checkDocumentDate(this, m_dateEdit);
+    letter.partner = m_partnerCombo->boundValue().toInt();
+    letter.tekst = m_textEdit->toPlainText();
+    int broj = 0;
+    try {
+        kit::BusyCursor busy;
+        broj = UpisiDopis(database(), letter);
+    } catch (const Error &error) {
+        // Nothing was saved: the letter stays in its window.
+        kit::showError(this, error);
+        return;
+    }
+    if (m_printCheck->isChecked())
+        reports::IspisDopisa(s.SifraSkladista, broj, 1);
+    if (broj != letter.broj)
+        kit::inform(this, QStringLiteral("Dopis je snimljen pod brojem %1").arg(broj));
+    close();
+}
+
+void LetterWindow::addPartner()
+{
+    const QVariant added = masterdata::NewPartnerDialog(this).addRow();
+    try {
+        bind(m_partners, QStringLiteral("SELECT * FROM PARTNERI ORDER BY NAZIV"));
+    } catch (const Error &error) {
+        kit::showError(this, error);
+        return;
+    }
+    if (added.isValid())
+        m_partnerCombo->setBoundValue(state().NoviPartnerSifra);
+    m_partnerCombo->setFocus();
+}
+
+void LetterWindow::printSaved()
+{
+    reports::IspisDopisa(m_skladiste, numberField()->text().toInt(), 0);
 }
 
 void LetterWindow::saveTextChanges()

@@ -27,8 +27,16 @@ public:
     // written at once, the text written by "Prihvati izmjene".
     void ispravak(const LetterCorrection &c);
 
+    // A new letter: every partner to choose from; the number and date are
+    // proposed by the opening.
+    void bindNew();
+
 private:
     void saveTextChanges();
+    void printSaved();
+    void accept();
+    void leaveNumber();
+    void addPartner();
 
     QSqlQueryModel *m_partners;
     QLineEdit *m_numberEdit;

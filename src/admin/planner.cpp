@@ -17,6 +17,26 @@ bool ImaZapisaUPlaneru(db::Database &db, const QDate &dan)
     return db.scalar(QStringLiteral("SELECT 1 FROM PLANER WHERE Datum = ? LIMIT 1"), {db::isoDate(dan)}).isValid();
 }
 
+void UpisiUPlaner(db::Database &db, const QDate &dan, const QString &vrijemeOd, const QString &vrijemeDo,
+    const QString &opis)
+{
+    if (!dan.isValid() || dan.year() < 1900 || dan.year() > 2100)
+        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+    if (vrijemeOd.size() > longestPlannerTime || vrijemeDo.size() > longestPlannerTime)
+        throw Error(QStringLiteral("Vrijeme može imati najviše %1 znakova.").arg(longestPlannerTime));
+    if (opis.size() > longestPlannerText)
+        throw Error(QStringLiteral("Opis je predug."));
+    db.exec(QStringLiteral("INSERT INTO PLANER (Datum, \"Vrijeme od\", \"Vrijeme do\", Opis) VALUES (?, ?, ?, ?)"),
+        { db::isoDate(dan), vrijemeOd, vrijemeDo, opis });
+}
+
+int ObrisiPlanerPrije(db::Database &db, const QDate &dan)
+{
+    if (!dan.isValid())
+        throw Error(QStringLiteral("Neispravno upisan datum. Pokušajte ponovo."));
+    return db.exec(QStringLiteral("DELETE FROM PLANER WHERE Datum < ?"), { db::isoDate(dan) }).numRowsAffected();
+}
+
 QMdiSubWindow *OtvoriPlaner(QMdiArea *area)
 {
     QMdiSubWindow *window = area->addSubWindow(new PlannerWindow);

@@ -52,15 +52,21 @@ void periodFields(QLineEdit *fromEdit, QLineEdit *toEdit, int godina)
 
 std::optional<QDate> askCancellationDate(QWidget *window, const QString &prompt)
 {
+    return askDate(window, QApplication::applicationName(), prompt,
+        QStringLiteral("Datum storna nije ispravno upisan. Pokušajte ponovo."));
+}
+
+std::optional<QDate> askDate(QWidget *window, const QString &title, const QString &prompt, const QString &refusal)
+{
     QInputDialog entry(window);
-    entry.setWindowTitle(QApplication::applicationName());
+    entry.setWindowTitle(title);
     entry.setLabelText(prompt);
     entry.setTextValue(core::formatDate(QDate::currentDate()));
     const bool accepted = entry.exec() == QDialog::Accepted;
     const QDate datum = accepted ? core::parseDate(entry.textValue().trimmed()) : QDate();
     if (datum.isValid())
         return datum;
-    inform(window, QStringLiteral("Datum storna nije ispravno upisan. Pokušajte ponovo."));
+    inform(window, refusal);
     return std::nullopt;
 }
 

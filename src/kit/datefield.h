@@ -36,4 +36,9 @@ QDate checkDocumentDate(QWidget *window, QLineEdit *field);
 // ispravno upisan. Pokušajte ponovo.") and give none.
 std::optional<QDate> askCancellationDate(QWidget *window, const QString &prompt);
 
+// A date asked in an input box over `window` with the title and prompt and
+// today's date offered; a text that is no date, and the box left by
+// "Odustani", are told with `refusal` and give none.
+std::optional<QDate> askDate(QWidget *window, const QString &title, const QString &prompt, const QString &refusal);
+
 } // namespace velto::kit

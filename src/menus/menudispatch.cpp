@@ -1,6 +1,7 @@
 #include "menus/menudispatch.h"
 
 #include "admin/employeelistwindow.h"
+#include "admin/letters.h"
 #include "books/cashbookwindow.h"
 #include "books/fixedassetlistwindow.h"
 #include "books/incominginvoicebooklistwindow.h"
@@ -22,6 +23,7 @@
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
 #include "menus/basedatatablewindow.h"
+#include "menus/letterlistwindow.h"
 #include "menus/menureportproducers.h"
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
@@ -167,6 +169,8 @@ const Opener openers[] = {
     {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
     {"Partneri_tablica", &BaseDataTableWindow::openPartners},
     {"Artikli_tablica", &BaseDataTableWindow::openArticles},
+    {"Dopis", &admin::ZapocniDopis},
+    {"Pregledi_dopisi", &LetterListWindow::showList},
 };
 
 } // namespace

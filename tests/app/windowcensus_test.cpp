@@ -131,9 +131,12 @@ const Row census[] = {
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
     {"Form180", "Form196/Command5", nullptr,
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
-    {"Form64", "", "the correction of a saved letter: letters are not written yet"},
+    {"Form64", "Dopis"},
+    {"Form65", "Pregledi_dopisi"},
     {"Form80", "VeltoMain/SSCommand16", nullptr,
      {{Focus, "opens on its calendar"}}},
+    {"Form75", "", "the planner's entry dialog opens by a double-click on a day of the calendar"},
+    {"Form67", "", "the single envelope: no menu item opens it"},
     {"Form137", "Sifarnici_Korisnici", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"},
       {Captions, "as the window is meant: DBGrid1 edits the table KORISNICI under its column names: \"Knjizenje\", "

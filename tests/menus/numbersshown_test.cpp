@@ -175,7 +175,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
     // menu what to print, the packaging card its packaging and period; the
     // lists of posted write-offs, stock removals, supplier returns, price changes, issue and
     // return notes, transfers, stock-takings, saved VAT returns, invoices, reservations, offers,
-    // pro-formas, delivery notes, specifikacije, purchase orders, work orders, rework orders and situations,
+    // pro-formas, delivery notes, specifikacije, purchase orders, work orders, rework orders, situations and letters,
     // and the article card, are dialogs themselves, as the debtors by sales
     // condition are. The seven items of the customer-and-article picker
     // open its one window, each in place of the one before, and the two
@@ -191,7 +191,7 @@ TEST_F(NumbersShown, EveryWindowWithLinesShowsItsNumbersInTheCroatianFormat)
              "Pregledi_izmjene_cijena", "Pregledi_izdatnice", "Pregledi_povratnice",
              "Pregledi_meduskladisnice", "Pregledi_inventure", "Pregledi_racuni", "Pregledi_rezervacije",
              "Pregledi_ponude", "Pregledi_predracuni", "Pregledi_otpremnice", "Pregledi_specifikacije",
-             "Pregledi_narudzbenice", "Pregledi_radni_nalozi", "Pregledi_radni_nalozi_dorada", "Pregledi_situacije", "Kartice_artikala",
+             "Pregledi_narudzbenice", "Pregledi_radni_nalozi", "Pregledi_radni_nalozi_dorada", "Pregledi_situacije", "Pregledi_dopisi", "Kartice_artikala",
              "Dugovi_uvjet_prodaje"})
         dialogOnly += items.contains(QLatin1String(item)) ? 1 : 0;
     // So do the recapitulations over a number range and a period, or a

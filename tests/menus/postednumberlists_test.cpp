@@ -4,6 +4,7 @@
 #include "db/transaction.h"
 #include "kit/pagedrows.h"
 #include "kit/statustext.h"
+#include "menus/letterlistwindow.h"
 #include "menus/receivingnotelabelpicker.h"
 #include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
@@ -93,6 +94,7 @@ const QList<NumberList> &numberLists()
         { "inventure", "INVENTURE", "BROJ_INVENTURE", false, [] { return new stock::PostedStocktakingsWindow; } },
         { "izmjene cijena", "IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA", false,
             [] { return new stock::PostedPriceChangesDialog; } },
+        { "dopisi", "DOPISI", "BROJ_DOPISA", false, [] { return new menus::LetterListWindow; } },
     };
     return lists;
 }

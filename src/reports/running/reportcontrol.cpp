@@ -129,6 +129,11 @@ void ReportControl::setPrinterOutput(PrinterOutput output)
     m_printer = output ? std::move(output) : PrinterOutput(&printOnDefaultPrinter);
 }
 
+void ReportControl::print(const Report &report)
+{
+    m_printer(report);
+}
+
 void ReportControl::run()
 {
     if (m_reportFile.isEmpty())

@@ -68,6 +68,8 @@ public:
     void pageZoom(int percent);
 
     void setPrinterOutput(PrinterOutput output);
+    // A report made elsewhere sent where runs to the printer go.
+    void print(const Report &report);
 
     // The connection that has just built a print table in its transaction:
     // while set, a data file of its path is read over it, so that the
