@@ -7,6 +7,7 @@
 #include "openedcompany.h"
 
 #include "books/bookreports.h"
+#include "db/designindexes.h"
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "reports/catalogue/reportcatalogue.h"
@@ -33,21 +34,10 @@ public:
     explicit YearOfTheBook(db::Database &db)
         : m_db(db)
     {
-        db::Transaction transaction(db);
         // A company cached before the inventory book's view was designed
         // gets it as the design has it.
-        db.exec(QStringLiteral("%1 VIEW %2 AS SELECT K.SKLADISTE, K.GODINA, K.RBR, K.DATUM, K.TIP_DOKUMENTA, "
-                               "CASE WHEN K.TIP_DOKUMENTA = 'PRIMKA' THEN 'PRIMKA ' || CAST(K.BROJ_DOKUMENTA AS TEXT) "
-                               "|| ' - ' || COALESCE(P.NAZIV, '') WHEN K.TIP_DOKUMENTA = 'DIREKTAN UPIS' "
-                               "THEN COALESCE(K.OPIS, K.TIP_DOKUMENTA) ELSE K.TIP_DOKUMENTA || ' ' || "
-                               "CAST(K.BROJ_DOKUMENTA AS TEXT) END AS DOKUMENT, COALESCE(K.NABAVA_VRIJEDNOST, 0) "
-                               "AS ZADUZENJE, COALESCE(K.PRODAJA_VRIJEDNOST, 0) AS RAZDUZENJE "
-                               "FROM TRGOVACKA_KNJIGA_VELEPRODAJE K LEFT JOIN PRIMKE H ON K.TIP_DOKUMENTA = 'PRIMKA' "
-                               "AND H.SKLADISTE = K.SKLADISTE AND H.GODINA = K.GODINA "
-                               "AND H.\"BROJ PRIMKE\" = K.BROJ_DOKUMENTA "
-                               "LEFT JOIN PARTNERI P ON P.SIFRA = H.\"SIFRA DOBAVLJACA\"")
-                    .arg(db.onServer() ? QStringLiteral("CREATE OR REPLACE") : QStringLiteral("CREATE"),
-                        db.onServer() ? QStringLiteral("KP") : QStringLiteral("IF NOT EXISTS KP")));
+        db::addMissingDesign(db);
+        db::Transaction transaction(db);
         db.exec(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) "
                                "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
                                "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, PRODAJA_POREZ, "
