@@ -404,7 +404,7 @@ TEST_F(InvoiceList, AfterADeletionTheNextNumberIsTypedInTheSearchBox)
         QStringList listed;
     } cases[] = {
         { "3", { "Da" }, { "7", "9", "12" } },
-        { "12", { "Da", "U redu" }, { "7", "9", "12" } }, // refused: a specification names it
+        { "12", { "Da", "U redu" }, { "7", "9", "12" } }, // refused: a specifikacija names it
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
