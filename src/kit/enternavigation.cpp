@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
+
+#include <utility>
 
 namespace velto::kit {
 
@@ -216,6 +219,123 @@ void typeInto(QDialog *dialog, const QKeyEvent *key)
     QCoreApplication::sendEvent(field, &copy);
 }
 
+// The keys typed while a modal dialog was being made, held until it is
+// shown; they live and go with the dialog.
+class HeldKeys : public QObject
+{
+public:
+    using QObject::QObject;
+    struct Key
+    {
+        QEvent::Type type;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        bool autoRepeat;
+        int count;
+    };
+    QList<Key> keys;
+};
+
+HeldKeys *heldKeysOf(const QDialog *dialog)
+{
+    for (QObject *child : dialog->children())
+        if (auto *held = dynamic_cast<HeldKeys *>(child))
+            return held;
+    return nullptr;
+}
+
+// The modal dialog whose window is about to be shown, while the input the
+// window system still holds for the program is taken in.
+QPointer<QDialog> dialogBeingShown;
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool belongsTo(QObject *watched, const QWidget *dialog)
+{
+    if (watched->isWidgetType())
+        return static_cast<QWidget *>(watched)->window() == dialog;
+    return watched == dialog->windowHandle();
+}
+
+// Input that reaches another window while the dialog is being shown: keys
+// are held for the dialog, a Shortcut override is accepted so that the key
+// comes as a key rather than as a shortcut of the window beneath, and
+// mouse buttons are dropped, as they are over a window the dialog blocks.
+bool holdFor(QDialog *dialog, QObject *watched, QEvent *event)
+{
+    if (!isUserInput(event->type()) || belongsTo(watched, dialog))
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        HeldKeys *held = heldKeysOf(dialog);
+        if (!held)
+            held = new HeldKeys(dialog);
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        held->keys.append({ key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count() });
+    }
+    return true;
+}
+
+// A modal dialog is made before it is shown, and what is typed meanwhile
+// waits in the window system's queue. Once its window is shown, the window
+// system hands those keys to the window that had the focus, the one the
+// dialog now blocks, and Qt drops them there before any filter of the
+// program sees them. So, as the dialog is about to be shown, the waiting
+// input is taken in first, while the window beneath still takes it: its
+// keys are held and typed into the dialog's field once the dialog is shown.
+// Timers and sockets wait, and the loop is one more level deep, as the
+// dialog's own loop is, so nothing the opener left for later runs early.
+void takeInWaitingInput(QDialog *dialog)
+{
+    if (dialogBeingShown || dialog->windowModality() == Qt::NonModal)
+        return;
+    dialogBeingShown = dialog;
+    QEventLoop loop;
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    loop.exec(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    dialogBeingShown = nullptr;
+}
+
+// The held keys go to the field the dialog opened on, in their order, once
+// the dialog is shown.
+void typeHeldKeys(QDialog *dialog)
+{
+    HeldKeys *held = heldKeysOf(dialog);
+    if (!held)
+        return;
+    QMetaObject::invokeMethod(
+        held,
+        [dialog, held] {
+            const QList<HeldKeys::Key> keys = std::exchange(held->keys, {});
+            QPointer<QDialog> alive = dialog;
+            for (const HeldKeys::Key &k : keys) {
+                if (!alive || !alive->isVisible())
+                    return;
+                const QKeyEvent key(k.type, k.key, k.modifiers, k.text, k.autoRepeat, ushort(k.count));
+                typeInto(dialog, &key);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 // One filter on the application sees every key before the field does, and
 // so also the fields a window adds after it was set up.
 class KeyFilter : public QObject
@@ -226,6 +346,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (dialogBeingShown && holdFor(dialogBeingShown, watched, event))
+            return true;
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
             if (QDialog *dialog = dialogTypedAhead(watched)) {
                 typeInto(dialog, static_cast<QKeyEvent *>(event));
@@ -235,8 +357,12 @@ protected:
         if (!watched->isWidgetType())
             return false;
         if (event->type() == QEvent::Show) {
-            if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow())
+            if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
+                if (!qobject_cast<QMessageBox *>(dialog))
+                    takeInWaitingInput(dialog);
                 focusChosenOrFirstField(dialog);
+                typeHeldKeys(dialog);
+            }
             return false;
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)

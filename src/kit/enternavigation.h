@@ -24,7 +24,11 @@ namespace velto::kit {
 //   its close button does, so the window asks first what it asks there;
 // - keys typed while a dialog opens (a fast typist's, a scanner's) that
 //   still arrive at the window beneath it go on to the field the dialog
-//   opened on, as if typed there; a message box takes none of them.
+//   opened on, as if typed there; a message box takes none of them;
+// - what waits in the window system's queue as a modal dialog is shown
+//   (typed while it was being made) is taken in before the window beneath
+//   is blocked: its keys go on to the dialog's field as above, its clicks
+//   and shortcuts do nothing there.
 // A cell being edited in a grid keeps its Enter and Esc.
 void installSharedKeys();
 

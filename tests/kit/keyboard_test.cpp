@@ -15,9 +15,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace velto;
 
@@ -148,6 +150,47 @@ TEST(TypedAhead, KeysTypedAsADialogOpensReachItsFirstField)
         // What was typed stays as typed: the next key goes on after it.
         EXPECT_TRUE(!selected || quantity == u"0,00");
     }
+}
+
+// A click and a key of the window beneath that wait in the window system's
+// queue while the dialog is being made are its own no more: the click
+// presses no button of that window, the key runs none of its shortcuts,
+// and the key goes to the dialog's field with the letters typed before it.
+TEST(TypedAhead, InputWaitingAsADialogOpensNeverActsOnTheWindowBeneath)
+{
+    kit::installSharedKeys();
+    OpeningWindow window;
+    auto *other = new QPushButton(QStringLiteral("Usluge"), &window);
+    window.layout()->addWidget(other);
+    int clicked = 0, shortcuts = 0;
+    QObject::connect(other, &QPushButton::clicked, [&] { ++clicked; });
+    auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Z), &window);
+    QObject::connect(shortcut, &QShortcut::activated, [&] { ++shortcuts; });
+    test::activate(&window);
+    QString article;
+    test::whenModalShown([&](QWidget *dialog) {
+        if (auto *lines = dynamic_cast<LineDialog *>(dialog))
+            article = lines->article->currentText();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    test::typeAhead(window.open, Qt::Key_Space, QStringLiteral("Ku"));
+    QPointer<QWindow> handle = window.windowHandle();
+    const QPoint onOther = other->mapTo(&window, other->rect().center());
+    QMetaObject::invokeMethod(
+        qApp,
+        [handle, onOther] {
+            if (!handle)
+                return;
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, onOther);
+            qt_handleKeyEvent(handle, QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+            qt_handleKeyEvent(handle, QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        },
+        Qt::QueuedConnection);
+    for (int wait = 0; article.isEmpty() && wait < 100; ++wait)
+        QTest::qWait(20);
+    EXPECT_EQ(article, QStringLiteral("Kuz"));
+    EXPECT_EQ(clicked, 0);
+    EXPECT_EQ(shortcuts, 0);
 }
 
 // Codes in the first column, names shown from the second, as the bound

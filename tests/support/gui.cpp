@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <stdexcept>
 #include <string>
@@ -56,20 +57,34 @@ void whenShown(std::function<bool(QWidget *)> action)
 
 void typeAhead(QWidget *opener, Qt::Key openingKey, const QString &typed, Qt::KeyboardModifiers modifiers)
 {
-    const auto post = [opener](int key, Qt::KeyboardModifiers mods, const QString &text) {
-        QCoreApplication::postEvent(opener, new QKeyEvent(QEvent::KeyPress, key, mods, text));
-        QCoreApplication::postEvent(opener, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+    // Each key is handed to the window system's delivery of the opener's
+    // window, as the desktop hands a key to the window that has the focus:
+    // a window that a modal dialog blocks by then loses it there, before
+    // any filter of the application sees it. Posted, it waits for the event
+    // loop, as the desktop's keys wait while the dialog is being made.
+    opener->setFocus();
+    QPointer<QWindow> window = opener->window()->windowHandle();
+    const auto post = [window](Qt::Key key, Qt::KeyboardModifiers mods, const QString &text) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QMetaObject::invokeMethod(
+                qApp,
+                [window, type, key, mods, text] {
+                    if (window)
+                        qt_handleKeyEvent(window, type, key, mods, text);
+                },
+                Qt::QueuedConnection);
     };
     post(openingKey, modifiers, openingKey == Qt::Key_Space ? QStringLiteral(" ") : QString());
     for (const QChar c : typed) {
         if (c == u'\n')
             post(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         else if (c.isLetter())
-            post(Qt::Key_A + (c.toUpper().unicode() - u'A'), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, c);
+            post(Qt::Key(Qt::Key_A + (c.toUpper().unicode() - u'A')), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier,
+                 c);
         else if (c.isDigit())
-            post(Qt::Key_0 + c.digitValue(), Qt::NoModifier, c);
+            post(Qt::Key(Qt::Key_0 + c.digitValue()), Qt::NoModifier, c);
         else
-            post(c.unicode(), Qt::NoModifier, c);
+            post(Qt::Key(c.unicode()), Qt::NoModifier, c);
     }
 }
 

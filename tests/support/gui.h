@@ -118,7 +118,9 @@ void keyOn(QWidget *window, QWidget *control, Qt::Key key);
 // grid, a function key) and at once the typed text after it, a key press
 // and release each ('\n' is Enter), as a fast typist or a barcode scanner
 // sends them: none of them is delivered before the caller's event loop
-// runs, so they all arrive while the window the key opens is being made.
+// runs, so they all arrive while the window the key opens is being made,
+// and each comes through the window system to the control's window, as a
+// desktop delivers it.
 void typeAhead(QWidget *opener, Qt::Key openingKey, const QString &typed,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
