@@ -50,7 +50,11 @@ QString shownCaption(const QAbstractButton *button)
 
 void whenShown(std::function<bool(QWidget *)> action)
 {
-    QTimer::singleShot(0, [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
+    // On a timer, as every later look: a dialog being shown takes in the
+    // events posted before it, while the dialog beneath is still the one on
+    // top.
+    QTimer::singleShot(lookEvery,
+                       [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
 }
 
 } // namespace
