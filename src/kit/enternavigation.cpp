@@ -303,27 +303,38 @@ bool holdFor(QDialog *dialog, QObject *watched, QEvent *event)
 // keys are held and typed into the dialog's field once the dialog is shown.
 // Timers and sockets wait, and the loop is one more level deep, as the
 // dialog's own loop is, so nothing the opener left for later runs early.
-void takeInWaitingInput(QDialog *dialog)
+bool takeInWaitingInput(QDialog *dialog)
 {
     if (dialogBeingShown || dialog->windowModality() == Qt::NonModal)
-        return;
+        return false;
     dialogBeingShown = dialog;
     QEventLoop loop;
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     dialogBeingShown = nullptr;
+    return true;
 }
 
-// The held keys go to the field the dialog opened on, in their order, once
-// the dialog is shown.
-void typeHeldKeys(QDialog *dialog)
+// Once the dialog is shown: an activation the waiting input gave the
+// window beneath goes to the dialog, as it would have gone had it come once
+// that window was blocked, and the held keys go to the field the dialog
+// opened on, in their order.
+void afterShown(QDialog *dialog)
 {
-    HeldKeys *held = heldKeysOf(dialog);
-    if (!held)
-        return;
     QMetaObject::invokeMethod(
-        held,
-        [dialog, held] {
+        dialog,
+        [dialog] {
+            if (!dialog->isVisible())
+                return;
+            QWidget *active = QApplication::activeWindow();
+            if (active && active != dialog && !dialog->isAncestorOf(active)
+                && QApplication::activeModalWidget() == dialog) {
+                dialog->activateWindow();
+                QApplication::setActiveWindow(dialog);
+            }
+            HeldKeys *held = heldKeysOf(dialog);
+            if (!held)
+                return;
             const QList<HeldKeys::Key> keys = std::exchange(held->keys, {});
             QPointer<QDialog> alive = dialog;
             for (const HeldKeys::Key &k : keys) {
@@ -358,10 +369,10 @@ protected:
             return false;
         if (event->type() == QEvent::Show) {
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
-                if (!qobject_cast<QMessageBox *>(dialog))
-                    takeInWaitingInput(dialog);
+                const bool tookIn = !qobject_cast<QMessageBox *>(dialog) && takeInWaitingInput(dialog);
                 focusChosenOrFirstField(dialog);
-                typeHeldKeys(dialog);
+                if (tookIn)
+                    afterShown(dialog);
             }
             return false;
         }
