@@ -301,8 +301,9 @@ bool holdFor(QDialog *dialog, QObject *watched, QEvent *event)
 // program sees them. So, as the dialog is about to be shown, the waiting
 // input is taken in first, while the window beneath still takes it: its
 // keys are held and typed into the dialog's field once the dialog is shown.
-// Timers and sockets wait, and the loop is one more level deep, as the
-// dialog's own loop is, so nothing the opener left for later runs early.
+// Timers and sockets wait; the events posted before run as the dialog's own
+// loop would run them, in a loop one level deeper as that one is, so that
+// nothing the opener left for its own loop to delete goes early.
 bool takeInWaitingInput(QDialog *dialog)
 {
     if (dialogBeingShown || dialog->windowModality() == Qt::NonModal)
@@ -369,7 +370,10 @@ protected:
             return false;
         if (event->type() == QEvent::Show) {
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
+                const QPointer<QDialog> shown = dialog;
                 const bool tookIn = !qobject_cast<QMessageBox *>(dialog) && takeInWaitingInput(dialog);
+                if (!shown)
+                    return true; // gone while the waiting input came in
                 focusChosenOrFirstField(dialog);
                 if (tookIn)
                     afterShown(dialog);
