@@ -172,8 +172,10 @@ ModalWatch::ModalWatch(std::function<void(QWidget *dialog)> action)
         // own handler runs, and the action may open the next dialog. By then
         // another may be on top (a window made modal, not run as a dialog,
         // is on top only between dialogs): only the one on top is handed.
+        // A timer rather than a posted call: a dialog being shown takes in
+        // the calls posted before it while this one is still on top.
         m_handing.insert(dialog);
-        QTimer::singleShot(0, &m_timer, [this, dialog, shown = QPointer<QWidget>(dialog)] {
+        QTimer::singleShot(1, &m_timer, [this, dialog, shown = QPointer<QWidget>(dialog)] {
             if (shown && shown->isVisible() && shown == QApplication::activeModalWidget())
                 m_action(shown);
             m_handing.remove(dialog);
