@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <optional>
 #include <utility>
 
 namespace velto::kit {
@@ -249,6 +251,17 @@ HeldKeys *heldKeysOf(const QDialog *dialog)
 // window system still holds for the program is taken in.
 QPointer<QDialog> dialogBeingShown;
 
+// Whether the waiting input is taken in: where a desktop queues the typing,
+// unless told otherwise. The offscreen platform queues none of its own.
+std::optional<bool> takingInWaitingInput;
+
+bool takesInWaitingInput()
+{
+    if (!takingInWaitingInput)
+        takingInWaitingInput = QGuiApplication::platformName() != QLatin1String("offscreen");
+    return *takingInWaitingInput;
+}
+
 bool isUserInput(QEvent::Type type)
 {
     switch (type) {
@@ -304,38 +317,27 @@ bool holdFor(QDialog *dialog, QObject *watched, QEvent *event)
 // Timers and sockets wait; the events posted before run as the dialog's own
 // loop would run them, in a loop one level deeper as that one is, so that
 // nothing the opener left for its own loop to delete goes early.
-bool takeInWaitingInput(QDialog *dialog)
+void takeInWaitingInput(QDialog *dialog)
 {
-    if (dialogBeingShown || dialog->windowModality() == Qt::NonModal)
-        return false;
+    if (dialogBeingShown || dialog->windowModality() == Qt::NonModal || !takesInWaitingInput())
+        return;
     dialogBeingShown = dialog;
     QEventLoop loop;
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     dialogBeingShown = nullptr;
-    return true;
 }
 
-// Once the dialog is shown: an activation the waiting input gave the
-// window beneath goes to the dialog, as it would have gone had it come once
-// that window was blocked, and the held keys go to the field the dialog
-// opened on, in their order.
-void afterShown(QDialog *dialog)
+// Once the dialog is shown, the held keys go to the field it opened on, in
+// their order.
+void typeHeldKeys(QDialog *dialog)
 {
+    HeldKeys *held = heldKeysOf(dialog);
+    if (!held)
+        return;
     QMetaObject::invokeMethod(
-        dialog,
-        [dialog] {
-            if (!dialog->isVisible())
-                return;
-            QWidget *active = QApplication::activeWindow();
-            if (active && active != dialog && !dialog->isAncestorOf(active)
-                && QApplication::activeModalWidget() == dialog) {
-                dialog->activateWindow();
-                QApplication::setActiveWindow(dialog);
-            }
-            HeldKeys *held = heldKeysOf(dialog);
-            if (!held)
-                return;
+        held,
+        [dialog, held] {
             const QList<HeldKeys::Key> keys = std::exchange(held->keys, {});
             QPointer<QDialog> alive = dialog;
             for (const HeldKeys::Key &k : keys) {
@@ -371,12 +373,12 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
                 const QPointer<QDialog> shown = dialog;
-                const bool tookIn = !qobject_cast<QMessageBox *>(dialog) && takeInWaitingInput(dialog);
+                if (!qobject_cast<QMessageBox *>(dialog))
+                    takeInWaitingInput(dialog);
                 if (!shown)
                     return true; // gone while the waiting input came in
                 focusChosenOrFirstField(dialog);
-                if (tookIn)
-                    afterShown(dialog);
+                typeHeldKeys(dialog);
             }
             return false;
         }
@@ -480,6 +482,11 @@ void installSharedKeys()
         filter = new KeyFilter(qApp);
         qApp->installEventFilter(filter);
     }
+}
+
+void setTakingInWaitingInput(bool on)
+{
+    takingInWaitingInput = on;
 }
 
 void enterMovesFocus(QWidget *window)

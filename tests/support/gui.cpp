@@ -1,10 +1,13 @@
 #include "support/gui.h"
 
+#include "kit/enternavigation.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,12 +29,24 @@ namespace {
 // often enough that no test waits on it.
 constexpr int lookEvery = 5; // ms
 
+// A dialog on its way to the screen: shown as a widget, its window not yet.
+// It takes in what was posted before it (the window kit's typed-ahead
+// keys) while the dialog beneath it is still the one on top, which is then
+// not the one to hand on.
+bool aDialogIsBeingShown()
+{
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<const QDialog *>(w) && w->isVisible() && w->windowHandle() && !w->windowHandle()->isVisible())
+            return true;
+    return false;
+}
+
 // Looks for the modal dialog on top until the action takes one; a dialog it
 // passes over keeps the wait going.
 void poll(std::function<bool(QWidget *)> action, QDeadlineTimer deadline)
 {
     QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible()) {
+    if (modal && modal->isVisible() && !aDialogIsBeingShown()) {
         if (action(modal))
             return;
         deadline = QDeadlineTimer(5000);
@@ -50,11 +65,7 @@ QString shownCaption(const QAbstractButton *button)
 
 void whenShown(std::function<bool(QWidget *)> action)
 {
-    // On a timer, as every later look: a dialog being shown takes in the
-    // events posted before it, while the dialog beneath is still the one on
-    // top.
-    QTimer::singleShot(lookEvery,
-                       [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
+    QTimer::singleShot(0, [action = std::move(action)]() mutable { poll(std::move(action), QDeadlineTimer(5000)); });
 }
 
 } // namespace
@@ -78,6 +89,9 @@ void typeAhead(QWidget *opener, Qt::Key openingKey, const QString &typed, Qt::Ke
                 },
                 Qt::QueuedConnection);
     };
+    // The window kit takes in what waits in the queue as a desktop has it
+    // do, until what was posted here has come.
+    kit::setTakingInWaitingInput(true);
     post(openingKey, modifiers, openingKey == Qt::Key_Space ? QStringLiteral(" ") : QString());
     for (const QChar c : typed) {
         if (c == u'\n')
@@ -90,6 +104,7 @@ void typeAhead(QWidget *opener, Qt::Key openingKey, const QString &typed, Qt::Ke
         else
             post(Qt::Key(c.unicode()), Qt::NoModifier, c);
     }
+    QMetaObject::invokeMethod(qApp, [] { kit::setTakingInWaitingInput(false); }, Qt::QueuedConnection);
 }
 
 void whenModalShown(std::function<void(QWidget *dialog)> action)
@@ -172,11 +187,9 @@ ModalWatch::ModalWatch(std::function<void(QWidget *dialog)> action)
         // own handler runs, and the action may open the next dialog. By then
         // another may be on top (a window made modal, not run as a dialog,
         // is on top only between dialogs): only the one on top is handed.
-        // A timer rather than a posted call: a dialog being shown takes in
-        // the calls posted before it while this one is still on top.
         m_handing.insert(dialog);
-        QTimer::singleShot(1, &m_timer, [this, dialog, shown = QPointer<QWidget>(dialog)] {
-            if (shown && shown->isVisible() && shown == QApplication::activeModalWidget())
+        QTimer::singleShot(0, &m_timer, [this, dialog, shown = QPointer<QWidget>(dialog)] {
+            if (shown && shown->isVisible() && shown == QApplication::activeModalWidget() && !aDialogIsBeingShown())
                 m_action(shown);
             m_handing.remove(dialog);
         });
