@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "core/numbering.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
 
@@ -228,7 +229,8 @@ QSqlQuery wordDocumentList(db::Database &db, int skladiste, int godina)
                        "d.FILE AS File FROM WordDokumenti d "
                        "INNER JOIN WORD_TIPOVI_DOKUMENATA t ON t.SIFRA = d.TIP_DOKUMENTA "
                        "INNER JOIN PARTNERI p ON p.SIFRA = d.PARTNER "
-                       "WHERE d.SKLADISTE = ? AND d.GODINA = ? ORDER BY t.NAZIV, d.BROJ"),
+                       "WHERE d.SKLADISTE = ? AND d.GODINA = ? ORDER BY ")
+            + db::croatianOrder(QStringLiteral("t.NAZIV")) + QStringLiteral(", d.BROJ"),
         { skladiste, godina });
 }
 

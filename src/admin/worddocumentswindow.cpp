@@ -1,6 +1,7 @@
 #include "admin/worddocumentswindow.h"
 
 #include "admin/worddocuments.h"
+#include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -203,7 +204,8 @@ db::Database &WordDocumentsWindow::database()
 void WordDocumentsWindow::readPartners()
 {
     const QVariant chosen = partnerCombo->boundValue();
-    kit::showRows(m_partners, database().select(QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY NAZIV")));
+    kit::showRows(m_partners, database().select(
+        QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"))));
     partnerCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     partnerCombo->setBoundValue(chosen);
 }
@@ -212,7 +214,8 @@ void WordDocumentsWindow::readTypes()
 {
     const QVariant chosen = typeCombo->boundValue();
     kit::showRows(m_types,
-        database().select(QStringLiteral("SELECT SIFRA, NAZIV FROM WORD_TIPOVI_DOKUMENATA ORDER BY NAZIV")));
+        database().select(QStringLiteral("SELECT SIFRA, NAZIV FROM WORD_TIPOVI_DOKUMENATA ORDER BY ")
+                        + db::croatianOrder(QStringLiteral("NAZIV"))));
     typeCombo->bind(m_types, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     typeCombo->setBoundValue(chosen);
 }

@@ -289,6 +289,8 @@ TEST_F(WordDocuments, TheWindowMakesListsOpensAndDeletesDocuments)
     EXPECT_EQ(registered(), 0);
     EXPECT_EQ(test::messagesDuring([&] { QTest::mouseClick(window.openButton, Qt::LeftButton); }),
         QStringList({ "Nije izabran dokument." }));
+    EXPECT_EQ(test::messagesDuring([&] { QTest::mouseClick(window.templateButton, Qt::LeftButton); }),
+        QStringList({ "Nije izabran tip dokumenta." }));
 
     window.typeCombo->setBoundValue(2);
     EXPECT_EQ(test::messagesDuring([&] { QTest::mouseClick(window.newButton, Qt::LeftButton); }), QStringList());
@@ -327,6 +329,35 @@ TEST_F(WordDocuments, TheTemplateIsEditedAndSavedInTheProgramsOwnEditor)
     EXPECT_TRUE(editor.isVisible());
 
     EXPECT_THROW(admin::readWordTemplate(QDir(data.path()).filePath(QStringLiteral("nema.html"))), Error);
+}
+
+TEST_F(WordDocuments, AMissingTemplateIsMadeOnlyWhenTheUserAsks)
+{
+    addType(3, QStringLiteral("Račun"), QStringLiteral("racun.html"));
+    const QString path = QDir(data.path()).filePath(QStringLiteral("racun.html"));
+    admin::WordDocumentsWindow window;
+    window.show();
+    window.typeCombo->setBoundValue(3);
+    EXPECT_EQ(test::messagesDuring([&] { QTest::mouseClick(window.templateButton, Qt::LeftButton); }),
+        QStringList({ QStringLiteral("Ne postoji predložak %1. Želite li ga napraviti?").arg(path) }));
+    EXPECT_FALSE(QFile::exists(path));
+
+    // Yes: an empty template in the editor, written by "Spremi".
+    bool edited = false;
+    test::messagesDuring([&] { QTest::mouseClick(window.templateButton, Qt::LeftButton); },
+        [](const QMessageBox &) { return QStringLiteral("Da"); },
+        [&](QWidget *dialog) {
+            auto *editor = qobject_cast<admin::WordTemplateEditor *>(dialog);
+            ASSERT_TRUE(editor);
+            editor->textEdit->setPlainText(QStringLiteral("Račun br. BrojDokumenta"));
+            QTest::mouseClick(editor->saveButton, Qt::LeftButton);
+            editor->close();
+            edited = true;
+        });
+    EXPECT_TRUE(edited);
+    QTextDocument saved;
+    saved.setHtml(admin::readWordTemplate(path));
+    EXPECT_EQ(saved.toPlainText(), QStringLiteral("Račun br. BrojDokumenta"));
 }
 
 } // namespace
