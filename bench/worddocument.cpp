@@ -88,4 +88,8 @@ void MakeAWordDocument(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(MakeAWordDocument)->Apply(bench::sizesAndEngines)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MakeAWordDocument)
+    ->Apply(bench::sizesAndEngines)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

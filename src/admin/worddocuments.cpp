@@ -62,15 +62,15 @@ QString createWordDocumentFile(QFile &file, const QString &folder, const QString
 } // namespace
 
 WordChoiceError::WordChoiceError(List list)
-    : Error(list == List::Partner ? QStringLiteral("Nije izabran partner.") : QStringLiteral("Nije izabran tip dokumenta."))
+    : Error(
+        list == List::Partner ? QStringLiteral("Nije izabran partner.") : QStringLiteral("Nije izabran tip dokumenta."))
     , m_list(list)
-{
-}
+{ }
 
 WordDocumentType wordDocumentType(db::Database &db, int sifra)
 {
-    QSqlQuery row = db.exec(QStringLiteral("SELECT SIFRA, NAZIV, TEMPLATE_FILE FROM WORD_TIPOVI_DOKUMENATA WHERE SIFRA = ?"),
-        { sifra });
+    QSqlQuery row = db.exec(
+        QStringLiteral("SELECT SIFRA, NAZIV, TEMPLATE_FILE FROM WORD_TIPOVI_DOKUMENATA WHERE SIFRA = ?"), { sifra });
     if (!row.next())
         throw WordChoiceError(WordChoiceError::List::Type);
     return { row.value(0).toInt(), row.value(1).toString(), row.value(2).toString() };
@@ -140,11 +140,11 @@ void saveWordTemplate(const QString &path, const QString &html)
         throw failed(file.errorString());
 }
 
-QList<WordPlaceholder> wordPlaceholders(db::Database &db, int partner, const QString &typeName, int broj,
-    const QDate &datum)
+QList<WordPlaceholder> wordPlaceholders(
+    db::Database &db, int partner, const QString &typeName, int broj, const QDate &datum)
 {
-    QSqlQuery partnerRow
-        = db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, \"MB/JMBG\" FROM PARTNERI WHERE SIFRA = ?"), { partner });
+    QSqlQuery partnerRow = db.exec(
+        QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, \"MB/JMBG\" FROM PARTNERI WHERE SIFRA = ?"), { partner });
     if (!partnerRow.next())
         throw WordChoiceError(WordChoiceError::List::Partner);
     // A company without its own row fills the firm's placeholders with nothing.
@@ -236,7 +236,8 @@ QSqlQuery wordDocumentList(db::Database &db, int skladiste, int godina)
 
 QString wordDocumentFile(db::Database &db, const WordDocumentKey &key)
 {
-    QSqlQuery row = db.exec(QStringLiteral("SELECT FILE FROM WordDokumenti") + wordDocumentByKey, wordDocumentKeyValues(key));
+    QSqlQuery row
+        = db.exec(QStringLiteral("SELECT FILE FROM WordDokumenti") + wordDocumentByKey, wordDocumentKeyValues(key));
     if (!row.next())
         throw Error(QStringLiteral("Nije izabran dokument."));
     return row.value(0).toString();
@@ -250,9 +251,10 @@ void ObrisiWordDokument(db::Database &db, const WordDocumentKey &key)
         throw Error(QStringLiteral("Ne postoji datoteka dokumenta %1. Dokument nije izbrisan.")
                         .arg(QDir::toNativeSeparators(path)));
     if (!QFileInfo(path).isFile() || !file.remove())
-        throw Error(QStringLiteral("Datoteku dokumenta %1 nije moguće izbrisati%2. Dokument nije izbrisan.")
-                        .arg(QDir::toNativeSeparators(path),
-                            file.error() == QFileDevice::NoError ? QString() : QStringLiteral(": ") + file.errorString()));
+        throw Error(
+            QStringLiteral("Datoteku dokumenta %1 nije moguće izbrisati%2. Dokument nije izbrisan.")
+                .arg(QDir::toNativeSeparators(path),
+                    file.error() == QFileDevice::NoError ? QString() : QStringLiteral(": ") + file.errorString()));
     db::Transaction transaction(db);
     db.exec(QStringLiteral("DELETE FROM WordDokumenti") + wordDocumentByKey, wordDocumentKeyValues(key));
     transaction.commit();

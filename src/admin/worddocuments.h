@@ -72,8 +72,8 @@ struct WordPlaceholder
 // partner, the type's name, the number and the date. Empty columns are
 // filled with nothing. Throws WordChoiceError (Partner) when no partner
 // has the code.
-QList<WordPlaceholder> wordPlaceholders(db::Database &db, int partner, const QString &typeName, int broj,
-    const QDate &datum);
+QList<WordPlaceholder> wordPlaceholders(
+    db::Database &db, int partner, const QString &typeName, int broj, const QDate &datum);
 
 // Replaces, row by row, the first occurrence of each placeholder still in
 // the text (letters in either case, as the text stands); further

@@ -89,8 +89,9 @@ void WordTemplateEditor::done(int result)
 {
     // Changes are never dropped by a stray Enter: saving is the default.
     if (textEdit->document()->isModified()) {
-        const int answer = kit::choose(this, windowTitle(), QStringLiteral("Predložak je promijenjen. Spremiti promjene?"),
-            { QStringLiteral("Da"), QStringLiteral("Ne"), QStringLiteral("Odustani") });
+        const int answer
+            = kit::choose(this, windowTitle(), QStringLiteral("Predložak je promijenjen. Spremiti promjene?"),
+                { QStringLiteral("Da"), QStringLiteral("Ne"), QStringLiteral("Odustani") });
         if (answer == 2 || (answer == 0 && !save()))
             return;
     }
@@ -103,8 +104,8 @@ WordDocumentsWindow::WordDocumentsWindow(QWidget *parent)
     , newPartnerButton(wordButton("...", "Command1", "Kliknite ovdje za upis novog partnera", this))
     , typeCombo(new kit::BoundCombo(this))
     , typesButton(wordButton("...", "Command2", "Kliknite ovdje za upis novog tipa dokumenta", this))
-    , templateButton(wordButton("Predložak", "Command5",
-          "Kliknite ovdje za uređivanje predloška izabranog tipa dokumenta", this))
+    , templateButton(
+          wordButton("Predložak", "Command5", "Kliknite ovdje za uređivanje predloška izabranog tipa dokumenta", this))
     , documentGrid(new kit::BoundGrid(this))
     , deleteButton(wordButton("Briši", "Command6", "Kliknite ovdje za brisanje izabranog dokumenta", this))
     , openButton(wordButton("Otvori", "Command3", "Kliknite ovdje za otvaranje izabranog dokumenta", this))
@@ -113,7 +114,6 @@ WordDocumentsWindow::WordDocumentsWindow(QWidget *parent)
     , m_types(new QSqlQueryModel(this))
     , m_documents(new QSqlQueryModel(this))
 {
-    kit::BusyCursor busy;
     setObjectName(QStringLiteral("Form183"));
     setWindowTitle(QStringLiteral("Word dokumenti"));
     auto *partnerLabel = new QLabel(QStringLiteral("Partner :"), this);
@@ -165,6 +165,7 @@ WordDocumentsWindow::WordDocumentsWindow(QWidget *parent)
     connect(documentGrid, &QAbstractItemView::doubleClicked, this, &WordDocumentsWindow::openDocument);
 
     try {
+        kit::BusyCursor busy;
         readPartners();
         readTypes();
         readDocuments();
@@ -204,8 +205,9 @@ db::Database &WordDocumentsWindow::database()
 void WordDocumentsWindow::readPartners()
 {
     const QVariant chosen = partnerCombo->boundValue();
-    kit::showRows(m_partners, database().select(
-        QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"))));
+    kit::showRows(m_partners,
+        database().select(
+            QStringLiteral("SELECT SIFRA, NAZIV FROM PARTNERI ORDER BY ") + db::croatianKey(QStringLiteral("NAZIV"))));
     partnerCombo->bind(m_partners, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     partnerCombo->setBoundValue(chosen);
 }
@@ -215,7 +217,7 @@ void WordDocumentsWindow::readTypes()
     const QVariant chosen = typeCombo->boundValue();
     kit::showRows(m_types,
         database().select(QStringLiteral("SELECT SIFRA, NAZIV FROM WORD_TIPOVI_DOKUMENATA ORDER BY ")
-                        + db::croatianOrder(QStringLiteral("NAZIV"))));
+            + db::croatianOrder(QStringLiteral("NAZIV"))));
     typeCombo->bind(m_types, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
     typeCombo->setBoundValue(chosen);
 }
@@ -241,8 +243,8 @@ void WordDocumentsWindow::addPartner()
 void WordDocumentsWindow::editTypes()
 {
     {
-        masterdata::TableEditorDialog editor(QStringLiteral("WORD_TIPOVI_DOKUMENATA"),
-            QStringLiteral("Word tipovi dokumenata"), this);
+        masterdata::TableEditorDialog editor(
+            QStringLiteral("WORD_TIPOVI_DOKUMENATA"), QStringLiteral("Word tipovi dokumenata"), this);
         if (editor.isLoaded())
             editor.exec();
     }
@@ -306,8 +308,9 @@ void WordDocumentsWindow::editTemplate()
         path = wordTemplatePath(dataFolder(), type.templateFile);
         if (QFile::exists(path)) {
             html = readWordTemplate(path);
-        } else if (!kit::ask(this, QStringLiteral("Ne postoji predložak %1. Želite li ga napraviti?")
-                                       .arg(QDir::toNativeSeparators(path)))) {
+        } else if (!kit::ask(this,
+                       QStringLiteral("Ne postoji predložak %1. Želite li ga napraviti?")
+                           .arg(QDir::toNativeSeparators(path)))) {
             typeCombo->setFocus();
             return;
         }
@@ -382,8 +385,9 @@ void WordDocumentsWindow::openFile(const QString &path)
 {
     // The desktop's program for the file: the window waits for none of it.
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        kit::inform(this, QStringLiteral("Dokument %1 nije moguće otvoriti: za tu vrstu datoteka nije određen program.")
-                              .arg(QDir::toNativeSeparators(path)));
+        kit::inform(this,
+            QStringLiteral("Dokument %1 nije moguće otvoriti: za tu vrstu datoteka nije određen program.")
+                .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace velto::admin

@@ -16,7 +16,7 @@ class Database;
 namespace velto::kit {
 class BoundCombo;
 class BoundGrid;
-}
+} // namespace velto::kit
 
 namespace velto::admin {
 

@@ -78,23 +78,20 @@ protected:
     }
     admin::MadeWordDocument make(int tip, int skladiste = test::skladiste, int godina = test::godina, int partner = 10)
     {
-        return admin::NoviWordDokument(company.db(), data.path(),
-            { skladiste, godina, tip, partner, QDate(godina, 3, 15) });
+        return admin::NoviWordDokument(
+            company.db(), data.path(), { skladiste, godina, tip, partner, QDate(godina, 3, 15) });
     }
     QString documentsFolder() const { return admin::wordDocumentsFolder(data.path()); }
     QStringList documentFiles() const { return QDir(documentsFolder()).entryList(QDir::Files); }
-    int registered()
-    {
-        return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM WordDokumenti")).toInt();
-    }
+    int registered() { return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM WordDokumenti")).toInt(); }
     // The list's rows as "type number partner".
     QStringList listed(int skladiste, int godina)
     {
         QStringList rows;
         QSqlQuery list = admin::wordDocumentList(company.db(), skladiste, godina);
         while (list.next())
-            rows << QStringLiteral("%1 %2 %3").arg(list.value(1).toString(), list.value(2).toString(),
-                                                    list.value(3).toString());
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(list.value(1).toString(), list.value(2).toString(), list.value(3).toString());
         return rows;
     }
 
@@ -146,8 +143,8 @@ TEST_F(WordDocuments, PlaceholdersTakeTheirFirstOccurrencesInTurn)
                                          "FirmaMjesto FirmaMB FirmaTelefon; PartnerNaziv i PartnerNaziv; "
                                          "PartnerAdresa PartnerMjesto PartnerMB; TipDokumenta br. BrojDokumenta "
                                          "od DatumDokumenta; partnernaziv"));
-    admin::fillPlaceholders(document,
-        admin::wordPlaceholders(company.db(), 11, QStringLiteral("Ponuda"), 4, QDate(2013, 5, 2)));
+    admin::fillPlaceholders(
+        document, admin::wordPlaceholders(company.db(), 11, QStringLiteral("Ponuda"), 4, QDate(2013, 5, 2)));
     // The partner has no place or number: they are filled with nothing.
     EXPECT_EQ(document.toPlainText(),
         QStringLiteral("Prodavač d.o.o., Prodavač d.o.o., FirmaNaziv; Vukovarska 3 Vukovarska 3 FirmaAdresa; "
@@ -186,9 +183,9 @@ TEST_F(WordDocuments, ATypeNameThatMakesNoFileNameIsRefusedAndNothingWritten)
     EXPECT_EQ(admin::wordDocumentFileName(QStringLiteral("Ponuda kupcu"), 2013, 4),
         QStringLiteral("Ponuda kupcu_2013_4.odt"));
     int sifra = 10;
-    for (const QString &name : { QString(), QStringLiteral("  "), QStringLiteral("../Ponuda"),
-             QStringLiteral("Ponuda\\kupcu"), QStringLiteral("Ponuda: kupac"), QStringLiteral("Ponuda\nkupcu"),
-             QString(201, u'p') }) {
+    for (const QString &name :
+        { QString(), QStringLiteral("  "), QStringLiteral("../Ponuda"), QStringLiteral("Ponuda\\kupcu"),
+            QStringLiteral("Ponuda: kupac"), QStringLiteral("Ponuda\nkupcu"), QString(201, u'p') }) {
         EXPECT_THROW(admin::wordDocumentFileName(name, 2013, 1), Error) << name.toStdString();
         addType(++sifra, name, QStringLiteral("ponuda.html"));
         EXPECT_THROW(make(sifra), Error) << name.toStdString();
