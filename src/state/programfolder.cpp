@@ -13,6 +13,11 @@ QString &chosenFolder()
     static QString folder;
     return folder;
 }
+QString &chosenDataFolder()
+{
+    static QString folder;
+    return folder;
+}
 const QString settingsFileName = QStringLiteral("VeltoConfig.cfg");
 
 } // namespace
@@ -25,6 +30,17 @@ QString programFolder()
 void setProgramFolder(const QString &folder)
 {
     chosenFolder() = folder;
+}
+
+QString dataFolder()
+{
+    return chosenDataFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                        : chosenDataFolder();
+}
+
+void setDataFolder(const QString &folder)
+{
+    chosenDataFolder() = folder;
 }
 
 QString settingsDatabasePath()
