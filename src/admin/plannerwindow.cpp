@@ -10,14 +10,12 @@
 #include "kit/busycursor.h"
 #include "kit/datefield.h"
 #include "kit/messages.h"
-#include "kit/modelrows.h"
+#include "kit/proportions.h"
 #include "state/programstate.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -66,14 +64,16 @@ PlannerEntryDialog::PlannerEntryDialog(db::Database &db, const QDate &dan, QWidg
     fromLabel->setObjectName(QStringLiteral("Label1"));
     auto *toLabel = new QLabel(QStringLiteral("Vrijeme do :"), this);
     toLabel->setObjectName(QStringLiteral("Label2"));
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(fromLabel, 0, 0, 1, 2);
-    layout->addWidget(toLabel, 0, 2, 1, 2);
-    layout->addWidget(fromEdit, 1, 0, 1, 2);
-    layout->addWidget(toEdit, 1, 2, 1, 2);
-    layout->addWidget(descriptionEdit, 2, 0, 1, 4);
-    layout->addWidget(cancelButton, 3, 2);
-    layout->addWidget(acceptButton, 3, 3);
+    // The two times side by side under their labels, the description below
+    // them, "Odustani" and "Prihvati" at the bottom right.
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(fromLabel, 0.05, 0.05, 0.4);
+    proportions->place(toLabel, 0.55, 0.05, 0.4);
+    proportions->place(fromEdit, 0.05, 0.13, 0.4);
+    proportions->place(toEdit, 0.55, 0.13, 0.4);
+    proportions->place(descriptionEdit, 0.05, 0.27, 0.9, 0.55);
+    proportions->place(cancelButton, 0.5, 0.85, 0.2);
+    proportions->place(acceptButton, 0.75, 0.85, 0.2);
     setTabOrder(fromEdit, toEdit);
     setTabOrder(toEdit, descriptionEdit);
     setTabOrder(descriptionEdit, acceptButton);
