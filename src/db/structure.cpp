@@ -213,6 +213,16 @@ void rebuildWithReferences(Database &db, const QString &table, const QStringList
     for (const CatalogColumn &column : columnsOf(db, table))
         columns << quoted(column.name);
 
+    // A number an AUTOINCREMENT key gave once is never given again, also
+    // when its row is gone.
+    const bool counted = db.scalar(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence'"))
+                             .toInt()
+                         > 0;
+    const QVariant given = counted ? db.scalar(QStringLiteral("SELECT seq FROM main.sqlite_sequence WHERE name = ? "
+                                                              "COLLATE NOCASE"),
+                                               {table})
+                                   : QVariant();
+
     db.exec(made);
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
                 .arg(quoted(building), columns.join(QStringLiteral(", ")), quoted(table)));
@@ -229,6 +239,9 @@ void rebuildWithReferences(Database &db, const QString &table, const QStringList
     db.exec(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
     for (const QString &statement : kept)
         db.exec(statement);
+    if (!given.isNull())
+        db.exec(QStringLiteral("UPDATE main.sqlite_sequence SET seq = MAX(seq, ?) WHERE name = ? COLLATE NOCASE"),
+                {given, table});
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check(?)"), {table}).toInt() > 0)
         throw DbError(QStringLiteral("Tablica %1 ima retke koji upućuju na retke koji ne postoje.").arg(table));
 }

@@ -179,8 +179,12 @@ TEST(AlignStructure, AnOlderCompanyGetsTheReferencesBetweenItsTables)
     db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\") VALUES (1, 2026, 7), (1, 2026, 8)"));
     db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA, TIP_STAVKE, KOLICINA) "
                            "VALUES (1, 2026, 7, 50, 'ART', 2), (1, 2026, 7, 51, 'ART', 3), (1, 2026, 8, 50, 'ART', 1)"));
-    // A contact of a type no longer listed.
+    // A contact of a type no longer listed, and one deleted after it, whose
+    // number is not to be given again.
     db.exec(QStringLiteral("INSERT INTO KONTAKTI (PARTNER, NAPOMENA, TIP_KONTAKTA) VALUES (1, 'Stari', 99)"));
+    const int deleted
+        = int(db.insert(QStringLiteral("INSERT INTO KONTAKTI (PARTNER, NAPOMENA, TIP_KONTAKTA) VALUES (1, 'Obrisan', 1)")));
+    db.exec(QStringLiteral("DELETE FROM KONTAKTI WHERE SIFRA = ?"), {deleted});
     const QString orphanLine = QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana: 1 redaka upućuje na retke "
                                               "koji ne postoje.")
                                    .arg(kept(db, "KONTAKTI"), kept(db, "KONTAKTI_TIPOVI_UPISA"));
@@ -216,11 +220,14 @@ TEST(AlignStructure, AnOlderCompanyGetsTheReferencesBetweenItsTables)
                                         "VALUES (1, 2026, 9, 50, 'ART')")),
                  velto::db::DbError);
 
-    // Once the rows are put right the next run adds the last reference.
+    // Once the rows are put right the next run adds the last reference,
+    // the table made again going on with its numbers.
     db.exec(QStringLiteral("UPDATE KONTAKTI SET TIP_KONTAKTA = 1 WHERE TIP_KONTAKTA = 99"));
     EXPECT_EQ(velto::db::alignStructure(db, templ.db()),
               QStringList{QStringLiteral("Veza tablice %1 s tablicom %2 dodana")
                               .arg(kept(db, "KONTAKTI"), kept(db, "KONTAKTI_TIPOVI_UPISA"))});
+    EXPECT_GT(db.insert(QStringLiteral("INSERT INTO KONTAKTI (PARTNER, NAPOMENA, TIP_KONTAKTA) VALUES (1, 'Novi', 1)")),
+              deleted);
     EXPECT_EQ(velto::db::structureDifferences(templ.db(), db), QStringList());
     EXPECT_EQ(velto::db::alignStructure(db, templ.db()), QStringList());
 }
