@@ -97,35 +97,35 @@ std::pair<qsizetype, qsizetype> tableBody(const QString &sql)
 QStringList bodyDefinitions(const QString &sql)
 {
     const auto [open, close] = tableBody(sql);
-    QStringList parts;
-    QString part;
+    QStringList definitions;
+    QString current;
     int depth = 0;
     for (qsizetype i = open + 1; i < close; ++i) {
         const QChar c = sql[i];
         if (c == u'"' || c == u'\'' || c == u'`' || c == u'[') {
             const QChar closing = c == u'[' ? QChar(u']') : c;
             const qsizetype end = sql.indexOf(closing, i + 1);
-            part += sql.mid(i, end - i + 1);
+            current += sql.mid(i, end - i + 1);
             i = end;
         } else if (c == u'-' && sql.mid(i, 2) == QLatin1String("--")) {
             i = sql.indexOf(u'\n', i);
-            part += u' ';
+            current += u' ';
         } else if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
             i = sql.indexOf(QLatin1String("*/"), i + 2) + 1;
-            part += u' ';
+            current += u' ';
         } else if (c == u',' && depth == 0) {
-            parts << part.simplified();
-            part.clear();
+            definitions << current.simplified();
+            current.clear();
         } else {
             if (c == u'(')
                 ++depth;
             else if (c == u')')
                 --depth;
-            part += c;
+            current += c;
         }
     }
-    parts << part.simplified();
-    return parts;
+    definitions << current.simplified();
+    return definitions;
 }
 
 // A name as a definition writes it, its quotes taken off.
