@@ -385,8 +385,8 @@ TEST_F(WordDocuments, EveryFormatHasEveryPlaceholderFilledInBodyHeaderAndFooter)
     }
 }
 
-// Old Word documents and templates that are no archive of their format are
-// refused before a number is taken: no file, no row.
+// Old Word documents and templates that are no archive of their format
+// are refused, each with its reason: no file is written, no row added.
 TEST_F(WordDocuments, ATemplateThatCannotBeFilledIsRefusedAndNothingWritten)
 {
     const QString content = QStringLiteral("<office:document-content "
