@@ -6,14 +6,26 @@
 #include "db/database.h"
 #include "db/transaction.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <list>
+#include <memory>
 
 namespace velto::admin {
 
@@ -59,6 +71,301 @@ QString createWordDocumentFile(QFile &file, const QString &folder, const QString
                     .arg(name, QDir::toNativeSeparators(folder), file.errorString()));
 }
 
+// The placeholders as one pattern: each place in a text is tried for the
+// longest word first, in either case; the first value of a word counts.
+class PlaceholderPattern
+{
+public:
+    explicit PlaceholderPattern(const QList<WordPlaceholder> &placeholders)
+    {
+        QStringList words;
+        for (const WordPlaceholder &placeholder : placeholders) {
+            if (placeholder.text.isEmpty() || m_values.contains(placeholder.text.toCaseFolded()))
+                continue;
+            m_values.insert(placeholder.text.toCaseFolded(), placeholder.value);
+            words << QRegularExpression::escape(placeholder.text);
+        }
+        std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        // With no word the pattern matches nothing.
+        m_regex.setPattern(words.isEmpty() ? QStringLiteral("(?!)") : words.join(u'|'));
+        m_regex.setPatternOptions(QRegularExpression::CaseInsensitiveOption);
+    }
+    const QRegularExpression &regex() const { return m_regex; }
+    QString value(const QString &found) const { return m_values.value(found.toCaseFolded()); }
+
+private:
+    QRegularExpression m_regex;
+    QHash<QString, QString> m_values;
+};
+
+// Characters XML cannot hold (control characters other than tab and line
+// ends, lone surrogates, U+FFFE and U+FFFF) are left out of a value.
+QString xmlText(const QString &value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+            text += c;
+            text += value.at(++i);
+        } else if ((c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r') && !c.isSurrogate()
+            && c.unicode() != 0xfffe && c.unicode() != 0xffff) {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// How a format's text parts hold their words: the paragraphs in which a
+// placeholder is sought, the elements whose character data is text, and
+// the elements that stand for a character (a tab, a line break) and so
+// part the words on either side.
+struct XmlTextParts
+{
+    QString ns;
+    QStringList paragraphs;
+    QString textElement; // empty: character data of any element of ns
+    QStringList breaks;
+};
+
+const XmlTextParts &xmlTextParts(WordTemplateFormat format)
+{
+    static const XmlTextParts openDocument { QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0"),
+        { QStringLiteral("p"), QStringLiteral("h") }, QString(),
+        { QStringLiteral("s"), QStringLiteral("tab"), QStringLiteral("line-break") } };
+    static const XmlTextParts officeOpenXml { QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main"),
+        { QStringLiteral("p") }, QStringLiteral("t"),
+        { QStringLiteral("tab"), QStringLiteral("br"), QStringLiteral("cr"), QStringLiteral("sym"),
+            QStringLiteral("ptab") } };
+    return format == WordTemplateFormat::OfficeOpenXml ? officeOpenXml : openDocument;
+}
+
+// Stands between the texts of a paragraph that a placeholder cannot span.
+constexpr char16_t textBreak = 0xffff;
+
+// A text part filled in two readings: the first gathers the character data
+// of each paragraph (the spans or runs of one paragraph joined) and fills
+// the joined text, putting a value into the piece where its placeholder
+// begins and taking the placeholder's rest out of the pieces after; the
+// second writes the part again, token by token, with the pieces' new text.
+QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const PlaceholderPattern &pattern,
+    bool officeOpenXml, const QString &partName, const QString &templateName)
+{
+    const auto invalid = [&](const QXmlStreamReader &reader) {
+        return Error(QStringLiteral("Predložak %1 nije ispravan: dio %2 nije ispravan XML (redak %3: %4).")
+                         .arg(QDir::toNativeSeparators(templateName), partName)
+                         .arg(reader.lineNumber())
+                         .arg(reader.errorString()));
+    };
+    struct Piece
+    {
+        qsizetype segment;
+        qsizetype begin;
+    };
+    struct Paragraph
+    {
+        QString joined;
+        QList<Piece> pieces;
+    };
+    struct Open
+    {
+        qsizetype element;
+        bool text;
+    };
+    QList<QString> segments; // every character data token, as read
+    QList<qsizetype> segmentElement; // the ordinal of the element holding it
+    QList<Paragraph> paragraphs;
+    {
+        QXmlStreamReader reader(xml);
+        QList<Open> open;
+        QList<qsizetype> openParagraphs;
+        qsizetype elements = 0;
+        const auto addBreak = [&] {
+            if (!openParagraphs.isEmpty())
+                paragraphs[openParagraphs.last()].joined += QChar(textBreak);
+        };
+        while (!reader.atEnd()) {
+            switch (reader.readNext()) {
+            case QXmlStreamReader::StartElement: {
+                const bool ours = reader.namespaceUri() == parts.ns;
+                const QString name = reader.name().toString();
+                open.append({ ++elements, ours && (parts.textElement.isEmpty() || name == parts.textElement) });
+                if (ours && parts.paragraphs.contains(name)) {
+                    addBreak();
+                    openParagraphs.append(paragraphs.size());
+                    paragraphs.append(Paragraph {});
+                } else if (ours && parts.breaks.contains(name)) {
+                    addBreak();
+                }
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                if (reader.namespaceUri() == parts.ns && parts.paragraphs.contains(reader.name().toString())
+                    && !openParagraphs.isEmpty()) {
+                    openParagraphs.removeLast();
+                    addBreak();
+                }
+                if (!open.isEmpty())
+                    open.removeLast();
+                break;
+            case QXmlStreamReader::Characters:
+                if (!openParagraphs.isEmpty() && !open.isEmpty() && open.last().text) {
+                    Paragraph &paragraph = paragraphs[openParagraphs.last()];
+                    paragraph.pieces.append({ segments.size(), paragraph.joined.size() });
+                    paragraph.joined += reader.text();
+                }
+                segments.append(reader.text().toString());
+                segmentElement.append(open.isEmpty() ? 0 : open.last().element);
+                break;
+            default:
+                break;
+            }
+        }
+        if (reader.hasError())
+            throw invalid(reader);
+    }
+
+    // The new text of the pieces of each paragraph that holds a placeholder.
+    QHash<qsizetype, QString> filled;
+    QSet<qsizetype> changedElements;
+    for (const Paragraph &paragraph : std::as_const(paragraphs)) {
+        struct Found
+        {
+            qsizetype begin, end;
+            QString value;
+        };
+        QList<Found> found;
+        for (QRegularExpressionMatchIterator it = pattern.regex().globalMatch(paragraph.joined); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            found.append({ match.capturedStart(), match.capturedEnd(), xmlText(pattern.value(match.captured())) });
+        }
+        if (found.isEmpty())
+            continue;
+        qsizetype next = 0; // the first placeholder not yet wholly passed
+        for (const Piece &piece : paragraph.pieces) {
+            const QString &text = segments.at(piece.segment);
+            const qsizetype end = piece.begin + text.size();
+            QString result;
+            qsizetype at = piece.begin;
+            while (at < end) {
+                while (next < found.size() && found.at(next).end <= at)
+                    ++next;
+                if (next == found.size() || found.at(next).begin >= end) {
+                    result += QStringView(text).mid(at - piece.begin);
+                    break;
+                }
+                const Found &placeholder = found.at(next);
+                if (placeholder.begin > at) {
+                    result += QStringView(text).mid(at - piece.begin, placeholder.begin - at);
+                    at = placeholder.begin;
+                }
+                if (placeholder.begin == at)
+                    result += placeholder.value;
+                at = std::min(end, placeholder.end);
+            }
+            if (result != text) {
+                filled.insert(piece.segment, result);
+                changedElements.insert(segmentElement.at(piece.segment));
+            }
+        }
+    }
+    if (filled.isEmpty())
+        return xml;
+
+    QByteArray written;
+    QXmlStreamReader reader(xml);
+    QXmlStreamWriter writer(&written);
+    qsizetype elements = 0;
+    qsizetype segment = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            // A part without an XML declaration gets none.
+            if (reader.documentVersion().isEmpty())
+                break;
+            if (reader.isStandaloneDocument())
+                writer.writeStartDocument(reader.documentVersion().toString(), true);
+            else
+                writer.writeStartDocument(reader.documentVersion().toString());
+            break;
+        case QXmlStreamReader::EndDocument:
+            writer.writeEndDocument();
+            break;
+        case QXmlStreamReader::StartElement: {
+            ++elements;
+            // Names are written as they stand, with their prefixes and
+            // their namespace declarations, so the part reads as before.
+            writer.writeStartElement(reader.qualifiedName().toString());
+            for (const QXmlStreamNamespaceDeclaration &declaration : reader.namespaceDeclarations())
+                writer.writeAttribute(declaration.prefix().isEmpty()
+                        ? QStringLiteral("xmlns")
+                        : QStringLiteral("xmlns:") + declaration.prefix().toString(),
+                    declaration.namespaceUri().toString());
+            bool spaceKept = false;
+            for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                if (attribute.isDefault())
+                    continue;
+                spaceKept = spaceKept || attribute.qualifiedName() == QLatin1String("xml:space");
+                writer.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            }
+            // A run's text keeps the spaces at its ends only when told to.
+            if (officeOpenXml && !spaceKept && changedElements.contains(elements))
+                writer.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters: {
+            const auto replaced = filled.constFind(segment);
+            const QString text = replaced != filled.cend() ? *replaced : reader.text().toString();
+            if (reader.isCDATA())
+                writer.writeCDATA(text);
+            else
+                writer.writeCharacters(text);
+            ++segment;
+            break;
+        }
+        case QXmlStreamReader::Comment:
+            writer.writeComment(reader.text().toString());
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            writer.writeProcessingInstruction(
+                reader.processingInstructionTarget().toString(), reader.processingInstructionData().toString());
+            break;
+        case QXmlStreamReader::DTD:
+            writer.writeDTD(reader.text().toString());
+            break;
+        case QXmlStreamReader::EntityReference:
+            writer.writeEntityReference(reader.name().toString());
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        throw invalid(reader);
+    if (writer.hasError())
+        throw Error(QStringLiteral("Dokument od predloška %1 nije moguće napraviti: dio %2 nije zapisan.")
+                        .arg(QDir::toNativeSeparators(templateName), partName));
+    return written;
+}
+
+bool isTextPart(WordTemplateFormat format, const QString &name)
+{
+    if (format == WordTemplateFormat::OpenDocument)
+        return name == QLatin1String("content.xml") || name == QLatin1String("styles.xml");
+    static const QRegularExpression headerOrFooter(QStringLiteral("^word/(header|footer)[0-9]*\\.xml$"));
+    return name == QLatin1String("word/document.xml") || headerOrFooter.match(name).hasMatch();
+}
+
+struct ZipDiscard
+{
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+};
+using ZipArchive = std::unique_ptr<zip_t, ZipDiscard>;
+
 } // namespace
 
 WordChoiceError::WordChoiceError(List list)
@@ -99,7 +406,24 @@ QString wordTemplatePath(const QString &dataFolder, const QString &templateFile)
     return QDir(dataFolder).filePath(QDir::cleanPath(name));
 }
 
-QString wordDocumentFileName(const QString &typeName, int godina, int broj)
+WordTemplateFormat wordTemplateFormat(const QString &templateFile)
+{
+    const QString suffix = QFileInfo(QString(templateFile).replace(u'\\', u'/').trimmed()).suffix().toLower();
+    if (suffix == QLatin1String("odt"))
+        return WordTemplateFormat::OpenDocument;
+    if (suffix == QLatin1String("docx"))
+        return WordTemplateFormat::OfficeOpenXml;
+    if (suffix == QLatin1String("doc"))
+        return WordTemplateFormat::OldWord;
+    return WordTemplateFormat::RichText;
+}
+
+QString wordDocumentExtension(WordTemplateFormat format)
+{
+    return format == WordTemplateFormat::OfficeOpenXml ? QStringLiteral("docx") : QStringLiteral("odt");
+}
+
+QString wordDocumentFileName(const QString &typeName, int godina, int broj, const QString &extension)
 {
     static const QString refusedCharacters = QStringLiteral("/\\:*?\"<>|");
     bool usable = !typeName.trimmed().isEmpty() && typeName.toUtf8().size() <= longestTypeName;
@@ -109,10 +433,15 @@ QString wordDocumentFileName(const QString &typeName, int godina, int broj)
         throw Error(QStringLiteral("Od naziva tipa dokumenta \"%1\" ne može se napraviti ime datoteke: naziv ne smije "
                                    "biti prazan ni predug niti sadržavati znakove / \\ : * ? \" < > |.")
                         .arg(typeName));
-    return QStringLiteral("%1_%2_%3.odt").arg(typeName).arg(godina).arg(broj);
+    return QStringLiteral("%1_%2_%3.%4").arg(typeName).arg(godina).arg(broj).arg(extension);
 }
 
 QString readWordTemplate(const QString &path)
+{
+    return QString::fromUtf8(readWordTemplateFile(path));
+}
+
+QByteArray readWordTemplateFile(const QString &path)
 {
     QFile file(path);
     if (!file.exists())
@@ -122,7 +451,7 @@ QString readWordTemplate(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Predložak %1 nije moguće pročitati: %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return QString::fromUtf8(file.readAll());
+    return file.readAll();
 }
 
 void saveWordTemplate(const QString &path, const QString &html)
@@ -154,8 +483,6 @@ QList<WordPlaceholder> wordPlaceholders(
     return {
         { QStringLiteral("FirmaNaziv"), firmValue(0) },
         { QStringLiteral("FirmaAdresa"), firmValue(1) },
-        { QStringLiteral("FirmaNaziv"), firmValue(0) },
-        { QStringLiteral("FirmaAdresa"), firmValue(1) },
         { QStringLiteral("FirmaMjesto"), firmValue(2) },
         { QStringLiteral("FirmaMB"), firmValue(3) },
         { QStringLiteral("FirmaTelefon"), firmValue(4) },
@@ -171,12 +498,138 @@ QList<WordPlaceholder> wordPlaceholders(
 
 void fillPlaceholders(QTextDocument &document, const QList<WordPlaceholder> &placeholders)
 {
-    for (const WordPlaceholder &placeholder : placeholders) {
-        QTextCursor found = document.find(placeholder.text, 0);
-        // The value takes the placeholder's character format.
-        if (!found.isNull())
-            found.insertText(placeholder.value);
+    const PlaceholderPattern pattern(placeholders);
+    QTextCursor at(&document);
+    for (;;) {
+        QTextCursor found = document.find(pattern.regex(), at);
+        if (found.isNull())
+            break;
+        // The value takes the placeholder's character format; the search
+        // goes on after it.
+        found.insertText(pattern.value(found.selectedText()));
+        at = found;
     }
+}
+
+QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
+    const QList<WordPlaceholder> &placeholders, const QString &templateName)
+{
+    const QString shown = QDir::toNativeSeparators(templateName);
+    const auto zipFailed = [&](const QString &what, zip_error_t *error) {
+        return Error(QStringLiteral("%1 %2: %3").arg(what, shown, QString::fromUtf8(zip_error_strerror(error))));
+    };
+    if (format != WordTemplateFormat::OpenDocument && format != WordTemplateFormat::OfficeOpenXml)
+        throw Error(QStringLiteral("Predložak %1 nije dokument .odt ni .docx.").arg(shown));
+
+    zip_error_t error;
+    zip_error_init(&error);
+    const std::unique_ptr<zip_error_t, void (*)(zip_error_t *)> errorFreed(&error, zip_error_fini);
+    zip_source_t *source = zip_source_buffer_create(package.constData(), package.size(), 0, &error);
+    if (!source)
+        throw zipFailed(QStringLiteral("Predložak nije moguće pročitati"), &error);
+    ZipArchive in(zip_open_from_source(source, ZIP_RDONLY, &error));
+    if (!in) {
+        zip_source_free(source);
+        throw Error(QStringLiteral("Predložak %1 nije ispravan dokument .%2: %3")
+                        .arg(shown, wordDocumentExtension(format), QString::fromUtf8(zip_error_strerror(&error))));
+    }
+
+    zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!target)
+        throw zipFailed(QStringLiteral("Dokument nije moguće napraviti od predloška"), &error);
+    const std::unique_ptr<zip_source_t, void (*)(zip_source_t *)> targetFreed(target, zip_source_free);
+    // The archive written keeps its buffer for reading afterwards.
+    zip_source_keep(target);
+    ZipArchive out(zip_open_from_source(target, ZIP_TRUNCATE, &error));
+    if (!out)
+        throw zipFailed(QStringLiteral("Dokument nije moguće napraviti od predloška"), &error);
+    const auto archiveFailed = [&](zip_t *archive) {
+        return Error(QStringLiteral("Dokument nije moguće napraviti od predloška %1: %2")
+                         .arg(shown, QString::fromUtf8(zip_strerror(archive))));
+    };
+
+    const PlaceholderPattern pattern(placeholders);
+    const XmlTextParts &parts = xmlTextParts(format);
+    std::list<QByteArray> kept; // the new parts' bytes, until the archive is written
+    const zip_int64_t entries = zip_get_num_entries(in.get(), 0);
+    QList<zip_uint64_t> order;
+    for (zip_int64_t index = 0; index < entries; ++index) {
+        const char *name = zip_get_name(in.get(), index, 0);
+        // An OpenDocument's mimetype is the archive's first entry.
+        if (format == WordTemplateFormat::OpenDocument && name && qstrcmp(name, "mimetype") == 0)
+            order.prepend(index);
+        else
+            order.append(index);
+    }
+    bool mainPart = false;
+    for (const zip_uint64_t index : std::as_const(order)) {
+        zip_stat_t stat;
+        if (zip_stat_index(in.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+            throw archiveFailed(in.get());
+        const QString name = QString::fromUtf8(stat.name);
+        const bool mimetype = format == WordTemplateFormat::OpenDocument && name == QLatin1String("mimetype");
+        zip_int64_t added = -1;
+        if (name.endsWith(u'/')) {
+            added = zip_dir_add(out.get(), stat.name, ZIP_FL_ENC_GUESS);
+        } else if (mimetype || isTextPart(format, name)) {
+            if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(largestTemplate))
+                throw Error(QStringLiteral("Predložak %1 je prevelik.").arg(shown));
+            zip_file_t *part = zip_fopen_index(in.get(), index, 0);
+            if (!part)
+                throw archiveFailed(in.get());
+            QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+            const zip_int64_t read = zip_fread(part, bytes.data(), stat.size);
+            zip_fclose(part);
+            if (read != zip_int64_t(stat.size))
+                throw archiveFailed(in.get());
+            if (!mimetype) {
+                bytes = fillXmlPart(bytes, parts, pattern, format == WordTemplateFormat::OfficeOpenXml, name,
+                    templateName);
+                mainPart = mainPart || name == QLatin1String("content.xml")
+                    || name == QLatin1String("word/document.xml");
+            }
+            kept.push_back(bytes);
+            zip_source_t *filled = zip_source_buffer(out.get(), kept.back().constData(), kept.back().size(), 0);
+            if (!filled)
+                throw archiveFailed(out.get());
+            added = zip_file_add(out.get(), stat.name, filled, ZIP_FL_ENC_GUESS);
+            if (added < 0)
+                zip_source_free(filled);
+            else if (zip_set_file_compression(out.get(), added, mimetype ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0)
+                throw archiveFailed(out.get());
+        } else {
+            // Pictures, settings and the rest go over as they are stored.
+            zip_source_t *copied = zip_source_zip(out.get(), in.get(), index, ZIP_FL_COMPRESSED, 0, -1);
+            if (!copied)
+                throw archiveFailed(out.get());
+            added = zip_file_add(out.get(), stat.name, copied, ZIP_FL_ENC_GUESS);
+            if (added < 0)
+                zip_source_free(copied);
+        }
+        if (added < 0)
+            throw archiveFailed(out.get());
+        if ((stat.valid & ZIP_STAT_MTIME) && zip_file_set_mtime(out.get(), added, stat.mtime, 0) != 0)
+            throw archiveFailed(out.get());
+    }
+    if (!mainPart)
+        throw Error(QStringLiteral("Predložak %1 nije ispravan dokument .%2: nema dijela %3.")
+                        .arg(shown, wordDocumentExtension(format),
+                            format == WordTemplateFormat::OpenDocument ? QStringLiteral("content.xml")
+                                                                      : QStringLiteral("word/document.xml")));
+    if (zip_close(out.get()) != 0)
+        throw archiveFailed(out.get());
+    (void)out.release();
+
+    QByteArray written;
+    zip_stat_t stat;
+    if (zip_source_stat(target, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(target) != 0)
+        throw zipFailed(QStringLiteral("Dokument nije moguće napraviti od predloška"), zip_source_error(target));
+    written.resize(qsizetype(stat.size));
+    const zip_int64_t read = zip_source_read(target, written.data(), stat.size);
+    zip_source_close(target);
+    if (read != zip_int64_t(stat.size))
+        throw zipFailed(QStringLiteral("Dokument nije moguće napraviti od predloška"), zip_source_error(target));
+    return written;
 }
 
 MadeWordDocument NoviWordDokument(db::Database &db, const QString &dataFolder, const NewWordDocument &document)
@@ -187,10 +640,20 @@ MadeWordDocument NoviWordDokument(db::Database &db, const QString &dataFolder, c
     if (!db.scalar(QStringLiteral("SELECT 1 FROM PARTNERI WHERE SIFRA = ?"), { document.partner }).isValid())
         throw WordChoiceError(WordChoiceError::List::Partner);
     const WordDocumentType type = wordDocumentType(db, document.tip);
+    const WordTemplateFormat format = wordTemplateFormat(type.templateFile);
+    const QString templatePath = wordTemplatePath(dataFolder, type.templateFile);
+    if (format == WordTemplateFormat::OldWord)
+        throw Error(QStringLiteral("Predložak %1 je Wordov dokument starog oblika (.doc), koji program ne može "
+                                   "popuniti. Spremite ga u programu za obradu teksta kao .docx ili .odt i upišite "
+                                   "novo ime predloška u tip dokumenta.")
+                        .arg(QDir::toNativeSeparators(templatePath)));
+    const QString extension = wordDocumentExtension(format);
     // The name is checked before anything is read or written.
-    wordDocumentFileName(type.naziv, document.godina, 1);
+    wordDocumentFileName(type.naziv, document.godina, 1, extension);
+    const QByteArray templateBytes = readWordTemplateFile(templatePath);
     QTextDocument filled;
-    filled.setHtml(readWordTemplate(wordTemplatePath(dataFolder, type.templateFile)));
+    if (format == WordTemplateFormat::RichText)
+        filled.setHtml(QString::fromUtf8(templateBytes));
 
     const QString folder = wordDocumentsFolder(dataFolder);
     if (!QDir().mkpath(folder))
@@ -201,12 +664,21 @@ MadeWordDocument NoviWordDokument(db::Database &db, const QString &dataFolder, c
     db::Transaction transaction(db);
     MadeWordDocument made;
     made.broj = core::NoviBrojWordDokumenta(db, document.skladiste, document.godina, type.sifra);
-    fillPlaceholders(filled, wordPlaceholders(db, document.partner, type.naziv, made.broj, document.datum));
+    const QList<WordPlaceholder> placeholders
+        = wordPlaceholders(db, document.partner, type.naziv, made.broj, document.datum);
+    QByteArray package;
+    if (format == WordTemplateFormat::RichText)
+        fillPlaceholders(filled, placeholders);
+    else
+        package = fillWordPackage(templateBytes, format, placeholders, templatePath);
     QFile file;
-    made.file = createWordDocumentFile(file, folder, wordDocumentFileName(type.naziv, document.godina, made.broj));
+    made.file = createWordDocumentFile(
+        file, folder, wordDocumentFileName(type.naziv, document.godina, made.broj, extension));
     try {
-        QTextDocumentWriter writer(&file, "odf");
-        if (!writer.write(&filled) || !file.flush())
+        const bool written = format == WordTemplateFormat::RichText
+            ? QTextDocumentWriter(&file, "odf").write(&filled)
+            : file.write(package) == package.size();
+        if (!written || !file.flush())
             throw Error(QStringLiteral("Dokument %1 nije moguće zapisati: %2")
                             .arg(QDir::toNativeSeparators(made.file), file.errorString()));
         file.close();

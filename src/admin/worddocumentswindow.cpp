@@ -306,6 +306,14 @@ void WordDocumentsWindow::editTemplate()
             throw WordChoiceError(WordChoiceError::List::Type);
         const WordDocumentType type = wordDocumentType(database(), *typeCombo->boundCode());
         path = wordTemplatePath(dataFolder(), type.templateFile);
+        if (wordTemplateFormat(type.templateFile) != WordTemplateFormat::RichText) {
+            // The firm's own word-processor document is edited in the
+            // desktop's program for it.
+            if (!QFile::exists(path))
+                throw Error(QStringLiteral("Ne postoji predložak %1.").arg(QDir::toNativeSeparators(path)));
+            openFile(path);
+            return;
+        }
         if (QFile::exists(path)) {
             html = readWordTemplate(path);
         } else if (!kit::ask(this,
