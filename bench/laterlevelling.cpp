@@ -4,10 +4,14 @@
 // change with a row per line and its row in the wholesale trade book, one
 // transaction an invoice; beside the raw statements doing the same on the
 // same invoices of another year. The generated full year is levelled at
-// posting, so the walk gets years of its own.
+// posting, so the walk gets years of its own; and the walk run again over
+// the full year (a shop's rerun: every invoice looked at, none to level),
+// beside the raw statements finding the same.
 
 #include "company.h"
+#include "fullyear.h"
 #include "measure.h"
+#include "openedcompany.h"
 
 #include "db/database.h"
 #include "db/transaction.h"
@@ -134,10 +138,58 @@ void LevelPostedInvoicesLater(benchmark::State &state)
         state.SkipWithError("the walk did not level every invoice");
 }
 
+// The walk over the full year's 100 000 invoices, each sold at its lot's
+// price: every invoice's article lines are compared with their lots, and
+// nothing is written.
+void RelevelPostedInvoicesOfTheFullYear(benchmark::State &state)
+{
+    using bench::FullYear;
+    bench::OpenedCompany opened(state, 2);
+    qsizetype levelled = 0;
+    bench::compare(
+        state,
+        [&](bench::Untimed &) { levelled = sales::NaknadneIzmjeneCijena(opened.db, 1, FullYear::year).size(); },
+        [&] {
+            bench::Raw &raw = opened.raw;
+            const QString godina = QString::number(FullYear::year);
+            raw.run(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
+            raw.run(QStringLiteral("SELECT DISTINCT BROJ_RACUNA FROM IZMJENE_CIJENA WHERE SKLADISTE = 1 AND GODINA = ? "
+                                   "AND BROJ_RACUNA <> 0"),
+                { godina });
+            raw.run(QStringLiteral("SELECT R.IRA, R.\"BROJ RACUNA\", R.DATUM, P.NAZIV, P.SIFRA FROM RACUNI R "
+                                   "LEFT JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\" "
+                                   "WHERE R.SKLADISTE = 1 AND R.GODINA = ? ORDER BY R.\"BROJ RACUNA\", R.IRA"),
+                { godina });
+            for (int broj = 1; broj <= FullYear::invoices; ++broj) {
+                // The invoice's article lines beside their lots' price.
+                raw.run(
+                    QStringLiteral("SELECT S.SIFRA, N.BROJ_PRIMKE, S.KOLICINA, S.CIJENA_, N.\"VELEPRODAJNA CIJENA\" "
+                                   "FROM STAVKE_RACUNA S JOIN NABAVE N ON N.SKLADISTE = 1 AND N.GODINA = ? "
+                                   "AND N.BROJ_PRIMKE = S.BROJ_PRIMKE AND N.SIFRA_ARTIKLA = S.SIFRA "
+                                   "WHERE S.SKLADISTE = 1 AND S.IRA = ? AND S.GODINA = ? AND S.BROJ_RACUNA = ? "
+                                   "AND S.TIP_STAVKE = 'ART'"),
+                    { godina, QString::number(FullYear::ira), godina, QString::number(broj) });
+            }
+            raw.run(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA = (SELECT MAX(SIFRA) FROM Multiuser)"));
+        });
+    if (levelled != 0)
+        state.SkipWithError("the rerun levelled an invoice of the full year");
+}
+
 } // namespace laterlevelling
 
 BENCHMARK(laterlevelling::LevelPostedInvoicesLater)
     ->Apply(bench::largeCompanyAndEngines)
     ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(laterlevelling::RelevelPostedInvoicesOfTheFullYear)
+    ->ArgNames({ "articles", "server", "year" })
+    ->Args({ 100000, 0, 1 })
+    ->Apply([](benchmark::internal::Benchmark *b) {
+        if (velto::bench::serverNamed())
+            b->Args({ 10000, 1, 1 });
+    })
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
