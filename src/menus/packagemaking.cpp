@@ -84,11 +84,8 @@ void fillPackage(db::Database &company, db::Database &package, const PackageChoi
 
 void PripremiPaket(db::Database &company, const PackageChoice &choice, const QString &target)
 {
-    const QString source = QDir(programFolder()).filePath(QStringLiteral("velto.emp"));
     QFile::remove(target);
-    if (!QFile::copy(source, target))
-        throw Error(QStringLiteral("Datoteku %1 nije moguće kopirati u %2.").arg(source, target));
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    kopirajPredlozak(QStringLiteral("velto.emp"), target);
     try {
         db::Database package(target, db::Database::Kind::Standalone);
         fillPackage(company, package, choice);

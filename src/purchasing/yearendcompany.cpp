@@ -20,14 +20,6 @@ namespace velto::purchasing {
 
 namespace {
 
-void kopirajPredlozak(const QString &name, const QString &target)
-{
-    const QString source = QDir(programFolder()).filePath(name);
-    if (!QFile::copy(source, target))
-        throw Error(QStringLiteral("Datoteku %1 nije moguće kopirati u %2.").arg(source, target));
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
-}
-
 const QString uUpotrebi = QStringLiteral(
     "Poduzeće je otvoreno u drugom programu. Kopija sa više godina čeka da ga ostali zatvore: "
     "zatvorite ga ondje pa ponovite prijenos.");

@@ -16,68 +16,81 @@ bool placen(const QVariant &dug)
     return !dug.isNull() && core::round10(dug.toDouble()) == 0;
 }
 
-} // namespace
-
-int ObrisiPlaceneRacune(db::Database &db)
+// One side's invoices and their payments: outgoing ones closed by NAPLATA
+// rows paid from UPLATE, incoming ones closed by PLACANJA paid from
+// UPLATE_URA.
+struct PaidInvoices
 {
-    int deleted = 0;
-    struct Key
-    {
-        QVariant a, b, c, d;
-    };
-    QList<Key> izlazni;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"Skladište\", IRA, GODINA, Broj, Dug FROM \"Query računi\""));
-    while (q.next())
-        if (placen(q.value(4)))
-            izlazni.append({q.value(0), q.value(1), q.value(2), q.value(3)});
-    for (const Key &r : izlazni) {
-        const QVariantList key{r.a, r.b, r.c, r.d};
-        const QString where
-            = QStringLiteral(" WHERE \"Skladište\" = ? AND IRA = ? AND Godina = ? AND \"Broj računa\" = ?");
-        QSqlQuery naplate = db.exec(QStringLiteral("SELECT Iznos, \"Sifra uplate\" FROM NAPLATA") + where, key);
+    QString debts; // the invoices' key columns, then what is still owed
+    int keyColumns;
+    QString closings; // the closing rows' table
+    QString closingKey; // " WHERE ..." of one invoice's closing rows
+    QString paymentColumn; // the closing row's payment code
+    QString payments; // the payments' table
+    QString invoiceDeletion; // the invoice by its key
+};
+
+// Deletes the paid invoices of one side with their closing rows, and each
+// payment that paid exactly one of them; returns how many went.
+int deletePaid(db::Database &db, const PaidInvoices &side)
+{
+    QList<QVariantList> paid;
+    QSqlQuery q = db.exec(side.debts);
+    while (q.next()) {
+        if (!placen(q.value(side.keyColumns)))
+            continue;
+        QVariantList key;
+        for (int column = 0; column < side.keyColumns; ++column)
+            key << q.value(column);
+        paid << key;
+    }
+    for (const QVariantList &key : paid) {
+        QSqlQuery closings = db.exec(
+            QStringLiteral("SELECT Iznos, %1 FROM %2").arg(side.paymentColumn, side.closings) + side.closingKey, key);
         QList<std::pair<double, QVariant>> uplate;
-        while (naplate.next())
-            uplate.append({naplate.value(0).toDouble(), naplate.value(1)});
+        while (closings.next())
+            uplate.append({closings.value(0).toDouble(), closings.value(1)});
         // A payment that paid this invoice alone goes with it; one spread
         // over several invoices is larger than any one closing row and stays.
         for (const auto &[iznos, sifra] : uplate) {
             if (sifra.isNull())
                 continue;
-            const QVariant uplata = db.scalar(QStringLiteral("SELECT Iznos FROM UPLATE WHERE Sifra = ?"), {sifra});
+            const QVariant uplata
+                = db.scalar(QStringLiteral("SELECT Iznos FROM %1 WHERE Sifra = ?").arg(side.payments), {sifra});
             if (!uplata.isNull() && core::round10(uplata.toDouble() - iznos) == 0)
-                db.exec(QStringLiteral("DELETE FROM UPLATE WHERE Sifra = ?"), {sifra});
+                db.exec(QStringLiteral("DELETE FROM %1 WHERE Sifra = ?").arg(side.payments), {sifra});
         }
-        db.exec(QStringLiteral("DELETE FROM NAPLATA") + where, key);
-        db.exec(QStringLiteral("DELETE FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND "
-                               "\"BROJ RACUNA\" = ?"),
-                key);
-        ++deleted;
+        db.exec(QStringLiteral("DELETE FROM %1").arg(side.closings) + side.closingKey, key);
+        db.exec(side.invoiceDeletion, key);
     }
-    QList<Key> ulazni;
-    q = db.exec(QStringLiteral("SELECT URA, Godina, \"Redni broj\", \"Dug:\" FROM \"Query UFA dugovi1\""));
-    while (q.next())
-        if (placen(q.value(3)))
-            ulazni.append({q.value(0), q.value(1), q.value(2), {}});
-    for (const Key &r : ulazni) {
-        const QVariantList key{r.a, r.b, r.c};
-        const QString where = QStringLiteral(" WHERE URA = ? AND GODINA = ? AND \"Redni broj knjige UFA\" = ?");
-        QSqlQuery placanja = db.exec(QStringLiteral("SELECT Iznos, \"Sifra uplate URA\" FROM PLACANJA") + where, key);
-        QList<std::pair<double, QVariant>> uplate;
-        while (placanja.next())
-            uplate.append({placanja.value(0).toDouble(), placanja.value(1)});
-        for (const auto &[iznos, sifra] : uplate) {
-            if (sifra.isNull())
-                continue;
-            const QVariant uplata = db.scalar(QStringLiteral("SELECT Iznos FROM UPLATE_URA WHERE Sifra = ?"), {sifra});
-            if (!uplata.isNull() && core::round10(uplata.toDouble() - iznos) == 0)
-                db.exec(QStringLiteral("DELETE FROM UPLATE_URA WHERE Sifra = ?"), {sifra});
-        }
-        db.exec(QStringLiteral("DELETE FROM PLACANJA") + where, key);
-        db.exec(QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = ? AND GODINA = ? AND \"Redni broj\" = ?"),
-                key);
-        ++deleted;
-    }
-    return deleted;
+    return int(paid.size());
+}
+
+} // namespace
+
+int ObrisiPlaceneRacune(db::Database &db)
+{
+    const PaidInvoices izlazni{
+        QStringLiteral("SELECT \"Skladište\", IRA, GODINA, Broj, Dug FROM \"Query računi\""),
+        4,
+        QStringLiteral("NAPLATA"),
+        QStringLiteral(" WHERE \"Skladište\" = ? AND IRA = ? AND Godina = ? AND \"Broj računa\" = ?"),
+        QStringLiteral("\"Sifra uplate\""),
+        QStringLiteral("UPLATE"),
+        QStringLiteral("DELETE FROM RACUNI WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?"),
+    };
+    const PaidInvoices ulazni{
+        QStringLiteral("SELECT URA, Godina, \"Redni broj\", \"Dug:\" FROM \"Query UFA dugovi1\""),
+        3,
+        QStringLiteral("PLACANJA"),
+        QStringLiteral(" WHERE URA = ? AND GODINA = ? AND \"Redni broj knjige UFA\" = ?"),
+        QStringLiteral("\"Sifra uplate URA\""),
+        QStringLiteral("UPLATE_URA"),
+        QStringLiteral("DELETE FROM KNJIGE_ULAZNIH_RACUNA WHERE URA = ? AND GODINA = ? AND \"Redni broj\" = ?"),
+    };
+    // The outgoing invoices, then the incoming ones.
+    const int deleted = deletePaid(db, izlazni);
+    return deleted + deletePaid(db, ulazni);
 }
 
 } // namespace velto::purchasing
