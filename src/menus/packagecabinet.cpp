@@ -1,8 +1,8 @@
 #include "menus/packagecabinet.h"
 
+#include "core/processwait.h"
 #include "db/error.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -21,12 +21,7 @@ QString runTool(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     if (!process.waitForStarted(-1))
         throw Error(QStringLiteral("Program %1 nije moguće pokrenuti.").arg(program), process.errorString());
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    if (process.state() != QProcess::NotRunning)
-        loop.exec();
-    if (process.state() != QProcess::NotRunning)
-        process.waitForFinished(-1);
+    core::waitForProgram(process);
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (process.exitStatus() == QProcess::CrashExit || process.exitCode() != 0)
         throw Error(QStringLiteral("Program %1 je završio s greškom (izlazni kod %2).").arg(program).arg(process.exitCode()),
