@@ -139,11 +139,8 @@ void startBookYear(db::Database &db)
 
 void copyTemplate(const QString &name, const QString &target)
 {
-    const QString source = QDir(programFolder()).filePath(name);
     QFile::remove(target);
-    if (!QFile::copy(source, target))
-        throw Error(QStringLiteral("Datoteku %1 nije moguće kopirati u %2.").arg(source, target));
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    kopirajPredlozak(name, target);
 }
 
 } // namespace

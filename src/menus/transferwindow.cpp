@@ -7,6 +7,9 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "menus/packagecabinet.h"
+#include "menus/packageimport.h"
+#include "menus/packagemaking.h"
 #include "pos/posreports.h"
 #include "state/programstate.h"
 

@@ -1,5 +1,7 @@
 #include "state/programfolder.h"
 
+#include "db/error.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,14 @@ QString dataFolder()
 void setDataFolder(const QString &folder)
 {
     chosenDataFolder() = folder;
+}
+
+void kopirajPredlozak(const QString &name, const QString &target)
+{
+    const QString source = QDir(programFolder()).filePath(name);
+    if (!QFile::copy(source, target))
+        throw Error(QStringLiteral("Datoteku %1 nije moguće kopirati u %2.").arg(source, target));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
 }
 
 QString settingsDatabasePath()
