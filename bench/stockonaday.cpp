@@ -31,7 +31,17 @@ void StockOnADay(benchmark::State &state)
     velto::state().PutanjaBaze = company;
     reports::ReportControl control;
     qsizetype pages = 0;
-    control.setPrinterOutput([&](const reports::Report &report) { pages = report.pages.size(); });
+    bench::PartOfTheWork firstPage;
+    // A print builds its first page, then every other.
+    control.setPrinterOutput([&](const reports::Report &report) {
+        pages = report.pages.size();
+        if (pages == 0)
+            return;
+        benchmark::DoNotOptimize(report.pages.first().lines.size());
+        firstPage.stop();
+        for (const reports::ReportPage &page : report.pages)
+            benchmark::DoNotOptimize(page.lines.size());
+    });
     const QDate dan(2026, 3, 31);
     reports::LimitValues limits;
     limits.setNumber(QStringLiteral("skladiste"), 1);
@@ -47,6 +57,7 @@ void StockOnADay(benchmark::State &state)
     bench::compare(
         state,
         [&](bench::Untimed &) {
+            firstPage.start();
             reports::handOverDatabase(control);
             control.setFormula(0, QStringLiteral("NASLOV= 'Stanje na skladištu na dan : 31.03.2026'"));
             control.setSelectionFormula(selection);
@@ -74,6 +85,7 @@ void StockOnADay(benchmark::State &state)
                     values);
         });
     state.counters["pages"] = double(pages);
+    firstPage.state(state, "first_page");
 }
 
 } // namespace

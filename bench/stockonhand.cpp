@@ -31,7 +31,17 @@ void StockOnHand(benchmark::State &state)
     velto::state().PutanjaBaze = company;
     reports::ReportControl control;
     qsizetype pages = 0;
-    control.setPrinterOutput([&](const reports::Report &report) { pages = report.pages.size(); });
+    bench::PartOfTheWork firstPage;
+    // A print builds its first page, then every other.
+    control.setPrinterOutput([&](const reports::Report &report) {
+        pages = report.pages.size();
+        if (pages == 0)
+            return;
+        benchmark::DoNotOptimize(report.pages.first().lines.size());
+        firstPage.stop();
+        for (const reports::ReportPage &page : report.pages)
+            benchmark::DoNotOptimize(page.lines.size());
+    });
     reports::LimitValues limits;
     limits.setNumber(QStringLiteral("skladiste"), 1);
     limits.setNumber(QStringLiteral("godina"), 2026);
@@ -43,6 +53,7 @@ void StockOnHand(benchmark::State &state)
     bench::compare(
         state,
         [&](bench::Untimed &) {
+            firstPage.start();
             reports::handOverDatabase(control);
             control.setFormula(0, QStringLiteral("NASLOV= ''"));
             control.setSelectionFormula(selection);
@@ -71,6 +82,7 @@ void StockOnHand(benchmark::State &state)
                     values);
         });
     state.counters["pages"] = double(pages);
+    firstPage.state(state, "first_page");
 }
 
 } // namespace

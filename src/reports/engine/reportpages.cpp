@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -206,15 +207,8 @@ public:
                 return -1; // a blank at either end or two together
             const QString word = text.mid(from, i - from);
             qreal width = ofFigures(kind, word);
-            if (width < 0) {
-                auto known = font.words.constFind(word);
-                if (known == font.words.cend()) {
-                    if (font.words.size() > 10000)
-                        font.words.clear();
-                    known = font.words.insert(word, font.metrics.horizontalAdvance(word));
-                }
-                width = *known;
-            }
+            if (width < 0)
+                width = measured(font, word);
             widest = std::max(widest, width);
             from = i + 1;
         }
@@ -241,7 +235,7 @@ public:
         const qreal width = of(kind, text);
         if (width < 0 || width - kerningRoom > room)
             return false;
-        return width + kerningRoom <= room || fontFor(kind).metrics.horizontalAdvance(text) <= room;
+        return width + kerningRoom <= room || measured(fontFor(kind), text) <= room;
     }
 
 private:
@@ -258,8 +252,21 @@ private:
         QFontMetricsF metrics;
         qreal advances[cached];
         std::vector<qreal> figurePairs; // by the first and the second figure
-        QHash<QString, qreal> words;
+        QHash<QString, qreal> texts; // as they are set
     };
+
+    // A text's width as it is set, each text measured once: a long
+    // report's names and words repeat row after row.
+    static qreal measured(Font &font, const QString &text)
+    {
+        auto known = font.texts.constFind(text);
+        if (known == font.texts.cend()) {
+            if (font.texts.size() > 10000)
+                font.texts.clear();
+            known = font.texts.insert(text, font.metrics.horizontalAdvance(text));
+        }
+        return *known;
+    }
 
     static qreal advanceOf(Font &font, QChar c)
     {
@@ -304,14 +311,17 @@ public:
         add(kind, cells, height);
     }
 
-    QList<ReportPage> finish()
+    // The pages, each built with its number when it is first asked for.
+    ReportPages finish()
     {
         if (m_pages.isEmpty())
             startPage();
-        for (qsizetype i = 0; i < m_pages.size(); ++i) {
-            m_pages[i].lines << pageNumberLine(i, m_pages.size(), bottom(), heightOf(Kind::Footer));
-        }
-        return m_pages;
+        auto placed = std::make_shared<PlacedPages>();
+        placed->tables = {{m_widths, isNumber()}};
+        placed->pages = std::move(m_pages);
+        placed->numberTop = bottom();
+        placed->numberHeight = heightOf(Kind::Footer);
+        return ReportPages(std::move(placed));
     }
 
 private:
@@ -319,7 +329,7 @@ private:
 
     void startPage()
     {
-        m_pages.append(ReportPage());
+        m_pages.emplace_back();
         m_top = margin;
         // Every page's heading is the first one's.
         if (!m_heading) {
@@ -345,18 +355,19 @@ private:
         return std::max(heightOf(Kind::Title), used + heightOf(Kind::Title) - metrics.height());
     }
 
+    // A table line takes the cells of the one table when its page is built.
     void add(Kind kind, const QStringList &cells, qreal height)
     {
-        ReportLine line{kind, cells, m_top, height};
-        if (isTableLine(kind)) {
-            line.cellSpans = columnSpans(m_widths, m_top, height);
-            if (m_isNumber.isEmpty())
-                for (const ReportColumn &column : m_layout.columns)
-                    m_isNumber << column.isNumber();
-            line.cellIsNumber = m_isNumber;
-        }
-        m_pages.last().lines << std::move(line);
+        m_pages.last().append({ReportLine{kind, cells, m_top, height}, isTableLine(kind) ? 0 : -1});
         m_top += height;
+    }
+
+    QList<bool> isNumber() const
+    {
+        QList<bool> isNumber;
+        for (const ReportColumn &column : m_layout.columns)
+            isNumber << column.isNumber();
+        return isNumber;
     }
 
     struct Heading
@@ -372,8 +383,7 @@ private:
     const QList<QRectF> m_spans; // across the page, for the widths of the cells
     TableLineHeights m_heights;
     std::optional<Heading> m_heading;
-    QList<bool> m_isNumber; // of every table line alike
-    QList<ReportPage> m_pages;
+    QList<QList<PlacedPages::Line>> m_pages;
     qreal m_top = 0;
 };
 
@@ -476,6 +486,9 @@ QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableC
     QList<qreal> needed(widths.size(), 0.0);
     const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
     CharacterAdvances advances;
+    // A long report's names and codes repeat row after row: a row's text
+    // needs measuring once in its column.
+    std::vector<QSet<QString>> measuredRows(size_t(needed.size()));
     for (const TableCells &line : lines) {
         std::optional<QFontMetricsF> metrics;
         for (qsizetype i = 0; i < needed.size() && i < line.cells.size(); ++i) {
@@ -483,6 +496,14 @@ QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableC
             if (const qreal exact = advances.ofFigures(line.kind, line.cells[i]); exact >= 0) {
                 needed[i] = std::max(needed[i], exact - padding);
                 continue;
+            }
+            if (line.kind == Kind::Row) {
+                QSet<QString> &measured = measuredRows[size_t(i)];
+                if (measured.contains(line.cells[i]))
+                    continue;
+                if (measured.size() > 10000)
+                    measured.clear();
+                measured.insert(line.cells[i]);
             }
             // A number is read whole: it never breaks at its separators.
             const bool whole = line.kind != Kind::Header && columns[i].isNumber();
@@ -609,7 +630,7 @@ qreal textHeight(const QString &text, const QString &style, qreal width)
     return used.height() + (hasStyle(style, "box") ? 4 : 2);
 }
 
-QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
+ReportPages layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
 {
     QList<int> fieldOf;
     for (const ReportColumn &column : layout.columns)
