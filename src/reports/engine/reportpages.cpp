@@ -173,7 +173,7 @@ public:
         qreal width = 0;
         qsizetype before = -1;
         for (const QChar c : text) {
-            const qsizetype at = figures.indexOf(c);
+            const qsizetype at = figureAt(c);
             if (at < 0)
                 return -1;
             width += advanceOf(font, c);
@@ -215,18 +215,9 @@ public:
         return widest;
     }
 
-    // Whether every cell's text takes one line of its cell: by the sum of
-    // its characters, or where that comes too near the cell's width to
-    // tell, by the text's own width as it is set.
-    bool fitOneLine(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
-    {
-        for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
-            if (!fitsOneLine(kind, cells[i], spans[i]))
-                return false;
-        return true;
-    }
-
-    // Whether one cell's text takes one line of its cell, told as above.
+    // Whether one cell's text takes one line of its cell: by the sum of its
+    // characters, or where that comes too near the cell's width to tell, by
+    // the text's own width as it is set.
     bool fitsOneLine(Kind kind, const QString &text, const QRectF &span)
     {
         const qreal room = cellBox(span).width();
@@ -242,6 +233,14 @@ private:
     static constexpr char16_t cached = 0x250; // Latin, the Croatian letters among them
     // What the numbers and dates of the cells are written with.
     static constexpr QStringView figures = u"0123456789.,-";
+    // Where a character is among the figures; -1 for any other.
+    static qsizetype figureAt(QChar c)
+    {
+        const char16_t code = c.unicode();
+        if (code >= u'0' && code <= u'9')
+            return code - u'0';
+        return code == u'.' ? 10 : code == u',' ? 11 : code == u'-' ? 12 : -1;
+    }
     struct Font
     {
         explicit Font(Kind kind)
@@ -396,12 +395,14 @@ public:
         : m_layout(layout)
         , m_sums(layout.columns.size(), 0.0)
     {
+        for (const ReportColumn &column : layout.columns)
+            m_isTotal << layout.isTotal(column);
     }
 
     void add(const QVariantList &row, const QList<int> &fieldOf)
     {
         for (int i = 0; i < m_layout.columns.size(); ++i)
-            if (m_layout.isTotal(m_layout.columns[i]))
+            if (m_isTotal[i])
                 m_sums[i] += row[fieldOf[i]].toDouble();
     }
 
@@ -423,6 +424,7 @@ public:
 
 private:
     const ReportLayout &m_layout;
+    QList<bool> m_isTotal; // of each column
     QList<double> m_sums;
 };
 
@@ -600,11 +602,8 @@ TableLineHeights::~TableLineHeights() = default;
 
 qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
 {
-    if (m_advances->fitOneLine(kind, cells, spans))
-        return oneLine;
     // A cell that does not plainly fit is laid out, each text once for its
     // font and width: a long book's names repeat row after row.
-    const QFont font = fontOf(kind);
     qsizetype most = 1;
     for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
         if (m_advances->fitsOneLine(kind, cells[i], spans[i]))
@@ -615,11 +614,16 @@ qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRec
         if (found == known.cend()) {
             if (known.size() > 10000)
                 known.clear();
-            found = known.insert(cells[i], cellLines(cells[i], font, width).size());
+            found = known.insert(cells[i], cellLines(cells[i], fontOf(kind), width).size());
         }
         most = std::max(most, *found);
     }
-    return oneLine + qreal(most - 1) * QFontMetricsF(font).lineSpacing();
+    if (most == 1)
+        return oneLine;
+    auto spacing = m_lineSpacings.find(int(kind));
+    if (spacing == m_lineSpacings.end())
+        spacing = m_lineSpacings.emplace(int(kind), QFontMetricsF(fontOf(kind)).lineSpacing()).first;
+    return oneLine + qreal(most - 1) * spacing->second;
 }
 
 qreal textHeight(const QString &text, const QString &style, qreal width)

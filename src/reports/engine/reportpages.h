@@ -65,6 +65,8 @@ private:
     // The text lines of the cells laid out, by the kind of line and the
     // cell's width.
     std::map<std::pair<int, qreal>, QHash<QString, qsizetype>> m_lines;
+    // The line spacing of each kind of line's font.
+    std::map<int, qreal> m_lineSpacings;
 };
 
 // The cells of one table line, for the columns' widths.
