@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -50,7 +51,8 @@ reports::ReportData partnerRows(int count)
         const QString name = i % 7 ? QStringLiteral("Artikal %1").arg(i)
                                    : QStringLiteral("Čokolada s lješnjacima i grožđicama, pakiranje %1").arg(i);
         const QString day = QStringLiteral("2026-03-%1").arg(1 + i % 28, 2, 10, QChar(u'0'));
-        data.rows << QVariantList{QStringLiteral("Partner %1").arg(i / 90), day, name, 1000.0 + i * 0.25, i % 2 ? 25 : 13};
+        data.rows << QVariantList{QStringLiteral("Partner %1").arg(i / 90), day, name, 1000.0 + i * 0.25,
+                                  i % 2 ? 25 : 13};
     }
     return data;
 }
@@ -90,7 +92,8 @@ TEST(ReportPageList, APageBuiltLateAndOutOfOrderIsThePageOfTheWholeReport)
                  "recapsum: IZNOS | Osnovica | 30 | #,##0.00\n"));
              const reports::ReportData rows = partnerRows(700);
              return reports::layOutDocument(layout, {{QStringLiteral("BROJ"), QStringLiteral("5")}},
-                                            {{QStringLiteral("X")}, {{1}}}, {{QStringLiteral("stavke"), {lines, rows}}});
+                                            {{QStringLiteral("X")}, {{1}}},
+                                            {{QStringLiteral("stavke"), {lines, rows}}});
          },
          700 + 2}, // and the two rates of the recapitulation
     };
@@ -116,15 +119,19 @@ TEST(ReportPageList, APageBuiltLateAndOutOfOrderIsThePageOfTheWholeReport)
             const reports::ReportLine &foot = inOrder[p].lines.last();
             EXPECT_EQ(foot.kind, Kind::Footer);
             EXPECT_EQ(foot.cells.value(0), QStringLiteral("Stranica %1 od %2").arg(p + 1).arg(count));
+            int misplaced = 0; // rows whose cells are not where the row is
             for (const reports::ReportLine &line : inOrder[p].lines) {
                 rows += line.kind == Kind::Row;
                 EXPECT_LE(line.top + line.height, reports::pageSizePoints().height()) << "page " << p + 1;
                 if (line.kind == Kind::Row) {
                     ASSERT_EQ(line.cellSpans.size(), line.cells.size()) << "page " << p + 1;
-                    for (const QRectF &span : line.cellSpans)
-                        EXPECT_EQ(span.top(), line.top) << "page " << p + 1;
+                    const auto elsewhere = [&line](const QRectF &span) {
+                        return span.top() != line.top || span.height() != line.height;
+                    };
+                    misplaced += std::any_of(line.cellSpans.cbegin(), line.cellSpans.cend(), elsewhere);
                 }
             }
+            EXPECT_EQ(misplaced, 0) << "page " << p + 1;
         }
         EXPECT_EQ(rows, c.rows);
     }
