@@ -176,6 +176,27 @@ void Untimed::end()
     m_begun = false;
 }
 
+void PartOfTheWork::start()
+{
+    m_start = Clock::now();
+    m_startCpu = threadSeconds();
+}
+
+void PartOfTheWork::stop()
+{
+    m_seconds += secondsSince(m_start);
+    m_cpuSeconds += threadSeconds() - m_startCpu;
+    ++m_parts;
+}
+
+void PartOfTheWork::state(benchmark::State &state, const std::string &name) const
+{
+    if (m_parts == 0)
+        return;
+    state.counters[name + "_ms"] = m_seconds * 1000 / m_parts;
+    state.counters[name + "_cpu_ms"] = m_cpuSeconds * 1000 / m_parts;
+}
+
 Timing timeEach(int n, const std::function<void(int run)> &work)
 {
     const auto start = Clock::now();

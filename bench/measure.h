@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -62,6 +63,24 @@ private:
     std::chrono::steady_clock::time_point m_start;
     double m_startCpu = 0;
     bool m_begun = false;
+};
+
+// The time from the start of an iteration's work to a point inside it (a
+// print to its first page built), stated per iteration as the counters
+// `<name>_ms` and `<name>_cpu_ms`.
+class PartOfTheWork
+{
+public:
+    void start();
+    void stop();
+    void state(benchmark::State &state, const std::string &name) const;
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    double m_startCpu = 0;
+    double m_seconds = 0;
+    double m_cpuSeconds = 0;
+    int m_parts = 0;
 };
 
 // The arguments of a benchmark on a file and on a server: the articles of

@@ -54,6 +54,7 @@ void StockOnADay(benchmark::State &state)
                     values);
         });
     state.counters["pages"] = double(report.pages);
+    report.firstPage.state(state, "first_page");
 }
 
 } // namespace

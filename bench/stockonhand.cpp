@@ -50,6 +50,7 @@ void StockOnHand(benchmark::State &state)
                     values);
         });
     state.counters["pages"] = double(report.pages);
+    report.firstPage.state(state, "first_page");
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // What the benchmarks of the stock reports share: the large company their
 // arguments name (its articles, 1 for the same company on the server) as
 // the program's company and through a raw connection, and the report
-// engine printing a stock report with its tax subreport to a count of its
-// pages.
+// engine printing a stock report with its tax subreport: every page built,
+// as a print builds them, the first one timed on its own.
 
 #include "company.h"
 #include "measure.h"
@@ -33,7 +33,16 @@ struct StockReport
         setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
         velto::state().PutanjaBaze = company;
         control = std::make_unique<reports::ReportControl>();
-        control->setPrinterOutput([this](const reports::Report &report) { pages = report.pages.size(); });
+        // A print builds its first page, then every other.
+        control->setPrinterOutput([this](const reports::Report &report) {
+            pages = report.pages.size();
+            if (pages == 0)
+                return;
+            benchmark::DoNotOptimize(report.pages.first().lines.size());
+            firstPage.stop();
+            for (const reports::ReportPage &page : report.pages)
+                benchmark::DoNotOptimize(page.lines.size());
+        });
     }
     StockReport(const StockReport &) = delete;
     StockReport &operator=(const StockReport &) = delete;
@@ -42,6 +51,7 @@ struct StockReport
     // its tax by rate under the same selection.
     void print(const QString &title, const QString &selection, const QString &layout, const QString &subreport)
     {
+        firstPage.start();
         reports::handOverDatabase(*control);
         control->setFormula(0, title);
         control->setSelectionFormula(selection);
@@ -58,6 +68,7 @@ struct StockReport
     // Made once the program state names the company.
     std::unique_ptr<reports::ReportControl> control;
     qsizetype pages = 0;
+    PartOfTheWork firstPage;
 };
 
 } // namespace velto::bench
