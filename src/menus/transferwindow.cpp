@@ -11,6 +11,7 @@
 #include "menus/packageimport.h"
 #include "menus/packagemaking.h"
 #include "pos/posreports.h"
+#include "state/programfolder.h"
 #include "state/programstate.h"
 
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace velto::menus {
 
@@ -89,9 +89,7 @@ TransferWindow::TransferWindow(QWidget *parent)
 
 QString TransferWindow::folder() const
 {
-    const QString dir = m_tools.folder.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        : m_tools.folder;
+    const QString dir = m_tools.folder.isEmpty() ? dataFolder() : m_tools.folder;
     QDir().mkpath(dir);
     return dir;
 }

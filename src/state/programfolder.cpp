@@ -55,7 +55,7 @@ void kopirajPredlozak(const QString &name, const QString &target)
 
 QString settingsDatabasePath()
 {
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataDir = dataFolder();
     const QString path = QDir(dataDir).filePath(settingsFileName);
     if (!QFile::exists(path)) {
         QDir().mkpath(dataDir);
