@@ -431,6 +431,27 @@ TEST(StockLots, NoteWithoutArticlesIsRefused)
     EXPECT_EQ(e.message(), QStringLiteral("Primka nema nijedne stavke artikla."));
 }
 
+// Under "FIFO" every line of a note makes its own lot: a lot of the note
+// that is there already (another instance's, an earlier posting's of the
+// number) refuses the note, whichever of its lines meets it, and the note
+// leaves nothing behind.
+TEST(StockLots, FifoNoteMeetingALotOfItsOwnIsRefused)
+{
+    Lots lots;
+    lots.putLot(4, lots.a.secer, 1, 2, 3);
+    for (const QList<test::NoteLine> &lines : { QList<test::NoteLine> { { lots.a.secer, 5, 2, 3 } },
+             QList<test::NoteLine> { { lots.a.cokolada, 2, 5, 8 }, { lots.a.dzem, 1, 4, 6 }, { lots.a.secer, 5, 2, 3 } } }) {
+        SCOPED_TRACE(lines.size());
+        const core::PostingError e = lots.refused(stock::metodaFifo, 4, lines);
+        EXPECT_EQ(e.step(), QString::fromUtf8("Greška kod knjiženja nabave"));
+        EXPECT_EQ(e.message(), QStringLiteral("Ova stavka je već upisana."));
+    }
+    lots.post(stock::metodaFifo, 5, { { lots.a.secer, 5, 2, 3 }, { lots.a.cokolada, 2, 5, 8 } });
+    ASSERT_TRUE(lots.lot(5, lots.a.secer));
+    EXPECT_DOUBLE_EQ(lots.lot(5, lots.a.secer)->kolicina, 5);
+    EXPECT_DOUBLE_EQ(lots.lot(4, lots.a.secer)->kolicina, 1);
+}
+
 // KnjiziNabavuArtikla: one article added to a note that exists.
 class OneArticle : public ::testing::Test
 {
