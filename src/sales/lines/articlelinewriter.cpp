@@ -29,8 +29,11 @@ double tax(const ArticleLineEntry &e)
     return netValue(e) * (rate(e) / 100);
 }
 
+// The article's code is cast: compared bare, the partial index of the
+// line key (which names a code) makes SQLite prepare the statement anew at
+// every run. The lot's index bounds the look-up either way.
 const QString keyCondition = QStringLiteral(
-    "SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? "
+    "SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART' AND SIFRA = CAST(? AS INTEGER) "
     "AND BROJ_PRIMKE = ? AND Multiuser_sifra = ?");
 
 QVariantList keyValues(const stock::DocumentLines &d, const ArticleLineEntry &e)
