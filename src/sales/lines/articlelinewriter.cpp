@@ -153,11 +153,14 @@ stock::SalesLine spojenaStavka(const stock::SalesLine &existing, const ArticleLi
     return l;
 }
 
+QString upitPostojeceStavke()
+{
+    return QStringLiteral("SELECT GRUPA_POREZA, TIP_OPOREZIVANJA FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + keyCondition;
+}
+
 ExistingLine postojecaStavka(db::Database &db, const stock::DocumentLines &d, const ArticleLineEntry &e)
 {
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT GRUPA_POREZA, TIP_OPOREZIVANJA FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + keyCondition,
-        keyValues(d, e));
+    QSqlQuery q = db.select(upitPostojeceStavke(), keyValues(d, e));
     if (!q.next())
         return ExistingLine::None;
     return q.value(0).toString() == e.grupaPoreza && q.value(1).toInt() == e.tipOporezivanja ? ExistingLine::SameTax

@@ -43,6 +43,10 @@ stock::SalesLine spojenaStavka(const stock::SalesLine &existing, const ArticleLi
 // which refuses it ("Ova stavka je već upisana.").
 enum class ExistingLine { None, SameTax, OtherTax };
 ExistingLine postojecaStavka(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry);
+// Its statement: the window's line of the entry's key, whose values are
+// the document's warehouse, book, year and number, the article, the lot
+// and the window's code.
+QString upitPostojeceStavke();
 
 // Writes the entry as a new line, or adds it to the line of the same tax
 // (`merge`), with the article's packaging for its quantity, and holds the
