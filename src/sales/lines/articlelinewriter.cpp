@@ -171,12 +171,19 @@ void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &d
     int skladisteZaliha, bool merge)
 {
     db::Transaction transaction(db);
+    upisiStavkuUTransakciji(db, document, entry, skladisteZaliha, merge);
+    transaction.commit();
+}
+
+void upisiStavkuUTransakciji(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
+    int skladisteZaliha, bool merge)
+{
+    Q_ASSERT(db.inTransaction());
     if (merge)
         storeMerged(db, document, entry, spojenaStavka(storedLine(db, document, entry), entry));
     else
         stock::upisiPrivremenuStavku(db, document, novaStavka(entry, nextLineNumber(db, document)));
     packagingAndHold(db, document, entry, skladisteZaliha);
-    transaction.commit();
 }
 
 void UpisiPolovnoVoziloPrivremeno(db::Database &db, const stock::DocumentLines &document,

@@ -55,6 +55,12 @@ QString upitPostojeceStavke();
 void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
     int skladisteZaliha, bool merge);
 
+// The same inside the caller's transaction, which takes no savepoint of
+// its own: for a caller that rolls its whole transaction back when a line
+// fails (the components of a composite article).
+void upisiStavkuUTransakciji(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
+    int skladisteZaliha, bool merge);
+
 // A used vehicle goes in as its two lines (the vehicle without tax and the
 // tax-base service line for its price with tax), with its packaging and
 // hold, all or nothing. A second used vehicle on the document is refused
