@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -285,6 +287,21 @@ void KnjiziNabave(db::Database &db, int multiuser, const QDate &datum, int godin
         const bool everyLineANewLot = skladisnaMetoda == metodaFifo && storniranaPrimka == 0;
         if (everyLineANewLot && noteLotsTaken(db, multiuser, items))
             throw Error(QStringLiteral("Ova stavka je već upisana."));
+        // Where no waiting receipt may owe them and no count is begun, the
+        // new lots are each free for all they hold: one statement makes them.
+        if (everyLineANewLot && std::all_of(items.begin(), items.end(), [&](const ReceivedGoods &goods) {
+                const NewLotGuards::Of &of = guards.of(db, goods.skladiste, goods.godina);
+                return !of.receiptsMayOwe && !of.countsBegun;
+            })) {
+            db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                   "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
+                                   "SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA, COALESCE(KOLICINA, 0), "
+                                   "COALESCE(KOLICINA, 0), COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0), "
+                                   "COALESCE(MALOPRODAJNA_MARZA, 0) FROM STAVKE_PRIMKE_PRIVREMENO "
+                                   "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+                { multiuser });
+            return;
+        }
         for (const ReceivedGoods &goods : items) {
             if (skladisnaMetoda == metodaFifo) {
                 if (storniranaPrimka != 0 && core::round10(goods.kolicina) < 0)
@@ -298,10 +315,11 @@ void KnjiziNabave(db::Database &db, int multiuser, const QDate &datum, int godin
 
         // The change follows the note in the trade book: no row came between
         // its header and this one.
-        if (brojIzmjene != 0)
+        if (brojIzmjene != 0) {
             appendPriceChangeToBook(
                 db, items.first().skladiste, godinaKnjizenja, brojIzmjene, datum, vrijednostIzmjene);
-        fillPriceChangeTaxGroups(db);
+            fillPriceChangeTaxGroups(db);
+        }
     });
 }
 
