@@ -162,7 +162,8 @@ void Untimed::begin()
 {
     m_start = Clock::now();
     m_startCpu = threadSeconds();
-    m_state.PauseTiming();
+    if (m_state)
+        m_state->PauseTiming();
     m_begun = true;
 }
 
@@ -170,7 +171,8 @@ void Untimed::end()
 {
     if (!m_begun)
         return;
-    m_state.ResumeTiming();
+    if (m_state)
+        m_state->ResumeTiming();
     seconds += secondsSince(m_start);
     cpuSeconds += threadSeconds() - m_startCpu;
     m_begun = false;
@@ -206,7 +208,7 @@ Timing timeEach(int n, const std::function<void(int run)> &work)
     return {secondsSince(start) * 1000 / n, (threadSeconds() - startCpu) * 1000 / n};
 }
 
-void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
+void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw)
 {
     Untimed untimed(state);
     double programSeconds = 0;
@@ -223,18 +225,25 @@ void compare(benchmark::State &state, const std::function<void(Untimed &)> &prog
     const auto start = Clock::now();
     const double rawStartCpu = threadSeconds();
     double rawSeconds = 0;
+    Untimed rawUntimed;
     do {
-        raw();
+        raw(rawUntimed);
         ++n;
-    } while ((rawSeconds = secondsSince(start)) < std::min(0.5, perProgram * iterations) && n < 100000);
+    } while ((rawSeconds = secondsSince(start) - rawUntimed.seconds) < std::min(0.5, perProgram * iterations)
+        && n < 100000);
     const double perRaw = rawSeconds / n;
-    const double perRawCpu = (threadSeconds() - rawStartCpu) / n;
+    const double perRawCpu = (threadSeconds() - rawStartCpu - rawUntimed.cpuSeconds) / n;
     state.counters["program_ms"] = perProgram * 1000;
     state.counters["raw_ms"] = perRaw * 1000;
     state.counters["ratio"] = perProgram / perRaw;
     state.counters["program_cpu_ms"] = perProgramCpu * 1000;
     state.counters["raw_cpu_ms"] = perRawCpu * 1000;
     state.counters["cpu_ratio"] = perProgramCpu / perRawCpu;
+}
+
+void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
+{
+    compare(state, program, [&](Untimed &) { raw(); });
 }
 
 } // namespace velto::bench

@@ -48,8 +48,10 @@ class Untimed
 {
 public:
     explicit Untimed(benchmark::State &state)
-        : m_state(state)
+        : m_state(&state)
     { }
+    // Of the raw statements' side, which runs outside the benchmark's loop.
+    Untimed() = default;
     void operator()(const std::function<void()> &work);
     // The same, begun and ended apart: from a point inside the program's
     // work (a first paint) to the end of the iteration.
@@ -59,7 +61,7 @@ public:
     double cpuSeconds = 0;
 
 private:
-    benchmark::State &m_state;
+    benchmark::State *m_state = nullptr;
     std::chrono::steady_clock::time_point m_start;
     double m_startCpu = 0;
     bool m_begun = false;
@@ -112,5 +114,10 @@ Timing timeEach(int n, const std::function<void(int run)> &work);
 // same work for about as long, and states both and their ratio, by the
 // wall clock and by this thread's processor time.
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw);
+// The same where the raw statements need rows made first, as the
+// program's window makes them: what the raw side does in its Untimed is
+// left out of its time.
+void compare(
+    benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw);
 
 } // namespace velto::bench

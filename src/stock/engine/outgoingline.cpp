@@ -75,6 +75,13 @@ void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int
     const double naLotu = lot.value(0).toDouble();
     const double slobodno = lot.value(1).toDouble();
     lot.finish();
+    vratiNaProcitaniLot(db, skladiste, godina, brojPrimke, artikal, kolicina, naLotu, slobodno);
+}
+
+void vratiNaProcitaniLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
+    double naLotu, double slobodno)
+{
+    const QVariantList key { skladiste, godina, brojPrimke, artikal };
     // A line of goods taken back (a negative quantity) takes them off the
     // lot again: as a sale, only what the lot holds and no open document
     // holds of it.

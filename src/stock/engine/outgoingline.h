@@ -61,4 +61,10 @@ OutgoingCheck provjeriCijenuIzlaza(db::Database &db, const OutgoingDocument &doc
 // <name>".
 void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina);
 
+// The same for a lot the caller has just read within its transaction:
+// `naLotu` and `slobodno` are its quantity on hand and free quantity as
+// read, so that the lot is not read again.
+void vratiNaProcitaniLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
+    double naLotu, double slobodno);
+
 } // namespace velto::stock
