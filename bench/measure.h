@@ -47,8 +47,10 @@ class Untimed
 {
 public:
     explicit Untimed(benchmark::State &state)
-        : m_state(state)
+        : m_state(&state)
     { }
+    // Outside the benchmark's loop, where its timing has ended.
+    Untimed() = default;
     void operator()(const std::function<void()> &work);
     // The same, begun and ended apart: from a point inside the program's
     // work (a first paint) to the end of the iteration.
@@ -58,7 +60,7 @@ public:
     double cpuSeconds = 0;
 
 private:
-    benchmark::State &m_state;
+    benchmark::State *m_state = nullptr;
     std::chrono::steady_clock::time_point m_start;
     double m_startCpu = 0;
     bool m_begun = false;
@@ -93,5 +95,12 @@ Timing timeEach(int n, const std::function<void(int run)> &work);
 // same work for about as long, and states both and their ratio, by the
 // wall clock and by this thread's processor time.
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw);
+
+// The same for raw statements that cannot repeat on the same rows: each of
+// as many rounds as the program's makes what it works on (a document to
+// undo) outside its time, then runs and commits its statements as the
+// program does.
+void compareRounds(
+    benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw);
 
 } // namespace velto::bench
