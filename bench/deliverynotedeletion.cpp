@@ -49,7 +49,7 @@ void DeleteADeliveryNote(benchmark::State &state)
                     key);
             }
             // The rows after the note's take its value back.
-            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 0 "
+            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 1 "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND RBR > (SELECT RBR_TK FROM OTPREMNICE "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_OTPREMNICE = ?)"),
                 note);

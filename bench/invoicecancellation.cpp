@@ -66,7 +66,7 @@ void CancelAnInvoice(benchmark::State &state)
                                    "SELECT 1, 2026, MAX(RBR) + 1, 'STORNO RAČUNA', ?, '2026-03-11', 'Storno računa', "
                                    "0, 0, 0 FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026"),
                 invoice);
-            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 0 "
+            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 1 "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND RBR = (SELECT MAX(RBR) FROM "
                                    "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026)"));
             raw.run(QString::fromUtf8("SELECT N.Iznos FROM NAPLATA N WHERE N.\"Skladište\" = 1 AND N.IRA = 2 "

@@ -63,7 +63,7 @@ void DeleteAnInvoice(benchmark::State &state)
                     key);
             }
             // The rows after the invoice's take its value back.
-            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 0 "
+            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 1 "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND RBR > (SELECT RBR_TK FROM RACUNI "
                                    "WHERE SKLADISTE = 1 AND IRA = 2 AND GODINA = 2026 AND \"BROJ RACUNA\" = ?)"),
                 invoice);

@@ -113,17 +113,18 @@ QStringList key(qint64 primka, qint64 sifra)
     return { QString::number(primka), QString::number(sifra) };
 }
 
-// Each lot's prices read and its quantity written.
-void throughTheLots(bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots)
+// Each lot's prices read and its quantity written: a unit taken off
+// (`unit` -1) or given back (1).
+void throughTheLots(bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots, int unit)
 {
     for (const auto &[primka, sifra] : lots) {
         raw.run(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\", KOLICINA FROM NABAVE "
                                "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
             key(primka, sifra));
-        raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 0, KOLICINA_PRIVREMENO = "
-                               "KOLICINA_PRIVREMENO + 0 WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? "
+        raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + ?, KOLICINA_PRIVREMENO = "
+                               "KOLICINA_PRIVREMENO + ? WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? "
                                "AND SIFRA_ARTIKLA = ?"),
-            key(primka, sifra));
+            QStringList { QString::number(unit), QString::number(unit) } + key(primka, sifra));
     }
 }
 
@@ -158,16 +159,17 @@ void goodsBack(bench::Raw &raw, const sales::PostedItemisation &s, const QList<s
         raw.run(QStringLiteral("SELECT STARA_CIJENA FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = 1 AND GODINA = 2026 "
                                "AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = ? AND ARTIKAL = ?"),
             QStringList { QString::number(s.izmjenaCijena) } + key(primka, sifra));
-    throughTheLots(raw, lots);
+    throughTheLots(raw, lots, 1);
 }
 
-// The lots of the levelled lines given their old selling price.
+// The lots of the levelled lines given their old selling price, a unit
+// below the one the levelling set.
 void oldPrices(bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots)
 {
     int line = 0;
     for (const auto &[primka, sifra] : lots)
         if (levelled(line++))
-            raw.run(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = \"VELEPRODAJNA CIJENA\" WHERE "
+            raw.run(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = \"VELEPRODAJNA CIJENA\" - 1 WHERE "
                                    "SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                 key(primka, sifra));
 }
@@ -213,7 +215,7 @@ void PostAnItemisation(benchmark::State &state)
                                    "GODINA_RACUNA, BROJ_RACUNA, RBR_TK, IZMJENA_CIJENA) VALUES (1, 2026, ?, "
                                    "'2026-03-10', 2, 2026, 7001, 0, ?)"),
                 broj + broj);
-            throughTheLots(raw, itemisations.lots());
+            throughTheLots(raw, itemisations.lots(), -1);
             for (const auto &[primka, sifra] : itemisations.lots())
                 raw.run(QStringLiteral("INSERT INTO STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, "
                                        "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
@@ -280,7 +282,7 @@ void DeleteAnItemisation(benchmark::State &state)
                                    "AND BROJ_SPECIFIKACIJE = ? UNION SELECT RBR_TK FROM IZMJENE_CIJENA WHERE "
                                    "SKLADISTE = 1 AND GODINA = 2026 AND BROJ_IZMJENE_CIJENA = ?)"),
                 broj + izmjena);
-            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 0 "
+            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 1 "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND RBR > (SELECT RBR_TK FROM SPECIFIKACIJE "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_SPECIFIKACIJE = ?)"),
                 broj);
