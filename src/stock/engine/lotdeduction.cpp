@@ -46,10 +46,11 @@ QString nazivArtiklaPoSifri(db::Database &db, int artikal)
 namespace {
 
 void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
-    std::optional<double> prodajnaCijena, const QString &promijenjenaCijena = {})
+    std::optional<double> prodajnaCijena, const QString &promijenjenaCijena = {}, bool slobodno = false)
 {
-    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
-                                             "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", COALESCE(KOLICINA_PRIVREMENO, 0) "
+                                             "FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
+                                             "AND SIFRA_ARTIKLA = ?"),
         { skladiste, godina, brojPrimke, artikal });
     if (!lot.next())
         throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal ")
@@ -59,10 +60,17 @@ void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, 
         throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtiklaPoSifri(db, artikal));
     if (prodajnaCijena && !core::samePrice(lot.value(1).toDouble(), *prodajnaCijena))
         throw Error(promijenjenaCijena + nazivArtiklaPoSifri(db, artikal));
+    const double held = lot.value(2).toDouble();
     lot.finish();
-    db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
-                           "AND SIFRA_ARTIKLA = ?"),
-        { core::sumQuantities(naZalihi, -kolicina), skladiste, godina, brojPrimke, artikal });
+    const QVariantList key { skladiste, godina, brojPrimke, artikal };
+    if (slobodno)
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? WHERE SKLADISTE = ? "
+                               "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            QVariantList { core::sumQuantities(naZalihi, -kolicina), core::sumQuantities(held, -kolicina) } + key);
+    else
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? "
+                               "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            QVariantList { core::sumQuantities(naZalihi, -kolicina) } + key);
 }
 
 } // namespace
@@ -76,6 +84,12 @@ void skiniSLotaPoCijeni(db::Database &db, int skladiste, int godina, int brojPri
     double prodajnaCijena, const QString &promijenjenaCijena)
 {
     deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena, promijenjenaCijena);
+}
+
+void skiniSLotaSaSlobodnimPoCijeni(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal,
+    double kolicina, double prodajnaCijena, const QString &promijenjenaCijena)
+{
+    deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena, promijenjenaCijena, true);
 }
 
 void giveBackHold(db::Database &db, int skladiste, int godina, int lot, int artikal)

@@ -22,6 +22,11 @@ void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int
 void skiniSLotaPoCijeni(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
     double prodajnaCijena, const QString &promijenjenaCijena = QStringLiteral("Promijenjena je cijena artikla "));
 
+// skiniSLotaPoCijeni and holdOnLot of the same quantity in one read and
+// one write of the lot: its goods on hand and its free quantity both fall
+// by it.
+void skiniSLotaSaSlobodnimPoCijeni(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal,
+    double kolicina, double prodajnaCijena, const QString &promijenjenaCijena);
 // The lot's free quantity (KOLICINA_PRIVREMENO: its quantity on hand less
 // what open lines hold of it) falls by the quantity (rises for a negative
 // one). A line without a lot (lot 0 under "FIFO") holds nothing: no row is
