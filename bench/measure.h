@@ -120,4 +120,11 @@ void compare(benchmark::State &state, const std::function<void(Untimed &)> &prog
 void compare(
     benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw);
 
+// The same for raw statements that cannot repeat on the same rows: each of
+// as many rounds as the program's makes what it works on (a document to
+// undo) outside its time, then runs and commits its statements as the
+// program does.
+void compareRounds(
+    benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw);
+
 } // namespace velto::bench
