@@ -19,6 +19,12 @@ bool ImaZapisaUPlaneru(db::Database &db, const QDate &dan)
 
 namespace {
 
+void checkDay(const QDate &dan)
+{
+    if (!dan.isValid() || dan.year() < 1900 || dan.year() > 2100)
+        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+}
+
 void checkTexts(const QString &vrijemeOd, const QString &vrijemeDo, const QString &opis)
 {
     if (vrijemeOd.size() > longestPlannerTime || vrijemeDo.size() > longestPlannerTime)
@@ -57,8 +63,7 @@ QString oneEntry(db::Database &db, const QDate &dan, const ZapisPlanera &procita
 void IzmijeniZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera &procitano,
     const ZapisPlanera &novo)
 {
-    if (!dan.isValid())
-        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+    checkDay(dan);
     checkTexts(novo.vrijemeOd.toString(), novo.vrijemeDo.toString(), novo.opis.toString());
     QStringList set;
     QVariantList values;
@@ -83,8 +88,7 @@ void IzmijeniZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera
 
 void ObrisiZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera &procitano)
 {
-    if (!dan.isValid())
-        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+    checkDay(dan);
     QVariantList values;
     const QString where = oneEntry(db, dan, procitano, values);
     if (db.exec(QStringLiteral("DELETE FROM PLANER") + where, values).numRowsAffected() != 1)
@@ -94,8 +98,7 @@ void ObrisiZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera &
 void UpisiUPlaner(db::Database &db, const QDate &dan, const QString &vrijemeOd, const QString &vrijemeDo,
     const QString &opis)
 {
-    if (!dan.isValid() || dan.year() < 1900 || dan.year() > 2100)
-        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+    checkDay(dan);
     checkTexts(vrijemeOd, vrijemeDo, opis);
     db.exec(QStringLiteral("INSERT INTO PLANER (Datum, \"Vrijeme od\", \"Vrijeme do\", Opis) VALUES (?, ?, ?, ?)"),
         { db::isoDate(dan), vrijemeOd, vrijemeDo, opis });

@@ -289,8 +289,8 @@ void addMissingReferences(Database &company, Database &templateDb, QStringList &
             if (orphans == 0)
                 relations << relation;
             else
-                changes << QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana: %3 redaka upućuje na retke "
-                                          "koji ne postoje.")
+                changes << QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana jer neki retci upućuju na "
+                                          "retke koji ne postoje (broj redaka: %3).")
                                .arg(table, relation.table)
                                .arg(orphans);
         }
