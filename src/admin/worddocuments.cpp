@@ -144,97 +144,108 @@ const XmlTextParts &xmlTextParts(WordTemplateFormat format)
 // Stands between the texts of a paragraph that a placeholder cannot span.
 constexpr char16_t textBreak = 0xffff;
 
-// A text part filled in two readings: the first gathers the character data
-// of each paragraph (the spans or runs of one paragraph joined) and fills
-// the joined text, putting a value into the piece where its placeholder
-// begins and taking the placeholder's rest out of the pieces after; the
-// second writes the part again, token by token, with the pieces' new text.
-QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const PlaceholderPattern &pattern,
-    bool officeOpenXml, const QString &partName, const QString &templateName)
+Error invalidXmlPart(const QXmlStreamReader &reader, const QString &partName, const QString &templateName)
 {
-    const auto invalid = [&](const QXmlStreamReader &reader) {
-        return Error(QStringLiteral("Predložak %1 nije ispravan: dio %2 nije ispravan XML (redak %3: %4).")
-                         .arg(QDir::toNativeSeparators(templateName), partName)
-                         .arg(reader.lineNumber())
-                         .arg(reader.errorString()));
-    };
+    return Error(QStringLiteral("Predložak %1 nije ispravan: dio %2 nije ispravan XML (redak %3: %4).")
+                     .arg(QDir::toNativeSeparators(templateName), partName)
+                     .arg(reader.lineNumber())
+                     .arg(reader.errorString()));
+}
+
+// The character data of a text part as read: every token in order, the
+// ordinal of the element holding each, and each paragraph's text joined
+// from its pieces (the spans or runs of one paragraph), a textBreak
+// wherever a placeholder cannot go on.
+struct XmlPartText
+{
     struct Piece
     {
         qsizetype segment;
-        qsizetype begin;
+        qsizetype begin; // where its text begins in the paragraph's joined text
     };
     struct Paragraph
     {
         QString joined;
         QList<Piece> pieces;
     };
+    QList<QString> segments;
+    QList<qsizetype> segmentElement;
+    QList<Paragraph> paragraphs;
+};
+
+XmlPartText readXmlPartText(
+    const QByteArray &xml, const XmlTextParts &parts, const QString &partName, const QString &templateName)
+{
     struct Open
     {
         qsizetype element;
         bool text;
     };
-    QList<QString> segments; // every character data token, as read
-    QList<qsizetype> segmentElement; // the ordinal of the element holding it
-    QList<Paragraph> paragraphs;
-    {
-        QXmlStreamReader reader(xml);
-        QList<Open> open;
-        QList<qsizetype> openParagraphs;
-        qsizetype elements = 0;
-        const auto addBreak = [&] {
-            if (!openParagraphs.isEmpty())
-                paragraphs[openParagraphs.last()].joined += QChar(textBreak);
-        };
-        while (!reader.atEnd()) {
-            switch (reader.readNext()) {
-            case QXmlStreamReader::StartElement: {
-                const bool ours = reader.namespaceUri() == parts.ns;
-                const QString name = reader.name().toString();
-                open.append({ ++elements, ours && (parts.textElement.isEmpty() || name == parts.textElement) });
-                if (ours && parts.paragraphs.contains(name)) {
-                    addBreak();
-                    openParagraphs.append(paragraphs.size());
-                    paragraphs.append(Paragraph {});
-                } else if (ours && parts.breaks.contains(name)) {
-                    addBreak();
-                }
-                break;
+    XmlPartText read;
+    QXmlStreamReader reader(xml);
+    QList<Open> open;
+    QList<qsizetype> openParagraphs;
+    qsizetype elements = 0;
+    const auto addBreak = [&] {
+        if (!openParagraphs.isEmpty())
+            read.paragraphs[openParagraphs.last()].joined += QChar(textBreak);
+    };
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            const bool ours = reader.namespaceUri() == parts.ns;
+            const QString name = reader.name().toString();
+            open.append({ ++elements, ours && (parts.textElement.isEmpty() || name == parts.textElement) });
+            if (ours && parts.paragraphs.contains(name)) {
+                addBreak();
+                openParagraphs.append(read.paragraphs.size());
+                read.paragraphs.append(XmlPartText::Paragraph {});
+            } else if (ours && parts.breaks.contains(name)) {
+                addBreak();
             }
-            case QXmlStreamReader::EndElement:
-                if (reader.namespaceUri() == parts.ns && parts.paragraphs.contains(reader.name().toString())
-                    && !openParagraphs.isEmpty()) {
-                    openParagraphs.removeLast();
-                    addBreak();
-                }
-                if (!open.isEmpty())
-                    open.removeLast();
-                break;
-            case QXmlStreamReader::Characters:
-                if (!openParagraphs.isEmpty() && !open.isEmpty() && open.last().text) {
-                    Paragraph &paragraph = paragraphs[openParagraphs.last()];
-                    paragraph.pieces.append({ segments.size(), paragraph.joined.size() });
-                    paragraph.joined += reader.text();
-                }
-                segments.append(reader.text().toString());
-                segmentElement.append(open.isEmpty() ? 0 : open.last().element);
-                break;
-            default:
-                break;
-            }
+            break;
         }
-        if (reader.hasError())
-            throw invalid(reader);
+        case QXmlStreamReader::EndElement:
+            if (reader.namespaceUri() == parts.ns && parts.paragraphs.contains(reader.name().toString())
+                && !openParagraphs.isEmpty()) {
+                openParagraphs.removeLast();
+                addBreak();
+            }
+            if (!open.isEmpty())
+                open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!openParagraphs.isEmpty() && !open.isEmpty() && open.last().text) {
+                XmlPartText::Paragraph &paragraph = read.paragraphs[openParagraphs.last()];
+                paragraph.pieces.append({ read.segments.size(), paragraph.joined.size() });
+                paragraph.joined += reader.text();
+            }
+            read.segments.append(reader.text().toString());
+            read.segmentElement.append(open.isEmpty() ? 0 : open.last().element);
+            break;
+        default:
+            break;
+        }
     }
+    if (reader.hasError())
+        throw invalidXmlPart(reader, partName, templateName);
+    return read;
+}
 
-    // The new text of the pieces of each paragraph that holds a placeholder.
+// The new text of the pieces that hold a placeholder, by their segment:
+// a value goes into the piece where its placeholder begins, and the
+// placeholder's rest is taken out of the pieces after. `changedElements`
+// gets the elements holding them.
+QHash<qsizetype, QString> filledPieces(
+    const XmlPartText &read, const PlaceholderPattern &pattern, QSet<qsizetype> &changedElements)
+{
+    struct Found
+    {
+        qsizetype begin, end;
+        QString value;
+    };
     QHash<qsizetype, QString> filled;
-    QSet<qsizetype> changedElements;
-    for (const Paragraph &paragraph : std::as_const(paragraphs)) {
-        struct Found
-        {
-            qsizetype begin, end;
-            QString value;
-        };
+    for (const XmlPartText::Paragraph &paragraph : read.paragraphs) {
         QList<Found> found;
         for (QRegularExpressionMatchIterator it = pattern.regex().globalMatch(paragraph.joined); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
@@ -243,8 +254,8 @@ QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const P
         if (found.isEmpty())
             continue;
         qsizetype next = 0; // the first placeholder not yet wholly passed
-        for (const Piece &piece : paragraph.pieces) {
-            const QString &text = segments.at(piece.segment);
+        for (const XmlPartText::Piece &piece : paragraph.pieces) {
+            const QString &text = read.segments.at(piece.segment);
             const qsizetype end = piece.begin + text.size();
             QString result;
             qsizetype at = piece.begin;
@@ -266,13 +277,19 @@ QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const P
             }
             if (result != text) {
                 filled.insert(piece.segment, result);
-                changedElements.insert(segmentElement.at(piece.segment));
+                changedElements.insert(read.segmentElement.at(piece.segment));
             }
         }
     }
-    if (filled.isEmpty())
-        return xml;
+    return filled;
+}
 
+// The part written again token by token, the filled pieces in place of
+// their character data.
+QByteArray rewriteXmlPart(const QByteArray &xml, const QHash<qsizetype, QString> &filled,
+    const QSet<qsizetype> &changedElements, bool officeOpenXml, const QString &partName,
+    const QString &templateName)
+{
     QByteArray written;
     QXmlStreamReader reader(xml);
     QXmlStreamWriter writer(&written);
@@ -345,11 +362,25 @@ QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const P
         }
     }
     if (reader.hasError())
-        throw invalid(reader);
+        throw invalidXmlPart(reader, partName, templateName);
     if (writer.hasError())
         throw Error(QStringLiteral("Dokument od predloška %1 nije moguće napraviti: dio %2 nije zapisan.")
                         .arg(QDir::toNativeSeparators(templateName), partName));
     return written;
+}
+
+// A text part filled in two readings: the first finds the placeholders in
+// each paragraph's joined text, the second writes the part again with the
+// pieces' new text. A part with no placeholder stays byte for byte.
+QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const PlaceholderPattern &pattern,
+    bool officeOpenXml, const QString &partName, const QString &templateName)
+{
+    const XmlPartText read = readXmlPartText(xml, parts, partName, templateName);
+    QSet<qsizetype> changedElements;
+    const QHash<qsizetype, QString> filled = filledPieces(read, pattern, changedElements);
+    if (filled.isEmpty())
+        return xml;
+    return rewriteXmlPart(xml, filled, changedElements, officeOpenXml, partName, templateName);
 }
 
 bool isTextPart(WordTemplateFormat format, const QString &name)
