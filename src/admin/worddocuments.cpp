@@ -397,6 +397,32 @@ struct ZipDiscard
 };
 using ZipArchive = std::unique_ptr<zip_t, ZipDiscard>;
 
+// The bytes of an archive's entry of the size given; null when it cannot
+// be read whole.
+QByteArray entryBytes(zip_t *archive, zip_uint64_t index, zip_uint64_t size)
+{
+    zip_file_t *entry = zip_fopen_index(archive, index, 0);
+    if (!entry)
+        return {};
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(entry, bytes.data(), size);
+    zip_fclose(entry);
+    return read == zip_int64_t(size) ? bytes : QByteArray();
+}
+
+// What a source holds, read from its start; null when it cannot be read
+// whole.
+QByteArray sourceBytes(zip_source_t *source)
+{
+    zip_stat_t stat;
+    if (zip_source_stat(source, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(source) != 0)
+        return {};
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_source_read(source, bytes.data(), stat.size);
+    zip_source_close(source);
+    return read == zip_int64_t(stat.size) ? bytes : QByteArray();
+}
+
 } // namespace
 
 WordChoiceError::WordChoiceError(List list)
@@ -605,13 +631,8 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
         } else if (mimetype || isTextPart(format, name)) {
             if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(largestTemplate))
                 throw Error(QStringLiteral("Predložak %1 je prevelik.").arg(shown));
-            zip_file_t *part = zip_fopen_index(in.get(), index, 0);
-            if (!part)
-                throw archiveFailed(in.get());
-            QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-            const zip_int64_t read = zip_fread(part, bytes.data(), stat.size);
-            zip_fclose(part);
-            if (read != zip_int64_t(stat.size))
+            QByteArray bytes = entryBytes(in.get(), index, stat.size);
+            if (bytes.isNull())
                 throw archiveFailed(in.get());
             if (!mimetype) {
                 bytes = fillXmlPart(bytes, parts, pattern, format == WordTemplateFormat::OfficeOpenXml, name,
@@ -651,14 +672,8 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
         throw archiveFailed(out.get());
     (void)out.release();
 
-    QByteArray written;
-    zip_stat_t stat;
-    if (zip_source_stat(target, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(target) != 0)
-        throw zipFailed(QStringLiteral("Dokument nije moguće napraviti od predloška"), zip_source_error(target));
-    written.resize(qsizetype(stat.size));
-    const zip_int64_t read = zip_source_read(target, written.data(), stat.size);
-    zip_source_close(target);
-    if (read != zip_int64_t(stat.size))
+    const QByteArray written = sourceBytes(target);
+    if (written.isNull())
         throw zipFailed(QStringLiteral("Dokument nije moguće napraviti od predloška"), zip_source_error(target));
     return written;
 }
