@@ -5,10 +5,8 @@
 #include "db/error.h"
 #include "db/values.h"
 #include "kit/messages.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace velto::admin {
 
@@ -111,24 +109,12 @@ int ObrisiPlanerPrije(db::Database &db, const QDate &dan)
     return db.exec(QStringLiteral("DELETE FROM PLANER WHERE Datum < ?"), { db::isoDate(dan) }).numRowsAffected();
 }
 
-QMdiSubWindow *OtvoriPlaner(QMdiArea *area)
+QWidget *OtvoriPlaner()
 {
-    // One planner: an open one comes to the front with the day it shows.
-    for (QMdiSubWindow *open : area->subWindowList()) {
-        if (qobject_cast<PlannerWindow *>(open->widget())) {
-            area->setActiveSubWindow(open);
-            open->raise();
-            return open;
-        }
-    }
-    QMdiSubWindow *window = area->addSubWindow(new PlannerWindow);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
-    window->show();
-    return window;
+    return showSingleChildWindow(QStringLiteral("Form80"), [] { return new PlannerWindow; });
 }
 
-void PrikaziDanasnjiPlaner(QMdiArea *area)
+void PrikaziDanasnjiPlaner()
 {
     try {
         bool imaZapisa = false;
@@ -137,9 +123,9 @@ void PrikaziDanasnjiPlaner(QMdiArea *area)
             imaZapisa = ImaZapisaUPlaneru(db, QDate::currentDate());
         }
         if (imaZapisa)
-            OtvoriPlaner(area);
+            OtvoriPlaner();
     } catch (const Error &error) {
-        kit::showError(area, error);
+        kit::showError(clientArea(), error);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -101,13 +102,14 @@ TEST_F(PlanerTest, FindsEntriesOnlyOnTheirOwnDay)
 TEST_F(PlanerTest, StartOfWorkOpensThePlannerOnlyWhenTodayHasEntries)
 {
     QMdiArea area;
+    setChildArea(&area);
     upisi(danas.addDays(1), QStringLiteral("08:00"), QStringLiteral("Sutra"));
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     EXPECT_TRUE(area.subWindowList().isEmpty()) << "tomorrow's entry is not today's";
 
     upisi(danas, QStringLiteral("14:00"), QStringLiteral("Poslijepodne"));
     upisi(danas, QStringLiteral("08:30"), QStringLiteral("Jutro"));
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     ASSERT_EQ(area.subWindowList().size(), 1);
     auto *window = qobject_cast<admin::PlannerWindow *>(area.subWindowList().first()->widget());
     ASSERT_NE(window, nullptr);
@@ -269,12 +271,13 @@ TEST_F(PlanerTest, ASecondOpeningKeepsTheOpenPlannerAndItsDay)
     QMdiArea area;
     area.resize(1000, 700);
     area.show();
-    QMdiSubWindow *first = admin::OtvoriPlaner(&area);
-    EXPECT_EQ(first->geometry(), QRect(QPoint(0, 0), area.viewport()->size()));
-    auto *window = qobject_cast<admin::PlannerWindow *>(first->widget());
+    setChildArea(&area);
+    auto *window = qobject_cast<admin::PlannerWindow *>(admin::OtvoriPlaner());
     ASSERT_TRUE(window);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList().first()->geometry(), QRect(QPoint(0, 0), area.viewport()->size()));
     window->showDay(QDate(2024, 3, 5));
-    EXPECT_EQ(admin::OtvoriPlaner(&area), first);
+    EXPECT_EQ(admin::OtvoriPlaner(), window);
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(window->shownDay(), QDate(2024, 3, 5));
 }
@@ -283,12 +286,13 @@ TEST_F(PlanerTest, AnUnreadableCompanyIsReportedAndNothingOpens)
 {
     state().PutanjaBaze = QDir(company.dir()).filePath(QStringLiteral("nema.mdb"));
     QMdiArea area;
+    setChildArea(&area);
     bool told = false;
     test::whenModalShown([&told](QWidget *box) {
         told = qobject_cast<QMessageBox *>(box) != nullptr;
         QTest::keyClick(box, Qt::Key_Return);
     });
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     EXPECT_TRUE(told);
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
