@@ -264,6 +264,42 @@ TEST_F(PlanerTest, EntriesAreChangedAndDeletedInPlace)
     EXPECT_EQ(stored(dan, "Opis").count(QStringLiteral("Premješteno")), 1);
 }
 
+// A change that cannot be made throws and leaves the day's entries as they
+// were: a text too long, a day that is no day or not the entry's, and an
+// entry no longer holding what was read; a deletion of the last two alike.
+TEST_F(PlanerTest, AChangeThatCannotBeMadeLeavesTheEntries)
+{
+    const QDate dan(2024, 3, 5);
+    upisi(dan, QStringLiteral("09:00"), QStringLiteral("Sastanak"));
+    const admin::ZapisPlanera procitano{QStringLiteral("09:00"), QStringLiteral("09:00"), QStringLiteral("Sastanak")};
+    const admin::ZapisPlanera promijenjeno{QStringLiteral("09:00"), QStringLiteral("09:00"),
+                                           QStringLiteral("Premješteno")};
+    struct Case
+    {
+        const char *what;
+        QDate dan;
+        admin::ZapisPlanera procitano;
+        admin::ZapisPlanera novo;
+        bool deletionRefused;
+    };
+    const Case cases[] = {
+        {"time too long", dan, procitano,
+         {QString(admin::longestPlannerTime + 1, u'9'), procitano.vrijemeDo, procitano.opis}, false},
+        {"description too long", dan, procitano,
+         {procitano.vrijemeOd, procitano.vrijemeDo, QString(admin::longestPlannerText + 1, u'x')}, false},
+        {"no day", QDate(), procitano, promijenjeno, true},
+        {"another day", dan.addDays(1), procitano, promijenjeno, true},
+        {"changed meanwhile", dan, promijenjeno, procitano, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_THROW(admin::IzmijeniZapisPlanera(company.db(), c.dan, c.procitano, c.novo), Error) << c.what;
+        if (c.deletionRefused)
+            EXPECT_THROW(admin::ObrisiZapisPlanera(company.db(), c.dan, c.procitano), Error) << c.what;
+        EXPECT_EQ(stored(dan, "Opis"), QStringList{QStringLiteral("Sastanak")}) << c.what;
+        EXPECT_EQ(stored(dan, "\"Vrijeme od\""), QStringList{QStringLiteral("09:00")}) << c.what;
+    }
+}
+
 // The toolbar's planner comes to the front when it is open, keeping the
 // day it shows; a new one fills the main window's area.
 TEST_F(PlanerTest, ASecondOpeningKeepsTheOpenPlannerAndItsDay)
