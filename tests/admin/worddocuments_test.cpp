@@ -1,5 +1,6 @@
 #include "admin/worddocuments.h"
 #include "admin/worddocumentswindow.h"
+#include "admin/wordtemplateeditor.h"
 #include "core/documentrows.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
