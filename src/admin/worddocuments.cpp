@@ -154,11 +154,11 @@ Error invalidXmlPart(const QXmlStreamReader &reader, const QString &partName, co
 
 // The character data of a text part as read: every token in order, the
 // ordinal of the element holding each, and each paragraph's text joined
-// from its pieces (the spans or runs of one paragraph), a textBreak
+// from its fragments (the spans or runs of one paragraph), a textBreak
 // wherever a placeholder cannot go on.
 struct XmlPartText
 {
-    struct Piece
+    struct Fragment
     {
         qsizetype segment;
         qsizetype begin; // where its text begins in the paragraph's joined text
@@ -166,7 +166,7 @@ struct XmlPartText
     struct Paragraph
     {
         QString joined;
-        QList<Piece> pieces;
+        QList<Fragment> fragments;
     };
     QList<QString> segments;
     QList<qsizetype> segmentElement;
@@ -217,7 +217,7 @@ XmlPartText readXmlPartText(
         case QXmlStreamReader::Characters:
             if (!openParagraphs.isEmpty() && !open.isEmpty() && open.last().text) {
                 XmlPartText::Paragraph &paragraph = read.paragraphs[openParagraphs.last()];
-                paragraph.pieces.append({ read.segments.size(), paragraph.joined.size() });
+                paragraph.fragments.append({ read.segments.size(), paragraph.joined.size() });
                 paragraph.joined += reader.text();
             }
             read.segments.append(reader.text().toString());
@@ -232,11 +232,11 @@ XmlPartText readXmlPartText(
     return read;
 }
 
-// The new text of the pieces that hold a placeholder, by their segment:
-// a value goes into the piece where its placeholder begins, and the
-// placeholder's rest is taken out of the pieces after. `changedElements`
+// The new text of the fragments that hold a placeholder, by their segment:
+// a value goes into the fragment where its placeholder begins, and the
+// placeholder's rest is taken out of the fragments after. `changedElements`
 // gets the elements holding them.
-QHash<qsizetype, QString> filledPieces(
+QHash<qsizetype, QString> filledFragments(
     const XmlPartText &read, const PlaceholderPattern &pattern, QSet<qsizetype> &changedElements)
 {
     struct Found
@@ -254,21 +254,21 @@ QHash<qsizetype, QString> filledPieces(
         if (found.isEmpty())
             continue;
         qsizetype next = 0; // the first placeholder not yet wholly passed
-        for (const XmlPartText::Piece &piece : paragraph.pieces) {
-            const QString &text = read.segments.at(piece.segment);
-            const qsizetype end = piece.begin + text.size();
+        for (const XmlPartText::Fragment &fragment : paragraph.fragments) {
+            const QString &text = read.segments.at(fragment.segment);
+            const qsizetype end = fragment.begin + text.size();
             QString result;
-            qsizetype at = piece.begin;
+            qsizetype at = fragment.begin;
             while (at < end) {
                 while (next < found.size() && found.at(next).end <= at)
                     ++next;
                 if (next == found.size() || found.at(next).begin >= end) {
-                    result += QStringView(text).mid(at - piece.begin);
+                    result += QStringView(text).mid(at - fragment.begin);
                     break;
                 }
                 const Found &placeholder = found.at(next);
                 if (placeholder.begin > at) {
-                    result += QStringView(text).mid(at - piece.begin, placeholder.begin - at);
+                    result += QStringView(text).mid(at - fragment.begin, placeholder.begin - at);
                     at = placeholder.begin;
                 }
                 if (placeholder.begin == at)
@@ -276,15 +276,15 @@ QHash<qsizetype, QString> filledPieces(
                 at = std::min(end, placeholder.end);
             }
             if (result != text) {
-                filled.insert(piece.segment, result);
-                changedElements.insert(read.segmentElement.at(piece.segment));
+                filled.insert(fragment.segment, result);
+                changedElements.insert(read.segmentElement.at(fragment.segment));
             }
         }
     }
     return filled;
 }
 
-// The part written again token by token, the filled pieces in place of
+// The part written again token by token, the filled fragments in place of
 // their character data.
 QByteArray rewriteXmlPart(const QByteArray &xml, const QHash<qsizetype, QString> &filled,
     const QSet<qsizetype> &changedElements, bool officeOpenXml, const QString &partName,
@@ -371,13 +371,13 @@ QByteArray rewriteXmlPart(const QByteArray &xml, const QHash<qsizetype, QString>
 
 // A text part filled in two readings: the first finds the placeholders in
 // each paragraph's joined text, the second writes the part again with the
-// pieces' new text. A part with no placeholder stays byte for byte.
+// fragments' new text. A part with no placeholder stays byte for byte.
 QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const PlaceholderPattern &pattern,
     bool officeOpenXml, const QString &partName, const QString &templateName)
 {
     const XmlPartText read = readXmlPartText(xml, parts, partName, templateName);
     QSet<qsizetype> changedElements;
-    const QHash<qsizetype, QString> filled = filledPieces(read, pattern, changedElements);
+    const QHash<qsizetype, QString> filled = filledFragments(read, pattern, changedElements);
     if (filled.isEmpty())
         return xml;
     return rewriteXmlPart(xml, filled, changedElements, officeOpenXml, partName, templateName);
