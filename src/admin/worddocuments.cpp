@@ -763,7 +763,12 @@ QString wordDocumentFile(db::Database &db, const WordDocumentKey &key)
 
 void ObrisiWordDokument(db::Database &db, const WordDocumentKey &key)
 {
+    // The row goes first, under the write lock, and the file only once the
+    // row could go: a row that cannot be deleted keeps its file, and a file
+    // that cannot be deleted keeps its row, the deletion undone.
+    db::Transaction transaction(db);
     const QString path = wordDocumentFile(db, key);
+    db.exec(QStringLiteral("DELETE FROM WordDokumenti") + wordDocumentByKey, wordDocumentKeyValues(key));
     QFile file(path);
     if (path.isEmpty() || !file.exists())
         throw Error(QStringLiteral("Ne postoji datoteka dokumenta %1. Dokument nije izbrisan.")
@@ -773,8 +778,6 @@ void ObrisiWordDokument(db::Database &db, const WordDocumentKey &key)
             QStringLiteral("Datoteku dokumenta %1 nije moguće izbrisati%2. Dokument nije izbrisan.")
                 .arg(QDir::toNativeSeparators(path),
                     file.error() == QFileDevice::NoError ? QString() : QStringLiteral(": ") + file.errorString()));
-    db::Transaction transaction(db);
-    db.exec(QStringLiteral("DELETE FROM WordDokumenti") + wordDocumentByKey, wordDocumentKeyValues(key));
     transaction.commit();
 }
 
