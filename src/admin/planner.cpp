@@ -5,10 +5,8 @@
 #include "db/error.h"
 #include "db/values.h"
 #include "kit/messages.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace velto::admin {
 
@@ -18,6 +16,12 @@ bool ImaZapisaUPlaneru(db::Database &db, const QDate &dan)
 }
 
 namespace {
+
+void checkDay(const QDate &dan)
+{
+    if (!dan.isValid() || dan.year() < 1900 || dan.year() > 2100)
+        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+}
 
 void checkTexts(const QString &vrijemeOd, const QString &vrijemeDo, const QString &opis)
 {
@@ -57,8 +61,7 @@ QString oneEntry(db::Database &db, const QDate &dan, const ZapisPlanera &procita
 void IzmijeniZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera &procitano,
     const ZapisPlanera &novo)
 {
-    if (!dan.isValid())
-        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+    checkDay(dan);
     checkTexts(novo.vrijemeOd.toString(), novo.vrijemeDo.toString(), novo.opis.toString());
     QStringList set;
     QVariantList values;
@@ -83,8 +86,7 @@ void IzmijeniZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera
 
 void ObrisiZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera &procitano)
 {
-    if (!dan.isValid())
-        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+    checkDay(dan);
     QVariantList values;
     const QString where = oneEntry(db, dan, procitano, values);
     if (db.exec(QStringLiteral("DELETE FROM PLANER") + where, values).numRowsAffected() != 1)
@@ -94,8 +96,7 @@ void ObrisiZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera &
 void UpisiUPlaner(db::Database &db, const QDate &dan, const QString &vrijemeOd, const QString &vrijemeDo,
     const QString &opis)
 {
-    if (!dan.isValid() || dan.year() < 1900 || dan.year() > 2100)
-        throw Error(QStringLiteral("Nije ispravno upisan datum."));
+    checkDay(dan);
     checkTexts(vrijemeOd, vrijemeDo, opis);
     db.exec(QStringLiteral("INSERT INTO PLANER (Datum, \"Vrijeme od\", \"Vrijeme do\", Opis) VALUES (?, ?, ?, ?)"),
         { db::isoDate(dan), vrijemeOd, vrijemeDo, opis });
@@ -108,24 +109,12 @@ int ObrisiPlanerPrije(db::Database &db, const QDate &dan)
     return db.exec(QStringLiteral("DELETE FROM PLANER WHERE Datum < ?"), { db::isoDate(dan) }).numRowsAffected();
 }
 
-QMdiSubWindow *OtvoriPlaner(QMdiArea *area)
+QWidget *OtvoriPlaner()
 {
-    // One planner: an open one comes to the front with the day it shows.
-    for (QMdiSubWindow *open : area->subWindowList()) {
-        if (qobject_cast<PlannerWindow *>(open->widget())) {
-            area->setActiveSubWindow(open);
-            open->raise();
-            return open;
-        }
-    }
-    QMdiSubWindow *window = area->addSubWindow(new PlannerWindow);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
-    window->show();
-    return window;
+    return showSingleChildWindow(QStringLiteral("Form80"), [] { return new PlannerWindow; });
 }
 
-void PrikaziDanasnjiPlaner(QMdiArea *area)
+void PrikaziDanasnjiPlaner()
 {
     try {
         bool imaZapisa = false;
@@ -134,9 +123,9 @@ void PrikaziDanasnjiPlaner(QMdiArea *area)
             imaZapisa = ImaZapisaUPlaneru(db, QDate::currentDate());
         }
         if (imaZapisa)
-            OtvoriPlaner(area);
+            OtvoriPlaner();
     } catch (const Error &error) {
-        kit::showError(area, error);
+        kit::showError(clientArea(), error);
     }
 }
 

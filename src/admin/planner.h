@@ -3,8 +3,7 @@
 #include <QDate>
 #include <QVariant>
 
-class QMdiArea;
-class QMdiSubWindow;
+class QWidget;
 
 namespace velto::db {
 class Database;
@@ -50,11 +49,12 @@ void ObrisiZapisPlanera(db::Database &db, const QDate &dan, const ZapisPlanera &
 // entries of the day itself and later stay. Returns how many went.
 int ObrisiPlanerPrije(db::Database &db, const QDate &dan);
 
-// Opens the planner window "Planer" as a child window of the main window.
-QMdiSubWindow *OtvoriPlaner(QMdiArea *area);
+// Opens the planner window "Planer" as a child window of the main window;
+// an open one comes to the front with the day it shows.
+QWidget *OtvoriPlaner();
 
 // At the start of work: opens the planner only when today has entries.
 // Errors are shown, not thrown.
-void PrikaziDanasnjiPlaner(QMdiArea *area);
+void PrikaziDanasnjiPlaner();
 
 } // namespace velto::admin

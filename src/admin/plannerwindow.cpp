@@ -11,6 +11,7 @@
 #include "kit/datefield.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "reports/charts/salesfigures.h"
 #include "state/programstate.h"
 
 #include <QAbstractItemView>
@@ -103,8 +104,6 @@ void PlannerEntryDialog::save()
 
 namespace {
 
-const char *const monthNames[] = { "Siječanj", "Veljača", "Ožujak", "Travanj", "Svibanj", "Lipanj", "Srpanj",
-    "Kolovoz", "Rujan", "Listopad", "Studeni", "Prosinac" };
 constexpr int firstYear = 1900;
 constexpr int lastYear = 2100;
 
@@ -188,8 +187,7 @@ PlannerWindow::PlannerWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Planer"));
     monthList->setObjectName(QStringLiteral("Combo1"));
     monthList->setToolTip(QStringLiteral("Izaberite mjesec"));
-    for (const char *name : monthNames)
-        monthList->addItem(QString::fromUtf8(name));
+    monthList->addItems(reports::monthNames());
     yearList->setObjectName(QStringLiteral("Combo2"));
     yearList->setToolTip(QStringLiteral("Izaberite godinu"));
     for (int year = firstYear; year <= lastYear; ++year)

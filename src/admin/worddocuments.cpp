@@ -144,97 +144,108 @@ const XmlTextParts &xmlTextParts(WordTemplateFormat format)
 // Stands between the texts of a paragraph that a placeholder cannot span.
 constexpr char16_t textBreak = 0xffff;
 
-// A text part filled in two readings: the first gathers the character data
-// of each paragraph (the spans or runs of one paragraph joined) and fills
-// the joined text, putting a value into the piece where its placeholder
-// begins and taking the placeholder's rest out of the pieces after; the
-// second writes the part again, token by token, with the pieces' new text.
-QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const PlaceholderPattern &pattern,
-    bool officeOpenXml, const QString &partName, const QString &templateName)
+Error invalidXmlPart(const QXmlStreamReader &reader, const QString &partName, const QString &templateName)
 {
-    const auto invalid = [&](const QXmlStreamReader &reader) {
-        return Error(QStringLiteral("Predložak %1 nije ispravan: dio %2 nije ispravan XML (redak %3: %4).")
-                         .arg(QDir::toNativeSeparators(templateName), partName)
-                         .arg(reader.lineNumber())
-                         .arg(reader.errorString()));
-    };
-    struct Piece
+    return Error(QStringLiteral("Predložak %1 nije ispravan: dio %2 nije ispravan XML (redak %3: %4).")
+                     .arg(QDir::toNativeSeparators(templateName), partName)
+                     .arg(reader.lineNumber())
+                     .arg(reader.errorString()));
+}
+
+// The character data of a text part as read: every token in order, the
+// ordinal of the element holding each, and each paragraph's text joined
+// from its fragments (the spans or runs of one paragraph), a textBreak
+// wherever a placeholder cannot go on.
+struct XmlPartText
+{
+    struct Fragment
     {
         qsizetype segment;
-        qsizetype begin;
+        qsizetype begin; // where its text begins in the paragraph's joined text
     };
     struct Paragraph
     {
         QString joined;
-        QList<Piece> pieces;
+        QList<Fragment> fragments;
     };
+    QList<QString> segments;
+    QList<qsizetype> segmentElement;
+    QList<Paragraph> paragraphs;
+};
+
+XmlPartText readXmlPartText(
+    const QByteArray &xml, const XmlTextParts &parts, const QString &partName, const QString &templateName)
+{
     struct Open
     {
         qsizetype element;
         bool text;
     };
-    QList<QString> segments; // every character data token, as read
-    QList<qsizetype> segmentElement; // the ordinal of the element holding it
-    QList<Paragraph> paragraphs;
-    {
-        QXmlStreamReader reader(xml);
-        QList<Open> open;
-        QList<qsizetype> openParagraphs;
-        qsizetype elements = 0;
-        const auto addBreak = [&] {
-            if (!openParagraphs.isEmpty())
-                paragraphs[openParagraphs.last()].joined += QChar(textBreak);
-        };
-        while (!reader.atEnd()) {
-            switch (reader.readNext()) {
-            case QXmlStreamReader::StartElement: {
-                const bool ours = reader.namespaceUri() == parts.ns;
-                const QString name = reader.name().toString();
-                open.append({ ++elements, ours && (parts.textElement.isEmpty() || name == parts.textElement) });
-                if (ours && parts.paragraphs.contains(name)) {
-                    addBreak();
-                    openParagraphs.append(paragraphs.size());
-                    paragraphs.append(Paragraph {});
-                } else if (ours && parts.breaks.contains(name)) {
-                    addBreak();
-                }
-                break;
+    XmlPartText read;
+    QXmlStreamReader reader(xml);
+    QList<Open> open;
+    QList<qsizetype> openParagraphs;
+    qsizetype elements = 0;
+    const auto addBreak = [&] {
+        if (!openParagraphs.isEmpty())
+            read.paragraphs[openParagraphs.last()].joined += QChar(textBreak);
+    };
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            const bool ours = reader.namespaceUri() == parts.ns;
+            const QString name = reader.name().toString();
+            open.append({ ++elements, ours && (parts.textElement.isEmpty() || name == parts.textElement) });
+            if (ours && parts.paragraphs.contains(name)) {
+                addBreak();
+                openParagraphs.append(read.paragraphs.size());
+                read.paragraphs.append(XmlPartText::Paragraph {});
+            } else if (ours && parts.breaks.contains(name)) {
+                addBreak();
             }
-            case QXmlStreamReader::EndElement:
-                if (reader.namespaceUri() == parts.ns && parts.paragraphs.contains(reader.name().toString())
-                    && !openParagraphs.isEmpty()) {
-                    openParagraphs.removeLast();
-                    addBreak();
-                }
-                if (!open.isEmpty())
-                    open.removeLast();
-                break;
-            case QXmlStreamReader::Characters:
-                if (!openParagraphs.isEmpty() && !open.isEmpty() && open.last().text) {
-                    Paragraph &paragraph = paragraphs[openParagraphs.last()];
-                    paragraph.pieces.append({ segments.size(), paragraph.joined.size() });
-                    paragraph.joined += reader.text();
-                }
-                segments.append(reader.text().toString());
-                segmentElement.append(open.isEmpty() ? 0 : open.last().element);
-                break;
-            default:
-                break;
-            }
+            break;
         }
-        if (reader.hasError())
-            throw invalid(reader);
+        case QXmlStreamReader::EndElement:
+            if (reader.namespaceUri() == parts.ns && parts.paragraphs.contains(reader.name().toString())
+                && !openParagraphs.isEmpty()) {
+                openParagraphs.removeLast();
+                addBreak();
+            }
+            if (!open.isEmpty())
+                open.removeLast();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!openParagraphs.isEmpty() && !open.isEmpty() && open.last().text) {
+                XmlPartText::Paragraph &paragraph = read.paragraphs[openParagraphs.last()];
+                paragraph.fragments.append({ read.segments.size(), paragraph.joined.size() });
+                paragraph.joined += reader.text();
+            }
+            read.segments.append(reader.text().toString());
+            read.segmentElement.append(open.isEmpty() ? 0 : open.last().element);
+            break;
+        default:
+            break;
+        }
     }
+    if (reader.hasError())
+        throw invalidXmlPart(reader, partName, templateName);
+    return read;
+}
 
-    // The new text of the pieces of each paragraph that holds a placeholder.
+// The new text of the fragments that hold a placeholder, by their segment:
+// a value goes into the fragment where its placeholder begins, and the
+// placeholder's rest is taken out of the fragments after. `changedElements`
+// gets the elements holding them.
+QHash<qsizetype, QString> filledFragments(
+    const XmlPartText &read, const PlaceholderPattern &pattern, QSet<qsizetype> &changedElements)
+{
+    struct Found
+    {
+        qsizetype begin, end;
+        QString value;
+    };
     QHash<qsizetype, QString> filled;
-    QSet<qsizetype> changedElements;
-    for (const Paragraph &paragraph : std::as_const(paragraphs)) {
-        struct Found
-        {
-            qsizetype begin, end;
-            QString value;
-        };
+    for (const XmlPartText::Paragraph &paragraph : read.paragraphs) {
         QList<Found> found;
         for (QRegularExpressionMatchIterator it = pattern.regex().globalMatch(paragraph.joined); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
@@ -243,21 +254,21 @@ QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const P
         if (found.isEmpty())
             continue;
         qsizetype next = 0; // the first placeholder not yet wholly passed
-        for (const Piece &piece : paragraph.pieces) {
-            const QString &text = segments.at(piece.segment);
-            const qsizetype end = piece.begin + text.size();
+        for (const XmlPartText::Fragment &fragment : paragraph.fragments) {
+            const QString &text = read.segments.at(fragment.segment);
+            const qsizetype end = fragment.begin + text.size();
             QString result;
-            qsizetype at = piece.begin;
+            qsizetype at = fragment.begin;
             while (at < end) {
                 while (next < found.size() && found.at(next).end <= at)
                     ++next;
                 if (next == found.size() || found.at(next).begin >= end) {
-                    result += QStringView(text).mid(at - piece.begin);
+                    result += QStringView(text).mid(at - fragment.begin);
                     break;
                 }
                 const Found &placeholder = found.at(next);
                 if (placeholder.begin > at) {
-                    result += QStringView(text).mid(at - piece.begin, placeholder.begin - at);
+                    result += QStringView(text).mid(at - fragment.begin, placeholder.begin - at);
                     at = placeholder.begin;
                 }
                 if (placeholder.begin == at)
@@ -265,14 +276,20 @@ QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const P
                 at = std::min(end, placeholder.end);
             }
             if (result != text) {
-                filled.insert(piece.segment, result);
-                changedElements.insert(segmentElement.at(piece.segment));
+                filled.insert(fragment.segment, result);
+                changedElements.insert(read.segmentElement.at(fragment.segment));
             }
         }
     }
-    if (filled.isEmpty())
-        return xml;
+    return filled;
+}
 
+// The part written again token by token, the filled fragments in place of
+// their character data.
+QByteArray rewriteXmlPart(const QByteArray &xml, const QHash<qsizetype, QString> &filled,
+    const QSet<qsizetype> &changedElements, bool officeOpenXml, const QString &partName,
+    const QString &templateName)
+{
     QByteArray written;
     QXmlStreamReader reader(xml);
     QXmlStreamWriter writer(&written);
@@ -345,11 +362,25 @@ QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const P
         }
     }
     if (reader.hasError())
-        throw invalid(reader);
+        throw invalidXmlPart(reader, partName, templateName);
     if (writer.hasError())
         throw Error(QStringLiteral("Dokument od predloška %1 nije moguće napraviti: dio %2 nije zapisan.")
                         .arg(QDir::toNativeSeparators(templateName), partName));
     return written;
+}
+
+// A text part filled in two readings: the first finds the placeholders in
+// each paragraph's joined text, the second writes the part again with the
+// fragments' new text. A part with no placeholder stays byte for byte.
+QByteArray fillXmlPart(const QByteArray &xml, const XmlTextParts &parts, const PlaceholderPattern &pattern,
+    bool officeOpenXml, const QString &partName, const QString &templateName)
+{
+    const XmlPartText read = readXmlPartText(xml, parts, partName, templateName);
+    QSet<qsizetype> changedElements;
+    const QHash<qsizetype, QString> filled = filledFragments(read, pattern, changedElements);
+    if (filled.isEmpty())
+        return xml;
+    return rewriteXmlPart(xml, filled, changedElements, officeOpenXml, partName, templateName);
 }
 
 bool isTextPart(WordTemplateFormat format, const QString &name)
@@ -365,6 +396,32 @@ struct ZipDiscard
     void operator()(zip_t *archive) const { zip_discard(archive); }
 };
 using ZipArchive = std::unique_ptr<zip_t, ZipDiscard>;
+
+// The bytes of an archive's entry of the size given; null when it cannot
+// be read whole.
+QByteArray entryBytes(zip_t *archive, zip_uint64_t index, zip_uint64_t size)
+{
+    zip_file_t *entry = zip_fopen_index(archive, index, 0);
+    if (!entry)
+        return {};
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    const zip_int64_t read = zip_fread(entry, bytes.data(), size);
+    zip_fclose(entry);
+    return read == zip_int64_t(size) ? bytes : QByteArray();
+}
+
+// What a source holds, read from its start; null when it cannot be read
+// whole.
+QByteArray sourceBytes(zip_source_t *source)
+{
+    zip_stat_t stat;
+    if (zip_source_stat(source, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(source) != 0)
+        return {};
+    QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t read = zip_source_read(source, bytes.data(), stat.size);
+    zip_source_close(source);
+    return read == zip_int64_t(stat.size) ? bytes : QByteArray();
+}
 
 } // namespace
 
@@ -574,13 +631,8 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
         } else if (mimetype || isTextPart(format, name)) {
             if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(largestTemplate))
                 throw Error(QStringLiteral("Predložak %1 je prevelik.").arg(shown));
-            zip_file_t *part = zip_fopen_index(in.get(), index, 0);
-            if (!part)
-                throw archiveFailed(in.get());
-            QByteArray bytes(qsizetype(stat.size), Qt::Uninitialized);
-            const zip_int64_t read = zip_fread(part, bytes.data(), stat.size);
-            zip_fclose(part);
-            if (read != zip_int64_t(stat.size))
+            QByteArray bytes = entryBytes(in.get(), index, stat.size);
+            if (bytes.isNull())
                 throw archiveFailed(in.get());
             if (!mimetype) {
                 bytes = fillXmlPart(bytes, parts, pattern, format == WordTemplateFormat::OfficeOpenXml, name,
@@ -620,14 +672,8 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
         throw archiveFailed(out.get());
     (void)out.release();
 
-    QByteArray written;
-    zip_stat_t stat;
-    if (zip_source_stat(target, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) || zip_source_open(target) != 0)
-        throw zipFailed(QStringLiteral("Dokument nije moguće napraviti od predloška"), zip_source_error(target));
-    written.resize(qsizetype(stat.size));
-    const zip_int64_t read = zip_source_read(target, written.data(), stat.size);
-    zip_source_close(target);
-    if (read != zip_int64_t(stat.size))
+    const QByteArray written = sourceBytes(target);
+    if (written.isNull())
         throw zipFailed(QStringLiteral("Dokument nije moguće napraviti od predloška"), zip_source_error(target));
     return written;
 }
@@ -717,7 +763,12 @@ QString wordDocumentFile(db::Database &db, const WordDocumentKey &key)
 
 void ObrisiWordDokument(db::Database &db, const WordDocumentKey &key)
 {
+    // The row goes first, under the write lock, and the file only once the
+    // row could go: a row that cannot be deleted keeps its file, and a file
+    // that cannot be deleted keeps its row, the deletion undone.
+    db::Transaction transaction(db);
     const QString path = wordDocumentFile(db, key);
+    db.exec(QStringLiteral("DELETE FROM WordDokumenti") + wordDocumentByKey, wordDocumentKeyValues(key));
     QFile file(path);
     if (path.isEmpty() || !file.exists())
         throw Error(QStringLiteral("Ne postoji datoteka dokumenta %1. Dokument nije izbrisan.")
@@ -727,8 +778,6 @@ void ObrisiWordDokument(db::Database &db, const WordDocumentKey &key)
             QStringLiteral("Datoteku dokumenta %1 nije moguće izbrisati%2. Dokument nije izbrisan.")
                 .arg(QDir::toNativeSeparators(path),
                     file.error() == QFileDevice::NoError ? QString() : QStringLiteral(": ") + file.errorString()));
-    db::Transaction transaction(db);
-    db.exec(QStringLiteral("DELETE FROM WordDokumenti") + wordDocumentByKey, wordDocumentKeyValues(key));
     transaction.commit();
 }
 

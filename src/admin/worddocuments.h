@@ -152,8 +152,9 @@ struct WordDocumentKey
 // dokument." when the register holds no such row.
 QString wordDocumentFile(db::Database &db, const WordDocumentKey &key);
 
-// Deletes the document's file and then its register row. A file that
-// cannot be deleted (or is not there) keeps the row: velto::Error says so.
+// Deletes the document's register row and its file together. A file that
+// cannot be deleted (or is not there) keeps the row, and a row that cannot
+// be deleted keeps the file: velto::Error says so.
 void ObrisiWordDokument(db::Database &db, const WordDocumentKey &key);
 
 } // namespace velto::admin

@@ -1,6 +1,7 @@
 #include "admin/worddocumentswindow.h"
 
 #include "admin/worddocuments.h"
+#include "admin/wordtemplateeditor.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -20,15 +21,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QTextEdit>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace velto::admin {
 
@@ -43,60 +41,6 @@ QPushButton *wordButton(const char *caption, const char *name, const char *hint,
 }
 
 } // namespace
-
-WordTemplateEditor::WordTemplateEditor(const QString &path, const QString &html, QWidget *parent)
-    : QDialog(parent)
-    , textEdit(new QTextEdit(this))
-    , saveButton(wordButton("Spremi", "Command1", "Kliknite ovdje za spremanje predloška", this))
-    , closeButton(wordButton("Zatvori", "Command2", "Kliknite ovdje za zatvaranje predloška", this))
-    , m_path(path)
-{
-    setObjectName(QStringLiteral("WordTemplateEditor"));
-    setWindowTitle(QStringLiteral("Predložak - %1").arg(QDir::toNativeSeparators(path)));
-    textEdit->setObjectName(QStringLiteral("Text1"));
-    textEdit->setAcceptRichText(true);
-    textEdit->setHtml(html);
-    textEdit->document()->setModified(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(saveButton);
-    buttons->addWidget(closeButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(textEdit, 1);
-    layout->addLayout(buttons);
-    resize(900, 600);
-    connect(saveButton, &QPushButton::clicked, this, [this] {
-        if (save())
-            textEdit->setFocus();
-    });
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    textEdit->setFocus();
-}
-
-bool WordTemplateEditor::save()
-{
-    try {
-        saveWordTemplate(m_path, textEdit->toHtml());
-    } catch (const Error &error) {
-        kit::showError(this, error);
-        return false;
-    }
-    textEdit->document()->setModified(false);
-    return true;
-}
-
-void WordTemplateEditor::done(int result)
-{
-    // Changes are never dropped by a stray Enter: saving is the default.
-    if (textEdit->document()->isModified()) {
-        const int answer
-            = kit::choose(this, windowTitle(), QStringLiteral("Predložak je promijenjen. Spremiti promjene?"),
-                { QStringLiteral("Da"), QStringLiteral("Ne"), QStringLiteral("Odustani") });
-        if (answer == 2 || (answer == 0 && !save()))
-            return;
-    }
-    QDialog::done(result);
-}
 
 WordDocumentsWindow::WordDocumentsWindow(QWidget *parent)
     : QWidget(parent)

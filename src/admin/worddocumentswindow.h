@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QWidget>
 
 #include <memory>
@@ -8,7 +7,6 @@
 
 class QPushButton;
 class QSqlQueryModel;
-class QTextEdit;
 
 namespace velto::db {
 class Database;
@@ -21,28 +19,6 @@ class BoundGrid;
 namespace velto::admin {
 
 struct WordDocumentKey;
-
-// A document type's template in an editor of the program's own: the
-// template is rich text only this program reads and writes as it is meant.
-// "Spremi" writes it; closing with changes unsaved asks first.
-class WordTemplateEditor : public QDialog
-{
-    Q_OBJECT
-public:
-    // An empty template when the file is not there yet.
-    WordTemplateEditor(const QString &path, const QString &html, QWidget *parent = nullptr);
-
-    QTextEdit *const textEdit; // Text1
-    QPushButton *const saveButton; // Command1
-    QPushButton *const closeButton; // Command2
-
-    bool save();
-
-    void done(int result) override;
-
-private:
-    QString m_path;
-};
 
 // "Word dokumenti": numbered documents for a partner made from the
 // templates of their types, listed for the current warehouse and year,

@@ -59,6 +59,23 @@ QString storedDefinition(Database &db, const QString &type, const QString &name)
         .toString();
 }
 
+// Where a quoted name or text, or a comment, that begins at `i` ends: the
+// place of its last character (a line comment's line end); `i` itself when
+// none begins there, -1 when one runs to the end unclosed.
+qsizetype endOfQuotedOrComment(const QString &sql, qsizetype i)
+{
+    const QChar c = sql[i];
+    if (c == u'"' || c == u'\'' || c == u'`' || c == u'[')
+        return sql.indexOf(c == u'[' ? QChar(u']') : c, i + 1);
+    if (c == u'-' && sql.mid(i, 2) == QLatin1String("--"))
+        return sql.indexOf(u'\n', i);
+    if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
+        const qsizetype close = sql.indexOf(QLatin1String("*/"), i + 2);
+        return close < 0 ? -1 : close + 1;
+    }
+    return i;
+}
+
 // Where the body of a CREATE TABLE statement begins and ends: the places
 // of its opening and closing parentheses, quotes and comments passed over.
 std::pair<qsizetype, qsizetype> tableBody(const QString &sql)
@@ -66,25 +83,15 @@ std::pair<qsizetype, qsizetype> tableBody(const QString &sql)
     qsizetype open = -1;
     int depth = 0;
     for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (c == u'"' || c == u'\'' || c == u'`' || c == u'[') {
-            const QChar close = c == u'[' ? QChar(u']') : c;
-            i = sql.indexOf(close, i + 1);
-            if (i < 0)
-                break;
-        } else if (c == u'-' && sql.mid(i, 2) == QLatin1String("--")) {
-            i = sql.indexOf(u'\n', i);
-            if (i < 0)
-                break;
-        } else if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
-            i = sql.indexOf(QLatin1String("*/"), i + 2);
-            if (i < 0)
-                break;
-            ++i;
-        } else if (c == u'(') {
+        const qsizetype passed = endOfQuotedOrComment(sql, i);
+        if (passed < 0)
+            break;
+        if (passed != i) {
+            i = passed;
+        } else if (sql[i] == u'(') {
             if (depth++ == 0 && open < 0)
                 open = i;
-        } else if (c == u')') {
+        } else if (sql[i] == u')') {
             if (--depth == 0 && open >= 0)
                 return {open, i};
         }
@@ -102,17 +109,11 @@ QStringList bodyDefinitions(const QString &sql)
     int depth = 0;
     for (qsizetype i = open + 1; i < close; ++i) {
         const QChar c = sql[i];
-        if (c == u'"' || c == u'\'' || c == u'`' || c == u'[') {
-            const QChar closing = c == u'[' ? QChar(u']') : c;
-            const qsizetype end = sql.indexOf(closing, i + 1);
-            current += sql.mid(i, end - i + 1);
-            i = end;
-        } else if (c == u'-' && sql.mid(i, 2) == QLatin1String("--")) {
-            i = sql.indexOf(u'\n', i);
-            current += u' ';
-        } else if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
-            i = sql.indexOf(QLatin1String("*/"), i + 2) + 1;
-            current += u' ';
+        const qsizetype passed = endOfQuotedOrComment(sql, i);
+        if (passed != i) {
+            // Inside the body every quote and comment is closed.
+            current += c == u'-' || c == u'/' ? QStringView(u" ") : QStringView(sql).mid(i, passed - i + 1);
+            i = passed;
         } else if (c == u',' && depth == 0) {
             definitions << current.simplified();
             current.clear();
@@ -289,8 +290,8 @@ void addMissingReferences(Database &company, Database &templateDb, QStringList &
             if (orphans == 0)
                 relations << relation;
             else
-                changes << QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana: %3 redaka upućuje na retke "
-                                          "koji ne postoje.")
+                changes << QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana jer neki retci upućuju na "
+                                          "retke koji ne postoje (broj redaka: %3).")
                                .arg(table, relation.table)
                                .arg(orphans);
         }

@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -101,13 +102,14 @@ TEST_F(PlanerTest, FindsEntriesOnlyOnTheirOwnDay)
 TEST_F(PlanerTest, StartOfWorkOpensThePlannerOnlyWhenTodayHasEntries)
 {
     QMdiArea area;
+    setChildArea(&area);
     upisi(danas.addDays(1), QStringLiteral("08:00"), QStringLiteral("Sutra"));
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     EXPECT_TRUE(area.subWindowList().isEmpty()) << "tomorrow's entry is not today's";
 
     upisi(danas, QStringLiteral("14:00"), QStringLiteral("Poslijepodne"));
     upisi(danas, QStringLiteral("08:30"), QStringLiteral("Jutro"));
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     ASSERT_EQ(area.subWindowList().size(), 1);
     auto *window = qobject_cast<admin::PlannerWindow *>(area.subWindowList().first()->widget());
     ASSERT_NE(window, nullptr);
@@ -262,6 +264,42 @@ TEST_F(PlanerTest, EntriesAreChangedAndDeletedInPlace)
     EXPECT_EQ(stored(dan, "Opis").count(QStringLiteral("Premješteno")), 1);
 }
 
+// A change that cannot be made throws and leaves the day's entries as they
+// were: a text too long, a day that is no day or not the entry's, and an
+// entry no longer holding what was read; a deletion of the last two alike.
+TEST_F(PlanerTest, AChangeThatCannotBeMadeLeavesTheEntries)
+{
+    const QDate dan(2024, 3, 5);
+    upisi(dan, QStringLiteral("09:00"), QStringLiteral("Sastanak"));
+    const admin::ZapisPlanera procitano{QStringLiteral("09:00"), QStringLiteral("09:00"), QStringLiteral("Sastanak")};
+    const admin::ZapisPlanera promijenjeno{QStringLiteral("09:00"), QStringLiteral("09:00"),
+                                           QStringLiteral("Premješteno")};
+    struct Case
+    {
+        const char *what;
+        QDate dan;
+        admin::ZapisPlanera procitano;
+        admin::ZapisPlanera novo;
+        bool deletionRefused;
+    };
+    const Case cases[] = {
+        {"time too long", dan, procitano,
+         {QString(admin::longestPlannerTime + 1, u'9'), procitano.vrijemeDo, procitano.opis}, false},
+        {"description too long", dan, procitano,
+         {procitano.vrijemeOd, procitano.vrijemeDo, QString(admin::longestPlannerText + 1, u'x')}, false},
+        {"no day", QDate(), procitano, promijenjeno, true},
+        {"another day", dan.addDays(1), procitano, promijenjeno, true},
+        {"changed meanwhile", dan, promijenjeno, procitano, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_THROW(admin::IzmijeniZapisPlanera(company.db(), c.dan, c.procitano, c.novo), Error) << c.what;
+        if (c.deletionRefused)
+            EXPECT_THROW(admin::ObrisiZapisPlanera(company.db(), c.dan, c.procitano), Error) << c.what;
+        EXPECT_EQ(stored(dan, "Opis"), QStringList{QStringLiteral("Sastanak")}) << c.what;
+        EXPECT_EQ(stored(dan, "\"Vrijeme od\""), QStringList{QStringLiteral("09:00")}) << c.what;
+    }
+}
+
 // The toolbar's planner comes to the front when it is open, keeping the
 // day it shows; a new one fills the main window's area.
 TEST_F(PlanerTest, ASecondOpeningKeepsTheOpenPlannerAndItsDay)
@@ -269,12 +307,13 @@ TEST_F(PlanerTest, ASecondOpeningKeepsTheOpenPlannerAndItsDay)
     QMdiArea area;
     area.resize(1000, 700);
     area.show();
-    QMdiSubWindow *first = admin::OtvoriPlaner(&area);
-    EXPECT_EQ(first->geometry(), QRect(QPoint(0, 0), area.viewport()->size()));
-    auto *window = qobject_cast<admin::PlannerWindow *>(first->widget());
+    setChildArea(&area);
+    auto *window = qobject_cast<admin::PlannerWindow *>(admin::OtvoriPlaner());
     ASSERT_TRUE(window);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList().first()->geometry(), QRect(QPoint(0, 0), area.viewport()->size()));
     window->showDay(QDate(2024, 3, 5));
-    EXPECT_EQ(admin::OtvoriPlaner(&area), first);
+    EXPECT_EQ(admin::OtvoriPlaner(), window);
     EXPECT_EQ(area.subWindowList().size(), 1);
     EXPECT_EQ(window->shownDay(), QDate(2024, 3, 5));
 }
@@ -283,12 +322,13 @@ TEST_F(PlanerTest, AnUnreadableCompanyIsReportedAndNothingOpens)
 {
     state().PutanjaBaze = QDir(company.dir()).filePath(QStringLiteral("nema.mdb"));
     QMdiArea area;
+    setChildArea(&area);
     bool told = false;
     test::whenModalShown([&told](QWidget *box) {
         told = qobject_cast<QMessageBox *>(box) != nullptr;
         QTest::keyClick(box, Qt::Key_Return);
     });
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     EXPECT_TRUE(told);
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }

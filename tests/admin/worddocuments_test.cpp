@@ -1,5 +1,6 @@
 #include "admin/worddocuments.h"
 #include "admin/worddocumentswindow.h"
+#include "admin/wordtemplateeditor.h"
 #include "core/documentrows.h"
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
@@ -568,7 +569,7 @@ TEST_F(WordDocuments, TheListHoldsTheWarehouseAndYearWithTheirTypesAndPartners)
     EXPECT_EQ(documentFiles().size(), 4);
 }
 
-TEST_F(WordDocuments, DeletingTakesTheFileThenTheRowAndKeepsTheRowOfAFileThatStays)
+TEST_F(WordDocuments, DeletingTakesTheRowAndTheFileTogetherOrNeither)
 {
     const admin::MadeWordDocument first = make(1);
     const admin::MadeWordDocument second = make(1);
@@ -587,6 +588,19 @@ TEST_F(WordDocuments, DeletingTakesTheFileThenTheRowAndKeepsTheRowOfAFileThatSta
     ASSERT_TRUE(QDir().mkpath(QDir(second.file).filePath(QStringLiteral("otvoreno"))));
     EXPECT_THROW(admin::ObrisiWordDokument(company.db(), secondKey), Error);
     EXPECT_EQ(listed(test::skladiste, test::godina), QStringList({ "Ponuda 2 Gradnja d.o.o." }));
+
+    // A row that cannot be deleted (another user's lock) keeps its file.
+    const admin::MadeWordDocument third = make(1);
+    {
+        test::RefusedWrites refused(company.db(), QStringLiteral("DELETE"), QStringLiteral("WordDokumenti"),
+            QStringLiteral("1 = 1"), QStringLiteral("zaključano"));
+        EXPECT_THROW(admin::ObrisiWordDokument(company.db(),
+                         admin::WordDocumentKey { test::skladiste, test::godina, 1, third.broj, third.file }),
+            Error);
+    }
+    EXPECT_TRUE(QFile::exists(third.file));
+    EXPECT_EQ(listed(test::skladiste, test::godina),
+        QStringList({ "Ponuda 2 Gradnja d.o.o.", "Ponuda 3 Gradnja d.o.o." }));
 }
 
 TEST_F(WordDocuments, TheWindowMakesListsOpensAndDeletesDocuments)

@@ -185,8 +185,8 @@ TEST(AlignStructure, AnOlderCompanyGetsTheReferencesBetweenItsTables)
     const int deleted
         = int(db.insert(QStringLiteral("INSERT INTO KONTAKTI (PARTNER, NAPOMENA, TIP_KONTAKTA) VALUES (1, 'Obrisan', 1)")));
     db.exec(QStringLiteral("DELETE FROM KONTAKTI WHERE SIFRA = ?"), {deleted});
-    const QString orphanLine = QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana: 1 redaka upućuje na retke "
-                                              "koji ne postoje.")
+    const QString orphanLine = QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana jer neki retci upućuju "
+                                              "na retke koji ne postoje (broj redaka: 1).")
                                    .arg(kept(db, "KONTAKTI"), kept(db, "KONTAKTI_TIPOVI_UPISA"));
 
     const QStringList changes = velto::db::alignStructure(db, templ.db());
