@@ -2,10 +2,10 @@
 // work it is made of: VACUUM INTO a copy and gcab packing it.
 
 #include "company.h"
+#include "wholerun.h"
 
 #include "admin/maintenance.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -43,34 +43,16 @@ void BackUpCompanyIntoCabinet(benchmark::State &state)
 {
     const bench::BenchCompany company(bench::sizeOf(state));
     QTemporaryDir out;
-    double programMs = 0;
-    double rawMs = 0;
-    for (auto _ : state) {
-        const QString archive = out.filePath(QStringLiteral("kopija.cab"));
-        QElapsedTimer timer;
-        timer.start();
-        admin::KopijaBazeUArhivu(company.path(), archive);
-        programMs += timer.elapsed();
-
-        state.PauseTiming();
-        QFile::remove(archive);
-        const QString copy = out.filePath(QStringLiteral("firma.mdb"));
-        QElapsedTimer raw;
-        raw.start();
-        const bool ok = rawBackup(company.path(), copy, archive);
-        rawMs += raw.elapsed();
-        QFile::remove(copy);
-        QFile::remove(archive);
-        state.ResumeTiming();
-        if (!ok) {
-            state.SkipWithError("VACUUM INTO or gcab failed");
-            return;
-        }
-    }
-    const double n = double(state.iterations());
-    state.counters["program_ms"] = programMs / n;
-    state.counters["raw_ms"] = rawMs / n;
-    state.counters["ratio"] = rawMs > 0 ? programMs / rawMs : 0;
+    const QString archive = out.filePath(QStringLiteral("kopija.cab"));
+    const QString copy = out.filePath(QStringLiteral("firma.mdb"));
+    bench::compareWholeRuns(state,
+        { [&] { admin::KopijaBazeUArhivu(company.path(), archive); }, [&] { QFile::remove(archive); },
+            [&] { return rawBackup(company.path(), copy, archive); },
+            [&] {
+                QFile::remove(copy);
+                QFile::remove(archive);
+            },
+            "VACUUM INTO or gcab failed" });
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // A composite article of 50 components accepted on an invoice and at the
 // till (its components priced from their lots and written as one line
-// each, held on their lots, in one transaction), and the purchase cost of
-// a 50-part bill over the large company's lots, each beside the raw
-// statements doing the same reads and writes.
+// each with its packaging, held on their lots, in one transaction), and
+// the purchase cost of a 50-part bill over the large company's lots, each
+// beside the raw statements doing the same reads and writes.
 
 #include "openedcompany.h"
 
@@ -110,6 +110,12 @@ void AcceptACompositeArticle(benchmark::State &state)
                     { sifra });
                 c.raw.run(QStringLiteral("SELECT G.STOPA, G.NAZIV FROM ARTIKLI A LEFT JOIN GRUPE_POREZA G "
                                          "ON G.SIFRA = A.GRUPA_P WHERE A.SIFRA = ?"),
+                    { sifra });
+                // The article's packaging, which the line carries with it.
+                c.raw.run(QStringLiteral("SELECT AMBALAZA.SIFRA, ARTIKLI_AMBALAZA.KOLICINA, AMBALAZA.CIJENA "
+                                         "FROM ARTIKLI_AMBALAZA INNER JOIN AMBALAZA "
+                                         "ON ARTIKLI_AMBALAZA.AMBALAZA = AMBALAZA.SIFRA "
+                                         "WHERE ARTIKLI_AMBALAZA.Artikal = ? ORDER BY AMBALAZA.SIFRA"),
                     { sifra });
                 c.raw.run(QStringLiteral("SELECT 1 FROM STAVKE_RACUNA_PRIVREMENO WHERE SKLADISTE = ? AND IRA = 1 "
                                          "AND GODINA = 2026 AND BROJ_RACUNA = 1 AND TIP_STAVKE = 'ART' AND SIFRA = ? "

@@ -2,9 +2,8 @@
 // deleted as the specifikacija window and the list of specifikacije do it,
 // every tenth line at a price above its lot's so that the posting levels
 // them in a price change of 50 rows: beside the raw statements reading and
-// writing the same rows. The raw statements run in a transaction that is
-// rolled back, so that the same rows serve every round; a rollback costs
-// less than the program's commit, which the ratio carries.
+// writing the same rows, committed as the program commits them, each round
+// under a number of its own or on a specifikacija of its own.
 
 #include "wholesaleinvoice.h"
 
@@ -114,17 +113,18 @@ QStringList key(qint64 primka, qint64 sifra)
     return { QString::number(primka), QString::number(sifra) };
 }
 
-// Each lot's prices read and its quantity written.
-void throughTheLots(bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots)
+// Each lot's prices read and its quantity written: a unit taken off
+// (`unit` -1) or given back (1).
+void throughTheLots(bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots, int unit)
 {
     for (const auto &[primka, sifra] : lots) {
         raw.run(QStringLiteral("SELECT \"VELEPRODAJNA CIJENA\", \"NABAVNA CIJENA\", KOLICINA FROM NABAVE "
                                "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
             key(primka, sifra));
-        raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 0, KOLICINA_PRIVREMENO = "
-                               "KOLICINA_PRIVREMENO + 0 WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? "
+        raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + ?, KOLICINA_PRIVREMENO = "
+                               "KOLICINA_PRIVREMENO + ? WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? "
                                "AND SIFRA_ARTIKLA = ?"),
-            key(primka, sifra));
+            QStringList { QString::number(unit), QString::number(unit) } + key(primka, sifra));
     }
 }
 
@@ -159,16 +159,17 @@ void goodsBack(bench::Raw &raw, const sales::PostedItemisation &s, const QList<s
         raw.run(QStringLiteral("SELECT STARA_CIJENA FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = 1 AND GODINA = 2026 "
                                "AND BROJ_IZMJENE_CIJENA = ? AND BROJ_PRIMKE = ? AND ARTIKAL = ?"),
             QStringList { QString::number(s.izmjenaCijena) } + key(primka, sifra));
-    throughTheLots(raw, lots);
+    throughTheLots(raw, lots, 1);
 }
 
-// The lots of the levelled lines given their old selling price.
+// The lots of the levelled lines given their old selling price, a unit
+// below the one the levelling set.
 void oldPrices(bench::Raw &raw, const QList<std::pair<qint64, qint64>> &lots)
 {
     int line = 0;
     for (const auto &[primka, sifra] : lots)
         if (levelled(line++))
-            raw.run(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = \"VELEPRODAJNA CIJENA\" WHERE "
+            raw.run(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = \"VELEPRODAJNA CIJENA\" - 1 WHERE "
                                    "SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                 key(primka, sifra));
 }
@@ -181,64 +182,70 @@ void PostAnItemisation(benchmark::State &state)
     for (const QString &statement : stock::upitiDopunePoreznihGrupa())
         if (statement.startsWith(QStringLiteral("UPDATE STAVKE_SPECIFIKACIJA ")))
             fill = statement;
-    bench::compare(
+    int rawNumber = 90000;
+    bench::compareRounds(
         state,
         [&](bench::Untimed &untimed) {
             untimed([&] { itemisations.enter(); });
             itemisations.post();
         },
-        [&] {
+        [&](bench::Untimed &) {
             bench::Raw &raw = opened.raw;
+            const QStringList broj { QString::number(++rawNumber) };
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT STORNO FROM RACUNI WHERE SKLADISTE = 1 AND IRA = 2 AND GODINA = 2026 "
                                    "AND \"BROJ RACUNA\" = 7001"));
             raw.run(QStringLiteral("SELECT SKIDA FROM KNJIGE_IRA WHERE SIFRA = 2"));
             raw.run(QStringLiteral("SELECT 1 FROM SPECIFIKACIJE WHERE SKLADISTE = 1 AND GODINA = 2026 "
-                                   "AND BROJ_SPECIFIKACIJE = 99999"));
+                                   "AND BROJ_SPECIFIKACIJE = ?"),
+                broj);
             raw.run(QStringLiteral("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, "
-                                   "BROJ_SPECIFIKACIJE, DATUM) VALUES (1, 2026, 99999, 99999, '2026-03-10')"));
+                                   "BROJ_SPECIFIKACIJE, DATUM) VALUES (1, 2026, ?, ?, '2026-03-10')"),
+                broj + broj);
             int line = 0;
             for (const auto &[primka, sifra] : itemisations.lots())
                 if (levelled(line++))
                     raw.run(QStringLiteral("INSERT INTO STAVKE_IZMJENA_CIJENA (SKLADISTE, GODINA, "
                                            "BROJ_IZMJENE_CIJENA, BROJ_PRIMKE, ARTIKAL, KOLICINA, STARA_CIJENA, "
-                                           "NOVA_CIJENA) VALUES (1, 2026, 99999, ?, ?, 1, 10, 11)"),
-                        key(primka, sifra));
+                                           "NOVA_CIJENA) VALUES (1, 2026, ?, ?, ?, 1, 10, 11)"),
+                        broj + key(primka, sifra));
             bookRow(raw, QStringLiteral("IZMJENA CIJENA"), QStringLiteral("IZMJENA CIJENA (NIVELACIJA)"));
             bookRow(raw, QStringLiteral("SPECIFIKACIJA"), QStringLiteral("SPECIFIKACIJA"));
             raw.run(QStringLiteral("INSERT INTO SPECIFIKACIJE (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, DATUM, IRA, "
-                                   "GODINA_RACUNA, BROJ_RACUNA, RBR_TK, IZMJENA_CIJENA) VALUES (1, 2026, 99999, "
-                                   "'2026-03-10', 2, 2026, 7001, 0, 99999)"));
-            throughTheLots(raw, itemisations.lots());
+                                   "GODINA_RACUNA, BROJ_RACUNA, RBR_TK, IZMJENA_CIJENA) VALUES (1, 2026, ?, "
+                                   "'2026-03-10', 2, 2026, 7001, 0, ?)"),
+                broj + broj);
+            throughTheLots(raw, itemisations.lots(), -1);
             for (const auto &[primka, sifra] : itemisations.lots())
                 raw.run(QStringLiteral("INSERT INTO STAVKE_SPECIFIKACIJA (SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, "
                                        "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
-                                       "CIJENA, VRIJEDNOST) VALUES (1, 2026, 99999, ?, ?, 1, 6, 6, 10, 10)"),
-                    { QString::number(sifra), QString::number(primka) });
+                                       "CIJENA, VRIJEDNOST) VALUES (1, 2026, ?, ?, ?, 1, 6, 6, 10, 10)"),
+                    broj + QStringList { QString::number(sifra), QString::number(primka) });
             raw.run(fill);
-            raw.run(QStringLiteral("ROLLBACK"));
+            raw.run(QStringLiteral("COMMIT"));
         });
 }
 
 // Undoing a specifikacija posted for each round outside the timing: `undo`
 // takes the program's connection and its number. The raw statements,
-// begun and rolled back around `rawWork`, work on one posted before the
-// rounds: its goods back onto their lots and its levelled lots at their
-// old prices first.
+// begun and committed around `rawWork`, work on one posted the same way
+// for each of their rounds: its goods back onto their lots and its
+// levelled lots at their old prices first.
 template <typename Undo, typename RawWork> void compareUndoing(benchmark::State &state, Undo undo, RawWork rawWork)
 {
     bench::OpenedCompany opened(state, 2);
     Itemisations itemisations(opened.db, opened.size);
-    const sales::PostedItemisation spare = itemisations.enterAndPost();
-    bench::compare(
+    bench::compareRounds(
         state, [&](bench::Untimed &untimed) { undo(opened.db, itemisations.posted(untimed)); },
-        [&] {
+        [&](bench::Untimed &untimed) {
+            sales::PostedItemisation posted;
+            untimed([&] { posted = itemisations.enterAndPost(); });
             opened.raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-            goodsBack(opened.raw, spare, itemisations.lots());
+            goodsBack(opened.raw, posted, itemisations.lots());
             oldPrices(opened.raw, itemisations.lots());
-            rawWork(opened.raw, QStringList { QString::number(spare.broj) },
-                QStringList { QString::number(spare.izmjenaCijena) });
-            opened.raw.run(QStringLiteral("ROLLBACK"));
+            rawWork(opened.raw, QStringList { QString::number(posted.broj) },
+                QStringList { QString::number(posted.izmjenaCijena) });
+            opened.raw.run(QStringLiteral("COMMIT"));
         });
 }
 
@@ -275,7 +282,7 @@ void DeleteAnItemisation(benchmark::State &state)
                                    "AND BROJ_SPECIFIKACIJE = ? UNION SELECT RBR_TK FROM IZMJENE_CIJENA WHERE "
                                    "SKLADISTE = 1 AND GODINA = 2026 AND BROJ_IZMJENE_CIJENA = ?)"),
                 broj + izmjena);
-            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 0 "
+            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 1 "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND RBR > (SELECT RBR_TK FROM SPECIFIKACIJE "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_SPECIFIKACIJE = ?)"),
                 broj);

@@ -162,7 +162,8 @@ void Untimed::begin()
 {
     m_start = Clock::now();
     m_startCpu = threadSeconds();
-    m_state.PauseTiming();
+    if (m_state)
+        m_state->PauseTiming();
     m_begun = true;
 }
 
@@ -170,10 +171,32 @@ void Untimed::end()
 {
     if (!m_begun)
         return;
-    m_state.ResumeTiming();
+    if (m_state)
+        m_state->ResumeTiming();
     seconds += secondsSince(m_start);
     cpuSeconds += threadSeconds() - m_startCpu;
     m_begun = false;
+}
+
+void PartOfTheWork::start()
+{
+    m_start = Clock::now();
+    m_startCpu = threadSeconds();
+}
+
+void PartOfTheWork::stop()
+{
+    m_seconds += secondsSince(m_start);
+    m_cpuSeconds += threadSeconds() - m_startCpu;
+    ++m_parts;
+}
+
+void PartOfTheWork::state(benchmark::State &state, const std::string &name) const
+{
+    if (m_parts == 0)
+        return;
+    state.counters[name + "_ms"] = m_seconds * 1000 / m_parts;
+    state.counters[name + "_cpu_ms"] = m_cpuSeconds * 1000 / m_parts;
 }
 
 Timing timeEach(int n, const std::function<void(int run)> &work)
@@ -185,7 +208,17 @@ Timing timeEach(int n, const std::function<void(int run)> &work)
     return {secondsSince(start) * 1000 / n, (threadSeconds() - startCpu) * 1000 / n};
 }
 
-void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
+namespace {
+
+// The time and processor time of a round, in seconds.
+struct PerRound
+{
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+// The program's rounds, timed.
+PerRound programRounds(benchmark::State &state, const std::function<void(Untimed &)> &program)
 {
     Untimed untimed(state);
     double programSeconds = 0;
@@ -196,24 +229,56 @@ void compare(benchmark::State &state, const std::function<void(Untimed &)> &prog
         programSeconds += secondsSince(start);
     }
     const double iterations = double(state.iterations());
-    const double perProgram = (programSeconds - untimed.seconds) / iterations;
-    const double perProgramCpu = (threadSeconds() - programStartCpu - untimed.cpuSeconds) / iterations;
+    return { (programSeconds - untimed.seconds) / iterations,
+        (threadSeconds() - programStartCpu - untimed.cpuSeconds) / iterations };
+}
+
+void stateBoth(benchmark::State &state, const PerRound &program, const PerRound &raw)
+{
+    state.counters["program_ms"] = program.seconds * 1000;
+    state.counters["raw_ms"] = raw.seconds * 1000;
+    state.counters["ratio"] = program.seconds / raw.seconds;
+    state.counters["program_cpu_ms"] = program.cpuSeconds * 1000;
+    state.counters["raw_cpu_ms"] = raw.cpuSeconds * 1000;
+    state.counters["cpu_ratio"] = program.cpuSeconds / raw.cpuSeconds;
+}
+
+} // namespace
+
+void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw)
+{
+    const PerRound perProgram = programRounds(state, program);
+    const double iterations = double(state.iterations());
     int n = 0;
     const auto start = Clock::now();
     const double rawStartCpu = threadSeconds();
     double rawSeconds = 0;
+    Untimed untimed;
     do {
-        raw();
+        raw(untimed);
         ++n;
-    } while ((rawSeconds = secondsSince(start)) < std::min(0.5, perProgram * iterations) && n < 100000);
-    const double perRaw = rawSeconds / n;
-    const double perRawCpu = (threadSeconds() - rawStartCpu) / n;
-    state.counters["program_ms"] = perProgram * 1000;
-    state.counters["raw_ms"] = perRaw * 1000;
-    state.counters["ratio"] = perProgram / perRaw;
-    state.counters["program_cpu_ms"] = perProgramCpu * 1000;
-    state.counters["raw_cpu_ms"] = perRawCpu * 1000;
-    state.counters["cpu_ratio"] = perProgramCpu / perRawCpu;
+    } while ((rawSeconds = secondsSince(start) - untimed.seconds) < std::min(0.5, perProgram.seconds * iterations)
+        && n < 100000);
+    stateBoth(state, perProgram, { rawSeconds / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+}
+
+void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
+{
+    compare(state, program, [&](Untimed &) { raw(); });
+}
+
+void compareRounds(
+    benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw)
+{
+    const PerRound perProgram = programRounds(state, program);
+    const int n = int(state.iterations());
+    Untimed untimed;
+    const auto start = Clock::now();
+    const double rawStartCpu = threadSeconds();
+    for (int round = 0; round < n; ++round)
+        raw(untimed);
+    stateBoth(state, perProgram,
+        { (secondsSince(start) - untimed.seconds) / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
 }
 
 } // namespace velto::bench

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,8 +48,10 @@ class Untimed
 {
 public:
     explicit Untimed(benchmark::State &state)
-        : m_state(state)
+        : m_state(&state)
     { }
+    // Of the raw statements' side, which runs outside the benchmark's loop.
+    Untimed() = default;
     void operator()(const std::function<void()> &work);
     // The same, begun and ended apart: from a point inside the program's
     // work (a first paint) to the end of the iteration.
@@ -58,10 +61,28 @@ public:
     double cpuSeconds = 0;
 
 private:
-    benchmark::State &m_state;
+    benchmark::State *m_state = nullptr;
     std::chrono::steady_clock::time_point m_start;
     double m_startCpu = 0;
     bool m_begun = false;
+};
+
+// The time from the start of an iteration's work to a point inside it (a
+// print to its first page built), stated per iteration as the counters
+// `<name>_ms` and `<name>_cpu_ms`.
+class PartOfTheWork
+{
+public:
+    void start();
+    void stop();
+    void state(benchmark::State &state, const std::string &name) const;
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    double m_startCpu = 0;
+    double m_seconds = 0;
+    double m_cpuSeconds = 0;
+    int m_parts = 0;
 };
 
 // The arguments of a benchmark on a file and on a server: the articles of
@@ -93,5 +114,17 @@ Timing timeEach(int n, const std::function<void(int run)> &work);
 // same work for about as long, and states both and their ratio, by the
 // wall clock and by this thread's processor time.
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw);
+// The same where the raw statements need rows made first, as the
+// program's window makes them: what the raw side does in its Untimed is
+// left out of its time.
+void compare(
+    benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw);
+
+// The same for raw statements that cannot repeat on the same rows: each of
+// as many rounds as the program's makes what it works on (a document to
+// undo) outside its time, then runs and commits its statements as the
+// program does.
+void compareRounds(
+    benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw);
 
 } // namespace velto::bench

@@ -1,7 +1,7 @@
 // Posting a 30-line offer through its header: the number settled under the
 // write lock, the header, the window's lines moved into the offer's, in one
-// transaction, beside the raw statements that write the same rows straight
-// away.
+// transaction, beside the raw statements that write the same rows from
+// the same window's lines.
 
 #include "company.h"
 #include "measure.h"
@@ -69,13 +69,29 @@ void PostAnOffer(benchmark::State &state)
             });
             benchmark::DoNotOptimize(sales::KnjiziProdajniDokument(db, offer, header, settings));
         },
-        [&] {
+        [&](bench::Untimed &untimed) {
             static int rawBroj = 1000000;
             const QString number = QString::number(++rawBroj);
+            const QString code = QString::number(windowCode + 1);
+            // The window's lines, as the program's side has them.
+            untimed([&] {
+                for (int l = 1; l <= offerLines; ++l)
+                    raw.run(QStringLiteral(
+                                "INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", "
+                                "POREZ_IZNOS, UKUPNO_, OPIS, RBR_STAVKE, Multiuser_sifra) VALUES (1, 1, 2026, ?, "
+                                "'ART', ?, 0, 1, 3, 3, 25, 0.75, 3.75, '', ?, ?)"),
+                        { number, QString::number(1 + (l * 7919) % articles), QString::number(l), code });
+            });
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT 1 FROM PONUDE WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = 2026 "
                                    "AND \"BROJ RACUNA\" = ?"),
                 { number });
+            // The lots the lines hold, which the offer gives back: none.
+            raw.run(QStringLiteral("SELECT N.SKLADISTE FROM STAVKE_RACUNA_PRIVREMENO S JOIN NABAVE N ON "
+                                   "N.SKLADISTE = S.SKLADISTE AND N.GODINA = S.GODINA AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
+                                   "AND N.SIFRA_ARTIKLA = S.SIFRA WHERE S.TIP_STAVKE = 'ART' AND S.Multiuser_sifra = ?"),
+                { code });
             raw.run(QStringLiteral("SELECT MAX(RBR) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 "
                                    "AND GODINA = 2026"));
             raw.run(QStringLiteral("INSERT INTO PONUDE (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, "
@@ -85,13 +101,15 @@ void PostAnOffer(benchmark::State &state)
                                    "VALUES (1, 1, 2026, ?, '2026-03-10', 1, 2, 'Kupac d.o.o.', 'Ilica 1', 'Zagreb', "
                                    "'2026-03-10', ?, 15, '2026-03-25', 'virmanom', ?, 'HR1210010051863000160', 0)"),
                 { number, number, number });
-            for (int l = 1; l <= offerLines; ++l)
-                raw.run(
-                    QStringLiteral("INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+            // The window's lines move into the offer's.
+            raw.run(QStringLiteral("INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
                                    "SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, "
-                                   "UKUPNO_, OPIS, RBR_STAVKE) VALUES (1, 1, 2026, ?, 'ART', ?, 0, 1, 3, 3, 25, 0.75, "
-                                   "3.75, '', ?)"),
-                    { number, QString::number(1 + (l * 7919) % articles), QString::number(l) });
+                                   "UKUPNO_, OPIS, RBR_STAVKE) SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                   "SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, "
+                                   "UKUPNO_, OPIS, RBR_STAVKE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ? "
+                                   "ORDER BY RBR_STAVKE"),
+                { code });
+            raw.run(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { code });
             raw.run(QStringLiteral("COMMIT"));
         });
 }

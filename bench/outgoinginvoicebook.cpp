@@ -49,7 +49,7 @@ void rawBook(bench::Raw &raw)
                            " LEFT JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\""
                            " WHERE R.SKLADISTE = 1 AND R.IRA = ? AND R.GODINA = ? AND R.\"BROJ RACUNA\" >= 1"
                            " AND R.\"BROJ RACUNA\" <= ? AND R.DATUM >= ? AND R.DATUM <= ?"
-                           " GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\" ORDER BY R.RBR_IRA, R.\"BROJ RACUNA\"")
+                           " GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\", R.RBR_IRA, R.DATUM, P.NAZIV ORDER BY R.RBR_IRA, R.\"BROJ RACUNA\"")
                 .arg(sums.join(QStringLiteral(", "))),
         { QString::number(FullYear::ira), QString::number(FullYear::year), QString::number(FullYear::invoices),
             QStringLiteral("%1-01-01").arg(FullYear::year), QStringLiteral("%1-12-31").arg(FullYear::year) });

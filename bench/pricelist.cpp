@@ -33,7 +33,12 @@ void PriceListOfAGroup(benchmark::State &state)
     velto::state().PutanjaBaze = files.path();
     reports::ReportControl control;
     qsizetype pages = 0;
-    control.setPrinterOutput([&](const reports::Report &report) { pages = report.pages.size(); });
+    // A print builds every page.
+    control.setPrinterOutput([&](const reports::Report &report) {
+        pages = report.pages.size();
+        for (const reports::ReportPage &page : report.pages)
+            benchmark::DoNotOptimize(page.lines.size());
+    });
     const QString selection = reports::cjenikSelection({cjenikGrupa, std::nullopt, true}, false, cjenikGodina, 1);
     bench::compare(
         state,

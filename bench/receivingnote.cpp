@@ -1,7 +1,7 @@
 // Posting a receiving note of 30 articles on the large company, under each
 // stock method, beside the raw SQLite statements that write the same rows:
-// the header, the trade-book row, the lines and the lots, in one
-// transaction.
+// the number taken, the header, the trade-book row, the window's lines
+// copied into the note's and the lots, in one transaction.
 
 #include "company.h"
 #include "measure.h"
@@ -70,9 +70,21 @@ void PostReceivingNote(benchmark::State &state)
                     QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
             });
         },
-        [&] {
+        [&](bench::Untimed &untimed) {
             const QString broj = QString::number(++rawNote);
+            const QString code = QString::number(multiuser + 1);
+            // The window's lines, as the program's side has them.
+            untimed([&] {
+                raw.run(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { code });
+                for (int line = 0; line < linesPerNote; ++line)
+                    raw.run(QStringLiteral("INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, "
+                                           "TIP_STAVKE, SIFRA, KOLICINA, NABAVNA_CIJENA, CIJENA, RBR_STAVKE, "
+                                           "Multiuser_sifra) VALUES (1, 2026, 0, 'ART', ?, 5, 2, 3, ?, ?)"),
+                        { QString::number(articleOf(rawNote, line, articles)), QString::number(line + 1), code });
+            });
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+            // The next free number, taken at saving.
+            raw.run(QStringLiteral("SELECT MAX(\"BROJ PRIMKE\") FROM PRIMKE WHERE SKLADISTE = 1 AND GODINA = 2026"));
             raw.run(
                 QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"SIFRA DOBAVLJACA\", "
                                "\"DOKUMENT DOBAVLJACA\", RBR_TK, SkladisnaMetoda, VALUTA, TIP_PRIMKE) "
@@ -85,12 +97,17 @@ void PostReceivingNote(benchmark::State &state)
                                "SELECT 1, 2026, COALESCE(MAX(RBR), 0) + 1, 'PRIMKA', ?, '2026-03-10', 'PRIMKA', 100, "
                                "100 FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026"),
                 { broj });
+            // The window's lines become the note's, and each its lot.
+            raw.run(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
+                                   "KOLICINA, NABAVNA_CIJENA, CIJENA, RBR_STAVKE, GRUPA_POREZA, \"POREZ_%\") "
+                                   "SELECT SKLADISTE, GODINA, ?, TIP_STAVKE, SIFRA, KOLICINA, NABAVNA_CIJENA, CIJENA, "
+                                   "RBR_STAVKE, 'PDV', 25 FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                { broj, code });
+            raw.run(QStringLiteral("SELECT SIFRA, KOLICINA, NABAVNA_CIJENA, CIJENA FROM STAVKE_PRIMKE_PRIVREMENO "
+                                   "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART' ORDER BY RBR_STAVKE"),
+                { code });
             for (int line = 0; line < linesPerNote; ++line) {
                 const QString sifra = QString::number(articleOf(rawNote, line, articles));
-                raw.run(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
-                                       "KOLICINA, NABAVNA_CIJENA, CIJENA, RBR_STAVKE, GRUPA_POREZA, \"POREZ_%\") "
-                                       "VALUES (1, 2026, ?, 'ART', ?, 5, 2, 3, ?, 'PDV', 25)"),
-                    { broj, sifra, QString::number(line + 1) });
                 if (fifo)
                     raw.run(
                         QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "

@@ -2,9 +2,8 @@
 // as the list of notes deletes it (the later-use search, the goods off
 // their lots, the trade-book row and the balances after it, the lines and
 // the header, in one transaction), beside the raw SQLite statements that
-// read and write the same rows. The raw statements run in a transaction
-// that is rolled back, so that the same note serves every round; a
-// rollback costs less than the program's commit, which the ratio carries.
+// read and write the same rows of a note posted for each of their rounds,
+// and commit them.
 
 #include "company.h"
 #include "measure.h"
@@ -70,14 +69,8 @@ void DeleteReceivingNote(benchmark::State &state)
     const QString company = state.range(2) ? bench::serverCompany(size) : files.path();
     db::Database db(company);
     bench::Raw raw(company);
-    // The raw statements' note, posted once.
-    const QString broj = QString::number(postNote(db, metoda, articles));
-    const QString rbr = db.scalar(QStringLiteral("SELECT RBR_TK FROM PRIMKE WHERE SKLADISTE = 1 AND GODINA = 2026 "
-                                                 "AND \"BROJ PRIMKE\" = ?"),
-                              { broj })
-                            .toString();
 
-    bench::compare(
+    bench::compareRounds(
         state,
         [&](bench::Untimed &untimed) {
             int posted = 0;
@@ -86,7 +79,16 @@ void DeleteReceivingNote(benchmark::State &state)
             purchasing::ObrisiPrimku(db, 1, 2026, posted, false);
             transaction.commit();
         },
-        [&] {
+        [&](bench::Untimed &untimed) {
+            QString broj;
+            QString rbr;
+            untimed([&] {
+                broj = QString::number(postNote(db, metoda, articles));
+                rbr = db.scalar(QStringLiteral("SELECT RBR_TK FROM PRIMKE WHERE SKLADISTE = 1 AND GODINA = 2026 "
+                                               "AND \"BROJ PRIMKE\" = ?"),
+                            { broj })
+                          .toString();
+            });
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT SkladisnaMetoda, RBR_TK, IZMJENA_CIJENA FROM PRIMKE WHERE SKLADISTE = 1 "
                                    "AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"),
@@ -132,7 +134,7 @@ void DeleteReceivingNote(benchmark::State &state)
                 { broj });
             raw.run(QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = 1 AND GODINA = 2026 AND \"BROJ PRIMKE\" = ?"),
                 { broj });
-            raw.run(QStringLiteral("ROLLBACK"));
+            raw.run(QStringLiteral("COMMIT"));
         });
 }
 

@@ -7,13 +7,10 @@
 // given back, the rows, lines and header deleted.
 
 #include "openedcompany.h"
-#include "productsnoteremoval.h"
+#include "productionorder.h"
 
-#include "core/multiuser.h"
 #include "production/reworkorders.h"
 #include "production/workordercancel.h"
-
-#include <QDate>
 
 namespace velto::bench {
 namespace {
@@ -42,49 +39,15 @@ QList<Consumed> consumedGoods(db::Database &db, Size size)
     return goods;
 }
 
-production::NewWorkOrder newReworkOrder(db::Database &db)
-{
-    production::NewWorkOrder order = production::radniNalogDoradaUIzradi();
-    order.skladiste = 1;
-    order.nazivSkladista = QStringLiteral("Glavno skladište");
-    order.godina = 2026;
-    order.odrediste = Size::shop;
-    order.datum = QDate(2026, 3, 10);
-    order.opis = QStringLiteral("Dorada");
-    order.multiuser = core::NovaMultiuserSifra(db);
-    order.multiuserProizvodnje = core::NovaMultiuserSifra(db);
-    order.skladisnaMetoda = QStringLiteral("FIFO");
-    return order;
-}
-
 void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &broj)
 {
     const QString note = QString::number(600000 + broj.toInt());
     const QString rbr = QString::number(950000 + broj.toInt());
     const QString product = QStringLiteral("1");
-    const QString lotKey
-        = QStringLiteral(" WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
     raw.run(QStringLiteral("BEGIN IMMEDIATE"));
     raw.run(QStringLiteral("SELECT COUNT(*) FROM STAVKE_RADNIH_NALOGA_DORADA_PRIVREMENO WHERE GOT_PR_SIFRA = 0 AND "
                            "Multiuser_sifra = 1"));
-    raw.run(QStringLiteral("SELECT 1 FROM RADNI_NALOZI_DORADA WHERE SKLADISTE = 1 AND GODINA = 2026 AND "
-                           "BROJ_RADNOG_NALOGA = ?"),
-        { broj });
-    for (const char *warehouse : { "1", "2" })
-        raw.run(QStringLiteral("SELECT RBR, STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND "
-                               "GODINA = 2026 ORDER BY RBR DESC LIMIT 1"),
-            { QLatin1String(warehouse) });
-    raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
-                           "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) VALUES (1, 2026, ?, "
-                           "'RADNI NALOG DORADA', ?, '2026-03-10', 'RADNI NALOG', -400, -400)"),
-        { rbr, broj });
-    raw.run(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, RBR_TK, SkladisnaMetoda, "
-                           "VALUTA, TIP_PRIMKE) VALUES (2, 2026, ?, '2026-03-10', ?, 'FIFO', 1, 3)"),
-        { note, rbr });
-    raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
-                           "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) VALUES (2, 2026, ?, 'PRIMKA', "
-                           "?, '2026-03-10', 'PRIMKA-RAD.NALOG', 500, 500)"),
-        { rbr, note });
+    rawOrderBookRows(raw, "RADNI_NALOZI_DORADA", "RADNI NALOG DORADA", 400, broj, rbr, note, rbr);
     raw.run(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
                            "NABAVNA_CIJENA, CIJENA, RBR_STAVKE) VALUES (2, 2026, ?, 'ART', ?, 1, 310, 500, 1)"),
         { note, product });
@@ -92,15 +55,9 @@ void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &br
                            "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
                            "VALUES (2, 2026, ?, ?, 1, 1, 310, 500)"),
         { note, product });
-    raw.run(QStringLiteral("INSERT INTO RADNI_NALOZI_DORADA (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, DATUM, RBR_TK, "
-                           "ODREDISNO_SKLADISTE, BROJ_PRIMKE) VALUES (1, 2026, ?, '2026-03-10', ?, 2, ?)"),
-        { broj, rbr, note });
+    rawOrderHeader(raw, "RADNI_NALOZI_DORADA", broj, rbr, note);
     for (const auto &[artikal, lot] : goods) {
-        raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE") + lotKey, { lot, artikal });
-        raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 1, KOLICINA_PRIVREMENO = "
-                               "KOLICINA_PRIVREMENO - 1")
-                + lotKey,
-            { lot, artikal });
+        rawTakeOffLot(raw, lot, artikal);
         raw.run(QStringLiteral("INSERT INTO STAVKE_RADNIH_NALOGA_DORADA (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, "
                                "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
                                "PRODAJNA_CIJENA, PRODAJNA_VRIJEDNOST, GOT_PR_SIFRA) VALUES (1, 2026, ?, ?, ?, 1, 3, 3, "
@@ -113,16 +70,7 @@ void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &br
         { broj });
     raw.run(QStringLiteral("COMMIT"));
 
-    raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-    raw.run(
-        QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI_DORADA WHERE SKLADISTE = 1 "
-                       "AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
-        { broj });
-    rawDeleteProductsNote(raw, note);
-    raw.run(
-        QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA FROM "
-                       "STAVKE_RADNIH_NALOGA_DORADA WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
-        { broj });
+    rawOpenReversal(raw, "RADNI_NALOZI_DORADA", "STAVKE_RADNIH_NALOGA_DORADA", broj, note);
     for (const auto &[artikal, lot] : goods) {
         for (const char *later : { "STAVKE_IZMJENA_CIJENA L JOIN IZMJENE_CIJENA H ON H.SKLADISTE = L.SKLADISTE AND "
                                    "H.GODINA = L.GODINA AND H.BROJ_IZMJENE_CIJENA = L.BROJ_IZMJENE_CIJENA WHERE "
@@ -133,31 +81,18 @@ void rawPostAndReverse(Raw &raw, const QList<Consumed> &goods, const QString &br
                                    "AND H.RBR_TK > 0 LIMIT 1")
                         .arg(QLatin1String(later)),
                 { artikal, lot });
-        raw.run(QStringLiteral("SELECT KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" "
-                               "FROM NABAVE")
-                + lotKey,
-            { lot, artikal });
-        raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 1, KOLICINA_PRIVREMENO = "
-                               "KOLICINA_PRIVREMENO + 1")
-                + lotKey,
-            { lot, artikal });
+        rawGiveBackToLot(raw, lot, artikal);
     }
-    raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND TIP_DOKUMENTA = "
-                           "'RADNI NALOG DORADA' AND GODINA = 2026 AND BROJ_DOKUMENTA = ?"),
-        { broj });
-    for (const char *table :
-        { "STAVKE_RADNIH_NALOGA_DORADA", "STAVKE_RADNIH_NALOGA_DORADA_USLUGE", "RADNI_NALOZI_DORADA" })
-        raw.run(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?")
-                    .arg(QLatin1String(table)),
-            { broj });
-    raw.run(QStringLiteral("COMMIT"));
+    rawDeleteOrder(raw, "RADNI NALOG DORADA",
+        { "STAVKE_RADNIH_NALOGA_DORADA", "STAVKE_RADNIH_NALOGA_DORADA_USLUGE", "RADNI_NALOZI_DORADA" }, broj);
 }
 
 void PostAndReverseAReworkOrder(benchmark::State &state)
 {
     OpenedCompany company(state, 2);
     const QList<Consumed> goods = consumedGoods(company.db, company.size);
-    production::NewWorkOrder order = newReworkOrder(company.db);
+    production::NewWorkOrder order
+        = orderInTheMaking(company.db, production::radniNalogDoradaUIzradi(), QStringLiteral("Dorada"));
     int rawBroj = 1000000;
     compare(
         state,

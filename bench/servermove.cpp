@@ -3,13 +3,13 @@
 // tools), the least a move of the same rows can cost.
 
 #include "company.h"
+#include "wholerun.h"
 
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
 #include "db/servermove.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -49,36 +49,21 @@ void MoveCompanyOntoTheServer(benchmark::State &state)
     const db::ServerAddress restored = server.withDatabase(prefix + QStringLiteral("_restored"));
     QTemporaryDir dumps;
     const QString dump = dumps.filePath(QStringLiteral("company.dump"));
-    double programMs = 0;
-    double rawMs = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        db::moveCompanyToServer(file, moved);
-        programMs += timer.elapsed();
-
-        state.PauseTiming();
-        QElapsedTimer raw;
-        raw.start();
-        const bool ok = runTool(QStringLiteral("pg_dump"),
-                                toolArguments(server) << QStringLiteral("-Fc") << QStringLiteral("-f") << dump
-                                                      << moved.database)
-            && runTool(QStringLiteral("createdb"), toolArguments(server) << restored.database)
-            && runTool(QStringLiteral("pg_restore"),
-                       toolArguments(server) << QStringLiteral("-d") << restored.database << dump);
-        rawMs += raw.elapsed();
-        db::dropServerCompany(moved);
-        db::dropServerCompany(restored);
-        state.ResumeTiming();
-        if (!ok) {
-            state.SkipWithError("pg_dump or pg_restore failed");
-            return;
-        }
-    }
-    const double n = double(state.iterations());
-    state.counters["program_ms"] = programMs / n;
-    state.counters["raw_ms"] = rawMs / n;
-    state.counters["ratio"] = rawMs > 0 ? programMs / rawMs : 0;
+    bench::compareWholeRuns(state,
+        { [&] { db::moveCompanyToServer(file, moved); }, {},
+            [&] {
+                return runTool(QStringLiteral("pg_dump"),
+                           toolArguments(server) << QStringLiteral("-Fc") << QStringLiteral("-f") << dump
+                                                 << moved.database)
+                    && runTool(QStringLiteral("createdb"), toolArguments(server) << restored.database)
+                    && runTool(QStringLiteral("pg_restore"),
+                        toolArguments(server) << QStringLiteral("-d") << restored.database << dump);
+            },
+            [&] {
+                db::dropServerCompany(moved);
+                db::dropServerCompany(restored);
+            },
+            "pg_dump or pg_restore failed" });
 }
 
 } // namespace

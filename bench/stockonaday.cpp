@@ -3,17 +3,10 @@
 // by the report engine, laid out on pages with the tax by rate, beside the
 // raw statements reading the same sums in the same order.
 
-#include "company.h"
-#include "measure.h"
+#include "stockreport.h"
 
 #include "db/croatian.h"
 #include "reports/catalogue/reportcatalogue.h"
-#include "reports/catalogue/reportrunner.h"
-#include "reports/running/printparts.h"
-#include "reports/running/reportcontrol.h"
-#include "reports/running/reportsteps.h"
-#include "state/programfolder.h"
-#include "state/programstate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,15 +16,7 @@ namespace {
 
 void StockOnADay(benchmark::State &state)
 {
-    const bench::Size size{int(state.range(0))};
-    bench::BenchCompany files(size);
-    const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
-    bench::Raw raw(company);
-    setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
-    velto::state().PutanjaBaze = company;
-    reports::ReportControl control;
-    qsizetype pages = 0;
-    control.setPrinterOutput([&](const reports::Report &report) { pages = report.pages.size(); });
+    bench::StockReport report(state);
     const QDate dan(2026, 3, 31);
     reports::LimitValues limits;
     limits.setNumber(QStringLiteral("skladiste"), 1);
@@ -47,18 +32,13 @@ void StockOnADay(benchmark::State &state)
     bench::compare(
         state,
         [&](bench::Untimed &) {
-            reports::handOverDatabase(control);
-            control.setFormula(0, QStringLiteral("NASLOV= 'Stanje na skladištu na dan : 31.03.2026'"));
-            control.setSelectionFormula(selection);
-            control.setReportFileName(reports::reportFile(QStringLiteral("stanje_s_d.rpt")));
-            control.setDestination(1);
-            reports::setSubreport(control, QStringLiteral("stanje_s_d_porez.rpt"), selection);
-            control.setAction(1);
-            if (pages == 0)
+            report.print(QStringLiteral("NASLOV= 'Stanje na skladištu na dan : 31.03.2026'"), selection,
+                         QStringLiteral("stanje_s_d.rpt"), QStringLiteral("stanje_s_d_porez.rpt"));
+            if (report.pages == 0)
                 state.SkipWithError("the stock on a day has no pages");
         },
         [&] {
-            raw.run(QStringLiteral("SELECT COALESCE(GRUPE_A.NAZIV, ''), ARTIKLI.OPIS, ARTIKLI.NAZIV, ARTIKLI.JED_M,"
+            report.raw.run(QStringLiteral("SELECT COALESCE(GRUPE_A.NAZIV, ''), ARTIKLI.OPIS, ARTIKLI.NAZIV, ARTIKLI.JED_M,"
                                    " SUM(Q.KOLICINA), SUM(Q.NABAVNA_VRIJEDNOST), SUM(Q.VELEPRODAJNA_VRIJEDNOST)")
                         + from + where
                         + QStringLiteral(" GROUP BY GRUPE_A.NAZIV, ARTIKLI.SIFRA, ARTIKLI.OPIS, ARTIKLI.NAZIV,"
@@ -68,12 +48,13 @@ void StockOnADay(benchmark::State &state)
                               .arg(db::croatianKey(QStringLiteral("COALESCE(GRUPE_A.NAZIV, '')")),
                                    db::croatianKey(QStringLiteral("ARTIKLI.NAZIV"))),
                     values);
-            raw.run(QStringLiteral("SELECT COALESCE(GRUPE_POREZA.STOPA, 0), SUM(Q.VELEPRODAJNA_VRIJEDNOST)") + from
+            report.raw.run(QStringLiteral("SELECT COALESCE(GRUPE_POREZA.STOPA, 0), SUM(Q.VELEPRODAJNA_VRIJEDNOST)") + from
                         + QStringLiteral(" LEFT JOIN GRUPE_POREZA ON GRUPE_POREZA.SIFRA = ARTIKLI.GRUPA_P") + where
                         + QStringLiteral(" GROUP BY GRUPE_POREZA.STOPA ORDER BY COALESCE(GRUPE_POREZA.STOPA, 0)"),
                     values);
         });
-    state.counters["pages"] = double(pages);
+    state.counters["pages"] = double(report.pages);
+    report.firstPage.state(state, "first_page");
 }
 
 } // namespace

@@ -3,17 +3,10 @@
 // engine, laid out on pages with the tax by rate, beside the raw statements
 // reading the same sums in the same order.
 
-#include "company.h"
-#include "measure.h"
+#include "stockreport.h"
 
 #include "db/croatian.h"
 #include "reports/catalogue/reportcatalogue.h"
-#include "reports/catalogue/reportrunner.h"
-#include "reports/running/printparts.h"
-#include "reports/running/reportcontrol.h"
-#include "reports/running/reportsteps.h"
-#include "state/programfolder.h"
-#include "state/programstate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,15 +16,7 @@ namespace {
 
 void StockOnHand(benchmark::State &state)
 {
-    const bench::Size size{int(state.range(0))};
-    bench::BenchCompany files(size);
-    const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
-    bench::Raw raw(company);
-    setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
-    velto::state().PutanjaBaze = company;
-    reports::ReportControl control;
-    qsizetype pages = 0;
-    control.setPrinterOutput([&](const reports::Report &report) { pages = report.pages.size(); });
+    bench::StockReport report(state);
     reports::LimitValues limits;
     limits.setNumber(QStringLiteral("skladiste"), 1);
     limits.setNumber(QStringLiteral("godina"), 2026);
@@ -43,18 +28,12 @@ void StockOnHand(benchmark::State &state)
     bench::compare(
         state,
         [&](bench::Untimed &) {
-            reports::handOverDatabase(control);
-            control.setFormula(0, QStringLiteral("NASLOV= ''"));
-            control.setSelectionFormula(selection);
-            control.setReportFileName(reports::reportFile(row.layout));
-            control.setDestination(1);
-            reports::setSubreport(control, row.subreport, selection);
-            control.setAction(1);
-            if (pages == 0)
+            report.print(QStringLiteral("NASLOV= ''"), selection, row.layout, row.subreport);
+            if (report.pages == 0)
                 state.SkipWithError("the stock on hand has no pages");
         },
         [&] {
-            raw.run(QStringLiteral("SELECT ARTIKLI.OPIS, ARTIKLI.NAZIV, ARTIKLI.JED_M, SUM(NABAVE.KOLICINA),"
+            report.raw.run(QStringLiteral("SELECT ARTIKLI.OPIS, ARTIKLI.NAZIV, ARTIKLI.JED_M, SUM(NABAVE.KOLICINA),"
                                    " SUM(NABAVE.KOLICINA * NABAVE.\"NABAVNA CIJENA\"),"
                                    " SUM(NABAVE.KOLICINA * NABAVE.\"VELEPRODAJNA CIJENA\")")
                         + from + where
@@ -63,14 +42,15 @@ void StockOnHand(benchmark::State &state)
                                          " ORDER BY %1, ARTIKLI.SIFRA")
                               .arg(db::croatianKey(QStringLiteral("ARTIKLI.NAZIV"))),
                     values);
-            raw.run(QStringLiteral("SELECT COALESCE(GRUPE_POREZA.STOPA, 0),"
+            report.raw.run(QStringLiteral("SELECT COALESCE(GRUPE_POREZA.STOPA, 0),"
                                    " SUM(NABAVE.KOLICINA * NABAVE.\"VELEPRODAJNA CIJENA\")")
                         + from + QStringLiteral(" LEFT JOIN GRUPE_POREZA ON GRUPE_POREZA.SIFRA = ARTIKLI.GRUPA_P")
                         + where
                         + QStringLiteral(" GROUP BY GRUPE_POREZA.STOPA ORDER BY COALESCE(GRUPE_POREZA.STOPA, 0)"),
                     values);
         });
-    state.counters["pages"] = double(pages);
+    state.counters["pages"] = double(report.pages);
+    report.firstPage.state(state, "first_page");
 }
 
 } // namespace

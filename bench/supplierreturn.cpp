@@ -91,9 +91,14 @@ void PostASupplierReturn(benchmark::State &state)
             read << std::pair { q.value(0).toInt(), q.value(1).toInt() };
         return read;
     }();
+    // They stay under a code of their own; each round copies them to the
+    // code the raw statements post and delete, as the window's lines.
     company.db.exec(QStringLiteral("UPDATE STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO SET Multiuser_sifra = ? "
                                    "WHERE Multiuser_sifra = ?"),
-        { returnCode + 1, returnCode });
+        { returnCode + 2, returnCode });
+    const QString lineColumns = QStringLiteral("SKLADISTE, GODINA, BROJ_POVRATNICE_DOBAVLJACU, SIFRA_ARTIKLA, "
+                                               "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
+                                               "VRIJEDNOST");
     int broj = 0;
     int rawBroj = 1000000;
     compare(
@@ -103,10 +108,17 @@ void PostASupplierReturn(benchmark::State &state)
             untimed([&] { lots.enter(company.db, broj); });
             lots.post(company.db, broj);
         },
-        [&] {
+        [&](Untimed &untimed) {
             const QString number = QString::number(++rawBroj);
             const QString code = QString::number(returnCode + 1);
             Raw &raw = company.raw;
+            untimed([&] {
+                raw.run(QStringLiteral("INSERT INTO STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO (%1, Multiuser_sifra) "
+                                       "SELECT %1, ? FROM STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO "
+                                       "WHERE Multiuser_sifra = ?")
+                            .arg(lineColumns),
+                    { code, QString::number(returnCode + 2) });
+            });
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT 1 FROM POVRATNICE_DOBAVLJACIMA WHERE SKLADISTE = 1 AND GODINA = 2026 "
                                    "AND BROJ_POVRATNICE_DOBAVLJACU = ?"),
@@ -135,13 +147,19 @@ void PostASupplierReturn(benchmark::State &state)
                                        "AND SIFRA_ARTIKLA = ?"),
                     key);
             }
+            // The lines with their articles' tax groups; the window's lines go.
             raw.run(QStringLiteral("INSERT INTO STAVKE_POVRATNICA_DOBAVLJACIMA (SKLADISTE, GODINA, "
                                    "BROJ_POVRATNICE_DOBAVLJACU, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
                                    "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, GRUPA_POREZA, \"POREZ_%\") "
                                    "SELECT SKLADISTE, GODINA, ?, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
-                                   "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, 'PDV', 25 FROM "
-                                   "STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                                   "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, (SELECT g.NAZIV FROM ARTIKLI a JOIN "
+                                   "GRUPE_POREZA g ON g.SIFRA = a.GRUPA_P WHERE a.SIFRA = T.SIFRA_ARTIKLA), "
+                                   "(SELECT g.STOPA FROM ARTIKLI a JOIN GRUPE_POREZA g ON g.SIFRA = a.GRUPA_P "
+                                   "WHERE a.SIFRA = T.SIFRA_ARTIKLA) FROM STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO T "
+                                   "WHERE Multiuser_sifra = ?"),
                 { number, code });
+            raw.run(QStringLiteral("DELETE FROM STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                { code });
             raw.run(QStringLiteral("COMMIT"));
         });
 }

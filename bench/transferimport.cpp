@@ -10,7 +10,8 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
-#include "menus/transferpackages.h"
+#include "menus/packageimport.h"
+#include "menus/packagemaking.h"
 #include "state/programfolder.h"
 #include "stock/engine/stocklots.h"
 

@@ -2,7 +2,8 @@
 // trade-book row, the header, each line off its lot, the receiving note in
 // the target warehouse with its row, lines and lots), and "Uč. sklad." of a
 // warehouse of 100 000 lots, each beside the raw statements that write the
-// same rows.
+// same rows: the transfer's from the same window's lines, with their
+// prices and tax groups, deleting the window's lines as the posting does.
 
 #include "company.h"
 #include "measure.h"
@@ -93,11 +94,30 @@ void PostATransfer(benchmark::State &state)
             benchmark::DoNotOptimize(stock::KnjiziNovuMeduskladisnicu(db, p));
             transaction.commit();
         },
-        [&] {
+        [&](bench::Untimed &untimed) {
             static int rawBroj = 1000000;
             const QString number = QString::number(++rawBroj);
             const QString note = QString::number(rawBroj + 100000);
+            const QString code = QString::number(transferCode + 1);
+            // The window's lines, as the program's side has them.
+            untimed([&] {
+                int rbr = 0;
+                for (const SourceLot &l : lots)
+                    raw.run(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA_PRIVREMENO (SKLADISTE, GODINA, "
+                                           "BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
+                                           "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, ODREDISNA_CIJENA, ODREDISNA_VRIJEDNOST, "
+                                           "MALOPRODAJNA_MARZA, RBR_STAVKE, Multiuser_sifra) "
+                                           "VALUES (1, 2026, ?, ?, ?, 0.001, ?, ?, ?, ?, ?, ?, 20, ?, ?)"),
+                        { number, QString::number(l.artikal), QString::number(l.brojPrimke), QString::number(l.nabavna),
+                            QString::number(l.nabavna * 0.001), QString::number(l.prodajna),
+                            QString::number(l.prodajna * 0.001), QString::number(l.prodajna),
+                            QString::number(l.prodajna * 0.001), QString::number(++rbr), code });
+            });
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+            raw.run(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, CIJENA, "
+                                   "MALOPRODAJNA_MARZA, ODREDISNA_CIJENA, RBR_STAVKE FROM "
+                                   "STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ? ORDER BY RBR_STAVKE"),
+                { code });
             raw.run(QStringLiteral("SELECT 1 FROM MEDUSKLADISNICE WHERE SKLADISTE = 1 AND GODINA = 2026 "
                                    "AND BROJ_MEDUSKLADISNICE = ?"),
                 { number });
@@ -117,8 +137,14 @@ void PostATransfer(benchmark::State &state)
                                    "BROJ_DOKUMENTA, DATUM, NABAVA_VRIJEDNOST) VALUES (2, 2026, ?, 'PRIMKA', ?, "
                                    "'2026-03-10', 1)"),
                 { number, note });
+            // Each line with its prices and its article's tax group.
+            const QString group = QStringLiteral("(SELECT g.%1 FROM ARTIKLI a JOIN GRUPE_POREZA g ON g.SIFRA = a.GRUPA_P "
+                                                 "WHERE a.SIFRA = ?)");
+            int rbr = 0;
             for (const SourceLot &l : lots) {
                 const QStringList lot { QString::number(l.brojPrimke), QString::number(l.artikal) };
+                const QString nabavna = QString::number(l.nabavna);
+                const QString prodajna = QString::number(l.prodajna);
                 raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = 1 "
                                        "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     lot);
@@ -126,15 +152,26 @@ void PostATransfer(benchmark::State &state)
                                        "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     lot);
                 raw.run(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
-                                       "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA) VALUES (1, 2026, ?, ?, ?, 0.001)"),
-                    { number, lot[1], lot[0] });
+                                       "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
+                                       "VRIJEDNOST, ODREDISNA_CIJENA, ODREDISNA_VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE, "
+                                       "GRUPA_POREZA, \"POREZ_%\") VALUES (1, 2026, ?, ?, ?, 0.001, ?, ?, ?, ?, ?, ?, 20, "
+                                       "?, %1, %2)")
+                            .arg(group.arg(QStringLiteral("NAZIV")), group.arg(QStringLiteral("STOPA"))),
+                    { number, lot[1], lot[0], nabavna, nabavna, prodajna, prodajna, prodajna, prodajna,
+                        QString::number(++rbr), lot[1], lot[1] });
                 raw.run(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
-                                       "KOLICINA) VALUES (2, 2026, ?, 'ART', ?, 0.001)"),
-                    { note, lot[1] });
+                                       "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, "
+                                       "MALOPRODAJNA_MARZA, RBR_STAVKE, GRUPA_POREZA, \"POREZ_%\") VALUES (2, 2026, ?, "
+                                       "'ART', ?, 0.001, ?, ?, ?, ?, 20, ?, %1, %2)")
+                            .arg(group.arg(QStringLiteral("NAZIV")), group.arg(QStringLiteral("STOPA"))),
+                    { note, lot[1], nabavna, nabavna, prodajna, prodajna, QString::number(rbr), lot[1], lot[1] });
                 raw.run(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
-                                       "KOLICINA_PRIVREMENO) VALUES (2, 2026, ?, ?, 0.001, 0.001)"),
-                    { note, lot[1] });
+                                       "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                                       "MALOPRODAJNA_MARZA) VALUES (2, 2026, ?, ?, 0.001, 0.001, ?, ?, 20)"),
+                    { note, lot[1], nabavna, prodajna });
             }
+            // The window's lines are the goods that left.
+            raw.run(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ?"), { code });
             raw.run(QStringLiteral("COMMIT"));
         });
 }

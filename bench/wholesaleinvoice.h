@@ -113,17 +113,21 @@ private:
 // Undoing a posted invoice (of 500 lines) or delivery note on the company
 // the benchmark's arguments name: `undo` takes the program's connection
 // and the number of a document posted for it outside the timing, `rawWork`
-// the raw connection and the document's lots. In an empty year and in the
-// full one (sizesEnginesAndYears).
+// the raw connection, the document's lots and the number of one posted
+// for each of its rounds the same way, which its statements undo and
+// commit. In an empty year and in the full one (sizesEnginesAndYears).
 template <typename Undo, typename RawWork>
 void compareUndoingAnInvoice(benchmark::State &state, int multiuser, int firstNumber, Undo undo, RawWork rawWork,
     int lines = 500, core::SalesDocument vrsta = core::SalesDocument::Racun)
 {
     OpenedCompany opened(state, 2);
     PostedInvoices invoices(opened.db, opened.size, multiuser, lines, firstNumber, vrsta);
-    compare(
+    compareRounds(
         state, [&](Untimed &untimed) { undo(opened.db, invoices.postNext(untimed)); },
-        [&] { rawWork(opened.raw, invoices.lots()); });
+        [&](Untimed &untimed) {
+            const int broj = invoices.postNext(untimed);
+            rawWork(opened.raw, invoices.lots(), QString::number(broj));
+        });
 }
 
 } // namespace velto::bench

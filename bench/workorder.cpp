@@ -9,13 +9,11 @@
 // given back, the rows, lines and header deleted.
 
 #include "openedcompany.h"
-#include "productsnoteremoval.h"
+#include "productionorder.h"
 
-#include "core/multiuser.h"
 #include "production/workordercancel.h"
 #include "production/workorders.h"
 
-#include <QDate>
 #include <QSqlQuery>
 
 namespace velto::bench {
@@ -52,21 +50,6 @@ QList<int> products(db::Database &db, Size size)
     }
     transaction.commit();
     return made;
-}
-
-production::NewWorkOrder newOrder(db::Database &db)
-{
-    production::NewWorkOrder order;
-    order.skladiste = 1;
-    order.nazivSkladista = QStringLiteral("Glavno skladište");
-    order.godina = 2026;
-    order.odrediste = Size::shop;
-    order.datum = QDate(2026, 3, 10);
-    order.opis = QStringLiteral("Serija");
-    order.multiuser = core::NovaMultiuserSifra(db);
-    order.multiuserProizvodnje = core::NovaMultiuserSifra(db);
-    order.skladisnaMetoda = QStringLiteral("FIFO");
-    return order;
 }
 
 // The parts of the product, as the raw statements name them.
@@ -113,7 +96,7 @@ struct OrderBench
     explicit OrderBench(const benchmark::State &state)
         : company(state, 2)
         , made(products(company.db, company.size))
-        , order(newOrder(company.db))
+        , order(orderInTheMaking(company.db, {}, QStringLiteral("Serija")))
     { }
 
     OpenedCompany company;
@@ -146,25 +129,9 @@ void AcceptAWorkOrderProduct(benchmark::State &state)
 void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString &broj)
 {
     const QString note = QString::number(500000 + broj.toInt());
+    const QString rbr = QString::number(900000 + broj.toInt());
     raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-    raw.run(
-        QStringLiteral("SELECT 1 FROM RADNI_NALOZI WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
-        { broj });
-    for (const char *warehouse : { "1", "2" })
-        raw.run(QStringLiteral("SELECT RBR, STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND "
-                               "GODINA = 2026 ORDER BY RBR DESC LIMIT 1"),
-            { QLatin1String(warehouse) });
-    raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
-                           "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) VALUES (1, 2026, ?, "
-                           "'RADNI NALOG', ?, '2026-03-10', 'RADNI NALOG', -2000, -2000)"),
-        { QString::number(900000 + broj.toInt()), broj });
-    raw.run(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, RBR_TK, SkladisnaMetoda, "
-                           "VALUTA, TIP_PRIMKE) VALUES (2, 2026, ?, '2026-03-10', ?, 'FIFO', 1, 3)"),
-        { note, broj });
-    raw.run(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
-                           "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) VALUES (2, 2026, ?, 'PRIMKA', "
-                           "?, '2026-03-10', 'PRIMKA-RAD.NALOG', 2000, 2000)"),
-        { QString::number(900000 + broj.toInt()), note });
+    rawOrderBookRows(raw, "RADNI_NALOZI", "RADNI NALOG", 2000, broj, rbr, note, broj);
     for (int p = 0; p < made.size(); ++p) {
         const QString product = QString::number(made[p]);
         raw.run(
@@ -176,19 +143,11 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
                                "VALUES (2, 2026, ?, ?, 1, 1, 152, 200)"),
             { note, product });
     }
-    raw.run(QStringLiteral("INSERT INTO RADNI_NALOZI (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, DATUM, RBR_TK, "
-                           "ODREDISNO_SKLADISTE, BROJ_PRIMKE) VALUES (1, 2026, ?, '2026-03-10', ?, 2, ?)"),
-        { broj, QString::number(900000 + broj.toInt()), note });
-    const QString lotKey
-        = QStringLiteral(" WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?");
+    rawOrderHeader(raw, "RADNI_NALOZI", broj, rbr, note);
     for (int p = 0; p < made.size(); ++p)
         for (const QString &part : partsOf(p, size)) {
             const QString lot = QString::number(1 + (part.toInt() - 1) / Size::linesPerNote);
-            raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE") + lotKey, { lot, part });
-            raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 1, KOLICINA_PRIVREMENO = "
-                                   "KOLICINA_PRIVREMENO - 1")
-                    + lotKey,
-                { lot, part });
+            rawTakeOffLot(raw, lot, part);
             raw.run(QStringLiteral("INSERT INTO STAVKE_RADNIH_NALOGA (SKLADISTE, GODINA, BROJ_RADNOG_NALOGA, "
                                    "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
                                    "PRODAJNA_CIJENA, PRODAJNA_VRIJEDNOST) VALUES (1, 2026, ?, ?, ?, 1, 3, 3, 4, 4)"),
@@ -196,14 +155,7 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
         }
     raw.run(QStringLiteral("COMMIT"));
 
-    raw.run(QStringLiteral("BEGIN IMMEDIATE"));
-    raw.run(QStringLiteral("SELECT ODREDISNO_SKLADISTE, BROJ_PRIMKE, RBR_TK FROM RADNI_NALOZI WHERE SKLADISTE = 1 AND "
-                           "GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
-        { broj });
-    rawDeleteProductsNote(raw, note);
-    raw.run(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, PRODAJNA_CIJENA FROM "
-                           "STAVKE_RADNIH_NALOGA WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?"),
-        { broj });
+    rawOpenReversal(raw, "RADNI_NALOZI", "STAVKE_RADNIH_NALOGA", broj, note);
     for (int p = 0; p < made.size(); ++p)
         for (const QString &part : partsOf(p, size)) {
             const QString lot = QString::number(1 + (part.toInt() - 1) / Size::linesPerNote);
@@ -212,23 +164,10 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
                                    "AND L.GODINA = 2026 AND L.BROJ_PRIMKE = ? AND L.SIFRA_ARTIKLA = ? AND H.RBR_TK > 0 "
                                    "LIMIT 1"),
                 { lot, part });
-            raw.run(QStringLiteral("SELECT KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" "
-                                   "FROM NABAVE")
-                    + lotKey,
-                { lot, part });
-            raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 1, KOLICINA_PRIVREMENO = "
-                                   "KOLICINA_PRIVREMENO + 1")
-                    + lotKey,
-                { lot, part });
+            rawGiveBackToLot(raw, lot, part);
         }
-    raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND TIP_DOKUMENTA = "
-                           "'RADNI NALOG' AND GODINA = 2026 AND BROJ_DOKUMENTA = ?"),
-        { broj });
-    for (const char *table : { "STAVKE_RADNIH_NALOGA", "STAVKE_RADNIH_NALOGA_TROSKOVI", "RADNI_NALOZI" })
-        raw.run(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RADNOG_NALOGA = ?")
-                    .arg(QLatin1String(table)),
-            { broj });
-    raw.run(QStringLiteral("COMMIT"));
+    rawDeleteOrder(raw, "RADNI NALOG", { "STAVKE_RADNIH_NALOGA", "STAVKE_RADNIH_NALOGA_TROSKOVI", "RADNI_NALOZI" },
+        broj);
 }
 
 void PostAndCancelAWorkOrder(benchmark::State &state)

@@ -1,20 +1,22 @@
 #include "admin/plannerwindow.h"
 
 #include "admin/planner.h"
+#include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/tablemodel.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/datefield.h"
 #include "kit/messages.h"
-#include "kit/modelrows.h"
+#include "kit/proportions.h"
+#include "reports/charts/salesfigures.h"
 #include "state/programstate.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
-#include <QGridLayout>
-#include <QHBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -24,7 +26,11 @@
 #include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+
+#include <algorithm>
+#include <functional>
 
 namespace velto::admin {
 
@@ -59,14 +65,16 @@ PlannerEntryDialog::PlannerEntryDialog(db::Database &db, const QDate &dan, QWidg
     fromLabel->setObjectName(QStringLiteral("Label1"));
     auto *toLabel = new QLabel(QStringLiteral("Vrijeme do :"), this);
     toLabel->setObjectName(QStringLiteral("Label2"));
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(fromLabel, 0, 0, 1, 2);
-    layout->addWidget(toLabel, 0, 2, 1, 2);
-    layout->addWidget(fromEdit, 1, 0, 1, 2);
-    layout->addWidget(toEdit, 1, 2, 1, 2);
-    layout->addWidget(descriptionEdit, 2, 0, 1, 4);
-    layout->addWidget(cancelButton, 3, 2);
-    layout->addWidget(acceptButton, 3, 3);
+    // The two times side by side under their labels, the description below
+    // them, "Odustani" and "Prihvati" at the bottom right.
+    auto *proportions = new kit::Proportions(this);
+    proportions->place(fromLabel, 0.05, 0.05, 0.4);
+    proportions->place(toLabel, 0.55, 0.05, 0.4);
+    proportions->place(fromEdit, 0.05, 0.13, 0.4);
+    proportions->place(toEdit, 0.55, 0.13, 0.4);
+    proportions->place(descriptionEdit, 0.05, 0.27, 0.9, 0.55);
+    proportions->place(cancelButton, 0.5, 0.85, 0.2);
+    proportions->place(acceptButton, 0.75, 0.85, 0.2);
     setTabOrder(fromEdit, toEdit);
     setTabOrder(toEdit, descriptionEdit);
     setTabOrder(descriptionEdit, acceptButton);
@@ -94,9 +102,82 @@ void PlannerEntryDialog::save()
     accept();
 }
 
+namespace {
+
+constexpr int firstYear = 1900;
+constexpr int lastYear = 2100;
+
+// The entries of one day, each changed or deleted alone as it was read:
+// the table has no key, so two entries alike stay two.
+class DayEntries : public db::SelectedTableRows
+{
+public:
+    DayEntries(QObject *parent, db::Database &db, const QDate &dan)
+        : db::SelectedTableRows(parent, db.connection(), QStringLiteral("Datum = ?"), { db::isoDate(dan) },
+              QStringLiteral("\"Vrijeme od\", \"Vrijeme do\""))
+        , m_db(db)
+        , m_dan(dan)
+    {
+    }
+
+protected:
+    bool insertRowIntoTable(const QSqlRecord &) override
+    {
+        // Entries are added through the entry dialog only.
+        return false;
+    }
+
+    bool updateRowInTable(int row, const QSqlRecord &values) override
+    {
+        const ZapisPlanera procitano = entry(primaryValues(row));
+        ZapisPlanera novo = procitano;
+        const std::pair<const char *, QVariant *> columns[] = {
+            { "Vrijeme od", &novo.vrijemeOd },
+            { "Vrijeme do", &novo.vrijemeDo },
+            { "Opis", &novo.opis },
+        };
+        for (const auto &[name, value] : columns) {
+            const int field = values.indexOf(QLatin1String(name));
+            if (field >= 0 && values.isGenerated(field))
+                *value = values.value(field);
+        }
+        return write([&] { IzmijeniZapisPlanera(m_db, m_dan, procitano, novo); });
+    }
+
+    bool deleteRowFromTable(int row) override
+    {
+        const ZapisPlanera procitano = entry(primaryValues(row));
+        return write([&] { ObrisiZapisPlanera(m_db, m_dan, procitano); });
+    }
+
+private:
+    static ZapisPlanera entry(const QSqlRecord &stored)
+    {
+        return { stored.value(QStringLiteral("Vrijeme od")), stored.value(QStringLiteral("Vrijeme do")),
+            stored.value(QStringLiteral("Opis")) };
+    }
+
+    bool write(const std::function<void()> &change)
+    {
+        try {
+            change();
+        } catch (const Error &error) {
+            setLastError(QSqlError(QString(), error.message(), QSqlError::StatementError));
+            return false;
+        }
+        return true;
+    }
+
+    db::Database &m_db;
+    const QDate m_dan;
+};
+
+} // namespace
+
 PlannerWindow::PlannerWindow(QWidget *parent)
     : QWidget(parent)
-    , m_entries(new QSqlQueryModel(this))
+    , monthList(new QComboBox(this))
+    , yearList(new QComboBox(this))
     , m_calendar(new QCalendarWidget(this))
     , m_dayLabel(new QLabel(QStringLiteral("Datum"), this))
     , m_purgeButton(new QPushButton(QStringLiteral("Brisanje"), this))
@@ -104,14 +185,37 @@ PlannerWindow::PlannerWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form80"));
     setWindowTitle(QStringLiteral("Planer"));
+    monthList->setObjectName(QStringLiteral("Combo1"));
+    monthList->setToolTip(QStringLiteral("Izaberite mjesec"));
+    monthList->addItems(reports::monthNames());
+    yearList->setObjectName(QStringLiteral("Combo2"));
+    yearList->setToolTip(QStringLiteral("Izaberite godinu"));
+    for (int year = firstYear; year <= lastYear; ++year)
+        yearList->addItem(QString::number(year));
+
+    // The window's own heading row, the day in words and the two lists
+    // stand in for the calendar's title, selectors and weekday names.
     m_calendar->setObjectName(QStringLiteral("Calendar1"));
     m_calendar->setFirstDayOfWeek(Qt::Monday);
-    m_calendar->setSelectedDate(QDate::currentDate());
+    m_calendar->setNavigationBarVisible(false);
+    m_calendar->setHorizontalHeaderFormat(QCalendarWidget::NoHorizontalHeader);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setDateRange(QDate(firstYear, 1, 1), QDate(lastYear, 12, 31));
+    const char *const weekdays[] = { "Pon", "Uto", "Sri", "Čet", "Pet", "Sub", "Ned" };
+    for (int day = 0; day < 7; ++day) {
+        auto *heading = new QLabel(QString::fromUtf8(weekdays[day]), this);
+        heading->setObjectName(QStringLiteral("Label%1").arg(day + 1));
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setStyleSheet(day == 6 ? QStringLiteral("color: #ff0000") : QStringLiteral("color: #000080"));
+        m_weekdays << heading;
+    }
+
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setModel(m_entries);
+    m_grid->setColumns({ kit::nameColumn("Opis", "Opis"), kit::textColumn("Vrijeme od", "Vrijeme od"),
+                           kit::textColumn("Vrijeme do", "Vrijeme do") },
+        kit::BoundGrid::ColumnOrder::Described);
+    m_grid->setDeletingUnasked();
 
     m_dayLabel->setObjectName(QStringLiteral("Label8"));
     QFont bold = m_dayLabel->font();
@@ -120,27 +224,35 @@ PlannerWindow::PlannerWindow(QWidget *parent)
     m_dayLabel->setStyleSheet(QStringLiteral("color: #000080"));
     m_purgeButton->setObjectName(QStringLiteral("Command1"));
     m_purgeButton->setToolTip(QStringLiteral("Kliknite ovdje za brisanje već upisanih stavki"));
-
-    auto *top = new QHBoxLayout;
-    top->addWidget(m_dayLabel, 1);
-    top->addWidget(m_purgeButton);
-    auto *days = new QHBoxLayout;
-    days->addWidget(m_calendar, 3);
-    days->addWidget(m_grid, 2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(days, 1);
+    setMinimumSize(640, 400);
 
     connect(m_calendar, &QCalendarWidget::selectionChanged, this, qOverload<>(&PlannerWindow::showDay));
     connect(m_calendar, &QCalendarWidget::activated, this, &PlannerWindow::addEntry);
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &PlannerWindow::followCalendar);
+    connect(monthList, &QComboBox::activated, this, &PlannerWindow::followLists);
+    connect(yearList, &QComboBox::activated, this, &PlannerWindow::followLists);
     connect(m_purgeButton, &QPushButton::clicked, this, &PlannerWindow::purge);
+
+    const QDate danas = QDate::currentDate();
+    if (m_calendar->selectedDate() != danas)
+        m_calendar->setSelectedDate(danas);
+    followCalendar(danas.year(), danas.month());
     showDay();
 }
 
 PlannerWindow::~PlannerWindow()
 {
-    // The query must go before the connection it runs on.
-    m_entries->clear();
+    releaseEntries();
+}
+
+void PlannerWindow::releaseEntries()
+{
+    // The rows go before the connection they were read on.
+    if (m_entries) {
+        m_grid->setModel(nullptr);
+        delete m_entries;
+        m_entries = nullptr;
+    }
 }
 
 QDate PlannerWindow::shownDay() const
@@ -154,6 +266,28 @@ void PlannerWindow::showDay(const QDate &dan)
         showDay();
     else
         m_calendar->setSelectedDate(dan);
+}
+
+void PlannerWindow::followCalendar(int year, int month)
+{
+    const QSignalBlocker months(monthList);
+    const QSignalBlocker years(yearList);
+    monthList->setCurrentIndex(month - 1);
+    yearList->setCurrentIndex(year - firstYear);
+}
+
+void PlannerWindow::followLists()
+{
+    const int month = monthList->currentIndex() + 1;
+    const int year = yearList->currentIndex() + firstYear;
+    if (month < 1 || year < firstYear)
+        return;
+    // The day of the month stays, or the month's last day where it has
+    // fewer.
+    const QDate was = m_calendar->selectedDate();
+    const QDate dan(year, month, std::min(was.day(), QDate(year, month, 1).daysInMonth()));
+    m_calendar->setCurrentPage(year, month);
+    showDay(dan);
 }
 
 void PlannerWindow::addEntry()
@@ -182,7 +316,7 @@ void PlannerWindow::purge()
         if (!m_db)
             m_db = std::make_unique<db::Database>(state().PutanjaBaze);
         // The day's rows are read again after the purge.
-        m_entries->clear();
+        releaseEntries();
         ObrisiPlanerPrije(*m_db, *dan);
     } catch (const Error &) {
         kit::inform(this, refusal);
@@ -194,16 +328,45 @@ void PlannerWindow::showDay()
 {
     const QDate dan = m_calendar->selectedDate();
     m_dayLabel->setText(QLocale(QLocale::Croatian, QLocale::Croatia).toString(dan, QStringLiteral("d. MMMM yyyy, dddd")));
+    releaseEntries();
     try {
         if (!m_db)
             m_db = std::make_unique<db::Database>(state().PutanjaBaze);
-        kit::showRows(m_entries, m_db->select(QStringLiteral("SELECT Opis, \"Vrijeme od\", \"Vrijeme do\" FROM PLANER "
-                                                            "WHERE Datum = ? ORDER BY \"Vrijeme od\", \"Vrijeme do\""),
-                                             {db::isoDate(dan)}));
+        auto *entries = new DayEntries(this, *m_db, dan);
+        entries->setTable(db::modelTableName(m_db->connection(), QStringLiteral("PLANER")));
+        entries->setEditStrategy(QSqlTableModel::OnFieldChange);
+        if (!entries->select()) {
+            const QString reason = entries->lastError().text();
+            delete entries;
+            throw db::DbError(QStringLiteral("Planer se ne može pročitati."), reason);
+        }
+        m_entries = entries;
+        m_grid->setModel(m_entries);
     } catch (const Error &error) {
-        m_entries->clear();
         kit::showError(this, error);
     }
+}
+
+void PlannerWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const double w = width();
+    const double h = height();
+    const QRect calendar(0, qRound(0.12 * h), qRound(0.6 * w), qRound(0.88 * h));
+    m_calendar->setGeometry(calendar);
+    const double cw = calendar.width();
+    const double ch = calendar.height();
+    m_grid->setGeometry(qRound(0.6 * w), qRound(0.12 * h + 0.038 * ch), qRound(0.38 * w), qRound(0.925 * ch));
+    m_purgeButton->setGeometry(qRound(0.83 * w), qRound(0.02 * h), qRound(0.15 * w), m_purgeButton->sizeHint().height());
+    const int headingTop = qRound(0.02 * cw);
+    m_dayLabel->setGeometry(qRound(0.02 * cw), headingTop, qRound(0.55 * cw), m_dayLabel->sizeHint().height());
+    monthList->setGeometry(qRound(0.56 * cw), headingTop, qRound(0.2 * cw), monthList->sizeHint().height());
+    yearList->setGeometry(qRound(0.78 * cw), headingTop, qRound(0.2 * cw), yearList->sizeHint().height());
+    // The headings end where the calendar's weeks begin.
+    const double dayWidth = 0.96 * cw / 7;
+    for (int day = 0; day < m_weekdays.size(); ++day)
+        m_weekdays[day]->setGeometry(qRound(0.02 * cw + day * dayWidth), qRound(0.09 * h), qRound(dayWidth),
+            calendar.top() - qRound(0.09 * h));
 }
 
 } // namespace velto::admin

@@ -7,11 +7,12 @@
 #include <memory>
 
 class QCalendarWidget;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QSqlQueryModel;
+class QSqlTableModel;
 
 namespace velto::db {
 class Database;
@@ -44,7 +45,9 @@ private:
 };
 
 // "Planer": the appointments of the day chosen in the calendar, today at
-// opening. Holds its own connection while it is open.
+// opening, changed and deleted in place in the list beside it; the month
+// and year lists and the calendar follow each other. Holds its own
+// connection while it is open.
 class PlannerWindow : public QWidget
 {
     Q_OBJECT
@@ -52,20 +55,32 @@ public:
     explicit PlannerWindow(QWidget *parent = nullptr);
     ~PlannerWindow() override;
 
+    QComboBox *const monthList; // Combo1
+    QComboBox *const yearList; // Combo2
+
     QDate shownDay() const;
     void showDay(const QDate &dan);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void showDay();
     void addEntry();
     void purge();
+    // The calendar moved to another month or year: the lists follow it.
+    void followCalendar(int year, int month);
+    // A pick in either list: the calendar goes to that month of that year.
+    void followLists();
+    void releaseEntries();
 
     std::unique_ptr<db::Database> m_db;
-    QSqlQueryModel *m_entries;
+    QSqlTableModel *m_entries = nullptr;
     QCalendarWidget *m_calendar;
     QLabel *m_dayLabel;
     QPushButton *m_purgeButton;
     kit::BoundGrid *m_grid;
+    QList<QLabel *> m_weekdays;
 };
 
 } // namespace velto::admin

@@ -9,12 +9,12 @@
 #include "db/values.h"
 #include "kit/busycursor.h"
 #include "kit/statustext.h"
+#include "state/programfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <optional>
 
@@ -98,10 +98,7 @@ QString weekdayServerBackupPath(const QString &folder, const QString &serverAddr
 QStringList AutomatskaKopijaBaze(const QString &databasePath, const QString &serverBackupFolder)
 {
     if (const std::optional<db::ServerAddress> address = db::parseServerAddress(databasePath))
-        return serverCopy(databasePath, *address,
-                          serverBackupFolder.isEmpty()
-                              ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                              : serverBackupFolder);
+        return serverCopy(databasePath, *address, serverBackupFolder.isEmpty() ? dataFolder() : serverBackupFolder);
     QStringList notes;
     try {
         db::Database db(databasePath, db::Database::Kind::Standalone);

@@ -139,11 +139,8 @@ void startBookYear(db::Database &db)
 
 void copyTemplate(const QString &name, const QString &target)
 {
-    const QString source = QDir(programFolder()).filePath(name);
     QFile::remove(target);
-    if (!QFile::copy(source, target))
-        throw Error(QStringLiteral("Datoteku %1 nije moguće kopirati u %2.").arg(source, target));
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    kopirajPredlozak(name, target);
 }
 
 } // namespace
@@ -184,7 +181,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
             [this] { admin::UsersWindow::showUsers(&m_window); });
     menus::poveziIzbornik([this](const QString &name, int index) { return m_window.menuAction(name, index); },
                           this);
-    connect(&window, &VeltoMain::plannerRequested, this, [this] { admin::OtvoriPlaner(m_window.mdiArea()); });
+    connect(&window, &VeltoMain::plannerRequested, this, [] { admin::OtvoriPlaner(); });
     connect(&window, &VeltoMain::administrationRequested, this, &menus::AdministrationWindow::showAdministration);
     connect(&window, &VeltoMain::companyDataRequested, this, [this] {
         kit::setStatusText(QStringLiteral(" Podaci o poduzeću"));
@@ -360,7 +357,7 @@ void CompanyRoad::startWork()
 {
     WarehouseChoiceDialog(&m_window).exec();
     openCompanyState();
-    admin::PrikaziDanasnjiPlaner(m_window.mdiArea());
+    admin::PrikaziDanasnjiPlaner();
 }
 
 void CompanyRoad::openCompanyState()

@@ -1,8 +1,8 @@
 #include "app/shellwait.h"
 
+#include "core/processwait.h"
 #include "db/error.h"
 
-#include <QEventLoop>
 #include <QProcess>
 
 namespace velto::app {
@@ -21,16 +21,9 @@ void ShellIPricekaj(const QString &commandLine, bool keepRunning)
     if (!process.waitForStarted(-1))
         throw Error(shellError, commandLine + QStringLiteral(": ") + process.errorString());
 
-    if (keepRunning) {
-        QEventLoop loop;
-        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-        if (process.state() != QProcess::NotRunning)
-            loop.exec();
-    }
     // Also when the program is being left while the started one still
     // runs: its work is let finish.
-    if (process.state() != QProcess::NotRunning)
-        process.waitForFinished(-1);
+    core::waitForProgram(process, keepRunning);
 
     if (process.exitStatus() == QProcess::CrashExit)
         throw Error(QStringLiteral("Program je prekinut: %1").arg(commandLine));

@@ -2,49 +2,44 @@
 
 #include "books/incominginvoices.h"
 #include "db/database.h"
-#include "db/error.h"
-#include "kit/boundcombo.h"
 #include "kit/busycursor.h"
-#include "kit/controls.h"
 #include "kit/enternavigation.h"
-#include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "state/childwindows.h"
-#include "state/programstate.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace velto::books {
 
-namespace {
-
-const masterdata::CodeListWindow::Member knjige {
-    "Form149",
-    "Knjige URA",
-    "KNJIGE_URA",
-    "SELECT * FROM KNJIGE_URA ORDER BY CROATIAN_KEY(NAZIV), NAZIV",
-    "Izaberite knjigu URA",
-    "Kliknite ovdje za dodavanje nove knjige URA",
-    "Kliknite ovdje za brisanje izabrane knjige URA",
-    "Sigurno želite izbrisati knjigu URA ",
-    " Dodavanje nove knjige URA",
-    " Brisanje knjige URA",
-};
-
-} // namespace
+const masterdata::NameList &knjigeUra()
+{
+    static const masterdata::NameList list {
+        {
+            "Form149",
+            "Knjige URA",
+            "KNJIGE_URA",
+            "SELECT * FROM KNJIGE_URA ORDER BY CROATIAN_KEY(NAZIV), NAZIV",
+            "Izaberite knjigu URA",
+            "Kliknite ovdje za dodavanje nove knjige URA",
+            "Kliknite ovdje za brisanje izabrane knjige URA",
+            "Sigurno želite izbrisati knjigu URA ",
+            " Dodavanje nove knjige URA",
+            " Brisanje knjige URA",
+        },
+        "Naziv knjige URA",
+        "Form150",
+        "Upis nove knjige URA",
+        " Upis nove knjige URA",
+        "Naziv :",
+        &upisiKnjiguUra,
+    };
+    return list;
+}
 
 IncomingInvoiceBookListWindow::IncomingInvoiceBookListWindow(QWidget *parent)
-    : CodeListWindow(knjige, parent)
-    , nameEdit(boundField("Text1", "NAZIV", "Naziv knjige URA", Save::WithRow))
+    : NameListWindow(knjigeUra(), parent)
 {
-    proportions()
-        .place(nameList, 0.05, 0.05, 0.45, 0.85)
-        .place(label("Label1", "Naziv :"), 0.55, 0.05, 0.40)
-        .place(nameEdit, 0.55, 0.10, 0.40)
-        .place(deleteButton, 0.70, 0.85, 0.10)
-        .place(addButton, 0.85, 0.85, 0.10);
-    load();
 }
 
 void IncomingInvoiceBookListWindow::open()
@@ -81,29 +76,9 @@ void IncomingInvoiceBookListWindow::rowChanged()
 }
 
 NewIncomingInvoiceBookDialog::NewIncomingInvoiceBookDialog(QWidget *parent)
-    : EntryDialog("Form150", "Upis nove knjige URA", " Upis nove knjige URA", parent)
-    , nameEdit(field("Text1", "Naziv knjige URA"))
+    : NewNameDialog(knjigeUra(), parent)
 {
-    proportions()
-        .place(label("Label1", "Naziv :"), 0.05, 0.20, 0.90)
-        .place(nameEdit, 0.05, 0.25, 0.90)
-        .place(cancelButton, 0.60, 0.82, 0.15)
-        .place(acceptButton, 0.80, 0.82, 0.15);
-    kit::setTabOrder({ nameEdit, acceptButton, cancelButton });
     kit::enterMovesTo(nameEdit, { acceptButton }, kit::EnterKey::Dropped);
-}
-
-bool NewIncomingInvoiceBookDialog::store()
-{
-    db::Database db(state().PutanjaBaze);
-    try {
-        added(upisiKnjiguUra(db, nameEdit->text()));
-        return true;
-    } catch (const db::DbError &) {
-        throw;
-    } catch (const Error &refused) {
-        return refuse(nameEdit, refused.message());
-    }
 }
 
 } // namespace velto::books

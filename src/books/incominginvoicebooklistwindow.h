@@ -1,19 +1,21 @@
 #pragma once
 
-#include "masterdata/codelistwindow.h"
-#include "masterdata/entrydialog.h"
+#include "masterdata/namelist.h"
 
 namespace velto::books {
 
+// The books of incoming invoices as a list of names.
+const masterdata::NameList &knjigeUra();
+
 // "Knjige URA": the books of incoming invoices by name. Books 1 to 5 are
 // neither renamed nor deleted, nor is a book that still holds entries.
-class IncomingInvoiceBookListWindow : public masterdata::CodeListWindow
+class IncomingInvoiceBookListWindow : public masterdata::NameListWindow
 {
     Q_OBJECT
 public:
     explicit IncomingInvoiceBookListWindow(QWidget *parent = nullptr);
 
-    QLineEdit *const nameEdit; // Text1, open only for the books added
+    // nameEdit (Text1) is open only for the books added.
 
     // The menu item "Knjige URA": the one window of the list.
     static void open();
@@ -25,17 +27,13 @@ protected:
     void rowChanged() override;
 };
 
-// "Upis nove knjige URA": a new book of incoming invoices by its name.
-class NewIncomingInvoiceBookDialog : public masterdata::EntryDialog
+// "Upis nove knjige URA": a new book of incoming invoices by its name;
+// Enter in the name goes to "Prihvati".
+class NewIncomingInvoiceBookDialog : public masterdata::NewNameDialog
 {
     Q_OBJECT
 public:
     explicit NewIncomingInvoiceBookDialog(QWidget *parent = nullptr);
-
-    QLineEdit *const nameEdit;
-
-protected:
-    bool store() override;
 };
 
 } // namespace velto::books

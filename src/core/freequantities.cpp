@@ -53,11 +53,17 @@ struct OpenLineTable
         return { sales ? lotWarehouse : column("SKLADISTE"), column("GODINA"), column("BROJ_PRIMKE"),
             column(sales ? "SIFRA" : "SIFRA_ARTIKLA") };
     }
-    // The keys of the lots the lines of the codes (marks of their values) hold.
+    // The keys of the lots the lines of the codes (marks of their values)
+    // hold, each sought by its key among the lots: a line naming no lot
+    // that exists (an offer's article without a receiving note) holds
+    // nothing, and nothing is recounted for it.
     QString lotsOfCodes(const QString &codes) const
     {
-        return QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 IN (%5)")
-            .arg(lotKey().join(QStringLiteral(", ")), from(), holding(), column("Multiuser_sifra"), codes);
+        const QStringList key = lotKey();
+        return QStringLiteral("SELECT N.SKLADISTE, N.GODINA, N.BROJ_PRIMKE, N.SIFRA_ARTIKLA FROM %1 "
+                              "JOIN NABAVE N ON N.SKLADISTE = %2 AND N.GODINA = %3 AND N.BROJ_PRIMKE = %4 "
+                              "AND N.SIFRA_ARTIKLA = %5 WHERE %6%7 IN (%8)")
+            .arg(from(), key[0], key[1], key[2], key[3], holding(), column("Multiuser_sifra"), codes);
     }
 };
 
@@ -146,6 +152,16 @@ QString owingLines(const QString &receipts, const QString &lines, const QString 
                           "WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
                           "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" AND %3 AND S.TIP_STAVKE = 'ART'")
         .arg(receipts, lines, waiting);
+}
+
+// The headers of the receipts waiting for the deferred deduction, and of
+// the detailed ones waiting for the summing, under R with the condition
+// that they wait.
+template<typename Each> void forWaitingReceiptHeaders(db::Database &db, Each each)
+{
+    each(QStringLiteral("RACUNI R"), QStringLiteral("R.NAKNADNO_SKIDANJE <> 0"));
+    if (db::detailTablesAttached(db))
+        each(QStringLiteral("RACUNI_DETALJNO R"), QStringLiteral("R.SUMARNI = 0"));
 }
 
 // Receipts waiting for the deferred deduction, and the detailed ones for
@@ -294,9 +310,6 @@ QList<HeldLot> lotsHeldBy(db::Database &db, const QStringList &lines, const QLis
     for (const RecountStatement &statement : lotsHeldByStatements(lines, codes)) {
         QSqlQuery q = db.select(statement.sql, statement.values);
         while (q.next()) {
-            // A line without a lot holds none.
-            if (q.value(0).isNull() || q.value(1).isNull() || q.value(2).isNull() || q.value(3).isNull())
-                continue;
             const QList<int> key { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() };
             if (seen.insert(key).second)
                 held << HeldLot { key[0], key[1], key[2], key[3] };
@@ -352,6 +365,29 @@ double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int br
     for (const RecountStatement &owing : owedByWaitingReceiptsSql(db, skladiste, godina, brojPrimke, artikal))
         owed += db.scalar(owing.sql, owing.values).toDouble();
     return owed;
+}
+
+QList<RecountStatement> receiptsMayOweLotsOfSql(db::Database &db, int skladiste, int godina)
+{
+    QList<RecountStatement> statements;
+    forWaitingReceiptHeaders(db, [&](const QString &receipts, const QString &waiting) {
+        // One list of the warehouses, as owedByWaitingReceiptsSql has it, so
+        // that the receipts are sought among the waiting ones.
+        statements << RecountStatement { QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND R.SKLADISTE IN "
+                                                        "(SELECT CAST(? AS INTEGER) UNION SELECT SIFRA FROM SKLADISTA "
+                                                        "WHERE SKLADISTE_ZALIHA = ?) AND R.GODINA = ? LIMIT 1")
+                                             .arg(receipts, waiting),
+            { skladiste, skladiste, godina } };
+    });
+    return statements;
+}
+
+bool receiptsMayOweLotsOf(db::Database &db, int skladiste, int godina)
+{
+    for (const RecountStatement &waiting : receiptsMayOweLotsOfSql(db, skladiste, godina))
+        if (db.exec(waiting.sql, waiting.values).next())
+            return true;
+    return false;
 }
 
 bool receiptsOweTheirLots(db::Database &db, int ira)

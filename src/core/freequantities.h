@@ -99,6 +99,16 @@ double owedByWaitingReceipts(db::Database &db, int skladiste, int godina, int br
 QList<RecountStatement> owedByWaitingReceiptsSql(
     db::Database &db, int skladiste, int godina, int brojPrimke, int artikal);
 
+// Whether posted receipts waiting for the day's end could owe anything to
+// a lot of the warehouse in the year: a receipt of the warehouse, or of
+// one selling its stock, still waits. A posting making many lots asks it
+// once and asks owedByWaitingReceipts of each lot only when one waits.
+bool receiptsMayOweLotsOf(db::Database &db, int skladiste, int godina);
+
+// Its statements, one per kind of waiting receipt, each sought among the
+// waiting ones by warehouse and year.
+QList<RecountStatement> receiptsMayOweLotsOfSql(db::Database &db, int skladiste, int godina);
+
 // Whether posted receipts of book `ira` still owe goods to their lots,
 // waiting for the deferred deduction or the summing: the lot each holds
 // followed whether the book took goods off stock when it was posted.

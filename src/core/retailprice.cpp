@@ -62,13 +62,23 @@ double cijenaUCentimaSPorezom(double cijena, double stopa)
     return cijenaBezPoreza(naplata, stopa);
 }
 
-double cijenaZaLot(db::Database &db, int skladiste, int artikal, double veleprodajnaCijena, double maloprodajnaMarza)
+bool maloprodajnoSkladiste(db::Database &db, int skladiste)
 {
     const QVariant maloprodaja
         = db.scalar(QStringLiteral("SELECT MALOPRODAJA FROM SKLADISTA WHERE SIFRA = ?"), { skladiste });
-    if (maloprodajnaMarza != 0 || !maloprodaja.isValid() || !db::isYes(maloprodaja))
+    return maloprodaja.isValid() && db::isYes(maloprodaja);
+}
+
+double cijenaZaLot(db::Database &db, bool maloprodaja, int artikal, double veleprodajnaCijena, double maloprodajnaMarza)
+{
+    if (maloprodajnaMarza != 0 || !maloprodaja)
         return veleprodajnaCijena;
     return cijenaUCentimaSPorezom(veleprodajnaCijena, stopaPorezaArtikla(db, artikal));
+}
+
+double cijenaZaLot(db::Database &db, int skladiste, int artikal, double veleprodajnaCijena, double maloprodajnaMarza)
+{
+    return cijenaZaLot(db, maloprodajnoSkladiste(db, skladiste), artikal, veleprodajnaCijena, maloprodajnaMarza);
 }
 
 double stopaPorezaArtikla(db::Database &db, int artikal)

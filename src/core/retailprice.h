@@ -62,6 +62,11 @@ double stopaPorezaArtikla(db::Database &db, int artikal);
 // price as typed: both keep it as given. Throws db::DbError.
 double cijenaZaLot(db::Database &db, int skladiste, int artikal, double veleprodajnaCijena, double maloprodajnaMarza);
 
+// Whether the warehouse is a retail one, as cijenaZaLot asks it; and the
+// same price for a posting that asked it once for all its lines.
+bool maloprodajnoSkladiste(db::Database &db, int skladiste);
+double cijenaZaLot(db::Database &db, bool maloprodaja, int artikal, double veleprodajnaCijena, double maloprodajnaMarza);
+
 // The retail price with tax of the article's lot (warehouse, year,
 // receiving note) at the rate of the article's tax group; none when there
 // is no such lot. Throws db::DbError.

@@ -42,6 +42,7 @@ const QList<Reference> allReferences {
     { "CJENICI", "CJENICI_STAVKE_RABATA", "SIFRA_CJENIKA", "rabati po grupama artikala" },
     { "KONTAKTI_TIPOVI_UPISA", "KONTAKTI", "TIP_KONTAKTA", "kontakti" },
     { "KPI_TIPOVI_UPISA", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS", "TIP_UPISA", "upisi knjige primitaka i izdataka" },
+    { "WORD_TIPOVI_DOKUMENATA", "WordDokumenti", "TIP_DOKUMENTA", "Word dokumenti" },
     { "TIPOVI_KARTICA", "UPLATE", "\"Tip kartice\"", "uplate kupaca" },
     { "TIPOVI_KARTICA", "NAPLATA", "\"Tip kartice\"", "naplate računa" },
     { "DJELATNICI", "STAVKE_RACUNA_DJELATNICI", "DJELATNIK", "stavke računa" },

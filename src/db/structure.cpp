@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
+
+#include <memory>
 
 namespace velto::db {
 
@@ -44,6 +48,306 @@ QString addColumnStatement(const QString &table, const CatalogColumn &column)
             sql += QStringLiteral(" NOT NULL");
     }
     return sql;
+}
+
+
+// The stored statement of a file's table, index or trigger.
+QString storedDefinition(Database &db, const QString &type, const QString &name)
+{
+    return db.scalar(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"),
+                     {type, name})
+        .toString();
+}
+
+// Where a quoted name or text, or a comment, that begins at `i` ends: the
+// place of its last character (a line comment's line end); `i` itself when
+// none begins there, -1 when one runs to the end unclosed.
+qsizetype endOfQuotedOrComment(const QString &sql, qsizetype i)
+{
+    const QChar c = sql[i];
+    if (c == u'"' || c == u'\'' || c == u'`' || c == u'[')
+        return sql.indexOf(c == u'[' ? QChar(u']') : c, i + 1);
+    if (c == u'-' && sql.mid(i, 2) == QLatin1String("--"))
+        return sql.indexOf(u'\n', i);
+    if (c == u'/' && sql.mid(i, 2) == QLatin1String("/*")) {
+        const qsizetype close = sql.indexOf(QLatin1String("*/"), i + 2);
+        return close < 0 ? -1 : close + 1;
+    }
+    return i;
+}
+
+// Where the body of a CREATE TABLE statement begins and ends: the places
+// of its opening and closing parentheses, quotes and comments passed over.
+std::pair<qsizetype, qsizetype> tableBody(const QString &sql)
+{
+    qsizetype open = -1;
+    int depth = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const qsizetype passed = endOfQuotedOrComment(sql, i);
+        if (passed < 0)
+            break;
+        if (passed != i) {
+            i = passed;
+        } else if (sql[i] == u'(') {
+            if (depth++ == 0 && open < 0)
+                open = i;
+        } else if (sql[i] == u')') {
+            if (--depth == 0 && open >= 0)
+                return {open, i};
+        }
+    }
+    throw DbError(QStringLiteral("Definicija tablice se ne može pročitati."), sql);
+}
+
+// The definitions of a table's body (its columns and constraints) split at
+// the commas between them, comments left out.
+QStringList bodyDefinitions(const QString &sql)
+{
+    const auto [open, close] = tableBody(sql);
+    QStringList definitions;
+    QString current;
+    int depth = 0;
+    for (qsizetype i = open + 1; i < close; ++i) {
+        const QChar c = sql[i];
+        const qsizetype passed = endOfQuotedOrComment(sql, i);
+        if (passed != i) {
+            // Inside the body every quote and comment is closed.
+            current += c == u'-' || c == u'/' ? QStringView(u" ") : QStringView(sql).mid(i, passed - i + 1);
+            i = passed;
+        } else if (c == u',' && depth == 0) {
+            definitions << current.simplified();
+            current.clear();
+        } else {
+            if (c == u'(')
+                ++depth;
+            else if (c == u')')
+                --depth;
+            current += c;
+        }
+    }
+    definitions << current.simplified();
+    return definitions;
+}
+
+// A name as a definition writes it, its quotes taken off.
+QString unquoted(QString name)
+{
+    if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'`' || name.front() == u'['))
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+struct ReferenceClause
+{
+    QStringList columns; // of the referring table, in small letters
+    QString clause; // FOREIGN KEY (...) REFERENCES ... as a table constraint
+};
+
+// The references a stored CREATE TABLE statement makes, each as a table
+// constraint, whether written so or beside its column.
+QList<ReferenceClause> referenceClauses(const QString &sql)
+{
+    static const QRegularExpression constraintName(
+        QStringLiteral(R"re(^CONSTRAINT\s+("[^"]+"|`[^`]+`|\[[^\]]+\]|\S+)\s+)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression foreignKey(QStringLiteral(R"re(^FOREIGN\s+KEY\s*\(([^)]*)\))re"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression references(QStringLiteral(R"re(\bREFERENCES\b)re"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression columnName(QStringLiteral(R"re(^("[^"]+"|`[^`]+`|\[[^\]]+\]|\S+))re"));
+    QList<ReferenceClause> found;
+    for (QString definition : bodyDefinitions(sql)) {
+        definition.remove(constraintName);
+        if (const QRegularExpressionMatch m = foreignKey.match(definition); m.hasMatch()) {
+            QStringList columns;
+            for (const QString &column : m.captured(1).split(u','))
+                columns << unquoted(column.trimmed()).toLower();
+            found.append({columns, definition});
+            continue;
+        }
+        const QRegularExpressionMatch at = references.match(definition);
+        if (!at.hasMatch())
+            continue;
+        const QString column = columnName.match(definition).captured(1);
+        found.append({{unquoted(column).toLower()},
+                      QStringLiteral("FOREIGN KEY (%1) %2").arg(column, definition.mid(at.capturedStart()))});
+    }
+    return found;
+}
+
+QString relationKey(const QString &foreignTable, const QStringList &foreignFields)
+{
+    return (foreignTable + u'|' + foreignFields.join(u',')).toLower();
+}
+
+// Makes a company file's table again from its own definition with the
+// references added, as a file's design can only change so: a new table,
+// every row copied, the old one dropped, the new one renamed, its indexes
+// and triggers made again. Throws DbError when rows then name rows that do
+// not exist.
+void rebuildWithReferences(Database &db, const QString &table, const QStringList &clauses)
+{
+    if (db.scalar(QStringLiteral("PRAGMA foreign_keys")).toInt() != 0)
+        throw DbError(QStringLiteral("Tablica %1 ne može se napraviti iznova unutar započetog posla.").arg(table));
+    const QString sql = storedDefinition(db, QStringLiteral("table"), table);
+    if (sql.isEmpty())
+        throw DbError(QStringLiteral("Tablica %1 nema definiciju.").arg(table));
+    const qsizetype close = tableBody(sql).second;
+    const QString building = QStringLiteral("velto_nova_%1").arg(table);
+    static const QRegularExpression header(
+        QStringLiteral(R"re(^\s*CREATE\s+TABLE\s+("[^"]+"|`[^`]+`|\[[^\]]+\]|[^\s(]+)\s*)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString made = sql.left(close) + QStringLiteral(",\n    ") + clauses.join(QStringLiteral(",\n    "))
+                   + sql.mid(close);
+    const QRegularExpressionMatch name = header.match(made);
+    if (!name.hasMatch())
+        throw DbError(QStringLiteral("Definicija tablice %1 se ne može pročitati.").arg(table), sql);
+    made.replace(name.capturedStart(1), name.capturedLength(1), quoted(building));
+
+    QStringList kept; // its indexes and triggers
+    QSqlQuery others = db.exec(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type IN ('index', 'trigger') "
+                                              "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL ORDER BY rowid"),
+                               {table});
+    while (others.next())
+        kept << others.value(0).toString();
+    QStringList columns;
+    for (const CatalogColumn &column : columnsOf(db, table))
+        columns << quoted(column.name);
+
+    // A number an AUTOINCREMENT key gave once is never given again, also
+    // when its row is gone.
+    const bool counted = db.scalar(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master WHERE name = 'sqlite_sequence'"))
+                             .toInt()
+                         > 0;
+    const QVariant given = counted ? db.scalar(QStringLiteral("SELECT seq FROM main.sqlite_sequence WHERE name = ? "
+                                                              "COLLATE NOCASE"),
+                                               {table})
+                                   : QVariant();
+
+    db.exec(made);
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                .arg(quoted(building), columns.join(QStringLiteral(", ")), quoted(table)));
+    db.exec(QStringLiteral("DROP TABLE %1").arg(quoted(table)));
+    // The views over the table read it by its name again once the new one
+    // takes it; they are not to be checked while it is missing.
+    db.exec(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    try {
+        db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(building), quoted(table)));
+    } catch (...) {
+        db.exec(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+        throw;
+    }
+    db.exec(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
+    for (const QString &statement : kept)
+        db.exec(statement);
+    if (!given.isNull())
+        db.exec(QStringLiteral("UPDATE main.sqlite_sequence SET seq = MAX(seq, ?) WHERE name = ? COLLATE NOCASE"),
+                {given, table});
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM pragma_foreign_key_check(?)"), {table}).toInt() > 0)
+        throw DbError(QStringLiteral("Tablica %1 ima retke koji upućuju na retke koji ne postoje.").arg(table));
+}
+
+// How many rows of the referring table name, in every field of the
+// reference, a row the referred table lacks.
+int orphanRows(Database &db, const CatalogRelation &relation)
+{
+    QStringList named;
+    QStringList same;
+    for (qsizetype i = 0; i < relation.fields.size(); ++i) {
+        named << QStringLiteral("c.%1 IS NOT NULL").arg(quoted(relation.foreignFields[i]));
+        same << QStringLiteral("p.%1 = c.%2").arg(quoted(relation.fields[i]), quoted(relation.foreignFields[i]));
+    }
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 c WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 p WHERE %4)")
+                         .arg(quoted(relation.foreignTable), named.join(QStringLiteral(" AND ")),
+                              quoted(relation.table), same.join(QStringLiteral(" AND "))))
+        .toInt();
+}
+
+// Gives the company every reference between two of its tables that the
+// template has and it lacks; a table whose rows name rows that do not
+// exist keeps them and goes without, named in the changes.
+void addMissingReferences(Database &company, Database &templateDb, QStringList &changes)
+{
+    QSet<QString> present;
+    for (const CatalogRelation &relation : relationsOf(company))
+        present.insert(relationKey(relation.foreignTable, relation.foreignFields));
+    const QSet<QString> tables = lowered(tableNames(company));
+    // The missing references by the table that refers, in the template's order.
+    QStringList referring;
+    QHash<QString, QList<CatalogRelation>> missing;
+    for (const CatalogRelation &relation : relationsOf(templateDb)) {
+        if (present.contains(relationKey(relation.foreignTable, relation.foreignFields))
+            || !tables.contains(relation.table.toLower()) || !tables.contains(relation.foreignTable.toLower()))
+            continue;
+        if (!missing.contains(relation.foreignTable))
+            referring << relation.foreignTable;
+        missing[relation.foreignTable] << relation;
+    }
+    for (const QString &table : referring) {
+        QList<CatalogRelation> relations;
+        for (const CatalogRelation &relation : missing[table]) {
+            const int orphans = orphanRows(company, relation);
+            if (orphans == 0)
+                relations << relation;
+            else
+                changes << QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana jer neki retci upućuju na "
+                                          "retke koji ne postoje (broj redaka: %3).")
+                               .arg(table, relation.table)
+                               .arg(orphans);
+        }
+        if (relations.isEmpty())
+            continue;
+        QSet<QString> wanted;
+        for (const CatalogRelation &relation : relations)
+            wanted.insert(relation.foreignFields.join(u',').toLower());
+        if (company.onServer()) {
+            QSqlQuery defined = templateDb.exec(QStringLiteral(
+                "SELECT c.conname, pg_get_constraintdef(c.oid), "
+                "ARRAY(SELECT a.attname FROM unnest(c.conkey) WITH ORDINALITY k(n, o) "
+                "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.n ORDER BY k.o)::text "
+                "FROM pg_constraint c JOIN pg_class f ON f.oid = c.conrelid "
+                "JOIN pg_namespace s ON s.oid = f.relnamespace "
+                "WHERE c.contype = 'f' AND s.nspname = ANY (current_schemas(false)) AND f.relname = ? "
+                "ORDER BY c.conname"),
+                {table});
+            while (defined.next()) {
+                QString fields = defined.value(2).toString();
+                fields = fields.mid(1, fields.size() - 2).remove(u'"').toLower();
+                if (wanted.contains(fields))
+                    company.exec(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3")
+                                     .arg(quoted(table), quoted(defined.value(0).toString()),
+                                          defined.value(1).toString()));
+            }
+        } else {
+            QStringList clauses;
+            for (const ReferenceClause &clause :
+                 referenceClauses(storedDefinition(templateDb, QStringLiteral("table"), table)))
+                if (wanted.contains(clause.columns.join(u',')))
+                    clauses << clause.clause;
+            if (clauses.isEmpty())
+                continue;
+            rebuildWithReferences(company, table, clauses);
+        }
+        for (const CatalogRelation &relation : relations)
+            changes << QStringLiteral("Veza tablice %1 s tablicom %2 dodana").arg(table, relation.table);
+    }
+}
+
+// A detail database gets the tables its template has and it lacks, and
+// their indexes, as the template makes them.
+void addMissingDetailTables(Database &detail, Database &templateDb)
+{
+    const QSet<QString> present = lowered(tableNames(detail));
+    for (const QString &table : tableNames(templateDb)) {
+        if (present.contains(table.toLower()))
+            continue;
+        detail.exec(storedDefinition(templateDb, QStringLiteral("table"), table));
+        QSqlQuery indexes = templateDb.exec(QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'index' "
+                                                           "AND tbl_name = ? AND sql IS NOT NULL ORDER BY rowid"),
+                                            {table});
+        while (indexes.next())
+            detail.exec(indexes.value(0).toString());
+    }
 }
 
 } // namespace
@@ -111,11 +415,34 @@ QStringList structureDifferences(Database &master, Database &other, const Struct
     return lines;
 }
 
-QStringList alignStructure(Database &company, Database &templateDb)
+QStringList alignStructure(Database &company, Database &templateDb, Design design)
 {
     if (company.readOnly())
         throw DbError(QStringLiteral("Baza je otvorena samo za čitanje, struktura se ne može srediti."));
     QStringList changes;
+    // A file's table is made again to take a reference: dropping the old
+    // one must not delete the rows of the tables that refer to it. The
+    // references are checked again once the work is done, before any other
+    // write.
+    struct ReferencesOff
+    {
+        Database &db;
+        bool off = false;
+        ~ReferencesOff()
+        {
+            if (off) {
+                try {
+                    db.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+                } catch (const Error &) {
+                    // The connection is gone; the next one checks them.
+                }
+            }
+        }
+    } referencesOff{company};
+    if (!company.onServer() && !company.inTransaction()) {
+        company.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        referencesOff.off = true;
+    }
     Transaction transaction(company);
 
     // What the template defines otherwise is made again below from the
@@ -166,7 +493,10 @@ QStringList alignStructure(Database &company, Database &templateDb)
     const QSet<QString> tablesBefore = lowered(tableNames(company));
     const QSet<QString> viewsBefore = lowered(viewNames(company));
     const QSet<QString> indexesBefore = lowered(indexNames(company));
-    addMissingDesign(company);
+    if (design == Design::Detail)
+        addMissingDetailTables(company, templateDb);
+    else
+        addMissingDesign(company);
     for (const QString &table : tableNames(company))
         if (!tablesBefore.contains(table.toLower()))
             changes << QStringLiteral("Tablica %1 dodana").arg(table);
@@ -176,6 +506,7 @@ QStringList alignStructure(Database &company, Database &templateDb)
     for (const QString &index : indexNames(company))
         if (!indexesBefore.contains(index.toLower()) && !remade.contains(index.toLower()))
             changes << QStringLiteral("Indeks %1 dodan").arg(index);
+    addMissingReferences(company, templateDb, changes);
     transaction.commit();
     return changes;
 }
@@ -187,12 +518,28 @@ QList<AlignedFile> alignCompanyFiles(const QString &folder)
     if (!QFileInfo(templatePath).isFile())
         throw DbError(QStringLiteral("Nema predloška baze podataka %1.").arg(QDir::toNativeSeparators(templatePath)));
     Database templateDb(templatePath, Database::Kind::Standalone, Database::Access::ReadOnly);
+    const QString detailTemplatePath = dir.filePath(QStringLiteral("det.emp"));
+    std::unique_ptr<Database> detailTemplate;
+    QString noDetailTemplate;
+    try {
+        if (!QFileInfo(detailTemplatePath).isFile())
+            throw DbError(
+                QStringLiteral("Nema predloška baze podataka %1.").arg(QDir::toNativeSeparators(detailTemplatePath)));
+        detailTemplate
+            = std::make_unique<Database>(detailTemplatePath, Database::Kind::Standalone, Database::Access::ReadOnly);
+    } catch (const Error &error) {
+        noDetailTemplate = error.message();
+    }
     QList<AlignedFile> files;
-    for (const QString &name : dir.entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name)) {
+    for (const QString &name :
+         dir.entryList({QStringLiteral("*.mdb"), QStringLiteral("*.det")}, QDir::Files, QDir::Name)) {
         AlignedFile file{name, {}, {}};
+        const bool detail = name.endsWith(QLatin1String(".det"));
         try {
-            Database company(dir.filePath(name));
-            file.changes = alignStructure(company, templateDb);
+            if (detail && !detailTemplate)
+                throw Error(noDetailTemplate);
+            Database db(dir.filePath(name), detail ? Database::Kind::Standalone : Database::Kind::Company);
+            file.changes = detail ? alignStructure(db, *detailTemplate, Design::Detail) : alignStructure(db, templateDb);
         } catch (const Error &error) {
             file.failure = error.message();
         }

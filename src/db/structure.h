@@ -29,14 +29,25 @@ struct StructureChecks
 // case included. Reads both and writes neither.
 QStringList structureDifferences(Database &master, Database &other, const StructureChecks &checks = {});
 
+// Which design a database is made from: a company's, or its detail
+// database's (".det", the template det.emp).
+enum class Design { Company, Detail };
+
 // Brings the company into line with the template (a company of the same
 // engine made from the design), in one transaction: drops each index and
 // view the template defines otherwise, adds the columns of the template's
 // tables the company lacks, then makes every table, view and index of the
-// design it lacks. No row, table or column is dropped; what only the
-// company has stays. Returns what was changed, one Croatian line each;
-// throws DbError, the company left as it was, when a step fails.
-QStringList alignStructure(Database &company, Database &templateDb);
+// design it lacks, and last every reference between two tables (a line's
+// to its document, with what deleting the document does to its lines) the
+// template has and the company lacks. A company file's table gets a
+// reference by being made again with it, every row, index and trigger
+// kept. A detail database gets the tables and indexes of its template it
+// lacks as the template makes them. No row, table or column is dropped;
+// what only the company has stays. A table whose rows name rows that do
+// not exist keeps its rows and goes without the reference, named in the
+// result. Returns what was changed, one Croatian line each; throws
+// DbError, the company left as it was, when a step fails.
+QStringList alignStructure(Database &company, Database &templateDb, Design design = Design::Company);
 
 struct AlignedFile
 {
@@ -45,10 +56,11 @@ struct AlignedFile
     QString failure; // empty when the file was brought into line
 };
 
-// Every company file (*.mdb) of the folder by name, each against the
-// template velto.emp of the same folder, which is only read. A file that
-// cannot be opened or aligned is left unchanged and named with its
-// failure; the others go on. Throws DbError when the template is missing.
+// Every company file (*.mdb) and detail database (*.det) of the folder by
+// name, each against its template of the same folder (velto.emp, det.emp),
+// which is only read. A file that cannot be opened or aligned, or has no
+// template beside it, is left unchanged and named with its failure; the
+// others go on. Throws DbError when the company template is missing.
 QList<AlignedFile> alignCompanyFiles(const QString &folder);
 
 } // namespace velto::db

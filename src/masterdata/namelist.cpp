@@ -1,6 +1,7 @@
 #include "masterdata/namelist.h"
 
 #include "db/database.h"
+#include "db/error.h"
 #include "kit/controls.h"
 #include "kit/proportions.h"
 #include "masterdata/namecheck.h"
@@ -13,12 +14,14 @@ namespace velto::masterdata {
 
 int upisiNaziv(db::Database &db, const NameList &list, const QString &naziv)
 {
-    return db.insert(QStringLiteral("INSERT INTO %1 (NAZIV) VALUES (?)").arg(QLatin1String(list.list.table)), {naziv});
+    return db.insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
+                         .arg(QLatin1String(list.list.table), QLatin1String(list.list.listColumn)),
+                     {naziv});
 }
 
 NameListWindow::NameListWindow(const NameList &list, QWidget *parent)
     : CodeListWindow(list.list, parent)
-    , nameEdit(boundField("Text1", "NAZIV", list.nameTip, Save::WithRow))
+    , nameEdit(boundField("Text1", list.list.listColumn, list.nameTip, Save::WithRow))
     , m_list(list)
 {
     proportions()
@@ -41,7 +44,7 @@ NewNameDialog::NewNameDialog(const NameList &list, QWidget *parent)
     , m_list(list)
 {
     proportions()
-        .place(label("Label1", "Naziv :"), 0.05, 0.20, 0.90)
+        .place(label("Label1", list.dialogLabel), 0.05, 0.20, 0.90)
         .place(nameEdit, 0.05, 0.25, 0.90)
         .place(acceptButton, 0.80, 0.82, 0.15)
         .place(cancelButton, 0.60, 0.82, 0.15);
@@ -50,11 +53,22 @@ NewNameDialog::NewNameDialog(const NameList &list, QWidget *parent)
 
 bool NewNameDialog::store()
 {
-    if (const auto refused = provjeriNaziv(nameEdit->text(), m_list.list.table))
-        return refuse(nameEdit, *refused);
+    if (!m_list.upisi) {
+        if (const auto refused = provjeriNaziv(nameEdit->text(), m_list.list.table))
+            return refuse(nameEdit, *refused);
+        db::Database db(state().PutanjaBaze);
+        added(upisiNaziv(db, m_list, nameEdit->text()));
+        return true;
+    }
     db::Database db(state().PutanjaBaze);
-    added(upisiNaziv(db, m_list, nameEdit->text()));
-    return true;
+    try {
+        added(m_list.upisi(db, nameEdit->text()));
+        return true;
+    } catch (const db::DbError &) {
+        throw;
+    } catch (const Error &refused) {
+        return refuse(nameEdit, refused.message());
+    }
 }
 
 } // namespace velto::masterdata

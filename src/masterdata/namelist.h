@@ -7,8 +7,10 @@ namespace velto::db {
 class Database;
 }
 
-// Code lists whose rows are a name alone (delivery methods, card types):
-// their list windows and entry dialogs differ only in table and texts.
+// Code lists whose rows are a name alone (delivery methods, card types,
+// employees, books of incoming invoices): their list windows and entry
+// dialogs differ only in table, column and texts. The name is the column
+// the list shows (the member's listColumn).
 namespace velto::masterdata {
 
 struct NameList
@@ -18,6 +20,10 @@ struct NameList
     const char *dialogName;    // the entry dialog's objectName
     const char *dialogCaption;
     const char *dialogStatus;
+    const char *dialogLabel = "Naziv :"; // the caption of the entry dialog's name
+    // The routine that checks a new name and adds its row, throwing
+    // velto::Error with the refusal; none: provjeriNaziv and upisiNaziv.
+    int (*upisi)(db::Database &db, const QString &naziv) = nullptr;
 };
 
 // Adds a row of this name to the list's table, exactly as typed; returns

@@ -30,6 +30,13 @@ bool cuvaPrviTip(const QString &caption)
     return caption == QLatin1String("KPI - tipovi upisa") || caption == QLatin1String("Kontakti - tipovi upisa");
 }
 
+// The document types show every column: the code, the name and the
+// template the type's documents are made from.
+bool showsEveryColumn(const QString &caption)
+{
+    return caption == QLatin1String("Word tipovi dokumenata");
+}
+
 } // namespace
 
 TableEditorDialog::TableEditorDialog(const QString &table, const QString &caption, QWidget *parent)
@@ -89,9 +96,12 @@ TableEditorDialog::TableEditorDialog(const Rows &rows, QWidget *parent)
                 record.setGenerated(0, true);
             });
         }
-        // The code stays hidden.
+        // The code stays hidden but for the document types, whose code the user may type.
         if (m_sifraArtikla)
             grid->setColumns({ kit::textColumn("Rbr", "Rbr"), kit::nameColumn("Naziv", "Naziv") });
+        else if (showsEveryColumn(rows.caption))
+            grid->setColumns({ kit::textColumn("SIFRA", "Šifra"), kit::nameColumn("NAZIV", "Naziv"),
+                kit::textColumn("TEMPLATE_FILE", "Predložak") });
         else
             grid->setColumns({ kit::nameColumn("Naziv", "Naziv") });
         grid->setModel(data1);

@@ -2,6 +2,7 @@
 
 #include "admin/employeelistwindow.h"
 #include "admin/letters.h"
+#include "admin/worddocumentswindow.h"
 #include "books/cashbookwindow.h"
 #include "books/fixedassetlistwindow.h"
 #include "books/incominginvoicebooklistwindow.h"
@@ -171,6 +172,7 @@ const Opener openers[] = {
     {"Artikli_tablica", &BaseDataTableWindow::openArticles},
     {"Dopis", &admin::ZapocniDopis},
     {"Pregledi_dopisi", &LetterListWindow::showList},
+    {"Word_dokumenti", &admin::WordDocumentsWindow::showWindow},
 };
 
 } // namespace

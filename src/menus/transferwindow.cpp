@@ -7,7 +7,11 @@
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "menus/packagecabinet.h"
+#include "menus/packageimport.h"
+#include "menus/packagemaking.h"
 #include "pos/posreports.h"
+#include "state/programfolder.h"
 #include "state/programstate.h"
 
 #include <QDir>
@@ -17,7 +21,6 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace velto::menus {
 
@@ -86,9 +89,7 @@ TransferWindow::TransferWindow(QWidget *parent)
 
 QString TransferWindow::folder() const
 {
-    const QString dir = m_tools.folder.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        : m_tools.folder;
+    const QString dir = m_tools.folder.isEmpty() ? dataFolder() : m_tools.folder;
     QDir().mkpath(dir);
     return dir;
 }

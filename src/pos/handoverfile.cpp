@@ -3,10 +3,10 @@
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "reports/engine/boundedfile.h"
+#include "state/programfolder.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QXmlStreamReader>
 
 
@@ -324,8 +324,7 @@ QString datotekaPredanogRacuna(const QString &postavka)
 {
     if (!postavka.isEmpty())
         return postavka;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("velto_racun.xml"));
+    return QDir(dataFolder()).filePath(QStringLiteral("velto_racun.xml"));
 }
 
 PredaniRacun procitajPredaniRacun(const QString &putanja, const QString &ime)

@@ -8,6 +8,7 @@
 #include "reports/engine/boundedfile.h"
 #include "reports/engine/printerfailure.h"
 #include "state/devicesettings.h"
+#include "state/programfolder.h"
 #include "state/programstate.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <optional>
@@ -132,7 +132,7 @@ PosPrinterSettings posPrinterSettings(const ProgramState &state)
 
 QString posFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = dataFolder();
     QDir().mkpath(folder);
     return folder;
 }

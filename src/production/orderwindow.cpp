@@ -1,24 +1,35 @@
 #include "production/orderwindow.h"
 
+#include "core/correctionloading.h"
+#include "core/itemgridbinding.h"
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
+#include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/datefield.h"
 #include "kit/enternavigation.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
+#include "masterdata/newwarehousedialog.h"
 #include "production/workorders.h"
+#include "reports/prints/receivingnoteprint.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "stock/documents/linecolumns.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQueryModel>
+
+#include <memory>
 
 namespace velto::production {
 
@@ -210,6 +221,111 @@ void OrderWindow::bindProducts(int multiuserSifraProizvodnje, bool vidljiveNabav
     if (!vidljiveNabavneCijene) {
         m_consumedGrid->setColumnVisible(3, false);
         m_consumedGrid->setColumnVisible(4, false);
+    }
+}
+
+void OrderWindow::offerNewWarehouse(QPushButton *button)
+{
+    connect(button, &QPushButton::clicked, this, [this] {
+        masterdata::NewWarehouseDialog dialog(this);
+        dialog.exec();
+        try {
+            readWarehouses();
+        } catch (const Error &error) {
+            kit::showError(this, error);
+        }
+    });
+}
+
+void OrderWindow::fillOrder(NewWorkOrder &order, const QLineEdit *description, int productionCode) const
+{
+    const ProgramState &s = state();
+    order.skladiste = s.SifraSkladista;
+    order.nazivSkladista = s.NazivSkladista;
+    order.godina = s.GodinaKnjizenja;
+    order.odrediste = m_destinationCombo->currentIndex() < 0 ? 0 : m_destinationCombo->boundValue().toInt();
+    order.broj = core::readWholeNumber(numberField()->text()).value_or(0);
+    order.datum = core::parseDate(dateField()->text());
+    order.opis = description->text();
+    order.situacija = Situacija();
+    order.multiuser = s.MultiuserSifra;
+    order.multiuserProizvodnje = productionCode;
+    order.skladisnaMetoda = s.SkladisnaMetoda;
+    order.debugMode = s.DebugMode;
+}
+
+OrderWindow *OrderWindow::openForCorrection(int broj, const std::function<OrderWindow *()> &make)
+{
+    std::unique_ptr<OrderWindow> window;
+    try {
+        kit::BusyCursor busy;
+        window.reset(make());
+        window->showPostedOrder(broj);
+    } catch (const Error &error) {
+        kit::showError(nullptr, error);
+        return nullptr;
+    }
+    OrderWindow *shown = window.release();
+    // Not the name of the one window for new orders of the kind.
+    shown->setObjectName(shown->objectName() + QStringLiteral("_") + QLatin1String(core::correctionTag));
+    showChildWindow(shown);
+    shown->dateField()->setFocus();
+    return shown;
+}
+
+void OrderWindow::showPostedOrder(int broj)
+{
+    const ProgramState &s = state();
+    const std::optional<WorkOrderHeader> header
+        = zaglavljeRadnogNaloga(database(), s.SifraSkladista, s.GodinaKnjizenja, broj, m_kind);
+    if (!header)
+        throw Error(QStringLiteral("Ne postoji proknjiženi radni nalog broj %1").arg(broj));
+    const PostedOrder posted = postedOrder();
+    core::ItemBinding lines = core::postedReceivingNoteLines(
+        core::ReceivingNoteLines::Artikli, header->odrediste, s.GodinaKnjizenja, header->brojPrimke);
+    if (!s.VidljiveNabavneCijene)
+        lines.hiddenColumns << columns(5, 22);
+    bind(m_products, lines, m_productGrid);
+    const QVariantMap parameters { { QStringLiteral("SIFRA_SKLADISTA"), s.SifraSkladista },
+        { QStringLiteral("QGodina"), s.GodinaKnjizenja }, { QStringLiteral("BROJ_RADNOG_NALOGA"), broj } };
+    bind(m_consumedLines,
+        core::ItemBinding { posted.consumedLines, parameters,
+            s.VidljiveNabavneCijene ? QList<int>() : posted.consumedPurchaseColumns, {} },
+        m_consumedGrid);
+    bind(m_costLines, core::ItemBinding { posted.costLines, parameters, {}, {} });
+    setTag(QLatin1String(core::correctionTag));
+    showPosted(broj, header->datum);
+    posted.description->setText(header->opis);
+    for (QWidget *control : posted.locked)
+        control->setEnabled(false);
+    QList<QWidget *> hidden = posted.hidden;
+    hidden << m_destinationCombo << findChild<QWidget *>(QStringLiteral("Label5"));
+    for (QWidget *control : hidden)
+        control->hide();
+    setWindowTitle(posted.title.arg(broj).arg(header->opis));
+}
+
+void OrderWindow::finishPosting(const NewWorkOrder &order, int broj, const QCheckBox *printCheck,
+    void (*ispis)(int skladiste, int broj, int odrediste), const QString &postedUnder)
+{
+    m_brojRadnogNaloga = broj;
+    m_knjizenje = true;
+    if (printCheck->isChecked())
+        ispis(order.skladiste, broj, 1);
+    if (order.broj != broj)
+        kit::inform(this, postedUnder + QString::number(broj));
+    close();
+}
+
+void OrderWindow::printProductsNote(int broj)
+{
+    const ProgramState &s = state();
+    try {
+        if (const std::optional<WorkOrderHeader> header
+            = zaglavljeRadnogNaloga(database(), s.SifraSkladista, s.GodinaKnjizenja, broj, m_kind))
+            reports::IspisPrimke(header->odrediste, header->brojPrimke, 0);
+    } catch (const Error &) {
+        // Each print of "Ispis" stands alone: one that fails is passed over.
     }
 }
 

@@ -1,18 +1,16 @@
 #include "production/reworkconsumeddialog.h"
 
-#include "core/money.h"
 #include "core/numberformat.h"
+#include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
-#include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "production/reworkorders.h"
 #include "production/reworkorderwindow.h"
 #include "state/programstate.h"
-#include "stock/articles/articlepick.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,33 +19,13 @@
 
 namespace velto::production {
 
-namespace {
-
-QString inNumberFormat(double value)
-{
-    return core::formatNumber(value, state().FormatBrojeva);
-}
-
-} // namespace
-
 ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
-    : QDialog(&window)
-    , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
-    , newGroupButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikla"))
-    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
-    , newArticleButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog artikla"))
+    : ReworkLineDialog(window, "Form168")
     , lotCombo(new QComboBox(this))
-    , quantityEdit(kit::numberEdit(this, "Text2", "Upišite količinu artikla"))
     , unitLabel(kit::label(this, "Label4", ""))
-    , stockLabel(kit::label(this, "Label6", ""))
     , purchasePriceLabel(kit::label(this, "Label8", ""))
     , sellingPriceLabel(kit::label(this, "Label10", ""))
-    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis artikla"))
-    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
-    , m_window(window)
 {
-    setObjectName(QStringLiteral("Form168"));
-    setWindowTitle(QStringLiteral("Upis"));
     lotCombo->setObjectName(QStringLiteral("DBCombo4"));
     lotCombo->setToolTip(QStringLiteral("Izaberite primku po kojoj je artikal zaprimljen"));
     unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
@@ -75,35 +53,24 @@ ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
         purchaseCaption->hide();
         purchasePriceLabel->hide();
     }
-    m_pick = new stock::ArticlePick(this, articleCombo, newArticleButton);
-    m_pick->narrowByGroup(groupCombo, newGroupButton);
-    quantityEdit->setText(inNumberFormat(0));
+    quantityEdit->setText(shownAsNumber(0));
     kit::selectAllOnFocus(quantityEdit);
     kit::setTabOrder({ articleCombo, quantityEdit, acceptButton, cancelButton, lotCombo, groupCombo, newArticleButton,
         newGroupButton });
-    kit::enterMovesTo(groupCombo, { articleCombo }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(articleCombo, { quantityEdit }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(quantityEdit, { acceptButton }, kit::EnterKey::Dropped);
-    kit::checkNumberEntry(quantityEdit, inNumberFormat(0));
-    connect(quantityEdit, &QLineEdit::textEdited, this, [this] { holdToLot(true); });
-    connect(articleCombo, &QComboBox::activated, this, &ReworkConsumedDialog::articleChosen);
     // An article typed rather than picked shows its lot as well.
-    kit::whenLeft(articleCombo, [this] {
-        if (articleCombo->currentIndex() >= 0 && articleCombo->boundValue().toInt() != IzabraniArtikal)
-            articleChosen();
-    });
+    followArticle();
+    kit::enterMovesTo(quantityEdit, { acceptButton }, kit::EnterKey::Dropped);
+    kit::checkNumberEntry(quantityEdit, shownAsNumber(0));
+    connect(quantityEdit, &QLineEdit::textEdited, this, [this] { holdToLot(true); });
     connect(lotCombo, &QComboBox::activated, this, &ReworkConsumedDialog::lotChosen);
-    connect(acceptButton, &QPushButton::clicked, this, &ReworkConsumedDialog::prihvati);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     articleCombo->setFocus();
 }
 
 void ReworkConsumedDialog::articleChosen()
 {
-    const ProgramState &s = state();
     try {
-        IzabraniArtikal = articleCombo->boundValue().toInt();
-        const QList<int> lots = LotoviArtikla(m_pick->database(), s.SifraSkladista, s.GodinaKnjizenja, IzabraniArtikal);
+        m_izabraniArtikal = articleCombo->boundValue().toInt();
+        const QList<int> lots = lotoviArtikla(m_izabraniArtikal);
         lotCombo->clear();
         for (int lot : lots)
             lotCombo->addItem(QString::number(lot), lot);
@@ -129,13 +96,10 @@ void ReworkConsumedDialog::lotChosen()
 
 void ReworkConsumedDialog::PrikaziStanjeICijene()
 {
-    const ProgramState &s = state();
-    const LotOfArticle lot
-        = StanjeLota(m_pick->database(), s.SifraSkladista, s.GodinaKnjizenja, IzabraniArtikal, IzabranaPrimka);
+    const LotOfArticle lot = stanjeLota(m_izabraniArtikal, IzabranaPrimka);
     m_kolicinaLota = lot.kolicina;
     unitLabel->setText(lot.jedinica);
-    stockLabel->setText(inNumberFormat(lot.kolicina) + QStringLiteral(" + ")
-        + inNumberFormat(core::sumQuantities(lot.zaliha, -lot.kolicina)) + QLatin1Char(' ') + lot.jedinica);
+    showStock(lot);
     purchasePriceLabel->setText(core::formatNumber(lot.nabavnaCijena, QStringLiteral("0.00")));
     sellingPriceLabel->setText(core::formatNumber(lot.prodajnaCijena, QStringLiteral("0.00")));
 }
@@ -146,38 +110,25 @@ void ReworkConsumedDialog::holdToLot(bool typed)
     if (!kolicina)
         return;
     // While typing both are compared as the number format shows them.
-    const double lot = typed ? core::readNumber(inNumberFormat(m_kolicinaLota)).value_or(0) : m_kolicinaLota;
-    const double asked = typed ? core::readNumber(inNumberFormat(*kolicina)).value_or(0) : *kolicina;
+    const double lot = typed ? core::readNumber(shownAsNumber(m_kolicinaLota)).value_or(0) : m_kolicinaLota;
+    const double asked = typed ? core::readNumber(shownAsNumber(*kolicina)).value_or(0) : *kolicina;
     if (lot >= asked)
         return;
     kit::inform(this,
         QStringLiteral("Nedovoljna zaliha artikla. Količina će biti postavljena na najveću dopuštenu vrijednost."));
-    quantityEdit->setText(inNumberFormat(m_kolicinaLota));
+    quantityEdit->setText(shownAsNumber(m_kolicinaLota));
     quantityEdit->selectAll();
 }
 
 void ReworkConsumedDialog::prihvati()
 {
-    const std::optional<int> sifra = articleCombo->currentIndex() < 0 ? std::nullopt : articleCombo->boundCode();
-    if (!sifra) {
-        kit::inform(this, QStringLiteral("Nije izabran artikal !"));
-        articleCombo->setFocus();
+    const std::optional<Line> line = chosenLine();
+    if (!line)
         return;
-    }
-    const double kolicina = core::readNumber(quantityEdit->text()).value_or(0);
-    if (core::round10(kolicina) == 0) {
-        kit::inform(this, QStringLiteral("Količina nesmije biti nula !"));
-        quantityEdit->setFocus();
-        return;
-    }
-    try {
+    write([&] {
         NewWorkOrder order = m_window.reworkOrder();
-        UpisiUtrosenuStavku(m_window.database(), order, { *sifra, IzabranaPrimka, kolicina });
-    } catch (const Error &error) {
-        kit::inform(this, error.message());
-    }
-    m_window.refresh();
-    accept();
+        UpisiUtrosenuStavku(m_window.database(), order, { line->sifra, IzabranaPrimka, line->kolicina });
+    });
 }
 
 } // namespace velto::production

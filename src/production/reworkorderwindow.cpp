@@ -1,10 +1,8 @@
 #include "production/reworkorderwindow.h"
 
-#include "core/correctionloading.h"
 #include "core/itemgridbinding.h"
 #include "core/multiuser.h"
 #include "core/numberformat.h"
-#include "core/numbering.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -15,15 +13,12 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "masterdata/newwarehousedialog.h"
 #include "production/ordertemporarylines.h"
 #include "production/reworkconsumeddialog.h"
 #include "production/reworkcostdialog.h"
 #include "production/reworkorders.h"
 #include "production/reworkproductdialog.h"
 #include "reports/prints/documentprints.h"
-#include "reports/prints/receivingnoteprint.h"
-#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QCheckBox>
@@ -33,7 +28,6 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
-#include <memory>
 
 namespace velto::production {
 
@@ -43,12 +37,6 @@ core::ItemBinding byCode(const char *query, int code)
 {
     return { QLatin1String(query), { { QStringLiteral("MULTISIFRA"), code } }, {} };
 }
-
-kit::BoundCombo *destinationOf(const QWidget *window)
-{
-    return window->findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"));
-}
-
 } // namespace
 
 ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
@@ -80,7 +68,7 @@ ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
         .place(printCheck, 0.025, 0.9, 0.3)
         .place(printButton, 0.335, 0.9, 0.15)
         .place(postButton, 0.825, 0.9, 0.15);
-    auto *destination = destinationOf(this);
+    auto *destination = destinationCombo();
     kit::setTabOrder({ dateField(), descriptionEdit, destination, consumedEntryButton, costEntryButton,
         productEntryButton, postButton, consumedDeleteButton, costDeleteButton, printButton, numberField(),
         newWarehouseButton, printCheck });
@@ -92,15 +80,7 @@ ReworkOrderWindow::ReworkOrderWindow(QWidget *parent)
     connect(costDeleteButton, &QPushButton::clicked, this, &ReworkOrderWindow::deleteCost);
     connect(postButton, &QPushButton::clicked, this, &ReworkOrderWindow::post);
     connect(printButton, &QPushButton::clicked, this, &ReworkOrderWindow::print);
-    connect(newWarehouseButton, &QPushButton::clicked, this, [this] {
-        masterdata::NewWarehouseDialog dialog(this);
-        dialog.exec();
-        try {
-            readWarehouses();
-        } catch (const Error &error) {
-            kit::showError(this, error);
-        }
-    });
+    offerNewWarehouse(newWarehouseButton);
 }
 
 int ReworkOrderWindow::productionCode()
@@ -112,76 +92,29 @@ int ReworkOrderWindow::productionCode()
 
 ReworkOrderWindow *ReworkOrderWindow::otvoriZaIspravak(int broj)
 {
-    const ProgramState &s = state();
-    std::unique_ptr<ReworkOrderWindow> window;
-    try {
-        kit::BusyCursor busy;
-        window = std::make_unique<ReworkOrderWindow>();
-        const std::optional<WorkOrderHeader> header
-            = zaglavljeRadnogNaloga(window->database(), s.SifraSkladista, s.GodinaKnjizenja, broj, radniNalogDorada());
-        if (!header)
-            throw Error(QStringLiteral("Ne postoji proknjiženi radni nalog broj %1").arg(broj));
-        core::ItemBinding products = core::postedReceivingNoteLines(
-            core::ReceivingNoteLines::Artikli, header->odrediste, s.GodinaKnjizenja, header->brojPrimke);
-        if (!s.VidljiveNabavneCijene)
-            for (int column = 5; column <= 22; ++column)
-                products.hiddenColumns << column;
-        window->bind(window->products(), products, window->productGrid());
-        const QVariantMap parameters { { QStringLiteral("SIFRA_SKLADISTA"), s.SifraSkladista },
-            { QStringLiteral("QGodina"), s.GodinaKnjizenja }, { QStringLiteral("BROJ_RADNOG_NALOGA"), broj } };
-        window->bind(window->consumedLines(),
-            core::ItemBinding { QStringLiteral("STAVKE_RADNOG_NALOGA_DORADA"), parameters,
-                s.VidljiveNabavneCijene ? QList<int>() : QList<int> { 3, 4 }, {} },
-            window->findChild<kit::BoundGrid *>(QStringLiteral("DBGrid2")));
-        window->bind(window->costLines(),
-            core::ItemBinding { QStringLiteral("STAVKE_RADNOG_NALOGA_DORADA_USLUGE"), parameters, {}, {} });
-        window->setTag(QLatin1String(core::correctionTag));
-        window->showPosted(broj, header->datum);
-        window->descriptionEdit->setText(header->opis);
-        for (QPushButton *button : { window->postButton, window->productEntryButton, window->consumedEntryButton,
-                 window->costEntryButton, window->consumedDeleteButton, window->costDeleteButton })
-            button->setEnabled(false);
-        const QList<QWidget *> hidden { window->printCheck, window->newWarehouseButton, destinationOf(window.get()),
-            window->findChild<QWidget *>(QStringLiteral("Label5")) };
-        for (QWidget *control : hidden)
-            control->hide();
-        window->setWindowTitle(QStringLiteral("Radni nalog dorada br.%1 - %2").arg(broj).arg(header->opis));
-    } catch (const Error &error) {
-        kit::showError(nullptr, error);
-        return nullptr;
-    }
-    ReworkOrderWindow *shown = window.release();
-    // Not the name of the one window for new rework orders.
-    shown->setObjectName(shown->objectName() + QStringLiteral("_") + QLatin1String(core::correctionTag));
-    showChildWindow(shown);
-    shown->dateField()->setFocus();
-    return shown;
+    return static_cast<ReworkOrderWindow *>(openForCorrection(broj, [] { return new ReworkOrderWindow; }));
+}
+
+OrderWindow::PostedOrder ReworkOrderWindow::postedOrder()
+{
+    return { QStringLiteral("STAVKE_RADNOG_NALOGA_DORADA"), { 3, 4 }, QStringLiteral("STAVKE_RADNOG_NALOGA_DORADA_USLUGE"),
+        QStringLiteral("Radni nalog dorada br.%1 - %2"), descriptionEdit,
+        { postButton, productEntryButton, consumedEntryButton, costEntryButton, consumedDeleteButton,
+            costDeleteButton },
+        { printCheck, newWarehouseButton } };
 }
 
 NewWorkOrder ReworkOrderWindow::reworkOrder()
 {
-    const ProgramState &s = state();
     NewWorkOrder order = radniNalogDoradaUIzradi();
-    order.skladiste = s.SifraSkladista;
-    order.nazivSkladista = s.NazivSkladista;
-    order.godina = s.GodinaKnjizenja;
-    const kit::BoundCombo *destination = destinationOf(this);
-    order.odrediste = destination->currentIndex() < 0 ? 0 : destination->boundValue().toInt();
-    order.broj = core::readWholeNumber(numberField()->text()).value_or(0);
-    order.datum = core::parseDate(dateField()->text());
-    order.opis = descriptionEdit->text();
-    order.situacija = Situacija();
-    order.multiuser = s.MultiuserSifra;
-    order.multiuserProizvodnje = productionCode();
-    order.skladisnaMetoda = s.SkladisnaMetoda;
-    order.debugMode = s.DebugMode;
+    fillOrder(order, descriptionEdit, productionCode());
     return order;
 }
 
 void ReworkOrderWindow::showLines()
 {
     bind(consumedLines(), byCode("STAVKE_RADNOG_NALOGA_DORADA_PRIVREMENO", state().MultiuserSifra),
-        findChild<kit::BoundGrid *>(QStringLiteral("DBGrid2")));
+        consumedGrid());
     bind(costLines(), byCode("STAVKE_RADNOG_NALOGA_DORADA_USLUGE_PRIVREMENO", state().MultiuserSifra));
 }
 
@@ -191,7 +124,7 @@ void ReworkOrderWindow::refresh()
         showProducts(productionCode(), state().VidljiveNabavneCijene);
         showLines();
         if (!state().VidljiveNabavneCijene) {
-            auto *consumed = findChild<kit::BoundGrid *>(QStringLiteral("DBGrid2"));
+            auto *consumed = consumedGrid();
             consumed->setColumnVisible(3, false);
             consumed->setColumnVisible(4, false);
         }
@@ -203,7 +136,7 @@ void ReworkOrderWindow::refresh()
 
 bool ReworkOrderWindow::destinationChosen()
 {
-    kit::BoundCombo *destination = destinationOf(this);
+    kit::BoundCombo *destination = destinationCombo();
     bool known = false;
     try {
         known = destination->currentIndex() >= 0
@@ -261,7 +194,7 @@ void ReworkOrderWindow::enterCost()
 
 void ReworkOrderWindow::deleteConsumed()
 {
-    const int row = findChild<kit::BoundGrid *>(QStringLiteral("DBGrid2"))->currentIndex().row();
+    const int row = consumedGrid()->currentIndex().row();
     try {
         if (row < 0)
             throw Error(QStringLiteral("Nema označenog artikla za brisanje."));
@@ -281,7 +214,7 @@ void ReworkOrderWindow::deleteConsumed()
 
 void ReworkOrderWindow::deleteCost()
 {
-    const int row = findChild<kit::BoundGrid *>(QStringLiteral("DBGrid3"))->currentIndex().row();
+    const int row = costGrid()->currentIndex().row();
     try {
         if (row < 0)
             throw Error(QStringLiteral("Nema označenog troška za brisanje."));
@@ -297,16 +230,14 @@ void ReworkOrderWindow::deleteCost()
     refresh();
 }
 
-
-
-
 void ReworkOrderWindow::post()
 {
     NewWorkOrder order;
+    int broj = 0;
     try {
         order = reworkOrder();
         kit::BusyCursor busy;
-        m_brojRadnogNaloga = ProknjiziRadniNalogDorada(database(), order);
+        broj = ProknjiziRadniNalogDorada(database(), order);
     } catch (const core::PostingError &error) {
         kit::showFailedPosting(this, error);
         return;
@@ -315,13 +246,8 @@ void ReworkOrderWindow::post()
         kit::inform(this, error.message());
         return;
     }
-    m_knjizenje = true;
-    if (printCheck->isChecked())
-        reports::IspisRadnogNalogaDorada(order.skladiste, m_brojRadnogNaloga, 1);
-    if (order.broj != m_brojRadnogNaloga)
-        kit::inform(
-            this, QStringLiteral("Radni nalog dorada je proknjižen pod brojem ") + QString::number(m_brojRadnogNaloga));
-    close();
+    finishPosting(order, broj, printCheck, &reports::IspisRadnogNalogaDorada,
+        QStringLiteral("Radni nalog dorada je proknjižen pod brojem "));
 }
 
 void ReworkOrderWindow::print()
@@ -330,13 +256,7 @@ void ReworkOrderWindow::print()
     const ProgramState &s = state();
     const int broj = numberField()->text().toInt();
     reports::IspisRadnogNalogaDorada(s.SifraSkladista, broj, 0);
-    try {
-        if (const std::optional<WorkOrderHeader> header
-            = zaglavljeRadnogNaloga(database(), s.SifraSkladista, s.GodinaKnjizenja, broj, radniNalogDorada()))
-            reports::IspisPrimke(header->odrediste, header->brojPrimke, 0);
-    } catch (const Error &) {
-        // Each print of "Ispis" stands alone: one that fails is passed over.
-    }
+    printProductsNote(broj);
 }
 
 void ReworkOrderWindow::closeEvent(QCloseEvent *event)

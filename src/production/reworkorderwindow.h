@@ -53,18 +53,14 @@ public:
     void post();
     void print();
 
-    bool Knjizenje() const { return m_knjizenje; }
-    int BrojRadnogNaloga() const { return m_brojRadnogNaloga; }
-
 protected:
     void closeEvent(QCloseEvent *event) override;
+    PostedOrder postedOrder() override;
 
 private:
     bool destinationChosen();
 
     int m_productionCode = 0;
-    bool m_knjizenje = false;
-    int m_brojRadnogNaloga = 0;
 };
 
 } // namespace velto::production

@@ -2,7 +2,7 @@
 
 #include "core/money.h"
 #include "core/numberformat.h"
-#include "db/database.h"
+#include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
@@ -15,39 +15,18 @@
 #include "state/programstate.h"
 #include "stock/articles/articlepick.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace velto::production {
 
-namespace {
-
-QString shownAsNumber(double value)
-{
-    return core::formatNumber(value, state().FormatBrojeva);
-}
-
-} // namespace
-
 ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosjeci)
-    : QDialog(&window)
-    , groupCombo(kit::boundCombo(this, "DBCombo2", "Izaberite grupu artikala"))
-    , newGroupButton(kit::button(this, "Command4", "...", "Kliknite ovdje za upis nove grupe artikla"))
-    , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
-    , newArticleButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog artikla"))
-    , quantityEdit(kit::numberEdit(this, "Text2", "Upišite količinu artikla"))
+    : ReworkLineDialog(window, "Form169")
     , purchasePriceEdit(kit::numberEdit(this, "Text1", "Upišite nabavnu cijenu artikla"))
     , sellingPriceEdit(kit::numberEdit(this, "Text3", "Upišite prodajnu cijenu artikla"))
-    , stockLabel(kit::label(this, "Label6", ""))
-    , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis artikla"))
-    , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
-    , m_window(window)
     , RaspodijeliNabavnuVrijednost(uprosjeci)
 {
-    setObjectName(QStringLiteral("Form169"));
-    setWindowTitle(QStringLiteral("Upis"));
     QLabel *purchaseCaption = kit::label(this, "Label11", "Nabavna cijena :");
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label2", "Grupa art. :"), 0.05, 0.08, 0.15)
@@ -71,8 +50,6 @@ ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosje
         purchasePriceEdit->hide();
     }
     purchasePriceEdit->setEnabled(!uprosjeci);
-    m_pick = new stock::ArticlePick(this, articleCombo, newArticleButton);
-    m_pick->narrowByGroup(groupCombo, newGroupButton);
     const QString zero = shownAsNumber(0);
     for (QLineEdit *field : { quantityEdit, purchasePriceEdit, sellingPriceEdit }) {
         field->setText(zero);
@@ -81,21 +58,13 @@ ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosje
     }
     kit::setTabOrder({ articleCombo, quantityEdit, purchasePriceEdit, sellingPriceEdit, acceptButton, cancelButton,
         groupCombo, newArticleButton, newGroupButton });
-    kit::enterMovesTo(groupCombo, { articleCombo }, kit::EnterKey::Dropped);
-    kit::enterMovesTo(articleCombo, { quantityEdit }, kit::EnterKey::Dropped);
+    // An article typed rather than picked shows its value as well.
+    followArticle();
     // A locked or hidden purchase price is passed over.
     kit::enterMovesTo(quantityEdit, { purchasePriceEdit, sellingPriceEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(purchasePriceEdit, { sellingPriceEdit }, kit::EnterKey::Dropped);
     kit::enterMovesTo(sellingPriceEdit, { acceptButton }, kit::EnterKey::Dropped);
     kit::whenLeft(quantityEdit, [this] { leaveQuantity(); });
-    connect(articleCombo, &QComboBox::activated, this, &ReworkProductDialog::articleChosen);
-    // An article typed rather than picked shows its value as well.
-    kit::whenLeft(articleCombo, [this] {
-        if (articleCombo->currentIndex() >= 0 && articleCombo->boundValue().toInt() != m_izabraniArtikal)
-            articleChosen();
-    });
-    connect(acceptButton, &QPushButton::clicked, this, &ReworkProductDialog::prihvati);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     articleCombo->setFocus();
 }
 
@@ -103,16 +72,13 @@ void ReworkProductDialog::articleChosen()
 {
     const ProgramState &s = state();
     try {
-        db::Database &db = m_pick->database();
         const int artikal = articleCombo->boundValue().toInt();
         m_izabraniArtikal = artikal;
-        const QList<int> lots = LotoviArtikla(db, s.SifraSkladista, s.GodinaKnjizenja, artikal);
-        const LotOfArticle lot
-            = StanjeLota(db, s.SifraSkladista, s.GodinaKnjizenja, artikal, lots.isEmpty() ? 0 : lots.last());
-        m_vrijednost = VrijednostZaRaspodjelu(db, s.MultiuserSifra, RaspodijeliNabavnuVrijednost);
+        const QList<int> lots = lotoviArtikla(artikal);
+        const LotOfArticle lot = stanjeLota(artikal, lots.isEmpty() ? 0 : lots.last());
+        m_vrijednost = VrijednostZaRaspodjelu(m_pick->database(), s.MultiuserSifra, RaspodijeliNabavnuVrijednost);
         purchasePriceEdit->setText(shownAsNumber(m_vrijednost));
-        stockLabel->setText(shownAsNumber(lot.kolicina) + QStringLiteral(" + ")
-            + shownAsNumber(core::sumQuantities(lot.zaliha, -lot.kolicina)) + QLatin1Char(' ') + lot.jedinica);
+        showStock(lot);
         if (lot.postoji)
             sellingPriceEdit->setText(shownAsNumber(lot.prodajnaCijena));
     } catch (const Error &) {
@@ -137,29 +103,16 @@ void ReworkProductDialog::leaveQuantity()
 
 void ReworkProductDialog::prihvati()
 {
-    const std::optional<int> sifra = articleCombo->currentIndex() < 0 ? std::nullopt : articleCombo->boundCode();
-    if (!sifra) {
-        kit::inform(this, QStringLiteral("Nije izabran artikal !"));
-        articleCombo->setFocus();
+    const std::optional<Line> line = chosenLine();
+    if (!line)
         return;
-    }
-    const double kolicina = core::readNumber(quantityEdit->text()).value_or(0);
-    if (core::round10(kolicina) == 0) {
-        kit::inform(this, QStringLiteral("Količina nesmije biti nula !"));
-        quantityEdit->setFocus();
-        return;
-    }
     // What is written is what the fields show.
     const double nabavna = core::readNumber(purchasePriceEdit->text()).value_or(0);
     const double prodajna = core::readNumber(sellingPriceEdit->text()).value_or(0);
-    try {
-        UpisiProizvod(m_window.database(), m_window.reworkOrder(), { *sifra, kolicina, nabavna, prodajna },
+    write([&] {
+        UpisiProizvod(m_window.database(), m_window.reworkOrder(), { line->sifra, line->kolicina, nabavna, prodajna },
             RaspodijeliNabavnuVrijednost);
-    } catch (const Error &error) {
-        kit::inform(this, error.message());
-    }
-    m_window.refresh();
-    accept();
+    });
 }
 
 } // namespace velto::production

@@ -101,11 +101,11 @@ void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bez
     for (const Material &m : materials)
         if (laterOnLot(m, stock::LotUser::Inventura))
             throw RefusedWorkOrderCancel(refusedAfter.arg(kind.naziv, QStringLiteral("inventure")));
-    const stock::OutgoingDocument document { k.skladiste, k.godina, rbrTk, 0 };
+    stock::OutgoingLots lots(db, { k.skladiste, k.godina, rbrTk, 0 });
     QList<int> recost;
     for (const Material &m : materials) {
         const stock::OutgoingCheck check
-            = stock::provjeriCijenuIzlaza(db, document, { m.brojPrimke, m.artikal, m.prodajnaCijena, m.nabavnaCijena });
+            = lots.provjeriCijenu({ m.brojPrimke, m.artikal, m.prodajnaCijena, m.nabavnaCijena });
         // Goods with no lot to go back to would be lost.
         if (!check.lotExists)
             throw RefusedWorkOrderCancel(
@@ -121,7 +121,7 @@ void StornirajRadniNalog(db::Database &db, const PostedWorkOrderKey &k, bool bez
                 + plainPrice(m.prodajnaCijena) + QStringLiteral(" a na skladištu cijenu ")
                 + plainPrice(check.cijenaLota) + QLatin1Char('.'));
         // The posting took the free quantity with the goods.
-        stock::vratiNaLot(db, k.skladiste, k.godina, m.brojPrimke, m.artikal, m.kolicina);
+        lots.vrati(m.brojPrimke, m.artikal, m.kolicina);
         // Only the single lot of average or last price shares its purchase
         // price with other documents.
         if (check.purchasePriceMoved && m.brojPrimke == 0 && !recost.contains(m.artikal))

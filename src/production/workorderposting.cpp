@@ -74,11 +74,9 @@ void KnjiziZapisRadnogNaloga(db::Database &db, const WorkOrderRecord &order, int
         QList<MaterialRow> rows;
         while (q.next())
             rows.append({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble() });
-        for (const MaterialRow &row : rows) {
-            stock::skiniSLotaPoCijeni(db, order.skladiste, order.godina, row.brojPrimke, row.sifra, row.kolicina,
-                row.prodajnaCijena, kind.promijenjenaCijena);
-            stock::holdOnLot(db, order.skladiste, order.godina, row.brojPrimke, row.sifra, row.kolicina);
-        }
+        for (const MaterialRow &row : rows)
+            stock::skiniSLotaISlobodnePoCijeni(db, order.skladiste, order.godina, row.brojPrimke, row.sifra,
+                row.kolicina, row.prodajnaCijena, kind.promijenjenaCijena);
         moveRows(db, kind.stavke, kind.stupciStavki, order.broj, order.multiuser);
         moveRows(db, kind.troskovi, kind.stupciTroskova, order.broj, order.multiuser);
         stock::DopuniPorezneGrupe(db, kind.stavke);

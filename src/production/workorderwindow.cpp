@@ -1,9 +1,6 @@
 #include "production/workorderwindow.h"
 
-#include "core/correctionloading.h"
-#include "core/itemgridbinding.h"
 #include "core/numberformat.h"
-#include "core/numbering.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
@@ -16,15 +13,12 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
-#include "masterdata/newwarehousedialog.h"
 #include "production/billwindow.h"
 #include "production/opendocumentpicker.h"
 #include "production/unfinishedworkorders.h"
 #include "production/workorderproductdialog.h"
 #include "production/workorders.h"
-#include "reports/prints/receivingnoteprint.h"
 #include "reports/prints/workorderprints.h"
-#include "state/childwindows.h"
 #include "state/programstate.h"
 
 #include <QCheckBox>
@@ -34,7 +28,6 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 
-#include <memory>
 
 namespace velto::production {
 
@@ -81,7 +74,7 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
         .place(entryButton, 0.66, 0.93, 0.15)
         .place(postButton, 0.83, 0.93, 0.15)
         .place(loadButton, 0.66, 0.67, 0.32);
-    auto *destination = findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"));
+    auto *destination = destinationCombo();
     kit::setTabOrder({ dateField(), descriptionEdit, destination, entryButton, postButton, printCheck, printButton,
         billsButton, numberField() });
     followHeader(descriptionEdit, entryButton);
@@ -96,80 +89,25 @@ WorkOrderWindow::WorkOrderWindow(QWidget *parent)
         BillWindow::open();
         kit::setStatusText(QStringLiteral(" Sastavnice za radni nalog"));
     });
-    connect(newWarehouseButton, &QPushButton::clicked, this, [this] {
-        masterdata::NewWarehouseDialog dialog(this);
-        dialog.exec();
-        try {
-            readWarehouses();
-        } catch (const Error &error) {
-            kit::showError(this, error);
-        }
-    });
+    offerNewWarehouse(newWarehouseButton);
 }
 
 WorkOrderWindow *WorkOrderWindow::otvoriZaIspravak(int broj)
 {
-    const ProgramState &s = state();
-    std::unique_ptr<WorkOrderWindow> window;
-    try {
-        kit::BusyCursor busy;
-        window = std::make_unique<WorkOrderWindow>();
-        const std::optional<WorkOrderHeader> header
-            = zaglavljeRadnogNaloga(window->database(), s.SifraSkladista, s.GodinaKnjizenja, broj);
-        if (!header)
-            throw Error(QStringLiteral("Ne postoji proknjiženi radni nalog broj %1").arg(broj));
-        core::ItemBinding products = core::postedReceivingNoteLines(
-            core::ReceivingNoteLines::Artikli, header->odrediste, s.GodinaKnjizenja, header->brojPrimke);
-        if (!s.VidljiveNabavneCijene)
-            for (int column = 5; column <= 22; ++column)
-                products.hiddenColumns << column;
-        window->bind(window->products(), products, window->productGrid());
-        const QVariantMap parameters { { QStringLiteral("SIFRA_SKLADISTA"), s.SifraSkladista },
-            { QStringLiteral("QGodina"), s.GodinaKnjizenja }, { QStringLiteral("BROJ_RADNOG_NALOGA"), broj } };
-        window->bind(window->consumedLines(), core::ItemBinding { QStringLiteral("STAVKE_RADNOG_NALOGA"), parameters,
-                                                  s.VidljiveNabavneCijene ? QList<int>() : QList<int> { 2, 3 }, {} },
-            window->findChild<kit::BoundGrid *>(QStringLiteral("DBGrid2")));
-        window->bind(
-            window->costLines(), core::ItemBinding { QStringLiteral("STAVKE_RADNOG_NALOGA_TROSKOVI"), parameters, {}, {} });
-        window->setTag(QLatin1String(core::correctionTag));
-        window->showPosted(broj, header->datum);
-        window->descriptionEdit->setText(header->opis);
-        for (QPushButton *button : { window->postButton, window->entryButton, window->deleteButton })
-            button->setEnabled(false);
-        const QList<QWidget *> hidden { window->billsButton, window->printCheck, window->newWarehouseButton,
-            window->findChild<QWidget *>(QStringLiteral("DBCombo1")), window->findChild<QWidget *>(QStringLiteral("Label5")) };
-        for (QWidget *control : hidden)
-            control->hide();
-        window->setWindowTitle(QStringLiteral("Radni nalog br.%1 - %2").arg(broj).arg(header->opis));
-    } catch (const Error &error) {
-        kit::showError(nullptr, error);
-        return nullptr;
-    }
-    WorkOrderWindow *shown = window.release();
-    // Not the name of the one window for new work orders.
-    shown->setObjectName(shown->objectName() + QStringLiteral("_") + QLatin1String(core::correctionTag));
-    showChildWindow(shown);
-    shown->dateField()->setFocus();
-    return shown;
+    return static_cast<WorkOrderWindow *>(openForCorrection(broj, [] { return new WorkOrderWindow; }));
+}
+
+OrderWindow::PostedOrder WorkOrderWindow::postedOrder()
+{
+    return { QStringLiteral("STAVKE_RADNOG_NALOGA"), { 2, 3 }, QStringLiteral("STAVKE_RADNOG_NALOGA_TROSKOVI"),
+        QStringLiteral("Radni nalog br.%1 - %2"), descriptionEdit, { postButton, entryButton, deleteButton },
+        { billsButton, printCheck, newWarehouseButton } };
 }
 
 NewWorkOrder WorkOrderWindow::workOrder() const
 {
-    const ProgramState &s = state();
     NewWorkOrder order;
-    order.skladiste = s.SifraSkladista;
-    order.nazivSkladista = s.NazivSkladista;
-    order.godina = s.GodinaKnjizenja;
-    const auto *destination = findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"));
-    order.odrediste = destination->currentIndex() < 0 ? 0 : destination->boundValue().toInt();
-    order.broj = core::readWholeNumber(numberField()->text()).value_or(0);
-    order.datum = core::parseDate(dateField()->text());
-    order.opis = descriptionEdit->text();
-    order.situacija = Situacija();
-    order.multiuser = s.MultiuserSifra;
-    order.multiuserProizvodnje = s.MultiuserSifraProizvodnje;
-    order.skladisnaMetoda = s.SkladisnaMetoda;
-    order.debugMode = s.DebugMode;
+    fillOrder(order, descriptionEdit, state().MultiuserSifraProizvodnje);
     order.otvoreniBroj = m_ucitaniBroj;
     return order;
 }
@@ -229,14 +167,11 @@ void WorkOrderWindow::UcitajOtvoreniDokument(int skladiste, int godina, int broj
     numberField()->setText(QString::number(header.broj));
     dateField()->setText(core::formatDate(header.datum));
     descriptionEdit->setText(header.opis);
-    auto *destination = findChild<kit::BoundCombo *>(QStringLiteral("DBCombo1"));
+    auto *destination = destinationCombo();
     destination->setBoundValue(header.odrediste);
     OsvjeziRadniNalog();
     m_ucitaniBroj = header.broj;
 }
-
-
-
 
 void WorkOrderWindow::enterProduct()
 {
@@ -256,19 +191,16 @@ void WorkOrderWindow::enterProduct()
 void WorkOrderWindow::post()
 {
     const NewWorkOrder order = workOrder();
+    int broj = 0;
     try {
         kit::BusyCursor busy;
-        m_brojRadnogNaloga = ProknjiziRadniNalog(database(), order);
+        broj = ProknjiziRadniNalog(database(), order);
     } catch (const Error &error) {
         kit::showFailedPosting(this, error);
         return;
     }
-    m_knjizenje = true;
-    if (printCheck->isChecked())
-        reports::IspisRadnogNaloga(order.skladiste, m_brojRadnogNaloga, 1);
-    if (order.broj != m_brojRadnogNaloga)
-        kit::inform(this, QStringLiteral("Radni nalog je proknjižen pod brojem ") + QString::number(m_brojRadnogNaloga));
-    close();
+    finishPosting(order, broj, printCheck, &reports::IspisRadnogNaloga,
+        QStringLiteral("Radni nalog je proknjižen pod brojem "));
 }
 
 void WorkOrderWindow::print()
@@ -281,13 +213,7 @@ void WorkOrderWindow::print()
     const ProgramState &s = state();
     const int broj = numberField()->text().toInt();
     reports::IspisRadnogNaloga(s.SifraSkladista, broj, 0);
-    try {
-        if (const std::optional<WorkOrderHeader> header
-            = zaglavljeRadnogNaloga(database(), s.SifraSkladista, s.GodinaKnjizenja, broj))
-            reports::IspisPrimke(header->odrediste, header->brojPrimke, 0);
-    } catch (const Error &) {
-        // Each print of "Ispis" stands alone: one that fails is passed over.
-    }
+    printProductsNote(broj);
 }
 
 void WorkOrderWindow::deleteProduct()
@@ -310,7 +236,7 @@ void WorkOrderWindow::deleteProduct()
 void WorkOrderWindow::closeEvent(QCloseEvent *event)
 {
     saveWhatIsBeingTyped(descriptionEdit);
-    if (!isCorrection() && !m_knjizenje) {
+    if (!isCorrection() && !Knjizenje()) {
         if (!kit::ask(this, QStringLiteral("Želite li odustati od radnog naloga ?"))) {
             event->ignore();
             return;

@@ -51,10 +51,6 @@ public:
     // The stored number the window's order was loaded from; 0: none.
     int UcitanOtvoreniDokument() const { return m_ucitaniBroj; }
 
-    // Set once the work order is posted: closing then asks nothing.
-    bool Knjizenje() const { return m_knjizenje; }
-    int BrojRadnogNaloga() const { return m_brojRadnogNaloga; }
-
     void enterProduct();
     void post();
     void print();
@@ -62,11 +58,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    PostedOrder postedOrder() override;
 
 private:
-
-    bool m_knjizenje = false;
-    int m_brojRadnogNaloga = 0;
     int m_ucitaniBroj = 0;
 };
 

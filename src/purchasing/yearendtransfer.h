@@ -64,7 +64,7 @@ void PrijenosUNovuBazu(const PrijenosUNovuGodinu &prijenos);
 // The transfer into a copy of the company that keeps every earlier year.
 void PrijenosUIstojBazi(const PrijenosUNovuGodinu &prijenos);
 
-// The shared steps, on the new company inside its transaction.
+// The steps both ways share, on the new company inside its transaction.
 
 // "Godina koja se knjiži" := the new year, "Baza sa više godina" := "DA"
 // or "NE".
@@ -72,20 +72,5 @@ void UpisiKonfiguracijuPrijenosa(db::Database &db, int godina, bool viseGodina);
 
 // The domestic currency's rate 1 on the transfer date, unless it has one.
 void UpisiTecajPrijenosa(db::Database &db, const QDate &datum);
-
-// The opening receiving notes of the new year's lots, warehouse by
-// warehouse, with their trade-book rows, the items numbered by article
-// name and their tax groups filled. The lots come with their final note
-// numbers: 0 under the average and the last price (one note a warehouse),
-// under "FIFO" 1, 2, 3 ... for the first, second, third lot of an article
-// in its warehouse (an article's k-th lot lands in note k). Returns the
-// number of notes made. A missing supplier "Prijenos iz prošle godine"
-// fails.
-int NapraviPrimkePrijenosa(db::Database &db, int godina, const QDate &datum, const QString &skladisnaMetoda);
-
-// Deletes the paid outgoing and incoming invoices of every year with their
-// closing and payment rows, and each payment that paid exactly one of
-// them. Returns how many invoices went.
-int ObrisiPlaceneRacune(db::Database &db);
 
 } // namespace velto::purchasing

@@ -1,5 +1,7 @@
 #include "state/programfolder.h"
 
+#include "db/error.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,11 @@ namespace velto {
 
 namespace {
 QString &chosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+QString &chosenDataFolder()
 {
     static QString folder;
     return folder;
@@ -27,9 +34,28 @@ void setProgramFolder(const QString &folder)
     chosenFolder() = folder;
 }
 
+QString dataFolder()
+{
+    return chosenDataFolder().isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                        : chosenDataFolder();
+}
+
+void setDataFolder(const QString &folder)
+{
+    chosenDataFolder() = folder;
+}
+
+void kopirajPredlozak(const QString &name, const QString &target)
+{
+    const QString source = QDir(programFolder()).filePath(name);
+    if (!QFile::copy(source, target))
+        throw Error(QStringLiteral("Datoteku %1 nije moguće kopirati u %2.").arg(source, target));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
 QString settingsDatabasePath()
 {
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dataDir = dataFolder();
     const QString path = QDir(dataDir).filePath(settingsFileName);
     if (!QFile::exists(path)) {
         QDir().mkpath(dataDir);

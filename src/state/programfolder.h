@@ -12,6 +12,19 @@ QString programFolder();
 // use the program folder of the build.
 void setProgramFolder(const QString &folder);
 
+// The data folder of this installation: where the program keeps what it
+// writes beside the companies (transfer packages, documents, their
+// templates). The program folder is not writable. Tests point it
+// elsewhere; an empty folder brings the user's own back.
+QString dataFolder();
+void setDataFolder(const QString &folder);
+
+// Copies the program folder's file `name` (a template: velto.emp,
+// det.emp) to `target`, which must not exist yet, readable and writable by
+// its owner and group; throws velto::Error "Datoteku ... nije moguće
+// kopirati u ...".
+void kopirajPredlozak(const QString &name, const QString &target);
+
 // The settings database of this installation (VeltoConfig.cfg). It ships in
 // the program folder with its starting values and is copied into the data
 // folder on first use, so that a new build never overwrites the user's

@@ -331,6 +331,28 @@ TEST_F(ConfigurationWindowTest, OnlyValuesCanBeChanged)
                                   {QStringLiteral("X")}).toInt(), 0);
 }
 
+// A company without its settings table is told as the window opens; the
+// rest of the opening is skipped, so neither grid offers a row to edit, and
+// the window still closes, reading the settings again.
+TEST_F(ConfigurationWindowTest, ACompanyWithoutItsSettingsIsToldAndLeavesBothGridsEmpty)
+{
+    company.db().exec(QStringLiteral("DROP TABLE Konfiguracija"));
+    std::unique_ptr<admin::ConfigurationWindow> window;
+    const QStringList told = test::messagesDuring([&] { window = std::make_unique<admin::ConfigurationWindow>(); });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().startsWith(QStringLiteral("Konfiguracija se ne može pročitati"))) << told.front().toStdString();
+    for (const char *name : {"DBGrid1", "DBGrid2"}) {
+        auto *grid = test::child<kit::BoundGrid>(window.get(), QLatin1String(name));
+        EXPECT_TRUE(!grid->model() || grid->model()->rowCount() == 0) << name;
+    }
+    window->show();
+    state().PosPrinterPort.clear();
+    const QStringList atClosing = test::messagesDuring([&] { window->close(); });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(state().PosPrinterPort.isEmpty()) << "the workstation's settings are read again";
+    EXPECT_EQ(atClosing.size(), 1) << "the company's settings cannot be read: " << atClosing.join('|').toStdString();
+}
+
 // The settings window opens the configuration, as the company data window
 // opens the settings window.
 TEST_F(ConfigurationWindowTest, IsOpenedFromTheSettingsWindow)

@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
+#include "state/childwindows.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -20,6 +21,9 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <functional>
@@ -45,13 +49,31 @@ protected:
     }
 
     // The descriptions the grid shows, in its order.
-    static QStringList opisi(const admin::PlannerWindow &window)
+    static QStringList opisi(const admin::PlannerWindow &window) { return shownColumn(window, "Opis"); }
+
+    static QStringList shownColumn(const admin::PlannerWindow &window, const char *column)
     {
         const auto *grid = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
         QStringList shown;
-        for (int row = 0; row < grid->model()->rowCount(); ++row)
-            shown << grid->model()->index(row, 0).data().toString();
+        const auto *rows = qobject_cast<const QSqlTableModel *>(grid->model());
+        if (!rows)
+            return shown;
+        const int field = rows->fieldIndex(QLatin1String(column));
+        for (int row = 0; row < rows->rowCount(); ++row)
+            shown << rows->index(row, field).data().toString();
         return shown;
+    }
+
+    // The column of each entry of the day, as stored, ordered by it.
+    QStringList stored(const QDate &dan, const char *column)
+    {
+        QStringList values;
+        QSqlQuery rows = company.db().exec(QStringLiteral("SELECT %1 FROM PLANER WHERE Datum = ? ORDER BY %1")
+                                               .arg(QLatin1String(column)),
+                                           {db::isoDate(dan)});
+        while (rows.next())
+            values << rows.value(0).toString();
+        return values;
     }
 
     test::TempCompany company;
@@ -80,13 +102,14 @@ TEST_F(PlanerTest, FindsEntriesOnlyOnTheirOwnDay)
 TEST_F(PlanerTest, StartOfWorkOpensThePlannerOnlyWhenTodayHasEntries)
 {
     QMdiArea area;
+    setChildArea(&area);
     upisi(danas.addDays(1), QStringLiteral("08:00"), QStringLiteral("Sutra"));
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     EXPECT_TRUE(area.subWindowList().isEmpty()) << "tomorrow's entry is not today's";
 
     upisi(danas, QStringLiteral("14:00"), QStringLiteral("Poslijepodne"));
     upisi(danas, QStringLiteral("08:30"), QStringLiteral("Jutro"));
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     ASSERT_EQ(area.subWindowList().size(), 1);
     auto *window = qobject_cast<admin::PlannerWindow *>(area.subWindowList().first()->widget());
     ASSERT_NE(window, nullptr);
@@ -95,7 +118,7 @@ TEST_F(PlanerTest, StartOfWorkOpensThePlannerOnlyWhenTodayHasEntries)
     EXPECT_EQ(opisi(*window), (QStringList{QStringLiteral("Jutro"), QStringLiteral("Poslijepodne")}));
 }
 
-TEST_F(PlanerTest, CalendarShowsTheChosenDayReadOnly)
+TEST_F(PlanerTest, CalendarShowsTheChosenDay)
 {
     const QDate drugiDan = danas.addDays(-3);
     upisi(danas, QStringLiteral("10:00"), QStringLiteral("Danas"));
@@ -110,19 +133,202 @@ TEST_F(PlanerTest, CalendarShowsTheChosenDayReadOnly)
     EXPECT_TRUE(opisi(window).isEmpty());
 
     const auto *grid = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
-    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QStringList captions;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        if (grid->isColumnVisible(column))
+            captions << grid->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(captions.size(), 3);
+    for (const char *caption : {"Opis", "Vrijeme od", "Vrijeme do"})
+        EXPECT_TRUE(captions.contains(QLatin1String(caption))) << caption;
+}
+
+// The month and year lists show the calendar's month and year, whether the
+// calendar moved by itself or by a pick in a list; a pick keeps the day of
+// the month where the month has it, else takes the month's last day.
+TEST_F(PlanerTest, MonthAndYearListsAndTheCalendarFollowEachOther)
+{
+    upisi(QDate(2024, 2, 29), QStringLiteral("09:00"), QStringLiteral("Prijestupni"));
+    upisi(QDate(2025, 2, 28), QStringLiteral("09:00"), QStringLiteral("Kraj veljače"));
+    upisi(QDate(2024, 12, 31), QStringLiteral("09:00"), QStringLiteral("Silvestrovo"));
+    admin::PlannerWindow window;
+    window.show();
+    auto *months = test::child<QComboBox>(&window, QStringLiteral("Combo1"));
+    auto *years = test::child<QComboBox>(&window, QStringLiteral("Combo2"));
+    auto *calendar = test::child<QCalendarWidget>(&window, QStringLiteral("Calendar1"));
+    EXPECT_FALSE(months->isEditable());
+    EXPECT_FALSE(years->isEditable());
+    ASSERT_EQ(months->count(), 12);
+    EXPECT_EQ(months->itemText(0), QStringLiteral("Siječanj"));
+    EXPECT_EQ(months->itemText(2), QStringLiteral("Ožujak"));
+    EXPECT_EQ(months->itemText(11), QStringLiteral("Prosinac"));
+    ASSERT_EQ(years->count(), 201);
+    EXPECT_EQ(years->itemText(0), QStringLiteral("1900"));
+    EXPECT_EQ(years->itemText(200), QStringLiteral("2100"));
+    EXPECT_EQ(months->currentIndex(), danas.month() - 1) << "opens on today";
+    EXPECT_EQ(years->currentText(), QString::number(danas.year()));
+
+    const auto pick = [](QComboBox *list, const QString &text) {
+        const int item = list->findText(text);
+        ASSERT_GE(item, 0) << text.toStdString();
+        list->setCurrentIndex(item);
+        Q_EMIT list->activated(item);
+    };
+    const auto showing = [&](const QDate &dan, const QStringList &entries) {
+        EXPECT_EQ(calendar->selectedDate(), dan);
+        EXPECT_EQ(calendar->monthShown(), dan.month());
+        EXPECT_EQ(calendar->yearShown(), dan.year());
+        EXPECT_EQ(months->currentIndex(), dan.month() - 1);
+        EXPECT_EQ(years->currentText(), QString::number(dan.year()));
+        EXPECT_EQ(opisi(window), entries);
+    };
+
+    calendar->setSelectedDate(QDate(2024, 1, 31));
+    showing(QDate(2024, 1, 31), {});
+    pick(months, QStringLiteral("Veljača"));
+    showing(QDate(2024, 2, 29), { QStringLiteral("Prijestupni") });
+    pick(years, QStringLiteral("2025"));
+    showing(QDate(2025, 2, 28), { QStringLiteral("Kraj veljače") });
+
+    // The user's own moves in the calendar: a day of the next month, and
+    // back across the turn of the year.
+    calendar->setFocus();
+    QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_PageDown);
+    showing(QDate(2025, 3, 28), {});
+    calendar->setSelectedDate(QDate(2025, 1, 1));
+    QTest::keyClick(calendar->findChild<QTableView *>(), Qt::Key_Left);
+    showing(QDate(2024, 12, 31), { QStringLiteral("Silvestrovo") });
+}
+
+// An entry is changed and deleted in place in the day's list: only the
+// column changed is written, and of two entries alike only the one chosen;
+// an entry another user changed meanwhile is told and not overwritten.
+TEST_F(PlanerTest, EntriesAreChangedAndDeletedInPlace)
+{
+    const QDate dan(2024, 3, 5);
+    upisi(dan, QStringLiteral("09:00"), QStringLiteral("Sastanak"));
+    upisi(dan, QStringLiteral("09:00"), QStringLiteral("Sastanak"));
+    upisi(dan, QStringLiteral("12:00"), QStringLiteral("Ručak"));
+    upisi(dan.addDays(1), QStringLiteral("09:00"), QStringLiteral("Sastanak"));
+    admin::PlannerWindow window;
+    window.show();
+    test::activate(&window);
+    window.showDay(dan);
+    auto *grid = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
+    const auto typeInto = [&](int row, const char *column, const QString &value) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto *rows = qobject_cast<const QSqlTableModel *>(grid->model());
+        const QModelIndex cell = rows->index(row, rows->fieldIndex(QLatin1String(column)));
+        grid->setFocus(Qt::OtherFocusReason);
+        grid->setCurrentIndex(cell);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget *editor = grid->indexWidget(cell);
+        ASSERT_TRUE(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, value);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+
+    EXPECT_EQ(test::messagesDuring([&] { typeInto(1, "Vrijeme od", QStringLiteral("10:30")); }), QStringList());
+    EXPECT_EQ(stored(dan, "\"Vrijeme od\""),
+        (QStringList { QStringLiteral("09:00"), QStringLiteral("10:30"), QStringLiteral("12:00") }));
+    EXPECT_EQ(stored(dan, "\"Vrijeme do\""),
+        (QStringList { QStringLiteral("09:00"), QStringLiteral("09:00"), QStringLiteral("12:00") }))
+        << "the other columns stay as they were";
+    EXPECT_EQ(stored(dan.addDays(1), "\"Vrijeme od\""), QStringList { QStringLiteral("09:00") }) << "another day's";
+
+    // The same row again, now holding what was written.
+    EXPECT_EQ(test::messagesDuring([&] { typeInto(1, "Opis", QStringLiteral("Sastanak s upravom")); }), QStringList());
+    EXPECT_EQ(stored(dan, "Opis"),
+        (QStringList { QStringLiteral("Ručak"), QStringLiteral("Sastanak"), QStringLiteral("Sastanak s upravom") }));
+
+    // Deleting one of two entries alike leaves the other.
+    upisi(dan, QStringLiteral("12:00"), QStringLiteral("Ručak"));
+    window.showDay(dan);
+    ASSERT_EQ(opisi(window).count(QStringLiteral("Ručak")), 2);
+    const int lunch = opisi(window).indexOf(QStringLiteral("Ručak"));
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->selectRow(lunch);
+    EXPECT_EQ(test::messagesDuring([&] { QTest::keyClick(grid, Qt::Key_Delete); }), QStringList()) << "no question";
+    EXPECT_EQ(stored(dan, "Opis"),
+        (QStringList { QStringLiteral("Ručak"), QStringLiteral("Sastanak"), QStringLiteral("Sastanak s upravom") }));
+    EXPECT_EQ(opisi(window).count(QStringLiteral("Ručak")), 1);
+
+    // Another user changes the entry shown: this change is refused.
+    company.db().exec(QStringLiteral("UPDATE PLANER SET Opis = 'Premješteno' WHERE Opis = 'Ručak'"));
+    const int changed = opisi(window).indexOf(QStringLiteral("Ručak"));
+    const QStringList told = test::messagesDuring([&] { typeInto(changed, "Vrijeme do", QStringLiteral("13:00")); });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.front().contains(QStringLiteral("drugi korisnik"))) << told.front().toStdString();
+    EXPECT_EQ(stored(dan, "\"Vrijeme do\"").count(QStringLiteral("13:00")), 0);
+    EXPECT_EQ(stored(dan, "Opis").count(QStringLiteral("Premješteno")), 1);
+}
+
+// A change that cannot be made throws and leaves the day's entries as they
+// were: a text too long, a day that is no day or not the entry's, and an
+// entry no longer holding what was read; a deletion of the last two alike.
+TEST_F(PlanerTest, AChangeThatCannotBeMadeLeavesTheEntries)
+{
+    const QDate dan(2024, 3, 5);
+    upisi(dan, QStringLiteral("09:00"), QStringLiteral("Sastanak"));
+    const admin::ZapisPlanera procitano{QStringLiteral("09:00"), QStringLiteral("09:00"), QStringLiteral("Sastanak")};
+    const admin::ZapisPlanera promijenjeno{QStringLiteral("09:00"), QStringLiteral("09:00"),
+                                           QStringLiteral("Premješteno")};
+    struct Case
+    {
+        const char *what;
+        QDate dan;
+        admin::ZapisPlanera procitano;
+        admin::ZapisPlanera novo;
+        bool deletionRefused;
+    };
+    const Case cases[] = {
+        {"time too long", dan, procitano,
+         {QString(admin::longestPlannerTime + 1, u'9'), procitano.vrijemeDo, procitano.opis}, false},
+        {"description too long", dan, procitano,
+         {procitano.vrijemeOd, procitano.vrijemeDo, QString(admin::longestPlannerText + 1, u'x')}, false},
+        {"no day", QDate(), procitano, promijenjeno, true},
+        {"another day", dan.addDays(1), procitano, promijenjeno, true},
+        {"changed meanwhile", dan, promijenjeno, procitano, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_THROW(admin::IzmijeniZapisPlanera(company.db(), c.dan, c.procitano, c.novo), Error) << c.what;
+        if (c.deletionRefused)
+            EXPECT_THROW(admin::ObrisiZapisPlanera(company.db(), c.dan, c.procitano), Error) << c.what;
+        EXPECT_EQ(stored(dan, "Opis"), QStringList{QStringLiteral("Sastanak")}) << c.what;
+        EXPECT_EQ(stored(dan, "\"Vrijeme od\""), QStringList{QStringLiteral("09:00")}) << c.what;
+    }
+}
+
+// The toolbar's planner comes to the front when it is open, keeping the
+// day it shows; a new one fills the main window's area.
+TEST_F(PlanerTest, ASecondOpeningKeepsTheOpenPlannerAndItsDay)
+{
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    setChildArea(&area);
+    auto *window = qobject_cast<admin::PlannerWindow *>(admin::OtvoriPlaner());
+    ASSERT_TRUE(window);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList().first()->geometry(), QRect(QPoint(0, 0), area.viewport()->size()));
+    window->showDay(QDate(2024, 3, 5));
+    EXPECT_EQ(admin::OtvoriPlaner(), window);
+    EXPECT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(window->shownDay(), QDate(2024, 3, 5));
 }
 
 TEST_F(PlanerTest, AnUnreadableCompanyIsReportedAndNothingOpens)
 {
     state().PutanjaBaze = QDir(company.dir()).filePath(QStringLiteral("nema.mdb"));
     QMdiArea area;
+    setChildArea(&area);
     bool told = false;
     test::whenModalShown([&told](QWidget *box) {
         told = qobject_cast<QMessageBox *>(box) != nullptr;
         QTest::keyClick(box, Qt::Key_Return);
     });
-    admin::PrikaziDanasnjiPlaner(&area);
+    admin::PrikaziDanasnjiPlaner();
     EXPECT_TRUE(told);
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }

@@ -133,10 +133,11 @@ const Row census[] = {
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
     {"Form64", "Dopis"},
     {"Form65", "Pregledi_dopisi"},
-    {"Form80", "VeltoMain/SSCommand16", nullptr,
-     {{Focus, "opens on its calendar"}}},
+    {"Form80", "VeltoMain/SSCommand16"},
     {"Form75", "", "the planner's entry dialog opens by a double-click on a day of the calendar"},
     {"Form67", "", "the single envelope: no menu item opens it"},
+    {"Form183", "Word_dokumenti"},
+    {"WordTemplateEditor", "", "Word dokumenti (Form183): \"Predložak\" of a document type chosen"},
     {"Form137", "Sifarnici_Korisnici", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"},
       {Captions, "as the window is meant: DBGrid1 edits the table KORISNICI under its column names: \"Knjizenje\", "

@@ -131,7 +131,9 @@ TEST_F(FreeQuantities, PostedReceiptsKeepTheirHoldUntilTheirGoodsLeaveTheLots)
 // many invoices the year holds, whether the company has gathered its
 // planner statistics or not yet. The receipts of a warehouse selling the
 // lot's stock count as they did: its own lot where its book takes goods
-// off stock, the lot it sells from where nothing came over.
+// off stock, the lot it sells from where nothing came over. So is the
+// question a posting asks once, whether any receipt waits that may owe a
+// lot of the warehouse.
 TEST_F(FreeQuantities, WhatWaitingReceiptsOweALotIsSoughtAmongTheWaitingOnesAlone)
 {
     warehouse(11, 0);
@@ -158,28 +160,38 @@ TEST_F(FreeQuantities, WhatWaitingReceiptsOweALotIsSoughtAmongTheWaitingOnesAlon
         SCOPED_TRACE(statistics ? "with planner statistics" : "without");
         if (statistics)
             db::refreshPlannerStatistics(db());
-        const QList<core::RecountStatement> statements = core::owedByWaitingReceiptsSql(db(), 11, 2026, 0, 100);
-        ASSERT_FALSE(statements.isEmpty());
-        // The receipts waiting for the deferred deduction; those waiting for
-        // the summing live in the detail tables.
-        const core::RecountStatement &deferred = statements.first();
-        QStringList receiptIndexes;
-        for (const QString &index : db::plannedIndexes(db(), deferred.sql))
-            if (index.startsWith(QStringLiteral("RACUNI_"), Qt::CaseInsensitive)
-                || index.startsWith(QStringLiteral("sqlite_autoindex_RACUNI"), Qt::CaseInsensitive))
-                receiptIndexes << index.toLower();
-        EXPECT_EQ(receiptIndexes.join(QStringLiteral(", ")).toStdString(), "racuni_naknadnoskidanje")
-            << deferred.sql.toStdString();
-        if (!db().onServer())
-            EXPECT_EQ(test::fullScans(db(), deferred.sql, deferred.values), "");
-        // A file's detail database holds every detailed receipt it kept.
-        ASSERT_EQ(statements.size(), 2);
-        const core::RecountStatement &summing = statements.last();
-        if (!db().onServer())
-            EXPECT_TRUE(db::plannedIndexes(db(), summing.sql)
-                            .contains(QStringLiteral("RACUNI_DETALJNO_Nesumirani"), Qt::CaseInsensitive))
-                << summing.sql.toStdString();
+        // What one lot is owed, and whether any lot of the warehouse may be.
+        for (const QList<core::RecountStatement> &statements :
+            { core::owedByWaitingReceiptsSql(db(), 11, 2026, 0, 100), core::receiptsMayOweLotsOfSql(db(), 11, 2026) }) {
+            ASSERT_FALSE(statements.isEmpty());
+            // The receipts waiting for the deferred deduction; those waiting for
+            // the summing live in the detail tables.
+            const core::RecountStatement &deferred = statements.first();
+            QStringList receiptIndexes;
+            for (const QString &index : db::plannedIndexes(db(), deferred.sql))
+                if (index.startsWith(QStringLiteral("RACUNI_"), Qt::CaseInsensitive)
+                    || index.startsWith(QStringLiteral("sqlite_autoindex_RACUNI"), Qt::CaseInsensitive))
+                    receiptIndexes << index.toLower();
+            EXPECT_EQ(receiptIndexes.join(QStringLiteral(", ")).toStdString(), "racuni_naknadnoskidanje")
+                << deferred.sql.toStdString();
+            if (!db().onServer())
+                EXPECT_EQ(test::fullScans(db(), deferred.sql, deferred.values), "");
+            // A file's detail database holds every detailed receipt it kept.
+            ASSERT_EQ(statements.size(), 2);
+            const core::RecountStatement &summing = statements.last();
+            if (!db().onServer())
+                EXPECT_TRUE(db::plannedIndexes(db(), summing.sql)
+                                .contains(QStringLiteral("RACUNI_DETALJNO_Nesumirani"), Qt::CaseInsensitive))
+                    << summing.sql.toStdString();
+        }
     }
+
+    // A warehouse, one selling its stock, one neither waits for.
+    warehouse(13, 0);
+    EXPECT_TRUE(core::receiptsMayOweLotsOf(db(), 11, 2026));
+    EXPECT_TRUE(core::receiptsMayOweLotsOf(db(), 12, 2026));
+    EXPECT_FALSE(core::receiptsMayOweLotsOf(db(), 13, 2026));
+    EXPECT_FALSE(core::receiptsMayOweLotsOf(db(), 11, 2025));
 
     EXPECT_DOUBLE_EQ(core::owedByWaitingReceipts(db(), 11, 2026, 0, 100), 2);
     EXPECT_DOUBLE_EQ(core::owedByWaitingReceipts(db(), 12, 2026, 0, 100), 1.5);
@@ -233,7 +245,7 @@ TEST_F(FreeQuantities, AGoneInstancesHoldsGoBackToItsOwnLotsAlone)
 // Giving back a gone instance's holds finds the lots its lines hold
 // through their codes and recounts those alone by their keys: among many
 // analysed lots, no statement of it reads the lots whole on either engine,
-// and it finds each held lot, only those.
+// and it finds each held lot, only those: a line naming no lot holds none.
 TEST_F(FreeQuantities, GivingBackHoldsReadsOnlyTheHeldLotsByTheirKeys)
 {
     warehouse(11, 0);
@@ -245,6 +257,7 @@ TEST_F(FreeQuantities, GivingBackHoldsReadsOnlyTheHeldLotsByTheirKeys)
     line(gone, 12, 2026, 7, 7, 1); // the lot of warehouse 11
     line(gone, 11, 2026, 8, 8, 1, QStringLiteral("USL")); // a service holds no lot
     line(901, 11, 2026, 9, 9, 1); // another code's line
+    line(gone, 11, 2026, 0, 12, 1); // an article line of no lot (an offer's) holds none
     db().exec(QStringLiteral("INSERT INTO STAVKE_RASHODA_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, "
                              "KOLICINA, Multiuser_sifra) VALUES (11, 2026, 10, 10, 1, ?)"),
         { gone });

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,47 @@ void makeOlder(Database &db)
     db.exec(QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE, "
                            "NABAVNA_VRIJEDNOST) VALUES (5, 1, 2026, 4, 12.5)"));
     db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (50, 'Sol'), (51, 'Papar')"));
+}
+
+// A company from before its tables referred to others: the table as an
+// older template made it, without its references. A file's stored
+// definition is rewritten (as no statement can take a reference away),
+// and read anew by the connections opened after.
+void withoutReferences(Database &db, const char *table)
+{
+    const QString name = QString::fromUtf8(table);
+    if (db.onServer()) {
+        QSqlQuery references = db.exec(QStringLiteral("SELECT conname FROM pg_constraint WHERE contype = 'f' "
+                                                      "AND conrelid = ?::regclass"),
+                                       {name.toLower()});
+        QStringList names;
+        while (references.next())
+            names << references.value(0).toString();
+        for (const QString &reference : names)
+            db.exec(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT \"%2\"").arg(name, reference));
+        return;
+    }
+    QString sql = db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {name})
+                      .toString();
+    static const QRegularExpression tableConstraint(QStringLiteral(R"re(,\s*FOREIGN\s+KEY.*?DEFERRED)re"),
+                                                    QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression columnConstraint(QStringLiteral(R"re(\s+REFERENCES\s.*?DEFERRED)re"),
+                                                     QRegularExpression::DotMatchesEverythingOption);
+    sql.remove(tableConstraint).remove(columnConstraint);
+    const int version = db.scalar(QStringLiteral("PRAGMA schema_version")).toInt();
+    db.exec(QStringLiteral("PRAGMA writable_schema = ON"));
+    db.exec(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE type = 'table' AND name = ?"), {sql, name});
+    db.exec(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
+    db.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
+}
+
+bool refersTo(Database &db, const char *table, const char *referred)
+{
+    for (const velto::db::CatalogRelation &relation : velto::db::relationsOf(db))
+        if (relation.foreignTable.compare(QString::fromUtf8(table), Qt::CaseInsensitive) == 0
+            && relation.table.compare(QString::fromUtf8(referred), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 bool hasColumn(Database &db, const char *table, const char *column)
@@ -116,6 +159,79 @@ TEST(AlignStructure, AFailedStepLeavesTheCompanyAsItWas)
     EXPECT_FALSE(db.inTransaction());
 }
 
+// A company whose tables were made before they referred to others gets
+// each reference the template has, every row, index and view kept: the
+// lines of a receiving note go with it again when it is deleted. A table
+// whose rows name rows that do not exist keeps them, goes without its
+// reference, and is named.
+TEST(AlignStructure, AnOlderCompanyGetsTheReferencesBetweenItsTables)
+{
+    velto::test::TempCompany templ;
+    velto::test::TempCompany company;
+    {
+        Database older(company.path());
+        withoutReferences(older, "STAVKE_PRIMKI");
+        withoutReferences(older, "KONTAKTI");
+    }
+    Database &db = company.db();
+    ASSERT_FALSE(refersTo(db, "STAVKE_PRIMKI", "PRIMKE"));
+    ASSERT_FALSE(refersTo(db, "KONTAKTI", "KONTAKTI_TIPOVI_UPISA"));
+    db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\") VALUES (1, 2026, 7), (1, 2026, 8)"));
+    db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA, TIP_STAVKE, KOLICINA) "
+                           "VALUES (1, 2026, 7, 50, 'ART', 2), (1, 2026, 7, 51, 'ART', 3), (1, 2026, 8, 50, 'ART', 1)"));
+    // A contact of a type no longer listed, and one deleted after it, whose
+    // number is not to be given again.
+    db.exec(QStringLiteral("INSERT INTO KONTAKTI (PARTNER, NAPOMENA, TIP_KONTAKTA) VALUES (1, 'Stari', 99)"));
+    const int deleted
+        = int(db.insert(QStringLiteral("INSERT INTO KONTAKTI (PARTNER, NAPOMENA, TIP_KONTAKTA) VALUES (1, 'Obrisan', 1)")));
+    db.exec(QStringLiteral("DELETE FROM KONTAKTI WHERE SIFRA = ?"), {deleted});
+    const QString orphanLine = QStringLiteral("Veza tablice %1 s tablicom %2 nije dodana jer neki retci upućuju "
+                                              "na retke koji ne postoje (broj redaka: 1).")
+                                   .arg(kept(db, "KONTAKTI"), kept(db, "KONTAKTI_TIPOVI_UPISA"));
+
+    const QStringList changes = velto::db::alignStructure(db, templ.db());
+
+    EXPECT_TRUE(changes.contains(QStringLiteral("Veza tablice %1 s tablicom %2 dodana")
+                                     .arg(kept(db, "STAVKE_PRIMKI"), kept(db, "PRIMKE"))))
+        << qPrintable(changes.join(u'\n'));
+    EXPECT_TRUE(changes.contains(orphanLine)) << qPrintable(changes.join(u'\n'));
+    EXPECT_TRUE(refersTo(db, "STAVKE_PRIMKI", "PRIMKE"));
+    EXPECT_FALSE(refersTo(db, "KONTAKTI", "KONTAKTI_TIPOVI_UPISA"));
+    EXPECT_EQ(velto::db::structureDifferences(templ.db(), db),
+              QStringList{QStringLiteral("Relation %1%2 does not exist")
+                              .arg(kept(db, "KONTAKTI_TIPOVI_UPISA"), kept(db, "KONTAKTI"))});
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI")).toInt(), 3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 7 AND SIFRA = 51"))
+                  .toDouble(),
+              3);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM KONTAKTI WHERE TIP_KONTAKTA = 99")).toInt(), 1);
+    // The table's own indexes and the views over it stand as before.
+    EXPECT_THROW(db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA, TIP_STAVKE) "
+                                        "VALUES (1, 2026, 7, 50, 'ART')")),
+                 velto::db::DbError);
+    for (const QString &view : velto::db::viewNames(db))
+        EXPECT_NO_THROW(db.exec(QStringLiteral("SELECT * FROM \"%1\" WHERE 0 = 1").arg(view))) << qPrintable(view);
+
+    // The reference does its work: a note's lines go with it, a line of
+    // no note is refused.
+    db.exec(QStringLiteral("DELETE FROM PRIMKE WHERE \"BROJ PRIMKE\" = 7"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI")).toInt(), 1);
+    EXPECT_THROW(db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA, TIP_STAVKE) "
+                                        "VALUES (1, 2026, 9, 50, 'ART')")),
+                 velto::db::DbError);
+
+    // Once the rows are put right the next run adds the last reference,
+    // the table made again going on with its numbers.
+    db.exec(QStringLiteral("UPDATE KONTAKTI SET TIP_KONTAKTA = 1 WHERE TIP_KONTAKTA = 99"));
+    EXPECT_EQ(velto::db::alignStructure(db, templ.db()),
+              QStringList{QStringLiteral("Veza tablice %1 s tablicom %2 dodana")
+                              .arg(kept(db, "KONTAKTI"), kept(db, "KONTAKTI_TIPOVI_UPISA"))});
+    EXPECT_GT(db.insert(QStringLiteral("INSERT INTO KONTAKTI (PARTNER, NAPOMENA, TIP_KONTAKTA) VALUES (1, 'Novi', 1)")),
+              deleted);
+    EXPECT_EQ(velto::db::structureDifferences(templ.db(), db), QStringList());
+    EXPECT_EQ(velto::db::alignStructure(db, templ.db()), QStringList());
+}
+
 // The folder run: every company file by name against the folder's
 // template, a file that is no database named with its failure while the
 // others are brought into line.
@@ -126,21 +242,48 @@ TEST(AlignStructure, EveryCompanyFileOfTheFolderIsListed)
     const QDir dir(company.dir());
     ASSERT_TRUE(QFile::copy(QDir(velto::test::programDir()).filePath(QStringLiteral("velto.emp")),
                             dir.filePath(QStringLiteral("velto.emp"))));
+    // Its detail database from before the payments of detailed receipts
+    // were kept, holding a receipt.
+    {
+        Database detail(company.detailPath(), Database::Kind::Standalone);
+        detail.exec(QStringLiteral("DROP TABLE NAPLATA_DETALJNO"));
+        detail.exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") "
+                                   "VALUES (1, 1, 2026, 1)"));
+    }
     QFile junk(dir.filePath(QStringLiteral("arhiva.mdb")));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(4096, 'x'));
     junk.close();
     const QByteArray junkBytes = QByteArray(4096, 'x');
 
-    const QList<velto::db::AlignedFile> files = velto::db::alignCompanyFiles(company.dir());
+    // Without its template beside it a detail database is left alone.
+    QList<velto::db::AlignedFile> files = velto::db::alignCompanyFiles(company.dir());
+    ASSERT_EQ(files.size(), 3);
+    EXPECT_EQ(files[1].fileName, QStringLiteral("firma.det"));
+    EXPECT_TRUE(files[1].failure.contains(QStringLiteral("det.emp"))) << qPrintable(files[1].failure);
+    ASSERT_TRUE(QFile::copy(QDir(velto::test::programDir()).filePath(QStringLiteral("det.emp")),
+                            dir.filePath(QStringLiteral("det.emp"))));
 
-    ASSERT_EQ(files.size(), 2);
+    files = velto::db::alignCompanyFiles(company.dir());
+
+    ASSERT_EQ(files.size(), 3);
     EXPECT_EQ(files[0].fileName, QStringLiteral("arhiva.mdb"));
     EXPECT_FALSE(files[0].failure.isEmpty());
-    EXPECT_EQ(files[1].fileName, QStringLiteral("firma.mdb"));
+    EXPECT_EQ(files[1].fileName, QStringLiteral("firma.det"));
     EXPECT_EQ(files[1].failure, QString());
-    EXPECT_FALSE(files[1].changes.isEmpty());
+    EXPECT_TRUE(files[1].changes.contains(QStringLiteral("Tablica NAPLATA_DETALJNO dodana")))
+        << qPrintable(files[1].changes.join(u'\n'));
+    EXPECT_EQ(files[2].fileName, QStringLiteral("firma.mdb"));
+    EXPECT_EQ(files[2].failure, QString());
+    EXPECT_FALSE(files[2].changes.isEmpty());
     EXPECT_TRUE(hasColumn(company.db(), "INVENTURE_PRIVREMENO", "PRODAJNA_VRIJEDNOST"));
+    {
+        Database detail(company.detailPath(), Database::Kind::Standalone);
+        Database detailTemplate(dir.filePath(QStringLiteral("det.emp")), Database::Kind::Standalone,
+                                Database::Access::ReadOnly);
+        EXPECT_EQ(velto::db::structureDifferences(detailTemplate, detail), QStringList());
+        EXPECT_EQ(detail.scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO")).toInt(), 1);
+    }
     ASSERT_TRUE(junk.open(QIODevice::ReadOnly));
     EXPECT_EQ(junk.readAll(), junkBytes) << "a file that is no company is left alone";
 

@@ -25,7 +25,7 @@ protected:
     {
         state() = ProgramState();
         state().PutanjaBaze = company.path();
-        for (const char *table : {"KPI_TIPOVI_UPISA", "KONTAKTI_TIPOVI_UPISA"})
+        for (const char *table : {"KPI_TIPOVI_UPISA", "KONTAKTI_TIPOVI_UPISA", "WORD_TIPOVI_DOKUMENATA"})
             for (const char *naziv : {"Telefon", "Sastanak"})
                 company.db().exec(QStringLiteral("INSERT INTO %1 (NAZIV) VALUES (?)").arg(QLatin1String(table)),
                                   {QString::fromUtf8(naziv)});
@@ -89,6 +89,20 @@ TEST_F(TableEditorDialogTest, ShowsTheNamesInOrderWithTheCodeHidden)
     QTest::keyClick(cell, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(names(QStringLiteral("KONTAKTI_TIPOVI_UPISA")), (QStringList{"Općenito", "Telefon", "Sastanak", "E-mail"}));
+}
+
+// The document types show their code, which the user may type, and
+// their template beside the name.
+TEST_F(TableEditorDialogTest, TheDocumentTypesShowEveryColumn)
+{
+    masterdata::TableEditorDialog editor(QStringLiteral("WORD_TIPOVI_DOKUMENATA"), QStringLiteral("Word tipovi dokumenata"));
+    editor.show();
+    EXPECT_EQ(shown(editor), (QStringList{"Sastanak", "Telefon"}));
+    QStringList captions;
+    for (int column = 0; column < editor.grid->model()->columnCount(); ++column)
+        if (editor.grid->isColumnVisible(column))
+            captions << editor.grid->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(captions, (QStringList{"Šifra", "Naziv", "Predložak"}));
 }
 
 TEST_F(TableEditorDialogTest, ListsTheNamesInCroatianAlphabeticalOrder)
@@ -199,6 +213,10 @@ TEST_F(TableEditorDialogTest, ATypeThatRecordsUseStays)
          QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", TIP_UPISA) "
                         "VALUES (2026, 1, ?)"),
          QStringLiteral("Ovaj zapis nije moguće izbrisati jer ga još koriste upisi knjige primitaka i izdataka.")},
+        {QStringLiteral("WORD_TIPOVI_DOKUMENATA"), QStringLiteral("Word tipovi dokumenata"),
+         QStringLiteral("INSERT INTO WordDokumenti (SKLADISTE, GODINA, TIP_DOKUMENTA, BROJ, PARTNER, FILE) "
+                        "VALUES (1, 2026, ?, 1, 1, 'Telefon_2026_1.odt')"),
+         QStringLiteral("Ovaj zapis nije moguće izbrisati jer ga još koriste Word dokumenti.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.caption.toStdString());

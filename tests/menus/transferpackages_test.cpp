@@ -3,6 +3,9 @@
 // matched by name, the stock check passing; a note brought in twice, a
 // failing note and a package of another warehouse leave the receiving
 // company as it was.
+#include "menus/packagecabinet.h"
+#include "menus/packageimport.h"
+#include "menus/packagemaking.h"
 #include "menus/transferpackages.h"
 #include "menus/transferwindow.h"
 

@@ -6,6 +6,7 @@
 #include "kit/boundcombo.h"
 #include "kit/modelrows.h"
 #include "sales/lines/articlelinedialog.h"
+#include "sales/lines/articlelinewriter.h"
 #include "sales/lines/compositelinedialog.h"
 #include "sales/newsalesdocument.h"
 #include "sales/salesdocumentbuttons.h"
@@ -303,6 +304,14 @@ TEST_F(AcceptedLines, TheWrittenLinesAndTheTotalsAreReadAlongTheWindowsCode)
                                      "FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
                       { 1001 }),
             "");
+    // Whether a line of the entry's article and lot is there already, asked
+    // at every line accepted: of an article of many open lines and of one
+    // of few, and of the code 1 a service line's key shares.
+    for (const int artikal : { sok, 3, 1 })
+        EXPECT_EQ(test::tableScans(db(), sales::upitPostojeceStavke(), { 1, 1, 2026, 7, artikal, 0, 1007 },
+                      { QStringLiteral("STAVKE_RACUNA_PRIVREMENO") }),
+            "")
+            << artikal;
 }
 
 } // namespace

@@ -19,17 +19,15 @@ using Kind = ReportLine::Kind;
 constexpr qreal tableLineHeight = 14;
 constexpr qreal blockGap = 6;
 
-// A table's columns and their widths on the page.
+// A table's columns, their widths on the page, their cells' spans for the
+// lines' heights, and the index of their cells among the pages' tables.
 struct TableColumns
 {
     QList<ReportColumn> columns;
     QList<qreal> widths;
+    QList<QRectF> spans;
+    qsizetype placed = -1;
 };
-
-TableColumns tableColumns(const QList<ReportColumn> &columns, const QList<TableCells> &lines)
-{
-    return {columns, columnWidths(columns, lines)};
-}
 
 QList<int> fieldsOf(const QList<ReportColumn> &columns, const ReportData &data)
 {
@@ -107,25 +105,27 @@ public:
         m_top += blockGap;
     }
 
-    QList<ReportPage> finish()
+    // The pages, each built with its foot and number when it is first
+    // asked for; the foots are filled alike on every page.
+    ReportPages finish()
     {
-        for (qsizetype i = 0; i < m_pages.size(); ++i) {
-            qreal top = footerTop();
-            for (const QString &foot : m_layout.pageFoots) {
-                const QString filled = fill(foot);
-                const qreal height = textHeight(filled, QStringLiteral("small center"), printableWidth());
-                ReportLine line{Kind::Text, {filled}, top, height};
-                line.left = pageMargin;
-                line.width = printableWidth();
-                line.style = QStringLiteral("small center");
-                m_pages[i].lines << line;
-                top += height;
-            }
-            m_pages[i].lines << pageNumberLine(i, m_pages.size(),
-                                               pageSizePoints().height() - pageMargin - tableLineHeight,
-                                               tableLineHeight);
+        auto placed = std::make_shared<PlacedPages>();
+        qreal top = footerTop();
+        for (const QString &foot : m_layout.pageFoots) {
+            const QString filled = fill(foot);
+            const qreal height = textHeight(filled, QStringLiteral("small center"), printableWidth());
+            ReportLine line{Kind::Text, {filled}, top, height};
+            line.left = pageMargin;
+            line.width = printableWidth();
+            line.style = QStringLiteral("small center");
+            placed->foot << line;
+            top += height;
         }
-        return m_pages;
+        placed->numberTop = pageSizePoints().height() - pageMargin - tableLineHeight;
+        placed->numberHeight = tableLineHeight;
+        placed->tables = std::move(m_tables);
+        placed->pages = std::move(m_pages);
+        return ReportPages(std::move(placed));
     }
 
 private:
@@ -157,7 +157,7 @@ private:
     // further one with its page heading.
     void startPage()
     {
-        m_pages.append(ReportPage());
+        m_pages.emplace_back();
         if (m_pages.size() > 1) {
             const qreal lowest = placeHeads(m_layout.pageHeads);
             m_top = m_layout.pageHeads.isEmpty() ? pageMargin : lowest + blockGap;
@@ -191,7 +191,7 @@ private:
         line.left = pageMargin + placed.xMm * pointsPerMm;
         line.width = width;
         line.style = placed.style;
-        m_pages.last().lines << line;
+        m_pages.last().append({line});
     }
 
     void addLogo()
@@ -205,13 +205,26 @@ private:
         line.left = pageMargin + m_layout.logo.xMm * pointsPerMm;
         line.width = m_layout.logo.widthMm * pointsPerMm;
         line.picture = picture;
-        m_pages.last().lines << line;
+        m_pages.last().append({line});
+    }
+
+    // A table's columns as wide as their cells need, their cells placed on
+    // the pages the table's lines are built on.
+    TableColumns tableColumns(const QList<ReportColumn> &columns, const QList<TableCells> &lines)
+    {
+        TableColumns table{columns, columnWidths(columns, lines), {}, m_tables.size()};
+        table.spans = columnSpans(table.widths, 0, tableLineHeight);
+        PlacedPages::Table placed{table.widths, {}};
+        for (const ReportColumn &column : columns)
+            placed.isNumber << column.isNumber();
+        m_tables << placed;
+        return table;
     }
 
     // The height of a table line: long names and codes wrap.
     qreal cellsHeight(Kind kind, const QStringList &texts, const TableColumns &columns)
     {
-        return m_heights.of(kind, texts, columnSpans(columns.widths, 0, tableLineHeight), tableLineHeight);
+        return m_heights.of(kind, texts, columns.spans, tableLineHeight);
     }
 
     void cells(Kind kind, const QStringList &texts, const TableColumns &columns)
@@ -222,11 +235,7 @@ private:
     // A table line whose height (cellsHeight's) is known.
     void cells(Kind kind, const QStringList &texts, const TableColumns &columns, qreal height)
     {
-        ReportLine line{kind, texts, m_top, height};
-        line.cellSpans = columnSpans(columns.widths, m_top, height);
-        for (const ReportColumn &column : columns.columns)
-            line.cellIsNumber << column.isNumber();
-        m_pages.last().lines << line;
+        m_pages.last().append({ReportLine{kind, texts, m_top, height}, columns.placed});
         m_top += height;
     }
 
@@ -267,7 +276,7 @@ private:
         line.top = m_top;
         for (QRectF &span : line.cellSpans)
             span = QRectF(span.left(), m_top, span.width(), line.height);
-        m_pages.last().lines << line;
+        m_pages.last().append({line});
         m_top += line.height;
     }
 
@@ -306,7 +315,8 @@ private:
     const ReportLayout &m_layout;
     QHash<QString, QString> m_formulas;
     const ReportData &m_data;
-    QList<ReportPage> m_pages;
+    QList<QList<PlacedPages::Line>> m_pages;
+    QList<PlacedPages::Table> m_tables;
     qreal m_top = 0;
     TableLineHeights m_heights;
     std::optional<qreal> m_footerTop;
@@ -314,8 +324,8 @@ private:
 
 } // namespace
 
-QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString, QString> &formulas,
-                                 const ReportData &data, const QHash<QString, DocumentTable> &tables)
+ReportPages layOutDocument(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                          const ReportData &data, const QHash<QString, DocumentTable> &tables)
 {
     DocumentPageBuilder pages(layout, formulas, data);
     for (const BodyItem &item : layout.body) {
@@ -334,8 +344,8 @@ QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString
     return pages.finish();
 }
 
-QList<ReportPage> layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
-                                    const ReportData &data, const QHash<QString, DocumentTable> &tables)
+ReportPages layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                              const ReportData &data, const QHash<QString, DocumentTable> &tables)
 {
     if (layout.isLabels())
         return layOutLabels(layout, formulas, data);

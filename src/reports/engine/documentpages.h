@@ -22,11 +22,11 @@ struct DocumentTable
 
 // Throws velto::Error when a text names a field the data lacks or the
 // layout names a table it was not given.
-QList<ReportPage> layOutDocument(const ReportLayout &layout, const QHash<QString, QString> &formulas,
-                                 const ReportData &data, const QHash<QString, DocumentTable> &tables);
+ReportPages layOutDocument(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                          const ReportData &data, const QHash<QString, DocumentTable> &tables);
 
 // The pages of any layout: a list under its title, a document or labels.
-QList<ReportPage> layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
-                                    const ReportData &data, const QHash<QString, DocumentTable> &tables);
+ReportPages layOutReportPages(const ReportLayout &layout, const QHash<QString, QString> &formulas,
+                              const ReportData &data, const QHash<QString, DocumentTable> &tables);
 
 } // namespace velto::reports

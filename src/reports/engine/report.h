@@ -32,7 +32,7 @@ struct ReportRequest
 struct Report
 {
     ReportLayout layout;
-    QList<ReportPage> pages;
+    ReportPages pages;
 };
 
 // Reads the layout of the named report, selects its rows on the company

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QSet>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -172,7 +173,7 @@ public:
         qreal width = 0;
         qsizetype before = -1;
         for (const QChar c : text) {
-            const qsizetype at = figures.indexOf(c);
+            const qsizetype at = figureAt(c);
             if (at < 0)
                 return -1;
             width += advanceOf(font, c);
@@ -206,33 +207,17 @@ public:
                 return -1; // a blank at either end or two together
             const QString word = text.mid(from, i - from);
             qreal width = ofFigures(kind, word);
-            if (width < 0) {
-                auto known = font.words.constFind(word);
-                if (known == font.words.cend()) {
-                    if (font.words.size() > 10000)
-                        font.words.clear();
-                    known = font.words.insert(word, font.metrics.horizontalAdvance(word));
-                }
-                width = *known;
-            }
+            if (width < 0)
+                width = measured(font, word);
             widest = std::max(widest, width);
             from = i + 1;
         }
         return widest;
     }
 
-    // Whether every cell's text takes one line of its cell: by the sum of
-    // its characters, or where that comes too near the cell's width to
-    // tell, by the text's own width as it is set.
-    bool fitOneLine(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
-    {
-        for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
-            if (!fitsOneLine(kind, cells[i], spans[i]))
-                return false;
-        return true;
-    }
-
-    // Whether one cell's text takes one line of its cell, told as above.
+    // Whether one cell's text takes one line of its cell: by the sum of its
+    // characters, or where that comes too near the cell's width to tell, by
+    // the text's own width as it is set.
     bool fitsOneLine(Kind kind, const QString &text, const QRectF &span)
     {
         const qreal room = cellBox(span).width();
@@ -241,13 +226,21 @@ public:
         const qreal width = of(kind, text);
         if (width < 0 || width - kerningRoom > room)
             return false;
-        return width + kerningRoom <= room || fontFor(kind).metrics.horizontalAdvance(text) <= room;
+        return width + kerningRoom <= room || measured(fontFor(kind), text) <= room;
     }
 
 private:
     static constexpr char16_t cached = 0x250; // Latin, the Croatian letters among them
     // What the numbers and dates of the cells are written with.
     static constexpr QStringView figures = u"0123456789.,-";
+    // Where a character is among the figures; -1 for any other.
+    static qsizetype figureAt(QChar c)
+    {
+        const char16_t code = c.unicode();
+        if (code >= u'0' && code <= u'9')
+            return code - u'0';
+        return code == u'.' ? 10 : code == u',' ? 11 : code == u'-' ? 12 : -1;
+    }
     struct Font
     {
         explicit Font(Kind kind)
@@ -258,8 +251,21 @@ private:
         QFontMetricsF metrics;
         qreal advances[cached];
         std::vector<qreal> figurePairs; // by the first and the second figure
-        QHash<QString, qreal> words;
+        QHash<QString, qreal> texts; // as they are set
     };
+
+    // A text's width as it is set, each text measured once: a long
+    // report's names and words repeat row after row.
+    static qreal measured(Font &font, const QString &text)
+    {
+        auto known = font.texts.constFind(text);
+        if (known == font.texts.cend()) {
+            if (font.texts.size() > 10000)
+                font.texts.clear();
+            known = font.texts.insert(text, font.metrics.horizontalAdvance(text));
+        }
+        return *known;
+    }
 
     static qreal advanceOf(Font &font, QChar c)
     {
@@ -304,14 +310,17 @@ public:
         add(kind, cells, height);
     }
 
-    QList<ReportPage> finish()
+    // The pages, each built with its number when it is first asked for.
+    ReportPages finish()
     {
         if (m_pages.isEmpty())
             startPage();
-        for (qsizetype i = 0; i < m_pages.size(); ++i) {
-            m_pages[i].lines << pageNumberLine(i, m_pages.size(), bottom(), heightOf(Kind::Footer));
-        }
-        return m_pages;
+        auto placed = std::make_shared<PlacedPages>();
+        placed->tables = {{m_widths, isNumber()}};
+        placed->pages = std::move(m_pages);
+        placed->numberTop = bottom();
+        placed->numberHeight = heightOf(Kind::Footer);
+        return ReportPages(std::move(placed));
     }
 
 private:
@@ -319,7 +328,7 @@ private:
 
     void startPage()
     {
-        m_pages.append(ReportPage());
+        m_pages.emplace_back();
         m_top = margin;
         // Every page's heading is the first one's.
         if (!m_heading) {
@@ -345,18 +354,19 @@ private:
         return std::max(heightOf(Kind::Title), used + heightOf(Kind::Title) - metrics.height());
     }
 
+    // A table line takes the cells of the one table when its page is built.
     void add(Kind kind, const QStringList &cells, qreal height)
     {
-        ReportLine line{kind, cells, m_top, height};
-        if (isTableLine(kind)) {
-            line.cellSpans = columnSpans(m_widths, m_top, height);
-            if (m_isNumber.isEmpty())
-                for (const ReportColumn &column : m_layout.columns)
-                    m_isNumber << column.isNumber();
-            line.cellIsNumber = m_isNumber;
-        }
-        m_pages.last().lines << std::move(line);
+        m_pages.last().append({ReportLine{kind, cells, m_top, height}, isTableLine(kind) ? 0 : -1});
         m_top += height;
+    }
+
+    QList<bool> isNumber() const
+    {
+        QList<bool> isNumber;
+        for (const ReportColumn &column : m_layout.columns)
+            isNumber << column.isNumber();
+        return isNumber;
     }
 
     struct Heading
@@ -372,8 +382,7 @@ private:
     const QList<QRectF> m_spans; // across the page, for the widths of the cells
     TableLineHeights m_heights;
     std::optional<Heading> m_heading;
-    QList<bool> m_isNumber; // of every table line alike
-    QList<ReportPage> m_pages;
+    QList<QList<PlacedPages::Line>> m_pages;
     qreal m_top = 0;
 };
 
@@ -386,12 +395,14 @@ public:
         : m_layout(layout)
         , m_sums(layout.columns.size(), 0.0)
     {
+        for (const ReportColumn &column : layout.columns)
+            m_isTotal << layout.isTotal(column);
     }
 
     void add(const QVariantList &row, const QList<int> &fieldOf)
     {
         for (int i = 0; i < m_layout.columns.size(); ++i)
-            if (m_layout.isTotal(m_layout.columns[i]))
+            if (m_isTotal[i])
                 m_sums[i] += row[fieldOf[i]].toDouble();
     }
 
@@ -413,6 +424,7 @@ public:
 
 private:
     const ReportLayout &m_layout;
+    QList<bool> m_isTotal; // of each column
     QList<double> m_sums;
 };
 
@@ -476,6 +488,9 @@ QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableC
     QList<qreal> needed(widths.size(), 0.0);
     const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
     CharacterAdvances advances;
+    // A long report's names and codes repeat row after row: a row's text
+    // needs measuring once in its column.
+    std::vector<QSet<QString>> measuredRows(size_t(needed.size()));
     for (const TableCells &line : lines) {
         std::optional<QFontMetricsF> metrics;
         for (qsizetype i = 0; i < needed.size() && i < line.cells.size(); ++i) {
@@ -483,6 +498,14 @@ QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableC
             if (const qreal exact = advances.ofFigures(line.kind, line.cells[i]); exact >= 0) {
                 needed[i] = std::max(needed[i], exact - padding);
                 continue;
+            }
+            if (line.kind == Kind::Row) {
+                QSet<QString> &measured = measuredRows[size_t(i)];
+                if (measured.contains(line.cells[i]))
+                    continue;
+                if (measured.size() > 10000)
+                    measured.clear();
+                measured.insert(line.cells[i]);
             }
             // A number is read whole: it never breaks at its separators.
             const bool whole = line.kind != Kind::Header && columns[i].isNumber();
@@ -579,11 +602,8 @@ TableLineHeights::~TableLineHeights() = default;
 
 qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
 {
-    if (m_advances->fitOneLine(kind, cells, spans))
-        return oneLine;
     // A cell that does not plainly fit is laid out, each text once for its
     // font and width: a long book's names repeat row after row.
-    const QFont font = fontOf(kind);
     qsizetype most = 1;
     for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
         if (m_advances->fitsOneLine(kind, cells[i], spans[i]))
@@ -594,11 +614,16 @@ qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRec
         if (found == known.cend()) {
             if (known.size() > 10000)
                 known.clear();
-            found = known.insert(cells[i], cellLines(cells[i], font, width).size());
+            found = known.insert(cells[i], cellLines(cells[i], fontOf(kind), width).size());
         }
         most = std::max(most, *found);
     }
-    return oneLine + qreal(most - 1) * QFontMetricsF(font).lineSpacing();
+    if (most == 1)
+        return oneLine;
+    auto spacing = m_lineSpacings.find(int(kind));
+    if (spacing == m_lineSpacings.end())
+        spacing = m_lineSpacings.emplace(int(kind), QFontMetricsF(fontOf(kind)).lineSpacing()).first;
+    return oneLine + qreal(most - 1) * spacing->second;
 }
 
 qreal textHeight(const QString &text, const QString &style, qreal width)
@@ -609,7 +634,7 @@ qreal textHeight(const QString &text, const QString &style, qreal width)
     return used.height() + (hasStyle(style, "box") ? 4 : 2);
 }
 
-QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
+ReportPages layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
 {
     QList<int> fieldOf;
     for (const ReportColumn &column : layout.columns)

@@ -2,6 +2,8 @@
 
 #include "reports/engine/layout.h"
 #include "reports/engine/reportdata.h"
+#include "reports/engine/reportline.h"
+#include "reports/engine/reportpagelist.h"
 
 #include <QHash>
 #include <QList>
@@ -20,33 +22,6 @@ class QPainter;
 // A4 portrait measured in points (1/72 inch); a painter scaled to its
 // device draws them on screen, printer or PDF alike.
 namespace velto::reports {
-
-struct ReportLine
-{
-    enum class Kind { Title, Header, Group, Row, GroupTotal, GrandTotal, Footer, Text, Picture, Barcode };
-
-    Kind kind;
-    // One text per column for headers, rows and totals; one text for the
-    // others.
-    QStringList cells;
-    qreal top = 0;
-    qreal height = 0;
-    // Texts, pictures and table lines carry their places: a text or
-    // picture its left edge and width, a table line the left edge and
-    // width of every cell (right-aligned where the cell is a number).
-    qreal left = 0;
-    qreal width = 0;
-    QString style;
-    QByteArray picture;
-    // A barcode's Code 128 barcode-font text is its one cell.
-    QList<QRectF> cellSpans;
-    QList<bool> cellIsNumber;
-};
-
-struct ReportPage
-{
-    QList<ReportLine> lines;
-};
 
 QSizeF pageSizePoints();
 constexpr qreal pageMargin = 36;
@@ -90,6 +65,8 @@ private:
     // The text lines of the cells laid out, by the kind of line and the
     // cell's width.
     std::map<std::pair<int, qreal>, QHash<QString, qsizetype>> m_lines;
+    // The line spacing of each kind of line's font.
+    std::map<int, qreal> m_lineSpacings;
 };
 
 // The cells of one table line, for the columns' widths.
@@ -121,7 +98,7 @@ qreal textHeight(const QString &text, const QString &style, qreal width);
 // Every page has the title and the column captions at the top and its
 // number at the bottom; rows, group headings and totals follow in between.
 // Throws velto::Error when a column names a field the data lacks.
-QList<ReportPage> layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data);
+ReportPages layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data);
 
 // Paints one page in points from the painter's origin.
 void paintPage(QPainter &painter, const ReportPage &page);

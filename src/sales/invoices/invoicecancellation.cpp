@@ -49,11 +49,11 @@ CancelledHeader cancelledHeader(db::Database &db, const stock::DocumentLines &r)
 // recost.
 QList<int> checkAndGiveGoodsBack(db::Database &db, const stock::DocumentLines &r, const CancelledHeader &h)
 {
-    const stock::OutgoingDocument document { r.skladiste, r.godina, h.rbrTk, h.izmjenaCijena };
+    stock::OutgoingLots lots(db, { r.skladiste, r.godina, h.rbrTk, h.izmjenaCijena });
     const QList<InvoiceArticleLine> lines = artikliRacuna(db, r);
     QList<int> recost;
     for (const InvoiceArticleLine &l : lines) {
-        const stock::OutgoingCheck check = stock::provjeriCijenuIzlaza(db, document, l.line);
+        const stock::OutgoingCheck check = lots.provjeriCijenu(l.line);
         const auto naziv = [&] { return stock::nazivArtiklaPoSifri(db, l.line.artikal); };
         // Goods with no lot to go back to would be lost; a line of nothing
         // has none at stake.
@@ -78,7 +78,7 @@ QList<int> checkAndGiveGoodsBack(db::Database &db, const stock::DocumentLines &r
     }
     for (const InvoiceArticleLine &l : lines)
         if (core::round10(l.kolicina) != 0)
-            stock::vratiNaLot(db, r.skladiste, r.godina, l.line.brojPrimke, l.line.artikal, l.kolicina);
+            lots.vrati(l.line.brojPrimke, l.line.artikal, l.kolicina);
     return recost;
 }
 

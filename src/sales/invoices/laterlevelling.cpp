@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
+#include "stock/engine/automaticpricechange.h"
 #include "stock/engine/salefromstock.h"
 #include "stock/engine/salepricechange.h"
 
@@ -49,6 +50,24 @@ QSet<int> levelledInvoices(db::Database &db, int skladiste, int godina)
     return brojevi;
 }
 
+// Whether an article line of the posted invoice left its lot at another
+// price than the lot holds, as the levelling compares them. Only such an
+// invoice is copied and compared under the walk's code, so that a rerun
+// over invoices already level writes nothing.
+bool differsFromItsLots(db::Database &db, int skladiste, int godina, const Invoice &r)
+{
+    QSqlQuery q = db.select(QStringLiteral("SELECT S.SIFRA, N.BROJ_PRIMKE, S.KOLICINA, S.CIJENA_, "
+                                           "N.\"VELEPRODAJNA CIJENA\" FROM STAVKE_RACUNA S JOIN NABAVE N "
+                                           "ON N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
+                                           "AND N.SIFRA_ARTIKLA = S.SIFRA WHERE S.SKLADISTE = ? AND S.IRA = ? "
+                                           "AND S.GODINA = ? AND S.BROJ_RACUNA = ? AND S.TIP_STAVKE = 'ART'"),
+        {skladiste, godina, skladiste, r.ira, godina, r.broj});
+    while (q.next())
+        if (stock::levellingRow(skladiste, godina, q))
+            return true;
+    return false;
+}
+
 const QString articleLineColumns = QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
                                                   "KOLICINA, CIJENA_, RBR_STAVKE");
 
@@ -90,6 +109,8 @@ QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, in
                     bezPartnera(r.ira, r.broj);
                 continue;
             }
+            if (!differsFromItsLots(db, skladiste, godina, r))
+                continue;
             if (const int broj = levelInvoice(db, skladiste, godina, multiuser, r))
                 levelled << LevelledInvoice{r.ira, r.broj, broj};
         }

@@ -24,9 +24,10 @@ struct LevelledInvoice
 // the header tied to the invoice, a line per such invoice line and the
 // change's row in the wholesale trade book. An invoice that has a price
 // change already (posting levels its invoices itself, and so did an
-// earlier walk) is passed over, so the walk may be run again. Each invoice
-// is written in a transaction of its own, its lines compared under a
-// multiuser code of the walk's own; an invoice whose partner is gone is
+// earlier walk) is passed over, so the walk may be run again, and so is one
+// whose lines all left at their lots' price, without a write. Each invoice
+// to level is written in a transaction of its own, its lines compared
+// under a multiuser code of the walk's own; an invoice whose partner is gone is
 // told to `bezPartnera` and skipped. An error stops the walk at that
 // invoice as "Greška kod knjiženja izmijene cijena vezane za račun";
 // the invoices before it stay levelled. Returns the invoices levelled.

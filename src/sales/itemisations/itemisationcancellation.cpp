@@ -131,9 +131,9 @@ QList<int> vratiRobuSpecifikacije(db::Database &db, const PostedItemisationHeade
             throw refusals.laterStockTaking();
     }
     QList<int> recost;
-    const stock::OutgoingDocument document { h.skladiste, h.godina, h.rbrTk, h.izmjenaCijena };
+    stock::OutgoingLots lots(db, { h.skladiste, h.godina, h.rbrTk, h.izmjenaCijena });
     for (const ItemisationLine &l : lines) {
-        const stock::OutgoingCheck check = stock::provjeriCijenuIzlaza(db, document, l.line);
+        const stock::OutgoingCheck check = lots.provjeriCijenu(l.line);
         if (!check.lotExists) {
             // Goods with nowhere to go would be lost; a line of nothing
             // has none at stake.
@@ -143,7 +143,7 @@ QList<int> vratiRobuSpecifikacije(db::Database &db, const PostedItemisationHeade
         }
         if (check.refusal != stock::OutgoingRefusal::None)
             throw refusals.otherPrice(check, l.line);
-        stock::vratiNaLot(db, h.skladiste, h.godina, l.line.brojPrimke, l.line.artikal, l.kolicina);
+        lots.vrati(l.line.brojPrimke, l.line.artikal, l.kolicina);
         if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
             recost << l.line.artikal;
     }

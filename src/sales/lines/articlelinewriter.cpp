@@ -29,8 +29,11 @@ double tax(const ArticleLineEntry &e)
     return netValue(e) * (rate(e) / 100);
 }
 
+// The article's code is cast: compared bare, the partial index of the
+// line key (which names a code) makes SQLite prepare the statement anew at
+// every run. The lot's index bounds the look-up either way.
 const QString keyCondition = QStringLiteral(
-    "SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART' AND SIFRA = ? "
+    "SKLADISTE = ? AND IRA = ? AND GODINA = ? AND BROJ_RACUNA = ? AND TIP_STAVKE = 'ART' AND SIFRA = CAST(? AS INTEGER) "
     "AND BROJ_PRIMKE = ? AND Multiuser_sifra = ?");
 
 QVariantList keyValues(const stock::DocumentLines &d, const ArticleLineEntry &e)
@@ -150,11 +153,14 @@ stock::SalesLine spojenaStavka(const stock::SalesLine &existing, const ArticleLi
     return l;
 }
 
+QString upitPostojeceStavke()
+{
+    return QStringLiteral("SELECT GRUPA_POREZA, TIP_OPOREZIVANJA FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + keyCondition;
+}
+
 ExistingLine postojecaStavka(db::Database &db, const stock::DocumentLines &d, const ArticleLineEntry &e)
 {
-    QSqlQuery q = db.select(
-        QStringLiteral("SELECT GRUPA_POREZA, TIP_OPOREZIVANJA FROM STAVKE_RACUNA_PRIVREMENO WHERE ") + keyCondition,
-        keyValues(d, e));
+    QSqlQuery q = db.select(upitPostojeceStavke(), keyValues(d, e));
     if (!q.next())
         return ExistingLine::None;
     return q.value(0).toString() == e.grupaPoreza && q.value(1).toInt() == e.tipOporezivanja ? ExistingLine::SameTax
@@ -165,12 +171,19 @@ void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &d
     int skladisteZaliha, bool merge)
 {
     db::Transaction transaction(db);
+    upisiStavkuUTransakciji(db, document, entry, skladisteZaliha, merge);
+    transaction.commit();
+}
+
+void upisiStavkuUTransakciji(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
+    int skladisteZaliha, bool merge)
+{
+    Q_ASSERT(db.inTransaction());
     if (merge)
         storeMerged(db, document, entry, spojenaStavka(storedLine(db, document, entry), entry));
     else
         stock::upisiPrivremenuStavku(db, document, novaStavka(entry, nextLineNumber(db, document)));
     packagingAndHold(db, document, entry, skladisteZaliha);
-    transaction.commit();
 }
 
 void UpisiPolovnoVoziloPrivremeno(db::Database &db, const stock::DocumentLines &document,

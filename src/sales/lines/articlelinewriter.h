@@ -43,12 +43,22 @@ stock::SalesLine spojenaStavka(const stock::SalesLine &existing, const ArticleLi
 // which refuses it ("Ova stavka je već upisana.").
 enum class ExistingLine { None, SameTax, OtherTax };
 ExistingLine postojecaStavka(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry);
+// Its statement: the window's line of the entry's key, whose values are
+// the document's warehouse, book, year and number, the article, the lot
+// and the window's code.
+QString upitPostojeceStavke();
 
 // Writes the entry as a new line, or adds it to the line of the same tax
 // (`merge`), with the article's packaging for its quantity, and holds the
 // quantity on its lot in the stock warehouse. One transaction: nothing is
 // written when a step fails (velto::Error).
 void UpisiStavkuRacunaPrivremeno(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
+    int skladisteZaliha, bool merge);
+
+// The same inside the caller's transaction, which takes no savepoint of
+// its own: for a caller that rolls its whole transaction back when a line
+// fails (the components of a composite article).
+void upisiStavkuUTransakciji(db::Database &db, const stock::DocumentLines &document, const ArticleLineEntry &entry,
     int skladisteZaliha, bool merge);
 
 // A used vehicle goes in as its two lines (the vehicle without tax and the

@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "sales/lines/articlelinewriter.h"
 
 #include <QSqlQuery>
@@ -58,6 +59,14 @@ ArticleLineEntry entryOf(db::Database &db, const LineContext &context, const Com
 void UpisiStavkuSastavnogDijela(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
     const ComponentLine &dio, int skladisteZaliha)
 {
+    db::Transaction transaction(db);
+    upisiSastavniDioUTransakciji(db, document, context, dio, skladisteZaliha);
+    transaction.commit();
+}
+
+void upisiSastavniDioUTransakciji(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
+    const ComponentLine &dio, int skladisteZaliha)
+{
     // A component of no quantity or less would give goods back.
     if (core::round10(dio.kolicina) <= 0)
         throw Error(QStringLiteral("Količina sastavnog dijela mora biti veća od nule."));
@@ -65,7 +74,7 @@ void UpisiStavkuSastavnogDijela(db::Database &db, const stock::DocumentLines &do
     const ExistingLine existing = postojecaStavka(db, document, entry);
     if (existing == ExistingLine::OtherTax)
         otherTax(db, document, entry);
-    UpisiStavkuRacunaPrivremeno(db, document, entry, skladisteZaliha, existing == ExistingLine::SameTax);
+    upisiStavkuUTransakciji(db, document, entry, skladisteZaliha, existing == ExistingLine::SameTax);
 }
 
 } // namespace velto::sales

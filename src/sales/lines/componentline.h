@@ -31,4 +31,9 @@ struct ComponentLine
 void UpisiStavkuSastavnogDijela(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
     const ComponentLine &dio, int skladisteZaliha);
 
+// The same inside the caller's transaction, which a failure must roll
+// back whole (a composite article's, all its components or none).
+void upisiSastavniDioUTransakciji(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
+    const ComponentLine &dio, int skladisteZaliha);
+
 } // namespace velto::sales

@@ -158,7 +158,7 @@ void UpisiSlozeniArtikal(db::Database &db, const stock::DocumentLines &document,
         const double prodajna = lots.first().veleprodajnaCijena;
         const double p = scaled ? prodajna * (cijena / poDijelovima) : prodajna;
         for (const ComponentLot &lot : lots)
-            UpisiStavkuSastavnogDijela(db, document, context,
+            upisiSastavniDioUTransakciji(db, document, context,
                 { dio.artikal, lot.kolicina, lot.nabavnaCijena, p, lot.brojPrimke }, skladisteZaliha);
     }
     transaction.commit();

@@ -72,8 +72,9 @@ QList<int> vratiRobuNaLotove(db::Database &db, const stock::OutgoingDocument &do
 {
     QList<int> recost;
     QList<const InvoiceArticleLine *> back; // the lines whose lot is still there
+    stock::OutgoingLots lots(db, document);
     for (const InvoiceArticleLine &l : lines) {
-        const stock::OutgoingCheck check = stock::provjeriIzlaznuStavku(db, document, l.line);
+        const stock::OutgoingCheck check = lots.provjeri(l.line);
         if (check.refusal != stock::OutgoingRefusal::None || (!check.lotExists && core::round10(l.kolicina) != 0))
             refuse(check, l);
         if (check.purchasePriceMoved && !recost.contains(l.line.artikal))
@@ -82,7 +83,7 @@ QList<int> vratiRobuNaLotove(db::Database &db, const stock::OutgoingDocument &do
             back << &l;
     }
     for (const InvoiceArticleLine *l : back)
-        stock::vratiNaLot(db, document.skladiste, document.godina, l->line.brojPrimke, l->line.artikal, l->kolicina);
+        lots.vrati(l->line.brojPrimke, l->line.artikal, l->kolicina);
     return recost;
 }
 

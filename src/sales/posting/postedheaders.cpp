@@ -113,16 +113,16 @@ void KnjiziStavkeKakoSuUpisane(db::Database &db, const ProdajniDokument &d, int 
     const QString stupciU = (otpremnica ? QStringLiteral("SKLADISTE, GODINA, BROJ_OTPREMNICE, ")
                                         : QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, "))
         + stupciStavke;
-    const QString stupciIz = (otpremnica ? QStringLiteral("SKLADISTE, GODINA, BROJ_RACUNA, ")
-                                         : QStringLiteral("SKLADISTE, IRA, GODINA, BROJ_RACUNA, "))
+    // The lines take the posted number as they are copied: the window's
+    // lines are deleted after, so nothing of them needs writing first.
+    const QString stupciIz = (otpremnica ? QStringLiteral("SKLADISTE, GODINA, CAST(? AS INTEGER), ")
+                                         : QStringLiteral("SKLADISTE, IRA, GODINA, CAST(? AS INTEGER), "))
         + stupciStavke;
     core::postingStep(QString::fromUtf16(stavke.korak), [&] {
-        db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET BROJ_RACUNA = ? WHERE Multiuser_sifra = ?"),
-            { broj, d.multiuserRacun });
         db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM STAVKE_RACUNA_PRIVREMENO "
                                "WHERE Multiuser_sifra = ? ORDER BY RBR_STAVKE")
                     .arg(QLatin1String(stavke.tablica), stupciU, stupciIz),
-            { d.multiuserRacun });
+            { broj, d.multiuserRacun });
         db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { d.multiuserRacun });
     });
 }

@@ -45,10 +45,13 @@ QString nazivArtiklaPoSifri(db::Database &db, int artikal)
 
 namespace {
 
+// `free`: the goods leave the free quantity too (summed as decimals, as
+// holdOnLot does), in the same write.
 void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
-    std::optional<double> prodajnaCijena, const QString &promijenjenaCijena = {})
+    std::optional<double> prodajnaCijena, const QString &promijenjenaCijena = {}, bool free = false)
 {
-    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? "
+    QSqlQuery lot = db.select(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", COALESCE(KOLICINA_PRIVREMENO, 0) "
+                                             "FROM NABAVE WHERE SKLADISTE = ? "
                                              "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
         { skladiste, godina, brojPrimke, artikal });
     if (!lot.next())
@@ -59,7 +62,15 @@ void deductFromLot(db::Database &db, int skladiste, int godina, int brojPrimke, 
         throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtiklaPoSifri(db, artikal));
     if (prodajnaCijena && !core::samePrice(lot.value(1).toDouble(), *prodajnaCijena))
         throw Error(promijenjenaCijena + nazivArtiklaPoSifri(db, artikal));
+    const double slobodno = lot.value(2).toDouble();
     lot.finish();
+    if (free) {
+        db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? WHERE SKLADISTE = ? "
+                               "AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+            { core::sumQuantities(naZalihi, -kolicina), core::sumQuantities(slobodno, -kolicina), skladiste, godina,
+                brojPrimke, artikal });
+        return;
+    }
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ? WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? "
                            "AND SIFRA_ARTIKLA = ?"),
         { core::sumQuantities(naZalihi, -kolicina), skladiste, godina, brojPrimke, artikal });
@@ -76,6 +87,12 @@ void skiniSLotaPoCijeni(db::Database &db, int skladiste, int godina, int brojPri
     double prodajnaCijena, const QString &promijenjenaCijena)
 {
     deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena, promijenjenaCijena);
+}
+
+void skiniSLotaISlobodnePoCijeni(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal,
+    double kolicina, double prodajnaCijena, const QString &promijenjenaCijena)
+{
+    deductFromLot(db, skladiste, godina, brojPrimke, artikal, kolicina, prodajnaCijena, promijenjenaCijena, true);
 }
 
 void giveBackHold(db::Database &db, int skladiste, int godina, int lot, int artikal)

@@ -22,6 +22,12 @@ void skiniSLota(db::Database &db, int skladiste, int godina, int brojPrimke, int
 void skiniSLotaPoCijeni(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
     double prodajnaCijena, const QString &promijenjenaCijena = QStringLiteral("Promijenjena je cijena artikla "));
 
+// The same for goods that no open line held: they leave the lot's free
+// quantity with them, read and written with its quantity on hand.
+void skiniSLotaISlobodnePoCijeni(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal,
+    double kolicina, double prodajnaCijena,
+    const QString &promijenjenaCijena = QStringLiteral("Promijenjena je cijena artikla "));
+
 // The lot's free quantity (KOLICINA_PRIVREMENO: its quantity on hand less
 // what open lines hold of it) falls by the quantity (rises for a negative
 // one). A line without a lot (lot 0 under "FIFO") holds nothing: no row is

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QHash>
+#include <QPair>
+
+#include <optional>
+
 namespace velto::db {
 class Database;
 }
@@ -60,5 +65,50 @@ OutgoingCheck provjeriCijenuIzlaza(db::Database &db, const OutgoingDocument &doc
 // goods on hand or free do not cover: "Nedovoljna količina artikla
 // <name>".
 void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina);
+
+// The same for a lot the caller has just read within its transaction:
+// `naLotu` and `slobodno` are its quantity on hand and free quantity as
+// read, so that the lot is not read again.
+void vratiNaProcitaniLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
+    double naLotu, double slobodno);
+
+// The same checks and the goods back for every line of one document, each
+// lot read once for its prices and goods, and the document's price change
+// and its old prices read once: a document of many lines asks no more per
+// line than its own lot. The lots read stay as this document writes them,
+// so it holds only inside the caller's transaction, while nothing else
+// writes their goods.
+class OutgoingLots
+{
+public:
+    OutgoingLots(db::Database &db, const OutgoingDocument &document);
+
+    // As provjeriIzlaznuStavku and provjeriCijenuIzlaza.
+    OutgoingCheck provjeri(const OutgoingLine &line);
+    OutgoingCheck provjeriCijenu(const OutgoingLine &line);
+    // As vratiNaLot.
+    void vrati(int brojPrimke, int artikal, double kolicina);
+
+private:
+    struct Lot
+    {
+        double veleprodajnaCijena = 0;
+        double nabavnaCijena = 0;
+        double kolicina = 0;
+        double slobodno = 0;
+    };
+    using LotKey = QPair<int, int>; // receiving note, article
+    // Nothing when the lot is gone.
+    Lot *lot(int brojPrimke, int artikal);
+    // The price a levelled line left at, when the document's change
+    // levelled it.
+    std::optional<double> staraCijena(int brojPrimke, int artikal);
+
+    db::Database &m_db;
+    OutgoingDocument m_document;
+    QHash<LotKey, std::optional<Lot>> m_lots;
+    std::optional<bool> m_izmjenaProknjizena;
+    std::optional<QHash<LotKey, double>> m_stareCijene;
+};
 
 } // namespace velto::stock

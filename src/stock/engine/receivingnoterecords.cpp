@@ -59,9 +59,14 @@ void KnjiziStavkePrimke(db::Database &db, int brojPrimke, int multiuser)
                   { multiuser })
                 .isValid())
             throw Error(QStringLiteral("Ova stavka je već upisana."));
-        db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (%1) SELECT %1 FROM STAVKE_PRIMKE_PRIVREMENO "
-                               "WHERE Multiuser_sifra = ?")
-                    .arg(noteLineColumns),
+        // An article's line takes its article's tax group as it is copied,
+        // not by a second write of every line; the fill after completes any
+        // other line left without one.
+        const QString group = QStringLiteral("(CASE WHEN T.TIP_STAVKE = 'ART' THEN (SELECT g.%1 FROM ARTIKLI a "
+                                             "JOIN GRUPE_POREZA g ON g.SIFRA = a.GRUPA_P WHERE a.SIFRA = T.SIFRA) END)");
+        db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (%1, GRUPA_POREZA, \"POREZ_%\") SELECT %1, %2, %3 "
+                               "FROM STAVKE_PRIMKE_PRIVREMENO T WHERE T.Multiuser_sifra = ?")
+                    .arg(noteLineColumns, group.arg(QStringLiteral("NAZIV")), group.arg(QStringLiteral("STOPA"))),
             { multiuser });
         DopuniPorezneGrupe(db, QStringLiteral("STAVKE_PRIMKI"));
     });

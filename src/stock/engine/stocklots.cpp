@@ -9,9 +9,14 @@
 
 #include <QList>
 
+#include <algorithm>
+
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <tuple>
+#include <utility>
 
 namespace velto::stock {
 
@@ -54,12 +59,46 @@ std::optional<LotBeforeReceipt> findReceivingLot(
         q.value(3).toDouble() };
 }
 
+// What a posting asks once of each warehouse and year it makes lots in,
+// not of every lot: whether receipts waiting for the day's end could owe
+// its lots anything, and whether a count of it is begun. The posting holds
+// the company's write lock, so neither changes under it on a file.
+class NewLotGuards
+{
+public:
+    struct Of
+    {
+        bool receiptsMayOwe = false;
+        bool countsBegun = false;
+    };
+
+    const Of &of(db::Database &db, int skladiste, int godina)
+    {
+        const auto key = std::make_pair(skladiste, godina);
+        auto found = m_of.find(key);
+        if (found == m_of.end()) {
+            const Of guards { core::receiptsMayOweLotsOf(db, skladiste, godina),
+                db.exec(QStringLiteral("SELECT 1 FROM INVENTURE_PRIVREMENO WHERE SKLADISTE = ? AND GODINA = ? LIMIT 1"),
+                      { skladiste, godina })
+                    .next() };
+            found = m_of.emplace(key, guards).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::map<std::pair<int, int>, Of> m_of;
+};
+
 // A new lot is free less what posted receipts waiting for the day's end
 // owe it: their lines were entered before it was there, so held nothing.
-void appendReceivingLot(db::Database &db, const ReceivedGoods &goods, int brojPrimke)
+void appendReceivingLot(db::Database &db, const ReceivedGoods &goods, int brojPrimke, NewLotGuards &guards)
 {
-    const double slobodno = core::sumQuantities(
-        goods.kolicina, -core::owedByWaitingReceipts(db, goods.skladiste, goods.godina, brojPrimke, goods.artikal));
+    const NewLotGuards::Of &of = guards.of(db, goods.skladiste, goods.godina);
+    const double owed = of.receiptsMayOwe
+        ? core::owedByWaitingReceipts(db, goods.skladiste, goods.godina, brojPrimke, goods.artikal)
+        : 0;
+    const double slobodno = core::sumQuantities(goods.kolicina, -owed);
     db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                            "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -68,6 +107,8 @@ void appendReceivingLot(db::Database &db, const ReceivedGoods &goods, int brojPr
     // Counts of the warehouse already begun do not count the new lot: it
     // takes a row numbered 0 in each, where it has none (a counted lot
     // that went and came back keeps its count).
+    if (!of.countsBegun)
+        return;
     db.exec(QStringLiteral("INSERT INTO STAVKE_INVENTURA_PRIVREMENO (SKLADISTE, GODINA, BROJ_INVENTURE, BROJ_PRIMKE, "
                            "SIFRA_ARTIKLA, Multiuser_sifra) SELECT C.SKLADISTE, C.GODINA, 0, CAST(? AS INTEGER), "
                            "CAST(? AS INTEGER), C.Multiuser_sifra FROM INVENTURE_PRIVREMENO C "
@@ -120,11 +161,11 @@ using OnLotPriceChange = std::function<void(const ReceivedGoods &, const LotBefo
 // change its selling price either; else under "Zadnja cijena" the lot takes
 // it, the price change carrying the difference.
 void postIntoSingleLot(db::Database &db, const ReceivedGoods &goods, bool lastPrice, bool changeNeedsStock,
-    bool zeroTotalKeepsSellingPrice, const OnLotPriceChange &priceChanged)
+    bool zeroTotalKeepsSellingPrice, const OnLotPriceChange &priceChanged, NewLotGuards &guards)
 {
     const std::optional<LotBeforeReceipt> lot = findReceivingLot(db, goods.skladiste, goods.godina, 0, goods.artikal);
     if (!lot) {
-        appendReceivingLot(db, goods, 0);
+        appendReceivingLot(db, goods, 0, guards);
         return;
     }
     const double q = goods.kolicina;
@@ -156,11 +197,28 @@ void postIntoSingleLot(db::Database &db, const ReceivedGoods &goods, bool lastPr
 
 // Under "FIFO" the goods of a note are a lot of their own; a note holds an
 // article once.
-void appendNoteLot(db::Database &db, const ReceivedGoods &goods)
+// `sought`: the posting has asked already, of all its lines at once.
+void appendNoteLot(db::Database &db, const ReceivedGoods &goods, NewLotGuards &guards, bool sought = false)
 {
-    if (findReceivingLot(db, goods.skladiste, goods.godina, goods.brojPrimke, goods.artikal))
+    if (!sought && findReceivingLot(db, goods.skladiste, goods.godina, goods.brojPrimke, goods.artikal))
         throw Error(QStringLiteral("Ova stavka je već upisana."));
-    appendReceivingLot(db, goods, goods.brojPrimke);
+    appendReceivingLot(db, goods, goods.brojPrimke, guards);
+}
+
+// Whether some of the articles would come into a lot twice: twice among
+// the lines, or into a lot that exists already, which one statement seeks
+// for all the lines of the code along the lots' key.
+bool noteLotsTaken(db::Database &db, int multiuser, const QList<ReceivedGoods> &items)
+{
+    std::set<std::tuple<int, int, int, int>> lots;
+    for (const ReceivedGoods &goods : items)
+        if (!lots.insert({ goods.skladiste, goods.godina, goods.brojPrimke, goods.artikal }).second)
+            return true;
+    return db.exec(QStringLiteral("SELECT 1 FROM STAVKE_PRIMKE_PRIVREMENO t JOIN NABAVE n ON n.SKLADISTE = t.SKLADISTE "
+                                  "AND n.GODINA = t.GODINA AND n.BROJ_PRIMKE = t.BROJ_PRIMKE AND n.SIFRA_ARTIKLA = t.SIFRA "
+                                  "WHERE t.Multiuser_sifra = ? AND t.TIP_STAVKE = 'ART' LIMIT 1"),
+                 { multiuser })
+        .next();
 }
 
 // A cancelling posting takes the goods back off the cancelled note's lot,
@@ -222,23 +280,46 @@ void KnjiziNabave(db::Database &db, int multiuser, const QDate &datum, int godin
             vrijednostIzmjene += row.value();
         };
 
+        NewLotGuards guards;
+        // Every line of an ordinary note makes a lot of its own: whether one
+        // is taken is asked once. A cancelling note's negative lines take
+        // theirs off the cancelled note's lots and the others ask each.
+        const bool everyLineANewLot = skladisnaMetoda == metodaFifo && storniranaPrimka == 0;
+        if (everyLineANewLot && noteLotsTaken(db, multiuser, items))
+            throw Error(QStringLiteral("Ova stavka je već upisana."));
+        // Where no waiting receipt may owe them and no count is begun, the
+        // new lots are each free for all they hold: one statement makes them.
+        if (everyLineANewLot && std::all_of(items.begin(), items.end(), [&](const ReceivedGoods &goods) {
+                const NewLotGuards::Of &of = guards.of(db, goods.skladiste, goods.godina);
+                return !of.receiptsMayOwe && !of.countsBegun;
+            })) {
+            db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                   "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
+                                   "SELECT SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA, COALESCE(KOLICINA, 0), "
+                                   "COALESCE(KOLICINA, 0), COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0), "
+                                   "COALESCE(MALOPRODAJNA_MARZA, 0) FROM STAVKE_PRIMKE_PRIVREMENO "
+                                   "WHERE Multiuser_sifra = ? AND TIP_STAVKE = 'ART'"),
+                { multiuser });
+            return;
+        }
         for (const ReceivedGoods &goods : items) {
             if (skladisnaMetoda == metodaFifo) {
                 if (storniranaPrimka != 0 && core::round10(goods.kolicina) < 0)
                     takeOffCancelledLot(db, goods, storniranaPrimka);
                 else
-                    appendNoteLot(db, goods);
+                    appendNoteLot(db, goods, guards, everyLineANewLot);
             } else if (skladisnaMetoda == metodaProsjecnaCijena || skladisnaMetoda == metodaZadnjaCijena) {
-                postIntoSingleLot(db, goods, skladisnaMetoda == metodaZadnjaCijena, true, true, priceChanged);
+                postIntoSingleLot(db, goods, skladisnaMetoda == metodaZadnjaCijena, true, true, priceChanged, guards);
             }
         }
 
         // The change follows the note in the trade book: no row came between
         // its header and this one.
-        if (brojIzmjene != 0)
+        if (brojIzmjene != 0) {
             appendPriceChangeToBook(
                 db, items.first().skladiste, godinaKnjizenja, brojIzmjene, datum, vrijednostIzmjene);
-        fillPriceChangeTaxGroups(db);
+            fillPriceChangeTaxGroups(db);
+        }
     });
 }
 
@@ -286,10 +367,11 @@ double KnjiziNabavuArtikla(db::Database &db, int skladiste, int godina, int broj
                 addToPriceChangeInBook(db, skladiste, godina, brojIzmjene, row.value());
         };
 
+        NewLotGuards guards;
         if (skladisnaMetoda == metodaFifo)
-            appendNoteLot(db, goods);
+            appendNoteLot(db, goods, guards);
         else if (skladisnaMetoda == metodaProsjecnaCijena || skladisnaMetoda == metodaZadnjaCijena)
-            postIntoSingleLot(db, goods, skladisnaMetoda == metodaZadnjaCijena, false, false, priceChanged);
+            postIntoSingleLot(db, goods, skladisnaMetoda == metodaZadnjaCijena, false, false, priceChanged, guards);
         return marza;
     });
 }

@@ -41,8 +41,8 @@ inline const QString metodaZadnjaCijena = QStringLiteral("Zadnja cijena");
 // trade-book row written) into the lots. Under "Zadnja cijena" the lots
 // whose goods on hand change selling price become the rows of one price
 // change of the posting, numbered in `godinaKnjizenja`, linked to the note
-// and dated `datum`, whose trade-book row follows the note's. Completes the
-// tax group of price-change rows that have none.
+// and dated `datum`, whose trade-book row follows the note's, its rows'
+// tax groups completed (with any other price-change row's left without).
 //
 // `storniranaPrimka` names the receiving note that this posting cancels
 // (0: none). Under "FIFO" a negative item of such a posting takes its goods

@@ -37,13 +37,18 @@ void takeOffStockLot(db::Database &db, const TransferDocument &d, const Transfer
 {
     const TransferredGoods &g = l.goods;
     skiniSLotaPoCijeni(db, d.skladiste, d.godina, l.brojPrimke, g.artikal, g.kolicina, g.cijena);
+    // The line takes its article's tax group as it is written, not by a
+    // second write of every line after.
+    const QString group = QStringLiteral("(SELECT g.%1 FROM ARTIKLI a JOIN GRUPE_POREZA g ON g.SIFRA = a.GRUPA_P "
+                                         "WHERE a.SIFRA = ?)");
     db.exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, "
                            "SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
-                           "VRIJEDNOST, ODREDISNA_CIJENA, ODREDISNA_VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "VRIJEDNOST, ODREDISNA_CIJENA, ODREDISNA_VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE, "
+                           "GRUPA_POREZA, \"POREZ_%\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1, %2)")
+                .arg(group.arg(QStringLiteral("NAZIV")), group.arg(QStringLiteral("STOPA"))),
         { d.skladiste, d.godina, d.broj, g.artikal, l.brojPrimke, g.kolicina, g.nabavnaCijena, g.nabavnaVrijednost(),
             g.cijena, g.vrijednost(), g.odredisnaCijena, g.odredisnaVrijednost(), g.marza,
-            l.rbrStavke != 0 ? QVariant(l.rbrStavke) : QVariant() });
+            l.rbrStavke != 0 ? QVariant(l.rbrStavke) : QVariant(), g.artikal, g.artikal });
 }
 
 } // namespace
@@ -53,9 +58,10 @@ int KnjiziMeduskladisnicu(db::Database &db, const TransferDocument &d, const QLi
     return core::postingStep(QStringLiteral("Greška kod knjiženja međuskladišnice"), [&] {
         // The goods arrive at the price their lot there keeps.
         QList<TransferLine> lines = given;
+        const bool maloprodaja = core::maloprodajnoSkladiste(db, d.odrediste);
         for (TransferLine &l : lines)
             l.goods.odredisnaCijena
-                = core::cijenaZaLot(db, d.odrediste, l.goods.artikal, l.goods.odredisnaCijena, l.goods.marza);
+                = core::cijenaZaLot(db, maloprodaja, l.goods.artikal, l.goods.odredisnaCijena, l.goods.marza);
         const QList<TransferredGoods> groups = groupsOf(lines);
 
         TransferReceivingNote note;

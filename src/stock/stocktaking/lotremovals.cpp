@@ -263,15 +263,23 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
         // Each line is tested against what the lines before it left. Goods
         // that no line held leave the lot's free quantity with them.
         for (const PostedLine &l : lines) {
-            skiniSLotaPoCijeni(db, d.skladiste, d.godina, l.brojPrimke, l.artikal, l.kolicina, l.cijena);
-            if (!kind.holdsLots)
-                holdOnLot(db, d.skladiste, d.godina, l.brojPrimke, l.artikal, l.kolicina);
+            if (kind.holdsLots)
+                skiniSLotaPoCijeni(db, d.skladiste, d.godina, l.brojPrimke, l.artikal, l.kolicina, l.cijena);
+            else
+                skiniSLotaISlobodnePoCijeni(db, d.skladiste, d.godina, l.brojPrimke, l.artikal, l.kolicina, l.cijena);
         }
+        // The lines take the posted number and their article's tax group as
+        // they are copied, not by writing every line again.
         const QString columns = sql(kind, lineColumns);
-        db.exec(sql(kind, "UPDATE {T} SET {N} = ? WHERE Multiuser_sifra = ?"), { broj, d.multiuser });
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE Multiuser_sifra = ?")
-                    .arg(QLatin1String(kind.lines), columns, QLatin1String(kind.temporary)),
-            { d.multiuser });
+        const QString group = QStringLiteral("(SELECT g.%1 FROM ARTIKLI a JOIN GRUPE_POREZA g ON g.SIFRA = a.GRUPA_P "
+                                             "WHERE a.SIFRA = T.SIFRA_ARTIKLA)");
+        db.exec(QStringLiteral("INSERT INTO %1 (%2, GRUPA_POREZA, \"POREZ_%\") SELECT %3, %4, %5 FROM %6 T "
+                               "WHERE T.Multiuser_sifra = ?")
+                    .arg(QLatin1String(kind.lines), columns,
+                        QString(columns).replace(QLatin1String(kind.numberColumn), QStringLiteral("CAST(? AS INTEGER)")),
+                        group.arg(QStringLiteral("NAZIV")), group.arg(QStringLiteral("STOPA")),
+                        QLatin1String(kind.temporary)),
+            { broj, d.multiuser });
         db.exec(sql(kind, "DELETE FROM {T} WHERE Multiuser_sifra = ?"), { d.multiuser });
         DopuniPorezneGrupe(db, QLatin1String(kind.lines));
     });
@@ -349,7 +357,7 @@ void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int g
             throw RefusedRemovalDeletion(kind.otherPrice);
         if (!core::samePrice(lot->nabavnaCijena, l.nabavnaCijena))
             recost << l.artikal;
-        vratiNaLot(db, skladiste, godina, l.brojPrimke, l.artikal, l.kolicina);
+        vratiNaProcitaniLot(db, skladiste, godina, l.brojPrimke, l.artikal, l.kolicina, lot->naZalihi, lot->slobodno);
     }
     const int row = obrisiRedoveDokumentaVeleprodaje(db, skladiste, godina, kind.tipDokumenta, broj);
     PreracunajKnjiguVeleprodaje(db, skladiste, godina, prviPromijenjeniRbr({ row }));

@@ -208,7 +208,8 @@ PostedTransfer KnjiziNovuMeduskladisnicu(db::Database &db, const TransferPosting
     posted.brojPrimke = KnjiziMeduskladisnicu(db, d, lines);
     // The holds became the goods that left.
     db.exec(QStringLiteral("DELETE FROM STAVKE_MEDUSKLADISNICA_PRIVREMENO WHERE Multiuser_sifra = ?"), { t.multiuser });
-    DopuniPorezneGrupe(db, QStringLiteral("STAVKE_PRIMKI"));
+    // The note's lines took theirs as they were posted; any transfer line
+    // of an article then without a group is completed.
     DopuniPorezneGrupe(db, QStringLiteral("STAVKE_MEDUSKLADISNICA"));
     ProvjeriSkladisteIKartice(db, p.debugMode);
     return posted;

@@ -48,7 +48,8 @@ public:
         run->setFocus();
         connect(run, &QPushButton::clicked, this, [this] { alignAll(); });
 
-        m_files->addItems(QDir(folder()).entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name));
+        m_files->addItems(QDir(folder()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.det")}, QDir::Files,
+                                                   QDir::Name));
     }
 
 private:

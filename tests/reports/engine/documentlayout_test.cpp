@@ -203,7 +203,7 @@ TEST(DocumentLayout, LongTablesBreakWithTheirCaptionsAndEveryPageIsNumbered)
     reports::ReportData rows{{QStringLiteral("NAZIV"), QStringLiteral("IZNOS"), QStringLiteral("STOPA")}, {}};
     for (int i = 0; i < 120; ++i)
         rows.rows << QVariantList{QStringLiteral("Artikal %1").arg(i), 1.0, i % 2 ? 25 : 13};
-    const QList<reports::ReportPage> pages = reports::layOutDocument(
+    const reports::ReportPages pages = reports::layOutDocument(
         layout, {{QStringLiteral("BROJ"), QStringLiteral("5")}, {QStringLiteral("IznosSlovima"), QStringLiteral("sto")}},
         {{QStringLiteral("X")}, {{1}}}, {{QStringLiteral("stavke"), {lines, rows}}});
     ASSERT_GE(pages.size(), 2);

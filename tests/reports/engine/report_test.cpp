@@ -43,7 +43,7 @@ reports::ReportData salda(const QList<QVariantList> &rows)
 }
 
 // The lines of a kind on every page, as texts joined with '|'.
-QStringList linesOf(const QList<reports::ReportPage> &pages, Kind kind)
+QStringList linesOf(const reports::ReportPages &pages, Kind kind)
 {
     QStringList texts;
     for (const reports::ReportPage &page : pages)

@@ -431,6 +431,70 @@ TEST(StockLots, NoteWithoutArticlesIsRefused)
     EXPECT_EQ(e.message(), QStringLiteral("Primka nema nijedne stavke artikla."));
 }
 
+// Under "FIFO" every line of a note makes its own lot: a lot of the note
+// that is there already (another instance's, an earlier posting's of the
+// number) refuses the note, whichever of its lines meets it, and the note
+// leaves nothing behind.
+TEST(StockLots, FifoNoteMeetingALotOfItsOwnIsRefused)
+{
+    Lots lots;
+    lots.putLot(4, lots.a.secer, 1, 2, 3);
+    for (const QList<test::NoteLine> &lines : { QList<test::NoteLine> { { lots.a.secer, 5, 2, 3 } },
+             QList<test::NoteLine> { { lots.a.cokolada, 2, 5, 8 }, { lots.a.dzem, 1, 4, 6 }, { lots.a.secer, 5, 2, 3 } } }) {
+        SCOPED_TRACE(lines.size());
+        const core::PostingError e = lots.refused(stock::metodaFifo, 4, lines);
+        EXPECT_EQ(e.step(), QString::fromUtf8("Greška kod knjiženja nabave"));
+        EXPECT_EQ(e.message(), QStringLiteral("Ova stavka je već upisana."));
+    }
+    lots.post(stock::metodaFifo, 5, { { lots.a.secer, 5, 2, 3 }, { lots.a.cokolada, 2, 5, 8 } });
+    ASSERT_TRUE(lots.lot(5, lots.a.secer));
+    EXPECT_DOUBLE_EQ(lots.lot(5, lots.a.secer)->kolicina, 5);
+    EXPECT_DOUBLE_EQ(lots.lot(4, lots.a.secer)->kolicina, 1);
+}
+
+// A FIFO note's new lots are free for all they hold, but for what a till
+// receipt waiting for the day's end owes one of them (its line entered
+// before the goods came), and a count of the warehouse begun before gets a
+// row of each new lot: whether anything waits or is counted, every lot of
+// the note comes out the same.
+TEST(StockLots, FifoLotsAreFreeButForWhatWaitingReceiptsOwe)
+{
+    const struct {
+        const char *name;
+        bool waiting;
+        bool counting;
+        double freeSugar;
+    } cases[] = { { "nothing waits", false, false, 5 }, { "a receipt waits", true, false, 5 - 2 },
+        { "a count is begun", false, true, 5 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Lots lots;
+        if (c.waiting) {
+            lots.db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", "
+                                          "NAKNADNO_SKIDANJE) VALUES (?, 1, ?, 1, -1)"),
+                { lotWarehouse, lotYear });
+            lots.db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                          "SIFRA, BROJ_PRIMKE, KOLICINA, RBR_STAVKE) VALUES (?, 1, ?, 1, 'ART', ?, 6, 2, 1)"),
+                { lotWarehouse, lotYear, lots.a.secer });
+        }
+        if (c.counting)
+            lots.db().exec(QStringLiteral("INSERT INTO INVENTURE_PRIVREMENO (SKLADISTE, GODINA, BROJ_INVENTURE, "
+                                          "Multiuser_sifra) VALUES (?, ?, 1, 44)"),
+                { lotWarehouse, lotYear });
+        lots.post(stock::metodaFifo, 6, { { lots.a.secer, 5, 2, 3 }, { lots.a.cokolada, 2, 5, 8 } });
+        ASSERT_TRUE(lots.lot(6, lots.a.secer));
+        ASSERT_TRUE(lots.lot(6, lots.a.cokolada));
+        EXPECT_DOUBLE_EQ(lots.lot(6, lots.a.secer)->kolicina, 5);
+        EXPECT_DOUBLE_EQ(lots.lot(6, lots.a.secer)->privremeno, c.freeSugar);
+        EXPECT_DOUBLE_EQ(lots.lot(6, lots.a.cokolada)->privremeno, 2);
+        EXPECT_DOUBLE_EQ(lots.lot(6, lots.a.cokolada)->nabavnaCijena, 5);
+        EXPECT_DOUBLE_EQ(lots.lot(6, lots.a.cokolada)->prodajnaCijena, 8);
+        EXPECT_EQ(lots.count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_INVENTURA_PRIVREMENO WHERE BROJ_INVENTURE = 0 "
+                                            "AND BROJ_PRIMKE = 6")),
+            c.counting ? 2 : 0);
+    }
+}
+
 // KnjiziNabavuArtikla: one article added to a note that exists.
 class OneArticle : public ::testing::Test
 {
