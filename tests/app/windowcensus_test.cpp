@@ -295,7 +295,8 @@ const Row census[] = {
     {"Form124", "Form177/Command3"},
     // Till.
     {"Form115", "Knjizenje_kasa", nullptr,
-     {{Escape, "Esc leaves it open"}}},
+     {{Escape, "Esc is a key of the till: it moves the focus back one field, as Shift+Tab does, and leaves the "
+               "till open"}}},
     {"Form32", "", "the till's F2 on a day with receipts"},
     {"Form68", "", "Ekran of the control tape (Form32) on a day with receipts"},
     {"Form120", "Form115/F7", nullptr,
@@ -325,9 +326,11 @@ const Row census[] = {
      {{Focus, "opens on its first control, the grid DataGrid1"}}},
     {"Form135", "Form134/Command1"},
     {"Form102", "Form24/Command10", nullptr,
-     {{Escape, "Esc tells \"Nema označenog sastavnog dijela za brisanje.\" and leaves it open"}}},
+     {{Escape, "Esc is its \"Brisanje\": it deletes the marked component (with none marked it tells \"Nema "
+               "označenog sastavnog dijela za brisanje.\") and never closes the dialog; \"Odustani\" does"}}},
     {"Form200", "Form115/Home", nullptr,
-     {{Escape, "Esc leaves it open"}}},
+     {{Escape, "Esc is its \"Brisanje\", as in Form102: it deletes the marked component and never closes the "
+               "dialog; \"Odustani\" does"}}},
     {"Form121", "Form102/Command7"},
     // Books.
     {"Form63", "URA_Upis"},

@@ -141,6 +141,53 @@ TEST_F(PriceCalculationWindow, EnterFromThePricesLeadsByTheWarehouseAndThePackag
     }
 }
 
+// From the field the window opens on, Enter walks the fields a clerk types,
+// never a worked-out figure, down to "Prihvati": the invoice prices, the
+// discount and the three costs, then the selling side, as the warehouse,
+// the packaging and the change of a posted line leave it.
+TEST_F(PriceCalculationWindow, EnterWalksTheTypedFieldsDownToPrihvati)
+{
+    const QString costs = QStringLiteral("Text26 Text25 Text1 Text2 Text3 Text4 Text5 Text22 Text23 Text24 Text27 "
+                                         "Text28 Text29 Text8 Text9 Text10");
+    const struct
+    {
+        const char *what;
+        bool retail, packaging;
+        Calculation::Mode mode;
+        QString walk;
+    } cases[] = {
+        { "wholesale", false, false, Calculation::Mode::Upis, costs + QStringLiteral(" Text13 Text14 Text15 Command1") },
+        { "retail", true, false, Calculation::Mode::Upis, costs + QStringLiteral(" Text13 Text14 Text15 Text18 Command1") },
+        { "retail with packaging", true, true, Calculation::Mode::Upis,
+            QStringLiteral("Text31 Text30 ") + costs + QStringLiteral(" Text13 Text14 Text15 Text18 Text32 Command1") },
+        { "a posted line changed", true, false, Calculation::Mode::Promjena, costs + QStringLiteral(" Command1") },
+    };
+    postedNote(12, 0);
+    purchasing::addLineToPostedNote(db(), skladiste, godina, 12, { kruh, 10, 0.8, 8, 0.96, 9.6 }, QDate(2026, 3, 2),
+        QStringLiteral("FIFO"), false);
+    db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        state().MaloprodajnoSkladiste = c.retail;
+        state().KoristenjeAmbalaze = c.packaging;
+        test::MessageLog told;
+        auto d = open(c.mode, 12);
+        EXPECT_EQ(told.texts, QStringList());
+        QStringList walk;
+        for (int i = 0; i < 40 && walk.size() < 40; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            ASSERT_TRUE(focus);
+            walk << focus->objectName();
+            if (focus == d->acceptButton)
+                break;
+            QTest::keyClick(focus, Qt::Key_Return);
+        }
+        EXPECT_EQ(walk.join(u' '), c.walk);
+        EXPECT_TRUE(d->isVisible()) << "Enter on the last field writes nothing yet";
+        EXPECT_EQ(host.written, 0);
+    }
+}
+
 TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAndTheLotFollows)
 {
     // A line of the note being entered: the currency price typed, Enter
