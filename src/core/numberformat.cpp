@@ -311,7 +311,21 @@ bool isNumberBeingTyped(const QString &text)
 
 QString formatDate(const QDate &date)
 {
-    return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();
+    if (!date.isValid())
+        return QString();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    // A long report writes a date on every row: the usual years' digits are
+    // put down directly, the rest as the calendar writes them.
+    if (year < 1000 || year > 9999)
+        return date.toString(u"dd.MM.yyyy");
+    const char16_t text[] = {char16_t(u'0' + day / 10), char16_t(u'0' + day % 10), u'.',
+                             char16_t(u'0' + month / 10), char16_t(u'0' + month % 10), u'.',
+                             char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10),
+                             char16_t(u'0' + year / 10 % 10), char16_t(u'0' + year % 10)};
+    return QString(reinterpret_cast<const QChar *>(text), 10);
 }
 
 QDate parseDate(const QString &text)

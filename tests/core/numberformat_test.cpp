@@ -294,6 +294,14 @@ TEST(NumberFormat, DatesShownDayFirst)
 {
     EXPECT_EQ(formatDate(QDate(2026, 3, 1)), QStringLiteral("01.03.2026"));
     EXPECT_EQ(formatDate(QDate()), QString());
+    // Years of fewer or more than four digits, as they were always shown.
+    const std::pair<QDate, const char *> dates[] = {
+        {QDate(999, 1, 5), "05.01.0999"},   {QDate(1000, 1, 1), "01.01.1000"},
+        {QDate(9999, 12, 31), "31.12.9999"}, {QDate(10000, 1, 1), "01.01.10000"},
+        {QDate(2026, 12, 31), "31.12.2026"}, {QDate(-5, 2, 3), "03.02.-0005"},
+    };
+    for (const auto &[date, shown] : dates)
+        EXPECT_EQ(formatDate(date), QString::fromUtf8(shown)) << shown;
     EXPECT_EQ(parseDate(QStringLiteral("1.3.2026")), QDate(2026, 3, 1));
     EXPECT_EQ(parseDate(QStringLiteral("01.03.2026.")), QDate(2026, 3, 1));
     EXPECT_EQ(parseDate(QStringLiteral("01.03.26")), QDate(2026, 3, 1));
