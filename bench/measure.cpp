@@ -151,6 +151,13 @@ void largeCompanyEnginesAndYears(benchmark::internal::Benchmark *b)
         b->Args({100000, 1, 0})->Args({100000, 1, 1});
 }
 
+void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"articles", "server", "year"})->Args({100000, 0, 1});
+    if (serverNamed())
+        b->Args({10000, 1, 1});
+}
+
 void Untimed::operator()(const std::function<void()> &work)
 {
     begin();

@@ -100,6 +100,9 @@ void sizesEnginesAndYears(benchmark::internal::Benchmark *b);
 // full year beside it.
 void largeCompanyAndEngines(benchmark::internal::Benchmark *b);
 void largeCompanyEnginesAndYears(benchmark::internal::Benchmark *b);
+// The full year of the 100 000-article company on a file and of the
+// 10 000-article one on the server, when one is named.
+void fullYearOnFileAndServer(benchmark::internal::Benchmark *b);
 
 // The wall clock and this thread's processor time of one of `n` runs of
 // the work, in milliseconds.

@@ -115,18 +115,8 @@ void ReadOutgoingInvoiceBookOfTheYear(benchmark::State &state)
         [&] { rawBook(opened.raw); });
 }
 
-// The full year of the 100 000-article company on a file and of the
-// 10 000-article one on the server.
-void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 1 });
-    if (velto::bench::serverNamed())
-        b->Args({ 10000, 1, 1 });
-    b->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 } // namespace
 } // namespace outgoinginvoicebook
 
-BENCHMARK(outgoinginvoicebook::PrintOutgoingInvoiceBookOfTheYear)->Apply(outgoinginvoicebook::fullYearOnFileAndServer);
-BENCHMARK(outgoinginvoicebook::ReadOutgoingInvoiceBookOfTheYear)->Apply(outgoinginvoicebook::fullYearOnFileAndServer);
+BENCHMARK(outgoinginvoicebook::PrintOutgoingInvoiceBookOfTheYear)->Apply(bench::fullYearOnFileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(outgoinginvoicebook::ReadOutgoingInvoiceBookOfTheYear)->Apply(bench::fullYearOnFileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

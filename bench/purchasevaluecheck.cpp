@@ -126,16 +126,8 @@ void RepairPurchasePricesOfTheYear(benchmark::State &state)
     state.counters["articles"] = double(differing);
 }
 
-void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 1 });
-    if (bench::serverNamed())
-        b->Args({ 10000, 1, 1 });
-    b->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 } // namespace
 } // namespace purchasevaluecheck
 
-BENCHMARK(purchasevaluecheck::CheckPurchaseValuesOfTheYear)->Apply(purchasevaluecheck::fullYearOnFileAndServer);
-BENCHMARK(purchasevaluecheck::RepairPurchasePricesOfTheYear)->Apply(purchasevaluecheck::fullYearOnFileAndServer);
+BENCHMARK(purchasevaluecheck::CheckPurchaseValuesOfTheYear)->Apply(bench::fullYearOnFileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(purchasevaluecheck::RepairPurchasePricesOfTheYear)->Apply(bench::fullYearOnFileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -85,18 +85,8 @@ void TradeBookOfTheYear(benchmark::State &state)
     });
 }
 
-// The full year of the 100 000-article company on a file and of the
-// 10 000-article one on the server.
-void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 1 });
-    if (bench::serverNamed())
-        b->Args({ 10000, 1, 1 });
-    b->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 } // namespace
 } // namespace recapitulations
 
-BENCHMARK(recapitulations::RetailRecapByDays)->Apply(recapitulations::fullYearOnFileAndServer);
-BENCHMARK(recapitulations::TradeBookOfTheYear)->Apply(recapitulations::fullYearOnFileAndServer);
+BENCHMARK(recapitulations::RetailRecapByDays)->Apply(bench::fullYearOnFileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(recapitulations::TradeBookOfTheYear)->Apply(bench::fullYearOnFileAndServer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -40,15 +40,7 @@ void MonthlySalesChart(benchmark::State &state)
         state, [&](bench::Untimed &) { window.prihvati(); }, [&] { rawMonths(opened.raw); });
 }
 
-void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 1 });
-    if (bench::serverNamed())
-        b->Args({ 10000, 1, 1 });
-    b->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 } // namespace
 } // namespace saleschart
 
-BENCHMARK(saleschart::MonthlySalesChart)->Apply(saleschart::fullYearOnFileAndServer);
+BENCHMARK(saleschart::MonthlySalesChart)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -201,19 +201,9 @@ void RebuildKpiTakingsYear(benchmark::State &state)
         });
 }
 
-// The full year of the 100 000-article company on a file and of the
-// 10 000-article one on the server.
-void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
-{
-    b->ArgNames({ "articles", "server", "year" })->Args({ 100000, 0, 1 });
-    if (bench::serverNamed())
-        b->Args({ 10000, 1, 1 });
-    b->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
 } // namespace
 } // namespace vatreturn
 
-BENCHMARK(vatreturn::QuarterVatReturn)->Apply(vatreturn::fullYearOnFileAndServer);
-BENCHMARK(vatreturn::QuarterVatReturnByPayments)->Apply(vatreturn::fullYearOnFileAndServer);
-BENCHMARK(vatreturn::RebuildKpiTakingsYear)->Apply(vatreturn::fullYearOnFileAndServer);
+BENCHMARK(vatreturn::QuarterVatReturn)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(vatreturn::QuarterVatReturnByPayments)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(vatreturn::RebuildKpiTakingsYear)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -91,33 +91,29 @@ void BLAGAJNA_PRIJENOS(db::Database &db, int skladiste, int godina, const QDate 
 void KP_PRIJENOS(db::Database &db, int skladiste, int godina)
 {
     // A year holds as many entries as the trade book has rows: the entries
-    // and the carry rows are each written by one statement, numbered in
-    // RBR order, the carried totals summed over the entries up to each page
-    // break.
+    // and the carry rows are written by one statement, numbered in RBR
+    // order, the carried totals summed over the entries up to each page
+    // break. The entries are worked out once and read three times (the
+    // report orders the rows by page, carry rows around the entries).
     db.exec(QStringLiteral("DELETE FROM KNJIGA_POPISA"));
     db.exec(QStringLiteral("INSERT INTO KNJIGA_POPISA (BROJ_STRANICE, RBR, DATUM, ISPRAVA, \"ZADUŽENJE\", \"RAZDUŽENJE\")"
                            " VALUES (1, NULL, NULL, ?, 0, 0)"),
         { donos.arg(0) });
-    const QString entries = QStringLiteral(
-        "SELECT ROW_NUMBER() OVER (ORDER BY RBR) AS N, DATUM, DOKUMENT, ZADUZENJE, RAZDUZENJE,"
-        " SUM(ZADUZENJE) OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS ZADUZENO,"
-        " SUM(RAZDUZENJE) OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS RAZDUZENO"
-        " FROM KP WHERE SKLADISTE = ? AND GODINA = ?");
-    const QString perPage = QString::number(stavkiNaStraniciKnjigePopisa);
-    db.exec(QStringLiteral("INSERT INTO KNJIGA_POPISA (BROJ_STRANICE, RBR, DATUM, ISPRAVA, \"ZADUŽENJE\", \"RAZDUŽENJE\")"
-                           " SELECT (E.N - 1) / %1 + 1, E.N, E.DATUM, E.DOKUMENT, E.ZADUZENJE, E.RAZDUZENJE FROM (%2) E")
-                .arg(perPage, entries),
+    // After the last entry of each full page: its closing row and the next
+    // page's opening row.
+    db.exec(QStringLiteral(
+                "WITH E AS (SELECT ROW_NUMBER() OVER (ORDER BY RBR) AS N, DATUM, DOKUMENT, ZADUZENJE, RAZDUZENJE,"
+                " SUM(ZADUZENJE) OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS ZADUZENO,"
+                " SUM(RAZDUZENJE) OVER (ORDER BY RBR ROWS UNBOUNDED PRECEDING) AS RAZDUZENO"
+                " FROM KP WHERE SKLADISTE = ? AND GODINA = ?)"
+                " INSERT INTO KNJIGA_POPISA (BROJ_STRANICE, RBR, DATUM, ISPRAVA, \"ZADUŽENJE\", \"RAZDUŽENJE\")"
+                " SELECT (E.N - 1) / %1 + 1, E.N, E.DATUM, E.DOKUMENT, E.ZADUZENJE, E.RAZDUZENJE FROM E"
+                " UNION ALL SELECT E.N / %1, NULL, NULL, 'PRIJENOS NA STRANICU ' || CAST(E.N / %1 + 1 AS TEXT),"
+                " E.ZADUZENO, E.RAZDUZENO FROM E WHERE E.N % %1 = 0"
+                " UNION ALL SELECT E.N / %1 + 1, NULL, NULL, 'DONOS SA STRANE ' || CAST(E.N / %1 AS TEXT),"
+                " E.ZADUZENO, E.RAZDUZENO FROM E WHERE E.N % %1 = 0")
+                .arg(stavkiNaStraniciKnjigePopisa),
         { skladiste, godina });
-    // After the last entry of each full page: its closing row, then the
-    // next page's opening row.
-    for (const auto &[page, text] : { std::pair { QStringLiteral("E.N / %1"), QStringLiteral("'PRIJENOS NA STRANICU '"
-                                                                                           " || CAST(E.N / %1 + 1 AS TEXT)") },
-             std::pair { QStringLiteral("E.N / %1 + 1"), QStringLiteral("'DONOS SA STRANE ' || CAST(E.N / %1 AS TEXT)") } })
-        db.exec(QStringLiteral("INSERT INTO KNJIGA_POPISA (BROJ_STRANICE, RBR, DATUM, ISPRAVA, \"ZADUŽENJE\","
-                               " \"RAZDUŽENJE\") SELECT %1, NULL, NULL, %2, E.ZADUZENO, E.RAZDUZENO FROM (%3) E"
-                               " WHERE E.N % %4 = 0")
-                    .arg(QString(page).arg(perPage), QString(text).arg(perPage), entries, perPage),
-            { skladiste, godina });
 }
 
 void KPI_PRIJENOS(db::Database &db, int godina, int brojOd, int brojDo, const QDate &od, const QDate &doDana)

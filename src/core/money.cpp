@@ -169,6 +169,31 @@ double roundDecimal(double value, int decimals, HalfRule rule)
 
 } // namespace
 
+std::optional<RoundedUnits> roundedUnits(double value, int decimals)
+{
+    constexpr std::uint64_t limit = 1'000'000'000'000'000ULL; // 10^15
+    if (finite(value) == 0 || decimals < 0 || decimals > 15)
+        return decimals >= 0 && decimals <= 15 ? std::optional(RoundedUnits{}) : std::nullopt;
+    const DecimalText d = decimalText(value);
+    const int kept = d.exponent + decimals + 1;
+    if (kept > 15)
+        return std::nullopt;
+    std::uint64_t units = 0;
+    if (kept >= d.count) {
+        // Nothing to round: the value's own digits, padded with zeros.
+        units = leadingDigits(d, d.count);
+        for (int i = d.count; i < kept; ++i)
+            units *= 10;
+    } else {
+        units = leadingDigits(d, kept);
+        if (restOf(d, kept, value) != Rest::BelowHalf)
+            ++units;
+    }
+    if (units >= limit)
+        return std::nullopt;
+    return RoundedUnits{d.negative && units != 0, units};
+}
+
 double roundTo(double value, int decimals)
 {
     return roundDecimal(value, decimals, HalfRule::AwayFromZero);

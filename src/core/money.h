@@ -6,11 +6,24 @@
 // times a power of ten, so it is exact at any magnitude. A value within two
 // units of its last bit of a half among its first 15 digits is that half
 // (0.805 computed as 0.8049999999999999). A result of zero is 0, never -0.
+#include <optional>
+
 namespace velto::core {
 
 // Rounds half away from zero to the given decimals, as a cashier would:
 // 1.005 gives 1.01 even though its binary value lies a hair below.
 double roundTo(double value, int decimals);
+
+// The value rounded as roundTo rounds it, as whole units of its last
+// decimal (1.005 at 2 decimals is 101 units), and whether it is below zero:
+// what a figure shown with those decimals writes out. None when the units
+// would have more than 15 digits, which a double does not keep apart.
+struct RoundedUnits
+{
+    bool negative = false;
+    unsigned long long units = 0;
+};
+std::optional<RoundedUnits> roundedUnits(double value, int decimals);
 
 // Rounds an exact half to the even digit, as the checks of payments do:
 // 0.125 gives 0.12, 0.135 gives 0.14.

@@ -94,6 +94,13 @@ NumberPattern parsePattern(const QString &format)
 // every cell of a column by one format.
 const NumberPattern &patternOf(const QString &format)
 {
+    // A column asks for its format row after row: the last one is kept at
+    // hand, before the formats are looked up by their text.
+    thread_local QString lastFormat;
+    thread_local NumberPattern lastPattern;
+    thread_local bool lastKnown = false;
+    if (lastKnown && format == lastFormat)
+        return lastPattern;
     thread_local QHash<QString, NumberPattern> parsed;
     auto it = parsed.constFind(format);
     if (it == parsed.cend()) {
@@ -101,7 +108,48 @@ const NumberPattern &patternOf(const QString &format)
             parsed.clear();
         it = parsed.insert(format, parsePattern(format));
     }
-    return *it;
+    lastFormat = format;
+    lastPattern = *it;
+    lastKnown = true;
+    return lastPattern;
+}
+
+} // namespace
+
+namespace {
+
+// The number written out from its plain digits (as printf's "%.*f" writes
+// the rounded value, without a sign): the pattern's grouping, its least
+// integer digits, its decimals down to the least it shows.
+QString writeNumber(const NumberPattern &p, bool negative, std::string_view integers, std::string_view decimals)
+{
+    while (qsizetype(decimals.size()) > p.minDecimals && decimals.back() == '0')
+        decimals.remove_suffix(1);
+    if (integers == "0" && p.minIntegers == 0)
+        integers = {};
+
+    const qsizetype n = std::max(qsizetype(integers.size()), qsizetype(p.minIntegers));
+    const qsizetype groups = p.grouping && n > 0 ? (n - 1) / 3 : 0;
+    const qsizetype length = (negative ? 1 : 0) + p.prefix.size() + n + groups
+        + (decimals.empty() ? 0 : 1 + qsizetype(decimals.size())) + p.suffix.size();
+    QString text(length, Qt::Uninitialized);
+    QChar *out = text.data();
+    if (negative)
+        *out++ = u'-';
+    out = std::copy(p.prefix.cbegin(), p.prefix.cend(), out);
+    const qsizetype zeros = n - qsizetype(integers.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p.grouping && i > 0 && (n - i) % 3 == 0)
+            *out++ = groupSeparator;
+        *out++ = i < zeros ? u'0' : QChar(char16_t(integers[std::size_t(i - zeros)]));
+    }
+    if (!decimals.empty()) {
+        *out++ = decimalSeparator;
+        for (const char c : decimals)
+            *out++ = QChar(char16_t(c));
+    }
+    std::copy(p.suffix.cbegin(), p.suffix.cend(), out);
+    return text;
 }
 
 } // namespace
@@ -111,6 +159,24 @@ QString formatNumber(double value, const QString &format)
     const NumberPattern &p = patternOf(format);
     if (!p.placeholders)
         return p.prefix.isEmpty() ? plainNumber(value) : p.prefix;
+
+    // Most figures round to at most 15 digits: their digits are the rounded
+    // units themselves, written without going through a double again.
+    if (const std::optional<RoundedUnits> rounded = roundedUnits(value, p.maxDecimals)) {
+        char buffer[24];
+        char *end = std::to_chars(buffer, buffer + sizeof buffer, rounded->units).ptr;
+        const qsizetype written = end - buffer;
+        if (written <= p.maxDecimals) {
+            // Below one: a leading zero and the decimals padded in front.
+            const qsizetype pad = p.maxDecimals + 1 - written;
+            std::move_backward(buffer, end, end + pad);
+            std::fill(buffer, buffer + pad, '0');
+            end += pad;
+        }
+        const std::string_view digits(buffer, std::size_t(end - buffer));
+        const std::size_t point = digits.size() - std::size_t(p.maxDecimals);
+        return writeNumber(p, rounded->negative, digits.substr(0, point), digits.substr(point));
+    }
 
     const double rounded = roundTo(value, p.maxDecimals);
     // The plain digits, as printf's "%.*f" writes them (exactly rounded).
@@ -124,34 +190,11 @@ QString formatNumber(double value, const QString &format)
         ? std::string_view(buffer, std::size_t(written.ptr - buffer))
         : std::string_view(longer.constData(), std::size_t(longer.size()));
     const std::size_t point = digits.find('.');
-    std::string_view integers = digits.substr(0, point);
-    std::string_view decimals = p.maxDecimals > 0 && point != std::string_view::npos ? digits.substr(point + 1)
-                                                                                  : std::string_view();
-    while (qsizetype(decimals.size()) > p.minDecimals && decimals.back() == '0')
-        decimals.remove_suffix(1);
-    if (integers == "0" && p.minIntegers == 0)
-        integers = {};
-
-    QString text;
-    text.reserve(qsizetype(integers.size() + decimals.size()) * 4 / 3 + p.minIntegers + p.prefix.size()
-                 + p.suffix.size() + 3);
-    if (rounded < 0)
-        text += u'-';
-    text += p.prefix;
-    const qsizetype n = std::max(qsizetype(integers.size()), qsizetype(p.minIntegers));
-    const qsizetype zeros = n - qsizetype(integers.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p.grouping && i > 0 && (n - i) % 3 == 0)
-            text += groupSeparator;
-        text += i < zeros ? u'0' : QChar(char16_t(integers[std::size_t(i - zeros)]));
-    }
-    if (!decimals.empty()) {
-        text += decimalSeparator;
-        for (const char c : decimals)
-            text += QChar(char16_t(c));
-    }
-    text += p.suffix;
-    return text;
+    const std::string_view integers = digits.substr(0, point);
+    const std::string_view decimals = p.maxDecimals > 0 && point != std::string_view::npos
+        ? digits.substr(point + 1)
+        : std::string_view();
+    return writeNumber(p, rounded < 0, integers, decimals);
 }
 
 QString currencyFormat()
@@ -268,7 +311,21 @@ bool isNumberBeingTyped(const QString &text)
 
 QString formatDate(const QDate &date)
 {
-    return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();
+    if (!date.isValid())
+        return QString();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    // A long report writes a date on every row: the usual years' digits are
+    // put down directly, the rest as the calendar writes them.
+    if (year < 1000 || year > 9999)
+        return date.toString(u"dd.MM.yyyy");
+    const char16_t text[] = {char16_t(u'0' + day / 10), char16_t(u'0' + day % 10), u'.',
+                             char16_t(u'0' + month / 10), char16_t(u'0' + month % 10), u'.',
+                             char16_t(u'0' + year / 1000), char16_t(u'0' + year / 100 % 10),
+                             char16_t(u'0' + year / 10 % 10), char16_t(u'0' + year % 10)};
+    return QString(reinterpret_cast<const QChar *>(text), 10);
 }
 
 QDate parseDate(const QString &text)

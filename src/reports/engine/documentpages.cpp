@@ -71,13 +71,21 @@ public:
         // The rows first, so that the columns fit the widest of their cells.
         QList<TableCells> lines{{Kind::Header, captions}};
         QList<double> sums(all.size(), 0.0);
+        // Only the columns totalled are summed: a text read as a number
+        // row after row costs more than the cell's own text.
+        QList<bool> summed(all.size(), false);
+        for (int i = 0; i < all.size(); ++i)
+            summed[i] = table.layout.isTotal(all[i]);
+        lines.reserve(table.data.rows.size() + 2);
         for (const QVariantList &row : table.data.rows) {
             QStringList texts;
+            texts.reserve(all.size());
             for (int i = 0; i < all.size(); ++i) {
                 texts << cellText(row[fields[i]], all[i]);
-                sums[i] += row[fields[i]].toDouble();
+                if (summed[i])
+                    sums[i] += row[fields[i]].toDouble();
             }
-            lines.append({Kind::Row, texts});
+            lines.append({Kind::Row, std::move(texts)});
         }
         const bool totalled = !table.layout.totals.isEmpty();
         if (totalled)

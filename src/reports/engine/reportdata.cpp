@@ -73,11 +73,13 @@ ReportData readReportData(db::Database &db, const ReportLayout &layout, const Sq
         const QSqlRecord record = rows.record();
         for (int i = 0; i < record.count(); ++i)
             data.fields << record.fieldName(i);
+        const int columns = record.count();
         while (rows.next()) {
             QVariantList row;
-            for (int i = 0; i < record.count(); ++i)
-                row << rows.value(i);
-            data.rows << row;
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i)
+                row.append(rows.value(i));
+            data.rows.append(std::move(row));
         }
     } catch (const db::DbError &error) {
         if (error.cause() != db::DbError::Cause::ReadOnly)
