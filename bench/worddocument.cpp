@@ -38,36 +38,60 @@ const char *const templateText
       "FirmaTelefon</p><p>Za: PartnerNaziv, PartnerAdresa, PartnerMjesto, MB PartnerMB</p><p>Datum: DatumDokumenta</p>"
       "<p>Poštovani, FirmaNaziv (FirmaAdresa) šalje ponudu.</p>";
 
+// The company of the benchmark's arguments, a raw connection beside the
+// program's, and a data folder whose template file is document type
+// `tip`'s, with a folder of its own for the raw side's files.
+struct TemplateAtHand
+{
+    TemplateAtHand(const benchmark::State &state, int tip, const QString &templateFile)
+        : size(bench::sizeOf(state, 2))
+        , files(size)
+        , company(state.range(1) ? bench::serverCompany(size) : files.path())
+        , db(company)
+        , raw(company)
+        , templatePath(QDir(data.path()).filePath(templateFile))
+        , rawFolder(QDir(data.path()).filePath(QStringLiteral("raw")))
+    {
+        db.exec(QStringLiteral("DELETE FROM WORD_TIPOVI_DOKUMENATA WHERE SIFRA = ?"), { tip });
+        db.exec(QStringLiteral("INSERT INTO WORD_TIPOVI_DOKUMENATA (SIFRA, NAZIV, TEMPLATE_FILE) "
+                               "VALUES (?, 'Ponuda', ?)"),
+            { tip, templateFile });
+        QDir().mkpath(rawFolder);
+    }
+
+    const bench::Size size;
+    bench::BenchCompany files;
+    const QString company;
+    db::Database db;
+    bench::Raw raw;
+    QTemporaryDir data;
+    const QString templatePath;
+    const QString rawFolder;
+};
+
 void MakeAWordDocument(benchmark::State &state)
 {
-    const bench::Size size = bench::sizeOf(state, 2);
-    bench::BenchCompany files(size);
-    const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
-    db::Database db(company);
-    bench::Raw raw(company);
-    QTemporaryDir data;
+    TemplateAtHand at(state, 1, QStringLiteral("ponuda.html"));
     {
         QTextDocument document;
         document.setHtml(QString::fromUtf8(templateText));
-        admin::saveWordTemplate(QDir(data.path()).filePath(QStringLiteral("ponuda.html")), document.toHtml());
+        admin::saveWordTemplate(at.templatePath, document.toHtml());
     }
-    db.exec(QStringLiteral("DELETE FROM WORD_TIPOVI_DOKUMENATA WHERE SIFRA = 1"));
-    db.exec(QStringLiteral("INSERT INTO WORD_TIPOVI_DOKUMENATA (SIFRA, NAZIV, TEMPLATE_FILE) "
-                           "VALUES (1, 'Ponuda', 'ponuda.html')"));
-    const QString rawFolder = QDir(data.path()).filePath(QStringLiteral("raw"));
-    QDir().mkpath(rawFolder);
+    db::Database &db = at.db;
+    bench::Raw &raw = at.raw;
+    const QString &rawFolder = at.rawFolder;
 
     bench::compare(
         state,
         [&](bench::Untimed &) {
-            admin::NoviWordDokument(db, data.path(), { 1, 2026, 1, 1, QDate(2026, 3, 10) });
+            admin::NoviWordDokument(db, at.data.path(), { 1, 2026, 1, 1, QDate(2026, 3, 10) });
         },
         [&] {
             static int rawBroj = 1000000;
             const QString number = QString::number(++rawBroj);
             raw.run(QStringLiteral("SELECT 1 FROM PARTNERI WHERE SIFRA = 1"));
             raw.run(QStringLiteral("SELECT SIFRA, NAZIV, TEMPLATE_FILE FROM WORD_TIPOVI_DOKUMENATA WHERE SIFRA = 1"));
-            QFile source(QDir(data.path()).filePath(QStringLiteral("ponuda.html")));
+            QFile source(at.templatePath);
             source.open(QIODevice::ReadOnly);
             QTextDocument document;
             document.setHtml(QString::fromUtf8(source.readAll()));
@@ -126,24 +150,17 @@ void writeOdtTemplate(const QString &path)
 
 void MakeAWordDocumentFromAnOdt(benchmark::State &state)
 {
-    const bench::Size size = bench::sizeOf(state, 2);
-    bench::BenchCompany files(size);
-    const QString company = state.range(1) ? bench::serverCompany(size) : files.path();
-    db::Database db(company);
-    bench::Raw raw(company);
-    QTemporaryDir data;
-    const QString templatePath = QDir(data.path()).filePath(QStringLiteral("ponuda.odt"));
-    writeOdtTemplate(templatePath);
-    db.exec(QStringLiteral("DELETE FROM WORD_TIPOVI_DOKUMENATA WHERE SIFRA = 2"));
-    db.exec(QStringLiteral("INSERT INTO WORD_TIPOVI_DOKUMENATA (SIFRA, NAZIV, TEMPLATE_FILE) "
-                           "VALUES (2, 'Ponuda', 'ponuda.odt')"));
-    const QString rawFolder = QDir(data.path()).filePath(QStringLiteral("raw"));
-    QDir().mkpath(rawFolder);
+    TemplateAtHand at(state, 2, QStringLiteral("ponuda.odt"));
+    writeOdtTemplate(at.templatePath);
+    db::Database &db = at.db;
+    bench::Raw &raw = at.raw;
+    const QString &templatePath = at.templatePath;
+    const QString &rawFolder = at.rawFolder;
 
     bench::compare(
         state,
         [&](bench::Untimed &) {
-            admin::NoviWordDokument(db, data.path(), { 1, 2026, 2, 1, QDate(2026, 3, 10) });
+            admin::NoviWordDokument(db, at.data.path(), { 1, 2026, 2, 1, QDate(2026, 3, 10) });
         },
         [&] {
             static int rawBroj = 1000000;

@@ -1,6 +1,7 @@
 #include "admin/employeedialog.h"
 #include "admin/employeelistwindow.h"
 #include "kit/boundcombo.h"
+#include "masterdata/codelisttesting.h"
 #include "state/programstate.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
@@ -39,13 +40,6 @@ protected:
         return company.db()
             .scalar(QStringLiteral("SELECT SIFRA FROM DJELATNICI WHERE IME = ?"), {QString::fromUtf8(ime)})
             .toInt();
-    }
-    static QStringList listed(admin::EmployeeListWindow &window)
-    {
-        QStringList all;
-        for (int row = 0; row < window.nameList->model()->rowCount(); ++row)
-            all << window.nameList->model()->index(row, window.nameList->modelColumn()).data().toString();
-        return all;
     }
 
     test::TempCompany company;
@@ -91,7 +85,7 @@ TEST_F(Djelatnici, ListsByCroatianLettersAndRenamesWhenAnotherIsChosen)
     admin::EmployeeListWindow window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Djelatnici"));
-    EXPECT_EQ(listed(window), (QStringList{"Ana", "Čedo", "Željko"}));
+    EXPECT_EQ(test::listed(window), (QStringList{"Ana", "Čedo", "Željko"}));
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Ana"));
 
     window.nameEdit->setFocus();
@@ -132,7 +126,7 @@ TEST_F(Djelatnici, AnEmployeeNamedOnAServiceLineIsNotDeleted)
         window.deleteButton->click();
         EXPECT_TRUE(report.contains(c.refusal)) << report.toStdString();
         EXPECT_EQ(names().size(), 3);
-        EXPECT_EQ(listed(window).size(), 3);
+        EXPECT_EQ(test::listed(window).size(), 3);
         company.db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(c.table)));
     }
 
@@ -141,7 +135,7 @@ TEST_F(Djelatnici, AnEmployeeNamedOnAServiceLineIsNotDeleted)
     window.show();
     test::answerMessage(QStringLiteral("Da"));
     window.deleteButton->click();
-    EXPECT_EQ(listed(window), (QStringList{"Čedo", "Željko"}));
+    EXPECT_EQ(test::listed(window), (QStringList{"Čedo", "Željko"}));
     EXPECT_TRUE(window.nameList->hasFocus() || !window.isActiveWindow());
 }
 
@@ -156,7 +150,7 @@ TEST_F(Djelatnici, AnAddedEmployeeIsOfferedToServiceLines)
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
     window.addButton->click();
-    EXPECT_EQ(listed(window), (QStringList{"Ana", "Boris", "Čedo", "Željko"}));
+    EXPECT_EQ(test::listed(window), (QStringList{"Ana", "Boris", "Čedo", "Željko"}));
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Boris"));
 
     QList<admin::Djelatnik> named;

@@ -1,3 +1,4 @@
+#include "codelisttesting.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -54,13 +55,6 @@ protected:
         return all;
     }
 
-    static QStringList listed(masterdata::CurrencyListWindow &window)
-    {
-        QStringList all;
-        for (int row = 0; row < window.nameList->model()->rowCount(); ++row)
-            all << window.nameList->model()->index(row, window.nameList->modelColumn()).data().toString();
-        return all;
-    }
 
     // The grid's shown cells row by row, "datum|tečaj".
     static QStringList grid(masterdata::CurrencyListWindow &window)
@@ -122,7 +116,7 @@ TEST_F(Valute, ChosenCurrencyShowsItsRatesOldestFirst)
     masterdata::CurrencyListWindow window;
     window.show();
     QAbstractItemModelTester tester(window.rates);
-    EXPECT_EQ(listed(window), (QStringList { "EUR", "kn", "USD" })); // letter case does not count
+    EXPECT_EQ(test::listed(window), (QStringList { "EUR", "kn", "USD" })); // letter case does not count
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj EUR"));
     EXPECT_FALSE(window.rateGrid->isColumnVisible(masterdata::TecajeviModel::Sifra));
 
@@ -214,7 +208,7 @@ TEST_F(Valute, RenamingShowsInTheListAtOnceAndKeepsToFiveCharacters)
     QTest::keyClicks(window.nameEdit, QStringLiteral("xyz"));
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("USDxy"));
     EXPECT_EQ(names(), (QStringList { "EUR", "USDxy", "kn" }));
-    EXPECT_EQ(listed(window), (QStringList { "EUR", "kn", "USDxy" }));
+    EXPECT_EQ(test::listed(window), (QStringList { "EUR", "kn", "USDxy" }));
 }
 
 TEST_F(Valute, DeletingACurrencyTakesItsRatesAlong)
@@ -234,7 +228,7 @@ TEST_F(Valute, DeletingACurrencyTakesItsRatesAlong)
     EXPECT_EQ(names(), (QStringList { "EUR", "kn" }));
     EXPECT_TRUE(rates(2).isEmpty());
     EXPECT_EQ(rates(3).size(), 2);
-    EXPECT_EQ(listed(window), (QStringList { "EUR", "kn" }));
+    EXPECT_EQ(test::listed(window), (QStringList { "EUR", "kn" }));
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj EUR"));
 }
 
@@ -272,7 +266,7 @@ TEST_F(Valute, DodajListsTheNewCurrency)
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
     window.addButton->click();
-    EXPECT_EQ(listed(window), (QStringList { "CHF", "EUR", "kn", "USD" }));
+    EXPECT_EQ(test::listed(window), (QStringList { "CHF", "EUR", "kn", "USD" }));
     EXPECT_EQ(window.gridCaption(), QStringLiteral("Tečaj CHF"));
     EXPECT_EQ(grid(window), QStringList { "|" });
 }

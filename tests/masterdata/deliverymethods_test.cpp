@@ -1,3 +1,4 @@
+#include "codelisttesting.h"
 #include "kit/boundcombo.h"
 #include "masterdata/deliverymethodlistwindow.h"
 #include "masterdata/newdeliverymethoddialog.h"
@@ -39,13 +40,6 @@ protected:
         return all;
     }
 
-    QStringList listed(masterdata::DeliveryMethodListWindow &window)
-    {
-        QStringList all;
-        for (int row = 0; row < window.nameList->model()->rowCount(); ++row)
-            all << window.nameList->model()->index(row, window.nameList->modelColumn()).data().toString();
-        return all;
-    }
 
     test::TempCompany company;
 };
@@ -99,7 +93,7 @@ TEST_F(NaciniIsporuke, ListInNameOrderAndEditsReachTheTableWhenAnotherRowIsChose
 {
     masterdata::DeliveryMethodListWindow window;
     window.show();
-    EXPECT_EQ(listed(window), (QStringList{"Dostava", "Osobno", "Pošta"}));
+    EXPECT_EQ(test::listed(window), (QStringList{"Dostava", "Osobno", "Pošta"}));
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Dostava"));
 
     window.nameEdit->setFocus();
@@ -123,7 +117,7 @@ TEST_F(NaciniIsporuke, TheChosenRowStaysChosenWhenTheSavedNameMovesTheEditedOne)
     const QModelIndex osobno = window.nameList->model()->index(1, window.nameList->modelColumn());
     emit window.nameList->clicked(osobno);
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Osobno"));
-    EXPECT_EQ(listed(window), (QStringList{"Osobno", "Pošta", "Zadnja"}));
+    EXPECT_EQ(test::listed(window), (QStringList{"Osobno", "Pošta", "Zadnja"}));
 }
 
 TEST_F(NaciniIsporuke, BackspaceAsksAndOnlyYesDeletes)
@@ -141,7 +135,7 @@ TEST_F(NaciniIsporuke, BackspaceAsksAndOnlyYesDeletes)
     test::answerMessage(QStringLiteral("Da"));
     window.deleteButton->click();
     EXPECT_EQ(names(), (QStringList{"Pošta", "Osobno"}));
-    EXPECT_EQ(listed(window), (QStringList{"Osobno", "Pošta"}));
+    EXPECT_EQ(test::listed(window), (QStringList{"Osobno", "Pošta"}));
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Osobno"));
 }
 
@@ -154,7 +148,7 @@ TEST_F(NaciniIsporuke, DodajListsTheNewRowInNameOrderAndShowsTheFirst)
         test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
     });
     window.addButton->click();
-    EXPECT_EQ(listed(window), (QStringList{"Avion", "Dostava", "Osobno", "Pošta"}));
+    EXPECT_EQ(test::listed(window), (QStringList{"Avion", "Dostava", "Osobno", "Pošta"}));
     EXPECT_EQ(window.nameEdit->text(), QStringLiteral("Avion"));
 }
 

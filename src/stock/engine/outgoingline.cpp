@@ -83,24 +83,26 @@ void OutgoingLots::vrati(int brojPrimke, int artikal, double kolicina)
     if (!naLotu)
         throw Error(QStringLiteral("Napravljen je storno primke po kojoj je ušao artikal %1")
                         .arg(nazivArtiklaPoSifri(m_db, artikal)));
-    vratiNaProcitaniLot(m_db, m_document.skladiste, m_document.godina, brojPrimke, artikal, kolicina, naLotu->kolicina,
-        naLotu->slobodno);
+    const LotQuantities left = vratiNaProcitaniLot(
+        m_db, m_document.skladiste, m_document.godina, brojPrimke, artikal, kolicina, naLotu->kolicina, naLotu->slobodno);
     // A later line of the same lot starts from what this one left.
-    naLotu->kolicina = core::round10(naLotu->kolicina + kolicina);
-    naLotu->slobodno = core::round10(naLotu->slobodno + kolicina);
+    naLotu->kolicina = left.naLotu;
+    naLotu->slobodno = left.slobodno;
 }
 
-void vratiNaProcitaniLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
-    double naLotu, double slobodno)
+LotQuantities vratiNaProcitaniLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal,
+    double kolicina, double naLotu, double slobodno)
 {
     // A line of goods taken back (a negative quantity) takes them off the
     // lot again: as a sale, only what the lot holds and no open document
     // holds of it.
     if (kolicina < 0 && !(core::coversQuantity(naLotu, -kolicina) && core::coversQuantity(slobodno, -kolicina)))
         throw Error(QStringLiteral("Nedovoljna količina artikla ") + nazivArtiklaPoSifri(db, artikal));
+    const LotQuantities left { core::round10(naLotu + kolicina), core::round10(slobodno + kolicina) };
     db.exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = ?, KOLICINA_PRIVREMENO = ? WHERE SKLADISTE = ? AND GODINA = ? "
                            "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
-        { core::round10(naLotu + kolicina), core::round10(slobodno + kolicina), skladiste, godina, brojPrimke, artikal });
+        { left.naLotu, left.slobodno, skladiste, godina, brojPrimke, artikal });
+    return left;
 }
 
 OutgoingLots::Lot *OutgoingLots::lot(int brojPrimke, int artikal)

@@ -68,9 +68,14 @@ void vratiNaLot(db::Database &db, int skladiste, int godina, int brojPrimke, int
 
 // The same for a lot the caller has just read within its transaction:
 // `naLotu` and `slobodno` are its quantity on hand and free quantity as
-// read, so that the lot is not read again.
-void vratiNaProcitaniLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal, double kolicina,
-    double naLotu, double slobodno);
+// read, so that the lot is not read again. Gives both as written.
+struct LotQuantities
+{
+    double naLotu = 0;
+    double slobodno = 0;
+};
+LotQuantities vratiNaProcitaniLot(db::Database &db, int skladiste, int godina, int brojPrimke, int artikal,
+    double kolicina, double naLotu, double slobodno);
 
 // The same checks and the goods back for every line of one document, each
 // lot read once for its prices and goods, and the document's price change
