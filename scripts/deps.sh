@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   poppler-utils zbar-tools
   gcab xdg-utils
-  libzip-dev
+  libzip-dev libxcb1-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "kit/enternavigation.h"
 
+#include "kit/keysawaitingfocus.h"
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -325,6 +327,8 @@ void takeInWaitingInput(QDialog *dialog)
     QEventLoop loop;
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    if (dialogBeingShown)
+        holdKeysUntilFocused(dialogBeingShown);
     dialogBeingShown = nullptr;
 }
 
