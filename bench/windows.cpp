@@ -232,8 +232,9 @@ void OpenExternalArticleLineDialog(benchmark::State &state)
 }
 
 // "Inventura": the count of every lot of the main warehouse begun and
-// shown; beside the raw statement reading a screen of those lots with
-// their articles, in the lots' index order.
+// shown; beside the raw statements doing the same: the count's totals
+// summed over those lots, and a screen of them with their articles, in the
+// lots' index order.
 void OpenStocktakingWindow(benchmark::State &state)
 {
     Opened company(state, 1);
@@ -243,6 +244,10 @@ void OpenStocktakingWindow(benchmark::State &state)
             bench::openToFirstPaint(state, untimed, QStringLiteral("Form47"), &stock::StocktakingWindow::ZapocniInventuru);
         },
         [&] {
+            company.raw.run(QStringLiteral("SELECT COUNT(*), SUM(KOLICINA * \"NABAVNA CIJENA\"), "
+                                           "SUM(KOLICINA * \"VELEPRODAJNA CIJENA\") FROM NABAVE "
+                                           "WHERE SKLADISTE = 1 AND GODINA = ?"),
+                { QString::number(year) });
             company.raw.run(QStringLiteral("SELECT A.NAZIV, A.OPIS, N.BROJ_PRIMKE, N.\"NABAVNA CIJENA\", "
                                            "N.\"VELEPRODAJNA CIJENA\", N.KOLICINA FROM NABAVE N "
                                            "JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA WHERE N.SKLADISTE = 1 "
