@@ -150,7 +150,7 @@ void SavedVatReturnsWindow::preview()
 void SavedVatReturnsWindow::remove()
 {
     bool isNumber = false;
-    const int rbr = numberEdit->text().toInt(&isNumber);
+    numberEdit->text().toInt(&isNumber);
     if (!isNumber)
         return;
     if (!kit::ask(this, QStringLiteral("Želite li izbrisati PDV obrazac?"), QStringLiteral("Brisanje")))

@@ -32,12 +32,6 @@ namespace velto::kit {
 // A cell being edited in a grid keeps its Enter and Esc.
 void installSharedKeys();
 
-// Whether a modal dialog being shown first takes in the input waiting in
-// the window system's queue (above). On wherever a desktop queues the
-// typing; the offscreen platform queues none of its own, and has it only
-// while a test that types through its window system turns it on.
-void setTakingInWaitingInput(bool on);
-
 // In the given window, Enter in an entry field (line edit, spin or date
 // box, combo box) or on a check box or option moves the focus to the next
 // field, as Tab does, and the key itself goes no further. Fields added to

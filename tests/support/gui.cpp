@@ -1,6 +1,6 @@
 #include "support/gui.h"
 
-#include "kit/enternavigation.h"
+#include "kit/typedahead.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
