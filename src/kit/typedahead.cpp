@@ -146,6 +146,29 @@ bool holdFor(QDialog *dialog, QObject *watched, QEvent *event)
     return true;
 }
 
+const char reshowingProperty[] = "velto_reshowingAfterTakingIn";
+
+// What ran while the waiting input came in may have finished the dialog
+// already (answered it, closed it): Qt still puts its window on the screen
+// once the dialog's showing goes on, and the dialog's own loop would wait
+// there for an answer already given. The dialog is shown once more and
+// hidden, which ends that loop with the result given, its signals not sent
+// again.
+void endAfterShowing(QDialog *dialog)
+{
+    QMetaObject::invokeMethod(
+        dialog,
+        [dialog] {
+            if (!dialog->isHidden())
+                return;
+            dialog->setProperty(reshowingProperty, true);
+            dialog->setVisible(true);
+            dialog->setVisible(false);
+            dialog->setProperty(reshowingProperty, false);
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 // A modal dialog is made before it is shown, and what is typed meanwhile
@@ -161,16 +184,21 @@ bool holdFor(QDialog *dialog, QObject *watched, QEvent *event)
 bool takeInWaitingInput(QDialog *dialog)
 {
     if (dialogBeingShown || qobject_cast<QMessageBox *>(dialog) || dialog->windowModality() == Qt::NonModal
-        || !takesInWaitingInput())
+        || dialog->property(reshowingProperty).toBool() || !takesInWaitingInput())
         return true;
     dialogBeingShown = dialog;
     QEventLoop loop;
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
     const QPointer<QDialog> shown = std::exchange(dialogBeingShown, nullptr);
-    if (shown)
-        holdKeysUntilFocused(shown);
-    return shown;
+    if (!shown)
+        return false;
+    if (shown->isHidden()) {
+        endAfterShowing(shown);
+        return false;
+    }
+    holdKeysUntilFocused(shown);
+    return true;
 }
 
 // Once the dialog is shown, the held keys go to the field it opened on, in

@@ -16,7 +16,7 @@ bool takeTypedAhead(QObject *watched, QEvent *event);
 
 // As the dialog is about to be shown: takes in the input waiting for the
 // program while the window beneath still accepts it. False when the dialog
-// went away meanwhile.
+// went away or was answered meanwhile.
 bool takeInWaitingInput(QDialog *dialog);
 
 // Once the dialog has its field: the keys held for it go there, in their

@@ -4,6 +4,7 @@
 #include "kit/boundcombo.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
+#include "kit/typedahead.h"
 #include "support/gui.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -191,6 +193,33 @@ TEST(TypedAhead, InputWaitingAsADialogOpensNeverActsOnTheWindowBeneath)
     EXPECT_EQ(article, QStringLiteral("Kuz"));
     EXPECT_EQ(clicked, 0);
     EXPECT_EQ(shortcuts, 0);
+}
+
+// Work left for the event loop may answer a dialog while the waiting input
+// comes in, before its window is on the screen: the dialog ends there, with
+// that answer given once, instead of waiting on the screen for another.
+TEST(TypedAhead, ADialogAnsweredWhileTheWaitingInputComesInEndsWithThatAnswer)
+{
+    kit::installSharedKeys();
+    kit::setTakingInWaitingInput(true);
+    QWidget window;
+    test::activate(&window);
+    QDialog dialog(&window);
+    int rejected = 0;
+    QObject::connect(&dialog, &QDialog::rejected, [&] { ++rejected; });
+    QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+    bool waited = false;
+    QTimer::singleShot(3000, [&] {
+        waited = true;
+        QCoreApplication::exit(); // ends the dialog's loop, which nothing else would
+    });
+    const int result = dialog.exec();
+    kit::setTakingInWaitingInput(false);
+    EXPECT_FALSE(waited);
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(rejected, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.windowHandle() && dialog.windowHandle()->isVisible());
 }
 
 // Codes in the first column, names shown from the second, as the bound

@@ -130,7 +130,7 @@ T *child(const QWidget *parent, const QString &name)
 {
     T *found = parent->findChild<T *>(name);
     if (!found)
-        qFatal("no child %s", qPrintable(name));
+        qFatal("no child %s in %s %s %s", qPrintable(name), parent->metaObject()->className(), qPrintable(parent->objectName()), qPrintable(parent->windowTitle()));
     return found;
 }
 
