@@ -193,7 +193,7 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
                 if (!takeInWaitingInput(dialog))
-                    return true; // gone or answered while the waiting input came in
+                    return true; // answered (or deleted) while the waiting input came in
                 focusChosenOrFirstField(dialog);
                 typeHeldKeys(dialog);
             }

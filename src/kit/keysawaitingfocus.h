@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -14,21 +15,28 @@ class QWindow;
 
 namespace velto::kit {
 
-// Between a modal dialog's window appearing and its taking the focus, an X
-// desktop still hands the keys typed to the window beneath, which the
-// dialog already blocks, and Qt drops them there. From the dialog's
-// showing those keys are held back and, once the dialog has the focus,
-// handed to it again through the window system, in their order and with
-// the keys typed after them behind them. Elsewhere this does nothing.
+// Between an application-modal dialog's window appearing and its taking
+// the focus, an X desktop still hands the keys typed to the window
+// beneath, which the dialog already blocks, and Qt drops them there. From
+// the dialog's showing those keys are held back and, once the dialog has
+// the focus, sent back through the X server, so that Qt takes them as
+// typed into the dialog, in their order and with the keys typed after them
+// behind them. Elsewhere this does nothing.
 void holdKeysUntilFocused(QDialog *dialog);
 
-// The X event filter behind it, given how a key is handed on (sent to the
-// dialog's window, it comes back to this program behind what the X server
-// already holds for it, marked as sent by a client).
+// The X event filter behind it, given how the held keys are sent back to
+// this program (they return marked as sent by a client, with the mark of
+// the filter).
 class KeysAwaitingFocus : public QObject, public QAbstractNativeEventFilter
 {
 public:
     using HandOn = std::function<void(const QList<xcb_key_press_event_t> &keys)>;
+
+    // What a key sent back carries in its padding, which the X server
+    // leaves as sent: keys other programs send are not taken for ours.
+    static constexpr uint8_t mark = 0x56;
+    // How long keys sent back may take to return before holding ends.
+    static constexpr int returnWaitMs = 500;
 
     explicit KeysAwaitingFocus(HandOn handOn, QObject *parent = nullptr);
 
@@ -39,12 +47,15 @@ private:
     bool awaitingFocus(xcb_window_t window) const;
     void focusChanged(QWindow *window);
     void handOnHeld();
+    void returned();
 
     HandOn m_handOn;
     QPointer<QDialog> m_dialog;
-    xcb_window_t m_target = XCB_NONE;
+    QPointer<QDialog> m_target;
+    xcb_window_t m_targetWindow = XCB_NONE;
     QList<xcb_key_press_event_t> m_held;
     int m_onTheirWay = 0;
+    QTimer m_returnWait;
 };
 
 } // namespace velto::kit

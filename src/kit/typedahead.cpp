@@ -87,8 +87,11 @@ HeldKeys *heldKeysOf(const QDialog *dialog)
 }
 
 // The modal dialog whose window is about to be shown, while the input the
-// window system still holds for the program is taken in.
+// window system still holds for the program is taken in, and the windows
+// it is about to block: input to a window shown meanwhile (a message of
+// work that ran in that time) is left to that window.
 QPointer<QDialog> dialogBeingShown;
+QList<QPointer<QWidget>> windowsBeneath;
 
 // Whether the waiting input is taken in: where a desktop queues the typing,
 // unless told otherwise. The offscreen platform queues none of its own.
@@ -117,11 +120,20 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
-bool belongsTo(QObject *watched, const QWidget *dialog)
+QWidget *topLevelOf(QObject *watched)
 {
     if (watched->isWidgetType())
-        return static_cast<QWidget *>(watched)->window() == dialog;
-    return watched == dialog->windowHandle();
+        return static_cast<QWidget *>(watched)->window();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == watched)
+            return w;
+    return nullptr;
+}
+
+bool isBeneath(QObject *watched)
+{
+    const QWidget *window = topLevelOf(watched);
+    return window && windowsBeneath.contains(window);
 }
 
 // Input that reaches another window while the dialog is being shown: keys
@@ -130,7 +142,7 @@ bool belongsTo(QObject *watched, const QWidget *dialog)
 // mouse buttons are dropped, as they are over a window the dialog blocks.
 bool holdFor(QDialog *dialog, QObject *watched, QEvent *event)
 {
-    if (!isUserInput(event->type()) || belongsTo(watched, dialog))
+    if (!isUserInput(event->type()) || !isBeneath(watched))
         return false;
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
@@ -187,9 +199,13 @@ bool takeInWaitingInput(QDialog *dialog)
         || dialog->property(reshowingProperty).toBool() || !takesInWaitingInput())
         return true;
     dialogBeingShown = dialog;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != dialog && w->isVisible())
+            windowsBeneath.append(w);
     QEventLoop loop;
     QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    windowsBeneath.clear();
     const QPointer<QDialog> shown = std::exchange(dialogBeingShown, nullptr);
     if (!shown)
         return false;

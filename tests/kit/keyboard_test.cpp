@@ -209,9 +209,11 @@ TEST(TypedAhead, ADialogAnsweredWhileTheWaitingInputComesInEndsWithThatAnswer)
     QObject::connect(&dialog, &QDialog::rejected, [&] { ++rejected; });
     QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
     bool waited = false;
-    QTimer::singleShot(3000, [&] {
+    QTimer::singleShot(3000, &dialog, [&] {
         waited = true;
-        QCoreApplication::exit(); // ends the dialog's loop, which nothing else would
+        // Shown properly and answered, the dialog's loop ends.
+        dialog.setVisible(true);
+        dialog.reject();
     });
     const int result = dialog.exec();
     kit::setTakingInWaitingInput(false);
