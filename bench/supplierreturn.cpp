@@ -168,25 +168,28 @@ void DeleteASupplierReturn(benchmark::State &state)
 {
     OpenedCompany company(state, 2);
     ReturnLots lots(company.size);
-    // The raw statements walk the lines of a return that stays.
-    lots.enter(company.db, 1);
-    const int kept = lots.post(company.db, 1);
-    const QList<std::pair<int, int>> keptLots = lots.lotsOf(company.db, kept);
-    int broj = kept;
-    compare(
+    int broj = 0;
+    const auto postOne = [&] {
+        lots.enter(company.db, ++broj);
+        return lots.post(company.db, broj);
+    };
+    compareRounds(
         state,
         [&](Untimed &untimed) {
             int posted = 0;
-            untimed([&] {
-                lots.enter(company.db, ++broj);
-                posted = lots.post(company.db, broj);
-            });
+            untimed([&] { posted = postOne(); });
             db::Transaction transaction(company.db);
             stock::ObrisiOtpis(company.db, stock::povratnicaDobavljacu(), 1, 2026, posted, false);
             transaction.commit();
         },
-        [&] {
-            const QString number = QString::number(kept);
+        [&](Untimed &untimed) {
+            int posted = 0;
+            QList<std::pair<int, int>> postedLots;
+            untimed([&] {
+                posted = postOne();
+                postedLots = lots.lotsOf(company.db, posted);
+            });
+            const QString number = QString::number(posted);
             Raw &raw = company.raw;
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, CIJENA FROM "
@@ -196,7 +199,7 @@ void DeleteASupplierReturn(benchmark::State &state)
             raw.run(QStringLiteral("SELECT DATUM, OPIS, RBR_TK FROM POVRATNICE_DOBAVLJACIMA WHERE SKLADISTE = 1 "
                                    "AND GODINA = 2026 AND BROJ_POVRATNICE_DOBAVLJACU = ?"),
                 { number });
-            for (const auto &[primka, sifra] : keptLots) {
+            for (const auto &[primka, sifra] : postedLots) {
                 const QStringList key { QString::number(primka), QString::number(sifra) };
                 raw.run(QStringLiteral("SELECT 1 FROM STAVKE_IZMJENA_CIJENA l JOIN IZMJENE_CIJENA h ON "
                                        "h.SKLADISTE = l.SKLADISTE AND h.GODINA = l.GODINA AND "
@@ -212,20 +215,21 @@ void DeleteASupplierReturn(benchmark::State &state)
                                        "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? "
                                        "AND SIFRA_ARTIKLA = ?"),
                     key);
-                raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 0, "
-                                       "KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO + 0 WHERE SKLADISTE = 1 "
+                raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA + 1, "
+                                       "KOLICINA_PRIVREMENO = KOLICINA_PRIVREMENO + 1 WHERE SKLADISTE = 1 "
                                        "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     key);
             }
-            // The return stays for the next round: none of its number is
-            // deleted, the last row's balance written again.
             raw.run(QStringLiteral("DELETE FROM STAVKE_POVRATNICA_DOBAVLJACIMA WHERE SKLADISTE = 1 AND GODINA = 2026 "
-                                   "AND BROJ_POVRATNICE_DOBAVLJACU = 0"));
+                                   "AND BROJ_POVRATNICE_DOBAVLJACU = ?"),
+                { number });
             raw.run(QStringLiteral("DELETE FROM POVRATNICE_DOBAVLJACIMA WHERE SKLADISTE = 1 AND GODINA = 2026 "
-                                   "AND BROJ_POVRATNICE_DOBAVLJACU = 0"));
+                                   "AND BROJ_POVRATNICE_DOBAVLJACU = ?"),
+                { number });
             raw.run(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND "
-                                   "TIP_DOKUMENTA = 'POVRATNICA DOBAVLJAČU' AND GODINA = 2026 AND BROJ_DOKUMENTA = 0"));
-            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 0 "
+                                   "TIP_DOKUMENTA = 'POVRATNICA DOBAVLJAČU' AND GODINA = 2026 AND BROJ_DOKUMENTA = ?"),
+                { number });
+            raw.run(QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = STANJE_ROBE + 1 "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND RBR > (SELECT MAX(RBR) - 1 FROM "
                                    "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = 2026)"));
             raw.run(QStringLiteral("COMMIT"));
