@@ -20,6 +20,18 @@ namespace velto::kit {
 
 namespace {
 
+// The window the event came to: a widget's, or the one a window handle
+// belongs to.
+QWidget *topLevelOf(QObject *watched)
+{
+    if (watched->isWidgetType())
+        return static_cast<QWidget *>(watched)->window();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == watched)
+            return w;
+    return nullptr;
+}
+
 // The dialog on top that blocks the window the key arrived at: a fast
 // typist or a scanner sends its keys as the button that opens a dialog is
 // pressed, and those keys still arrive at the window beneath it. A message
@@ -29,14 +41,7 @@ QDialog *dialogTypedAhead(QObject *watched)
     auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     if (!modal || qobject_cast<QMessageBox *>(modal) || !modal->isVisible())
         return nullptr;
-    QWidget *target = nullptr;
-    if (watched->isWidgetType()) {
-        target = static_cast<QWidget *>(watched)->window();
-    } else if (auto *window = qobject_cast<QWindow *>(watched)) {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == window)
-                target = w;
-    }
+    const QWidget *target = topLevelOf(watched);
     if (!target)
         return nullptr;
     for (const QWidget *w = target; w; w = w->parentWidget())
@@ -118,16 +123,6 @@ bool isUserInput(QEvent::Type type)
     default:
         return false;
     }
-}
-
-QWidget *topLevelOf(QObject *watched)
-{
-    if (watched->isWidgetType())
-        return static_cast<QWidget *>(watched)->window();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == watched)
-            return w;
-    return nullptr;
 }
 
 bool isBeneath(QObject *watched)
