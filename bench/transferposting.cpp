@@ -25,6 +25,14 @@ constexpr int transferCode = 905;
 constexpr int transferLines = 100;
 constexpr int targetWarehouse = 2;
 
+// A line of the transfer window, as its line dialog leaves it: a
+// thousandth of the lot, at its prices.
+const QString windowLineInsert = QStringLiteral(
+    "INSERT INTO STAVKE_MEDUSKLADISNICA_PRIVREMENO (SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, "
+    "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, ODREDISNA_CIJENA, "
+    "ODREDISNA_VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE, Multiuser_sifra) "
+    "VALUES (1, 2026, ?, ?, ?, 0.001, ?, ?, ?, ?, ?, ?, 20, ?, ?)");
+
 struct SourceLot
 {
     int brojPrimke;
@@ -77,11 +85,7 @@ void PostATransfer(benchmark::State &state)
             untimed([&] {
                 int rbr = 0;
                 for (const SourceLot &l : lots)
-                    db.exec(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA_PRIVREMENO (SKLADISTE, GODINA, "
-                                           "BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
-                                           "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, ODREDISNA_CIJENA, ODREDISNA_VRIJEDNOST, "
-                                           "MALOPRODAJNA_MARZA, RBR_STAVKE, Multiuser_sifra) "
-                                           "VALUES (1, 2026, ?, ?, ?, 0.001, ?, ?, ?, ?, ?, ?, 20, ?, ?)"),
+                    db.exec(windowLineInsert,
                         { broj, l.artikal, l.brojPrimke, l.nabavna, l.nabavna * 0.001, l.prodajna, l.prodajna * 0.001,
                             l.prodajna, l.prodajna * 0.001, ++rbr, transferCode });
             });
@@ -103,11 +107,7 @@ void PostATransfer(benchmark::State &state)
             untimed([&] {
                 int rbr = 0;
                 for (const SourceLot &l : lots)
-                    raw.run(QStringLiteral("INSERT INTO STAVKE_MEDUSKLADISNICA_PRIVREMENO (SKLADISTE, GODINA, "
-                                           "BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, "
-                                           "NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, ODREDISNA_CIJENA, ODREDISNA_VRIJEDNOST, "
-                                           "MALOPRODAJNA_MARZA, RBR_STAVKE, Multiuser_sifra) "
-                                           "VALUES (1, 2026, ?, ?, ?, 0.001, ?, ?, ?, ?, ?, ?, 20, ?, ?)"),
+                    raw.run(windowLineInsert,
                         { number, QString::number(l.artikal), QString::number(l.brojPrimke), QString::number(l.nabavna),
                             QString::number(l.nabavna * 0.001), QString::number(l.prodajna),
                             QString::number(l.prodajna * 0.001), QString::number(l.prodajna),
