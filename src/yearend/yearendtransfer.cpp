@@ -1,22 +1,22 @@
-#include "purchasing/yearendtransfer.h"
+#include "yearend/yearendtransfer.h"
 
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
-#include "purchasing/yearendarticles.h"
-#include "purchasing/yearendbalances.h"
-#include "purchasing/yearendcodelists.h"
-#include "purchasing/yearendcompany.h"
-#include "purchasing/yearendlots.h"
-#include "purchasing/yearendopeningnotes.h"
-#include "purchasing/yearendpaidinvoices.h"
+#include "yearend/yearendarticles.h"
+#include "yearend/yearendbalances.h"
+#include "yearend/yearendcodelists.h"
+#include "yearend/yearendcompany.h"
+#include "yearend/yearendlots.h"
+#include "yearend/yearendopeningnotes.h"
+#include "yearend/yearendpaidinvoices.h"
 
 #include <QFileInfo>
 #include <QHash>
 
 #include <functional>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 namespace {
 
@@ -123,4 +123,4 @@ void PrijenosUIstojBazi(const PrijenosUNovuGodinu &p)
               });
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

@@ -1,4 +1,4 @@
-#include "purchasing/yearendrows.h"
+#include "yearend/yearendrows.h"
 
 #include "db/catalog.h"
 #include "db/database.h"
@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 QString quoted(const QString &name)
 {
@@ -79,4 +79,4 @@ void emptyTable(db::Database &db, const QString &table)
     db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

@@ -1,17 +1,17 @@
-#include "purchasing/yearendlots.h"
+#include "yearend/yearendlots.h"
 
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "purchasing/yearendrows.h"
-#include "purchasing/yearendtransfer.h"
 #include "stock/engine/stocklots.h"
+#include "yearend/yearendrows.h"
+#include "yearend/yearendtransfer.h"
 
 #include <QSqlQuery>
 
 #include <optional>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 namespace {
 
@@ -116,4 +116,4 @@ void prenesiZaliheUIstojBazi(db::Database &db, const PrijenosUNovuGodinu &p, int
             {godina, p.staraGodina});
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

@@ -7,7 +7,7 @@ namespace velto::db {
 class Database;
 }
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 // The opening receiving notes of the new year's lots, warehouse by
 // warehouse, with their trade-book rows, the items numbered by article
@@ -19,4 +19,4 @@ namespace velto::purchasing {
 // fails.
 int NapraviPrimkePrijenosa(db::Database &db, int godina, const QDate &datum, const QString &skladisnaMetoda);
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

@@ -1,11 +1,11 @@
-#include "purchasing/yearendarticles.h"
+#include "yearend/yearendarticles.h"
 
 #include "db/database.h"
-#include "purchasing/yearendrows.h"
+#include "yearend/yearendrows.h"
 
 #include <QSqlQuery>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
 {
@@ -68,4 +68,4 @@ void prenesiSastavnice(db::Database &stara, db::Database &nova, const QHash<qint
     batch.finish();
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

@@ -1,4 +1,4 @@
-#include "purchasing/yearendcompany.h"
+#include "yearend/yearendcompany.h"
 
 #include "db/companylock.h"
 #include "db/database.h"
@@ -16,7 +16,7 @@
 
 #include <optional>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 namespace {
 
@@ -122,4 +122,4 @@ void kopirajBazu(const QString &stara, const QString &nova, int cekanjeMs)
     db::linkDetailDatabase(copy, novaDetail);
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

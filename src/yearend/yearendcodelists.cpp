@@ -1,12 +1,12 @@
-#include "purchasing/yearendcodelists.h"
+#include "yearend/yearendcodelists.h"
 
 #include "db/database.h"
-#include "purchasing/yearendrows.h"
-#include "purchasing/yearendtransfer.h"
+#include "yearend/yearendrows.h"
+#include "yearend/yearendtransfer.h"
 
 #include <QSqlQuery>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 void prenesiSifarnike(db::Database &stara, db::Database &nova, int godina)
 {
@@ -67,4 +67,4 @@ void prenesiPartnere(db::Database &stara, db::Database &nova)
                              "NOT EXISTS (SELECT 1 FROM NACINI_ISPORUKE N WHERE N.SIFRA = PARTNERI.NacinIsporuke)"));
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

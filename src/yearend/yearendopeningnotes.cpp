@@ -1,17 +1,17 @@
-#include "purchasing/yearendopeningnotes.h"
+#include "yearend/yearendopeningnotes.h"
 
 #include "core/numbering.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "purchasing/yearendtransfer.h"
 #include "stock/engine/linetaxgroups.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
+#include "yearend/yearendtransfer.h"
 
 #include <QSqlQuery>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 int NapraviPrimkePrijenosa(db::Database &db, int godina, const QDate &datum, const QString &skladisnaMetoda)
 {
@@ -89,4 +89,4 @@ int NapraviPrimkePrijenosa(db::Database &db, int godina, const QDate &datum, con
     return made;
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

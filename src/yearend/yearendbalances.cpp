@@ -1,14 +1,14 @@
-#include "purchasing/yearendbalances.h"
+#include "yearend/yearendbalances.h"
 
 #include "core/money.h"
 #include "db/database.h"
-#include "purchasing/yearendrows.h"
+#include "yearend/yearendrows.h"
 
 #include <QSqlQuery>
 
 #include <utility>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 void prenesiPocetnaStanja(db::Database &stara, db::Database &nova, int godina, const QDate &datum)
 {
@@ -45,4 +45,4 @@ void prenesiPocetnaStanja(db::Database &stara, db::Database &nova, int godina, c
     dobavljaciStanja.finish();
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

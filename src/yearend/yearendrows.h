@@ -10,7 +10,7 @@ class Database;
 
 // Rows carried from the old company into the new one at the year-end
 // transfer, table by table.
-namespace velto::purchasing {
+namespace velto::yearend {
 
 // A table or column name as a statement takes it, in double quotes.
 QString quoted(const QString &name);
@@ -46,4 +46,4 @@ void copyTable(db::Database &from, db::Database &to, const QString &table, const
 
 void emptyTable(db::Database &db, const QString &table);
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

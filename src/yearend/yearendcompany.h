@@ -5,7 +5,7 @@
 // The new company of a year-end transfer as a whole: made from the empty
 // company, copied from the old one, or taken away again, as a file with
 // its detail database or as a database on the server.
-namespace velto::purchasing {
+namespace velto::yearend {
 
 // Whether a company's location is a server address rather than a file.
 bool naServeru(const QString &location);
@@ -24,4 +24,4 @@ void napraviPraznuBazu(const QString &location);
 // no other instance has it open (waiting up to `cekanjeMs` for them).
 void kopirajBazu(const QString &stara, const QString &nova, int cekanjeMs);
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

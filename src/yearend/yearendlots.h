@@ -8,7 +8,7 @@ class Database;
 
 // The stock lots of the year being posted, carried into the new year at
 // the year-end transfer.
-namespace velto::purchasing {
+namespace velto::yearend {
 
 struct PrijenosUNovuGodinu;
 
@@ -28,4 +28,4 @@ void prenesiZalihe(db::Database &stara, db::Database &nova, const PrijenosUNovuG
 // nothing; the highest margin).
 void prenesiZaliheUIstojBazi(db::Database &db, const PrijenosUNovuGodinu &p, int godina);
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

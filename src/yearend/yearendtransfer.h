@@ -26,7 +26,7 @@ class Database;
 // transaction; when any step fails, it is rolled back, the new company is
 // removed (file or server database) and the error reaches the caller, so
 // the user stays in the old company with nothing changed.
-namespace velto::purchasing {
+namespace velto::yearend {
 
 // What the window shows after the cause of a failed transfer, and after a
 // successful one.
@@ -73,4 +73,4 @@ void UpisiKonfiguracijuPrijenosa(db::Database &db, int godina, bool viseGodina);
 // The domestic currency's rate 1 on the transfer date, unless it has one.
 void UpisiTecajPrijenosa(db::Database &db, const QDate &datum);
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

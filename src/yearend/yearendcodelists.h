@@ -6,7 +6,7 @@ class Database;
 
 // The code lists and partners a new company made from the empty one takes
 // from the old company at the year-end transfer.
-namespace velto::purchasing {
+namespace velto::yearend {
 
 // The code lists that move whole, in this order: those the empty company
 // holds rows of are emptied first (of the KPI and contact kinds only all
@@ -17,4 +17,4 @@ void prenesiSifarnike(db::Database &stara, db::Database &nova, int godina);
 // holds is left empty.
 void prenesiPartnere(db::Database &stara, db::Database &nova);
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

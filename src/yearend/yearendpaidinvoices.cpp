@@ -1,4 +1,4 @@
-#include "purchasing/yearendpaidinvoices.h"
+#include "yearend/yearendpaidinvoices.h"
 
 #include "core/money.h"
 #include "db/database.h"
@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace velto::purchasing {
+namespace velto::yearend {
 
 namespace {
 
@@ -93,4 +93,4 @@ int ObrisiPlaceneRacune(db::Database &db)
     return deleted + deletePaid(db, ulazni);
 }
 
-} // namespace velto::purchasing
+} // namespace velto::yearend

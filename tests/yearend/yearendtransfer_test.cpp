@@ -1,4 +1,4 @@
-#include "purchasing/yearendtransfer.h"
+#include "yearend/yearendtransfer.h"
 
 #include "db/database.h"
 #include "db/error.h"
@@ -167,9 +167,9 @@ protected:
         return name;
     }
 
-    purchasing::PrijenosUNovuGodinu request(const test::TempCompany &old, const QString &metoda)
+    yearend::PrijenosUNovuGodinu request(const test::TempCompany &old, const QString &metoda)
     {
-        purchasing::PrijenosUNovuGodinu p;
+        yearend::PrijenosUNovuGodinu p;
         p.staraBaza = old.path();
         p.novaBaza = newName(old);
         p.datum = datumPrijenosa;
@@ -179,9 +179,9 @@ protected:
         return p;
     }
 
-    static void run(Way way, const purchasing::PrijenosUNovuGodinu &p)
+    static void run(Way way, const yearend::PrijenosUNovuGodinu &p)
     {
-        way == Way::NewCompany ? purchasing::PrijenosUNovuBazu(p) : purchasing::PrijenosUIstojBazi(p);
+        way == Way::NewCompany ? yearend::PrijenosUNovuBazu(p) : yearend::PrijenosUIstojBazi(p);
     }
 
     QStringList m_made;
@@ -267,7 +267,7 @@ TEST_F(YearEndTransfer, CarriesTheStockIntoOpeningNotesWhoseBookSumsIt)
             fill(*db);
             before = snapshot(*db);
         }
-        const purchasing::PrijenosUNovuGodinu p = request(old, QString::fromUtf8(c.metoda));
+        const yearend::PrijenosUNovuGodinu p = request(old, QString::fromUtf8(c.metoda));
         run(c.way, p);
 
         db::Database nova(p.novaBaza);
@@ -298,8 +298,8 @@ TEST_F(YearEndTransfer, NewCompanyHoldsCodeListsPartnersArticlesAndBalances)
         std::unique_ptr<db::Database> db = old.openAnother();
         fill(*db);
     }
-    const purchasing::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
-    purchasing::PrijenosUNovuBazu(p);
+    const yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
+    yearend::PrijenosUNovuBazu(p);
 
     db::Database nova(p.novaBaza);
     EXPECT_EQ(rows(nova, QStringLiteral("SELECT NAZIV FROM SKLADISTA ORDER BY SIFRA")),
@@ -342,7 +342,7 @@ TEST_F(YearEndTransfer, RefusesWhatCannotBeCarried)
     const struct
     {
         const char *what;
-        std::function<void(purchasing::PrijenosUNovuGodinu &)> change;
+        std::function<void(yearend::PrijenosUNovuGodinu &)> change;
         const char *message;
     } cases[] = {
         {"no name", [](auto &p) { p.novaBaza.clear(); }, "Upišite ime nove datoteke."},
@@ -364,7 +364,7 @@ TEST_F(YearEndTransfer, RefusesWhatCannotBeCarried)
     for (const auto &c : cases)
         for (Way way : {Way::NewCompany, Way::MultiYear}) {
             SCOPED_TRACE(std::string(c.what) + ", " + wayName(way));
-            purchasing::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+            yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
             const QString name = p.novaBaza;
             c.change(p);
             try {
@@ -429,7 +429,7 @@ TEST_F(YearEndTransfer, FailureAtAnyStepLeavesBothAsTheyWere)
             c.inject(*db);
             before = snapshot(*db);
         }
-        const purchasing::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+        const yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
         try {
             run(c.way, p);
             ADD_FAILURE() << "carried";
@@ -437,8 +437,9 @@ TEST_F(YearEndTransfer, FailureAtAnyStepLeavesBothAsTheyWere)
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.cause))) << error.message().toStdString();
         }
         EXPECT_FALSE(exists(p.novaBaza));
-        if (!server)
+        if (!server) {
             EXPECT_FALSE(QFileInfo::exists(old.dir() + QStringLiteral("/nova.det")));
+        }
         std::unique_ptr<db::Database> again = old.openAnother();
         EXPECT_EQ(snapshot(*again), before);
     }
@@ -453,7 +454,7 @@ TEST_F(YearEndTransfer, MultiYearCopyWaitsForOtherInstances)
         std::unique_ptr<db::Database> db = old.openAnother();
         fill(*db);
     }
-    purchasing::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
+    yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
     std::unique_ptr<test::HelperProcess> other;
     std::unique_ptr<db::Database> otherConnection;
     if (test::onTestServer()) {
@@ -464,7 +465,7 @@ TEST_F(YearEndTransfer, MultiYearCopyWaitsForOtherInstances)
         ASSERT_EQ(other->line(), QStringLiteral("open"));
     }
     try {
-        purchasing::PrijenosUIstojBazi(p);
+        yearend::PrijenosUIstojBazi(p);
         ADD_FAILURE() << "copied while open elsewhere";
     } catch (const Error &error) {
         EXPECT_TRUE(error.message().startsWith(QStringLiteral("Poduzeće je otvoreno u drugom programu.")))
@@ -475,7 +476,7 @@ TEST_F(YearEndTransfer, MultiYearCopyWaitsForOtherInstances)
     otherConnection.reset();
     other.reset();
     p.cekanjeMs = 20000;
-    purchasing::PrijenosUIstojBazi(p);
+    yearend::PrijenosUIstojBazi(p);
     db::Database nova(p.novaBaza);
     EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")), QStringList{"2"});
 }
@@ -528,9 +529,9 @@ TEST_F(YearEndTransfer, MultiYearCopyLeavesOutPaidInvoicesWhenAsked)
                          {staraGodina, rbr, placeno, uplata});
             }
         }
-        purchasing::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
+        yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
         p.obrisiPlaceneRacune = obrisi;
-        purchasing::PrijenosUIstojBazi(p);
+        yearend::PrijenosUIstojBazi(p);
 
         db::Database kopija(p.novaBaza);
         const auto all = [&](const char *sql) { return rows(kopija, QString::fromUtf8(sql)); };
