@@ -25,6 +25,7 @@
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/serveraddress.h"
+#include "exchange/transferpackagewindow.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/servercompanydialog.h"
@@ -33,7 +34,6 @@
 #include "ledgers/incominginvoicepaymentdialog.h"
 #include "menus/administrationwindow.h"
 #include "menus/menudispatch.h"
-#include "menus/transferwindow.h"
 #include "pos/messageserver.h"
 #include "pos/receiptpaymentdialog.h"
 #include "sales/posting/invoicepayment.h"
@@ -161,7 +161,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
             { &imaLozinkuPrograma, &provjeriLozinkuPrograma, &postaviLozinkuPrograma }, &postaviPasswordBaze, &m_window);
         maintenance.exec();
         if (maintenance.transferRequested()) {
-            menus::TransferWindow transfer(&m_window);
+            exchange::TransferPackageWindow transfer(&m_window);
             transfer.exec();
             return;
         }

@@ -22,7 +22,7 @@ class Database;
 // mailing it (packagecabinet), bringing it in (packageimport, with the
 // name matching, the record of notes brought in and the posting of each
 // note beneath it).
-namespace velto::menus {
+namespace velto::exchange {
 
 enum class PackageKind { ReceivingNotes, DeliveryNotes };
 
@@ -67,4 +67,4 @@ struct ImportResult
     int zadnjaIzmjenaPrije = 0;
 };
 
-} // namespace velto::menus
+} // namespace velto::exchange

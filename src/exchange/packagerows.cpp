@@ -1,4 +1,4 @@
-#include "menus/packagerows.h"
+#include "exchange/packagerows.h"
 
 #include "db/database.h"
 
@@ -6,7 +6,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace velto::menus::packages {
+namespace velto::exchange::packages {
 
 QString sqlColumn(const QString &name)
 {
@@ -66,4 +66,4 @@ void copyRows(db::Database &from, db::Database &to, const QString &table, const 
     }
 }
 
-} // namespace velto::menus::packages
+} // namespace velto::exchange::packages

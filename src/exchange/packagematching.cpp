@@ -1,14 +1,14 @@
-#include "menus/packagematching.h"
+#include "exchange/packagematching.h"
 
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "menus/packagerows.h"
+#include "exchange/packagerows.h"
 #include "stock/articles/code128.h"
 
 #include <optional>
 
-namespace velto::menus::packages {
+namespace velto::exchange::packages {
 
 namespace {
 
@@ -174,4 +174,4 @@ QVariant companyPartner(const Lists &l, const QVariant &packageCode)
     return companyCode(l.partneri, packageCode, partnerMissing);
 }
 
-} // namespace velto::menus::packages
+} // namespace velto::exchange::packages

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/transferpackages.h"
+#include "exchange/transferpackages.h"
 
 #include <QString>
 
@@ -8,11 +8,11 @@ namespace velto::db {
 class Database;
 }
 
-namespace velto::menus {
+namespace velto::exchange {
 
 // Makes the package database `target` (replacing it) from the template
 // velto.emp of the program folder, filled from the company; the company is
 // only read. Throws velto::Error; a half-made file is removed.
 void PripremiPaket(db::Database &company, const PackageChoice &choice, const QString &target);
 
-} // namespace velto::menus
+} // namespace velto::exchange

@@ -1,12 +1,12 @@
-#include "menus/packagenoteimport.h"
+#include "exchange/packagenoteimport.h"
 
 #include "core/money.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/values.h"
+#include "exchange/packagematching.h"
 #include "masterdata/dailyrates.h"
-#include "menus/packagematching.h"
 #include "purchasing/receivingnoteposting.h"
 #include "sales/posting/salesstockposting.h"
 #include "stock/engine/lotdeduction.h"
@@ -16,7 +16,7 @@
 
 #include <optional>
 
-namespace velto::menus::packages {
+namespace velto::exchange::packages {
 
 namespace {
 
@@ -202,4 +202,4 @@ int importDeliveryNote(db::Database &company, db::Database &package, const Impor
     return posting.broj;
 }
 
-} // namespace velto::menus::packages
+} // namespace velto::exchange::packages

@@ -1,8 +1,8 @@
-#include "menus/transferpackages.h"
+#include "exchange/transferpackages.h"
 
 #include "db/error.h"
 
-namespace velto::menus {
+namespace velto::exchange {
 
 QString packageDatabaseName(PackageKind kind)
 {
@@ -23,4 +23,4 @@ int procitajBrojPaketa(const QString &text)
     return broj;
 }
 
-} // namespace velto::menus
+} // namespace velto::exchange

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menus/packagerows.h"
-#include "menus/transferpackages.h"
+#include "exchange/packagerows.h"
+#include "exchange/transferpackages.h"
 
 namespace velto::db {
 class Database;
@@ -9,7 +9,7 @@ class Database;
 
 // One note of a package posted as a note of the company's current
 // warehouse under its next number.
-namespace velto::menus::packages {
+namespace velto::exchange::packages {
 
 struct Lists;
 
@@ -23,4 +23,4 @@ int importReceivingNote(db::Database &company, db::Database &package, const Impo
 int importDeliveryNote(db::Database &company, db::Database &package, const ImportContext &ctx, const Lists &l,
                        int paketSkladiste, const Row &note, int multiuser);
 
-} // namespace velto::menus::packages
+} // namespace velto::exchange::packages

@@ -8,7 +8,7 @@ class Database;
 
 // The record of the notes brought in from packages, which keeps one note
 // from being brought in twice.
-namespace velto::menus::packages {
+namespace velto::exchange::packages {
 
 // The kinds of note the record knows.
 inline const QString vrstaPrimka = QStringLiteral("PRIMKA");
@@ -34,4 +34,4 @@ void refuseTwice(db::Database &company, const Origin &o);
 // Records that the note of `o` came in as the note `broj` of `skladiste`.
 void recordOrigin(db::Database &company, const Origin &o, int skladiste, int broj);
 
-} // namespace velto::menus::packages
+} // namespace velto::exchange::packages

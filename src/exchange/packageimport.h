@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/transferpackages.h"
+#include "exchange/transferpackages.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace velto::db {
 class Database;
 }
 
-namespace velto::menus {
+namespace velto::exchange {
 
 // Brings in the package database `packagePath` of the kind: the code-list
 // rows the company lacks by name (with the company's own codes), the
@@ -22,4 +22,4 @@ namespace velto::menus {
 // core::PostingError) says why.
 ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx);
 
-} // namespace velto::menus
+} // namespace velto::exchange

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace velto::menus {
+namespace velto::exchange {
 
 // Packs `source` into the cabinet `cabinet` (replacing it) under the
 // source's own file name, and unpacks a cabinet into `folder`, both with
@@ -24,4 +24,4 @@ void RaspakirajPaket(const QString &cabinet, const QString &folder, const QStrin
 void PosaljiPaket(const QString &cabinet, const QString &recipient, const QString &subject, const QString &body,
                   const QString &program = QStringLiteral("xdg-email"));
 
-} // namespace velto::menus
+} // namespace velto::exchange

@@ -1,15 +1,15 @@
-#include "menus/packagemaking.h"
+#include "exchange/packagemaking.h"
 
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
-#include "menus/packagerows.h"
+#include "exchange/packagerows.h"
 #include "state/programfolder.h"
 
 #include <QDir>
 #include <QFile>
 
-namespace velto::menus {
+namespace velto::exchange {
 
 namespace {
 
@@ -95,4 +95,4 @@ void PripremiPaket(db::Database &company, const PackageChoice &choice, const QSt
     }
 }
 
-} // namespace velto::menus
+} // namespace velto::exchange

@@ -1,4 +1,4 @@
-#include "menus/packagecabinet.h"
+#include "exchange/packagecabinet.h"
 
 #include "core/processwait.h"
 #include "db/error.h"
@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-namespace velto::menus {
+namespace velto::exchange {
 
 namespace {
 
@@ -68,4 +68,4 @@ void PosaljiPaket(const QString &cabinet, const QString &recipient, const QStrin
                        QStringLiteral("--attach"), QFileInfo(cabinet).absoluteFilePath(), recipient.trimmed() });
 }
 
-} // namespace velto::menus
+} // namespace velto::exchange

@@ -1,19 +1,19 @@
-#include "menus/packageimport.h"
+#include "exchange/packageimport.h"
 
 #include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
-#include "menus/packagematching.h"
-#include "menus/packagenoteimport.h"
-#include "menus/packageorigins.h"
-#include "menus/packagerows.h"
+#include "exchange/packagematching.h"
+#include "exchange/packagenoteimport.h"
+#include "exchange/packageorigins.h"
+#include "exchange/packagerows.h"
 #include "stock/engine/stockcheck.h"
 
 #include <QFileInfo>
 
-namespace velto::menus {
+namespace velto::exchange {
 
 ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx)
 {
@@ -65,4 +65,4 @@ ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString 
     return result;
 }
 
-} // namespace velto::menus
+} // namespace velto::exchange

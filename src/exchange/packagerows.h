@@ -12,7 +12,7 @@ class Database;
 
 // Rows read and written by column name, as a transfer package and the
 // company it comes from or goes to hold them.
-namespace velto::menus::packages {
+namespace velto::exchange::packages {
 
 // A column name as a statement takes it: quoted when it holds a blank or a
 // sign.
@@ -34,4 +34,4 @@ qint64 insertRow(db::Database &db, const QString &table, const QStringList &colu
 void copyRows(db::Database &from, db::Database &to, const QString &table, const QString &where = {},
               const QVariantList &values = {});
 
-} // namespace velto::menus::packages
+} // namespace velto::exchange::packages

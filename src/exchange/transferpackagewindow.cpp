@@ -1,15 +1,15 @@
-#include "menus/transferwindow.h"
+#include "exchange/transferpackagewindow.h"
 
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "exchange/packagecabinet.h"
+#include "exchange/packageimport.h"
+#include "exchange/packagemaking.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
-#include "menus/packagecabinet.h"
-#include "menus/packageimport.h"
-#include "menus/packagemaking.h"
 #include "pos/posreports.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
@@ -22,7 +22,7 @@
 #include <QInputDialog>
 #include <QPushButton>
 
-namespace velto::menus {
+namespace velto::exchange {
 
 namespace {
 
@@ -33,7 +33,7 @@ bool receiving(PackageKind kind)
 
 } // namespace
 
-TransferWindow::TransferWindow(QWidget *parent)
+TransferPackageWindow::TransferPackageWindow(QWidget *parent)
     : QDialog(parent)
     , m_primke(new QGroupBox(QStringLiteral("Primke"), this))
     , m_otpremnice(new QGroupBox(QStringLiteral("Otpremnice"), this))
@@ -49,15 +49,15 @@ TransferWindow::TransferWindow(QWidget *parent)
         const char *caption;
         double top;
         PackageKind kind;
-        void (TransferWindow::*action)(PackageKind);
+        void (TransferPackageWindow::*action)(PackageKind);
     };
     const Button buttons[] = {
-        { m_primke, "Command1", "Snimanje", 0.15, PackageKind::ReceivingNotes, &TransferWindow::snimanje },
-        { m_primke, "Command2", "Na email", 0.45, PackageKind::ReceivingNotes, &TransferWindow::naEmail },
-        { m_primke, "Command3", "Donos", 0.75, PackageKind::ReceivingNotes, &TransferWindow::donos },
-        { m_otpremnice, "Command6", "Snimanje", 0.15, PackageKind::DeliveryNotes, &TransferWindow::snimanje },
-        { m_otpremnice, "Command5", "Na email", 0.45, PackageKind::DeliveryNotes, &TransferWindow::naEmail },
-        { m_otpremnice, "Command4", "Donos", 0.75, PackageKind::DeliveryNotes, &TransferWindow::donos },
+        { m_primke, "Command1", "Snimanje", 0.15, PackageKind::ReceivingNotes, &TransferPackageWindow::snimanje },
+        { m_primke, "Command2", "Na email", 0.45, PackageKind::ReceivingNotes, &TransferPackageWindow::naEmail },
+        { m_primke, "Command3", "Donos", 0.75, PackageKind::ReceivingNotes, &TransferPackageWindow::donos },
+        { m_otpremnice, "Command6", "Snimanje", 0.15, PackageKind::DeliveryNotes, &TransferPackageWindow::snimanje },
+        { m_otpremnice, "Command5", "Na email", 0.45, PackageKind::DeliveryNotes, &TransferPackageWindow::naEmail },
+        { m_otpremnice, "Command4", "Donos", 0.75, PackageKind::DeliveryNotes, &TransferPackageWindow::donos },
     };
     for (const Button &b : buttons) {
         auto *button = new QPushButton(QString::fromUtf8(b.caption), b.frame);
@@ -87,19 +87,19 @@ TransferWindow::TransferWindow(QWidget *parent)
     };
 }
 
-QString TransferWindow::folder() const
+QString TransferPackageWindow::folder() const
 {
     const QString dir = m_tools.folder.isEmpty() ? dataFolder() : m_tools.folder;
     QDir().mkpath(dir);
     return dir;
 }
 
-QString TransferWindow::cabinetPath(PackageKind kind) const
+QString TransferPackageWindow::cabinetPath(PackageKind kind) const
 {
     return QDir(folder()).filePath(packageCabinetName(kind));
 }
 
-bool TransferWindow::makePackage(PackageKind kind)
+bool TransferPackageWindow::makePackage(PackageKind kind)
 {
     const bool primke = receiving(kind);
     const QString tail = primke ? QStringLiteral(" Prijenos primki se radi samo za skladište u kojem se nalazite.")
@@ -134,7 +134,7 @@ bool TransferWindow::makePackage(PackageKind kind)
     }
 }
 
-void TransferWindow::snimanje(PackageKind kind)
+void TransferPackageWindow::snimanje(PackageKind kind)
 {
     const bool primke = receiving(kind);
     if (!makePackage(kind))
@@ -151,7 +151,7 @@ void TransferWindow::snimanje(PackageKind kind)
     kit::inform(this, primke ? QStringLiteral("Primke uspješno snimljene.") : QStringLiteral("Otpremnice uspješno snimljene."));
 }
 
-void TransferWindow::naEmail(PackageKind kind)
+void TransferPackageWindow::naEmail(PackageKind kind)
 {
     const bool primke = receiving(kind);
     if (!makePackage(kind))
@@ -172,7 +172,7 @@ void TransferWindow::naEmail(PackageKind kind)
     }
 }
 
-void TransferWindow::donos(PackageKind kind)
+void TransferPackageWindow::donos(PackageKind kind)
 {
     const bool primke = receiving(kind);
     const QString title = primke ? QStringLiteral("Donos primki") : QStringLiteral("Donos otpremnica");
@@ -230,4 +230,4 @@ void TransferWindow::donos(PackageKind kind)
     }
 }
 
-} // namespace velto::menus
+} // namespace velto::exchange

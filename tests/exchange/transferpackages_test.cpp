@@ -3,11 +3,11 @@
 // matched by name, the stock check passing; a note brought in twice, a
 // failing note and a package of another warehouse leave the receiving
 // company as it was.
-#include "menus/packagecabinet.h"
-#include "menus/packageimport.h"
-#include "menus/packagemaking.h"
-#include "menus/transferpackages.h"
-#include "menus/transferwindow.h"
+#include "exchange/packagecabinet.h"
+#include "exchange/packageimport.h"
+#include "exchange/packagemaking.h"
+#include "exchange/transferpackages.h"
+#include "exchange/transferpackagewindow.h"
 
 #include "db/database.h"
 #include "db/error.h"
@@ -117,18 +117,18 @@ protected:
 
     // Made in the sender's folder, packed, carried to the receiver's folder
     // and unpacked there.
-    QString carry(menus::PackageKind kind, int od, int doBroja = 0)
+    QString carry(exchange::PackageKind kind, int od, int doBroja = 0)
     {
-        const QString made = QDir(from.dir()).filePath(menus::packageDatabaseName(kind));
-        menus::PripremiPaket(from.db(), { kind, shopcompany::store, od, doBroja }, made);
-        const QString cabinet = QDir(from.dir()).filePath(menus::packageCabinetName(kind));
-        menus::SpakirajPaket(made, cabinet);
-        const QString arrived = QDir(files.path()).filePath(menus::packageCabinetName(kind));
+        const QString made = QDir(from.dir()).filePath(exchange::packageDatabaseName(kind));
+        exchange::PripremiPaket(from.db(), { kind, shopcompany::store, od, doBroja }, made);
+        const QString cabinet = QDir(from.dir()).filePath(exchange::packageCabinetName(kind));
+        exchange::SpakirajPaket(made, cabinet);
+        const QString arrived = QDir(files.path()).filePath(exchange::packageCabinetName(kind));
         QFile::remove(arrived);
         EXPECT_TRUE(QFile::copy(cabinet, arrived));
-        QFile::remove(QDir(files.path()).filePath(menus::packageDatabaseName(kind)));
-        menus::RaspakirajPaket(arrived, files.path(), menus::packageDatabaseName(kind));
-        return QDir(files.path()).filePath(menus::packageDatabaseName(kind));
+        QFile::remove(QDir(files.path()).filePath(exchange::packageDatabaseName(kind)));
+        exchange::RaspakirajPaket(arrived, files.path(), exchange::packageDatabaseName(kind));
+        return QDir(files.path()).filePath(exchange::packageDatabaseName(kind));
     }
 
     TempCompany from;
@@ -136,7 +136,7 @@ protected:
     QTemporaryDir files;
     shopcompany::Made sender;
     int grupa = 0, kava = 0, cokolada = 0;
-    menus::ImportContext ctx;
+    exchange::ImportContext ctx;
 };
 
 TEST_F(TransferPackages, ReceivingNotesArePostedByNameWithTheirTradeBookValues)
@@ -146,7 +146,7 @@ TEST_F(TransferPackages, ReceivingNotesArePostedByNameWithTheirTradeBookValues)
     postSent({ { cok, 10, 2.00, 3.00 } });                      // 1: in the package
     postSent({ { cok, 4, 2.50, 3.50 }, { dzem, 5, 4.00, 6.00 } }); // 2: in the package
     postSent({ { sender.goods[1], 1, 1.00, 2.00 } });          // 3: outside the range
-    const QString package = carry(menus::PackageKind::ReceivingNotes, 1, 2);
+    const QString package = carry(exchange::PackageKind::ReceivingNotes, 1, 2);
     {
         db::Database p(package, db::Database::Kind::Standalone);
         EXPECT_EQ(countOf(p, QStringLiteral("SELECT COUNT(*) FROM PRIMKE")), 2);
@@ -156,7 +156,7 @@ TEST_F(TransferPackages, ReceivingNotesArePostedByNameWithTheirTradeBookValues)
 
     // The receiver posted a note of its own first: the imported ones follow.
     postReceivingNote(to.db(), draftOf(7, { { kava, 1, 1.00, 1.50 } }));
-    const menus::ImportResult result = menus::DonesiPaket(to.db(), menus::PackageKind::ReceivingNotes, package, ctx);
+    const exchange::ImportResult result = exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, package, ctx);
     EXPECT_EQ(result.brojevi, (QList<int> { 2, 3 }));
 
     db::Database &r = to.db();
@@ -197,7 +197,7 @@ TEST_F(TransferPackages, AnArticleKnownByItsCodeTakesThePackagesName)
                                                         "VALUES ('Marmelada', 'dz-1', '999', 'kg', ?, ?)"),
         { grupa, pdv }));
     const int before = countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM ARTIKLI"));
-    menus::DonesiPaket(to.db(), menus::PackageKind::ReceivingNotes, carry(menus::PackageKind::ReceivingNotes, 1, 1), ctx);
+    exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx);
     QSqlQuery a = to.db().exec(QStringLiteral("SELECT NAZIV, OPIS, BARKOD, JED_M, MIN_ZAL FROM ARTIKLI WHERE SIFRA = ?"),
         { stari });
     ASSERT_TRUE(a.next());
@@ -241,8 +241,8 @@ TEST_F(TransferPackages, DeliveryNotesLeaveTheFirstLotAndLevelTheirPrices)
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
 
-    const QString package = carry(menus::PackageKind::DeliveryNotes, 1);
-    const menus::ImportResult result = menus::DonesiPaket(to.db(), menus::PackageKind::DeliveryNotes, package, ctx);
+    const QString package = carry(exchange::PackageKind::DeliveryNotes, 1);
+    const exchange::ImportResult result = exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, package, ctx);
     ASSERT_EQ(result.brojevi, (QList<int> { 1, 2 }));
 
     db::Database &r = to.db();
@@ -301,9 +301,9 @@ TEST_F(TransferPackages, GoodsThatCostNothingLeaveMarginZero)
     // A lot that came in at no cost (as an opening note may bring it).
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
     to.db().exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = 0 WHERE SKLADISTE = 7"));
-    menus::ImportContext unchecked = ctx;
+    exchange::ImportContext unchecked = ctx;
     unchecked.debugMode = false;
-    menus::DonesiPaket(to.db(), menus::PackageKind::DeliveryNotes, carry(menus::PackageKind::DeliveryNotes, 1), unchecked);
+    exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, carry(exchange::PackageKind::DeliveryNotes, 1), unchecked);
     QSqlQuery l = to.db().exec(QStringLiteral("SELECT NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS FROM STAVKE_OTPREMNICA "
                                               "WHERE SKLADISTE = 7"));
     ASSERT_TRUE(l.next());
@@ -317,15 +317,15 @@ TEST_F(TransferPackages, ANoteBroughtInTwiceIsRefusedWhileItStands)
     postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
     sendDeliveryNotes(from.db(), sender, { 3.00 });
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 20, 2.00, 3.00 } }));
-    struct Kind { menus::PackageKind kind; int od; int doBroja; const char *refusal; };
-    for (const Kind &k : { Kind { menus::PackageKind::ReceivingNotes, 1, 1, "Primka 1 već je donesena kao primka 2." },
-             Kind { menus::PackageKind::DeliveryNotes, 1, 0, "Otpremnica 1 već je donesena kao otpremnica 1." } }) {
+    struct Kind { exchange::PackageKind kind; int od; int doBroja; const char *refusal; };
+    for (const Kind &k : { Kind { exchange::PackageKind::ReceivingNotes, 1, 1, "Primka 1 već je donesena kao primka 2." },
+             Kind { exchange::PackageKind::DeliveryNotes, 1, 0, "Otpremnica 1 već je donesena kao otpremnica 1." } }) {
         SCOPED_TRACE(k.refusal);
         const QString package = carry(k.kind, k.od, k.doBroja);
-        menus::DonesiPaket(to.db(), k.kind, package, ctx);
+        exchange::DonesiPaket(to.db(), k.kind, package, ctx);
         const Census before = census(to.db());
         try {
-            menus::DonesiPaket(to.db(), k.kind, package, ctx);
+            exchange::DonesiPaket(to.db(), k.kind, package, ctx);
             ADD_FAILURE() << "brought in twice";
         } catch (const Error &e) {
             EXPECT_EQ(e.message().toStdString(), std::string(k.refusal));
@@ -335,10 +335,10 @@ TEST_F(TransferPackages, ANoteBroughtInTwiceIsRefusedWhileItStands)
     // Once the note brought in is deleted, it may come again.
     to.db().exec(QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = 7 AND \"BROJ PRIMKE\" = 2"));
     to.db().exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = 7 AND BROJ_PRIMKE = 2"));
-    menus::ImportContext unchecked = ctx;
+    exchange::ImportContext unchecked = ctx;
     unchecked.debugMode = false;
-    const QString again = carry(menus::PackageKind::ReceivingNotes, 1, 1);
-    EXPECT_EQ(menus::DonesiPaket(to.db(), menus::PackageKind::ReceivingNotes, again, unchecked).brojevi,
+    const QString again = carry(exchange::PackageKind::ReceivingNotes, 1, 1);
+    EXPECT_EQ(exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, again, unchecked).brojevi,
         (QList<int> { 2 }));
 }
 
@@ -350,22 +350,22 @@ TEST_F(TransferPackages, AFailingImportLeavesNothing)
     sendDeliveryNotes(from.db(), sender, { 3.00 }, 9);
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
-    const QString deliveries = carry(menus::PackageKind::DeliveryNotes, 1);
-    const QString receipts = carry(menus::PackageKind::ReceivingNotes, 1, 1);
+    const QString deliveries = carry(exchange::PackageKind::DeliveryNotes, 1);
+    const QString receipts = carry(exchange::PackageKind::ReceivingNotes, 1, 1);
     const Census before = census(to.db());
 
-    struct Case { menus::PackageKind kind; QString package; int skladiste; QString refusal; };
-    for (const Case &c : { Case { menus::PackageKind::DeliveryNotes, deliveries, 7,
+    struct Case { exchange::PackageKind kind; QString package; int skladiste; QString refusal; };
+    for (const Case &c : { Case { exchange::PackageKind::DeliveryNotes, deliveries, 7,
                                QStringLiteral("Nedovoljna količina artikla 'ČOKOLADA' na skladištu.") },
-             Case { menus::PackageKind::ReceivingNotes, receipts, 8,
+             Case { exchange::PackageKind::ReceivingNotes, receipts, 8,
                  QStringLiteral("Skladište pod nazivom 'Trgovina' nije upisano u bazi iz koje pokušavate prenesti primke.") } }) {
         SCOPED_TRACE(c.refusal.toStdString());
         if (c.skladiste == 8)
             to.db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, SKLADISTE_ZALIHA) VALUES (8, 'Trgovina', 8)"));
-        menus::ImportContext other = ctx;
+        exchange::ImportContext other = ctx;
         other.skladiste = c.skladiste;
         try {
-            menus::DonesiPaket(to.db(), c.kind, c.package, other);
+            exchange::DonesiPaket(to.db(), c.kind, c.package, other);
             ADD_FAILURE() << "imported";
         } catch (const Error &e) {
             EXPECT_EQ(e.message().toStdString(), c.refusal.toStdString());
@@ -388,7 +388,7 @@ TEST_F(TransferPackages, TheWindowSavesAPackageAndBringsItIn)
     state().SkladisnaMetoda = fifo;
     state().DebugMode = true;
     QTemporaryDir work, drive;
-    menus::TransferWindow window;
+    exchange::TransferPackageWindow window;
     window.setTools({ QStringLiteral("gcab"), QStringLiteral("xdg-email"), work.path() });
     QStringList prompts;
     QStringList answers { QStringLiteral("1"), QStringLiteral("1") };
@@ -446,12 +446,12 @@ TEST(TransferPackageCabinet, ACabinetOfOtherFilesIsNotUnpacked)
         QProcess gcab;
         gcab.start(QStringLiteral("gcab"), QStringList { QStringLiteral("-c"), QStringLiteral("-n"), cabinet } + c.files);
         ASSERT_TRUE(gcab.waitForFinished());
-        EXPECT_THROW(menus::RaspakirajPaket(cabinet, into.path(), QStringLiteral("primke.vlt")), Error);
+        EXPECT_THROW(exchange::RaspakirajPaket(cabinet, into.path(), QStringLiteral("primke.vlt")), Error);
         EXPECT_TRUE(QDir(into.path()).isEmpty());
     }
     // The package's own cabinet is unpacked.
-    menus::SpakirajPaket(vlt, from.filePath(QStringLiteral("primke.cab")));
-    menus::RaspakirajPaket(from.filePath(QStringLiteral("primke.cab")), into.path(), QStringLiteral("primke.vlt"));
+    exchange::SpakirajPaket(vlt, from.filePath(QStringLiteral("primke.cab")));
+    exchange::RaspakirajPaket(from.filePath(QStringLiteral("primke.cab")), into.path(), QStringLiteral("primke.vlt"));
     EXPECT_TRUE(QFileInfo::exists(into.filePath(QStringLiteral("primke.vlt"))));
 }
 
@@ -470,7 +470,7 @@ TEST(TransferPackageMail, TheMailProgramGetsTheCabinetAndTheRecipient)
     }
     QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    menus::PosaljiPaket(cabinet, QStringLiteral("ured@firma.hr"), QStringLiteral("Velto primke"),
+    exchange::PosaljiPaket(cabinet, QStringLiteral("ured@firma.hr"), QStringLiteral("Velto primke"),
         QStringLiteral("Attachment 'primke.cab' snimite u direktorij Velto-a."), stub);
     QFile written(log);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -482,9 +482,9 @@ TEST(TransferPackageMail, TheMailProgramGetsTheCabinetAndTheRecipient)
     // An address that would pass for an option, or none, is refused before
     // anything starts; so is a mail program that fails.
     for (const QString &recipient : { QStringLiteral("--help"), QString(), QStringLiteral("a@b; rm") }) {
-        EXPECT_THROW(menus::PosaljiPaket(cabinet, recipient, QString(), QString(), stub), Error) << recipient.toStdString();
+        EXPECT_THROW(exchange::PosaljiPaket(cabinet, recipient, QString(), QString(), stub), Error) << recipient.toStdString();
     }
-    EXPECT_THROW(menus::PosaljiPaket(cabinet, QStringLiteral("ured@firma.hr"), QString(), QString(),
+    EXPECT_THROW(exchange::PosaljiPaket(cabinet, QStringLiteral("ured@firma.hr"), QString(), QString(),
                      QStringLiteral("/bin/false")), Error);
 }
 

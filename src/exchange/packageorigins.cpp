@@ -1,11 +1,11 @@
-#include "menus/packageorigins.h"
+#include "exchange/packageorigins.h"
 
 #include "db/database.h"
 #include "db/error.h"
 
 #include <QSqlQuery>
 
-namespace velto::menus::packages {
+namespace velto::exchange::packages {
 
 // Who sent a package: the sender's OIB and company name.
 QString senderOf(db::Database &package)
@@ -47,4 +47,4 @@ void recordOrigin(db::Database &company, const Origin &o, int skladiste, int bro
                  { o.vrsta, o.posiljatelj, o.skladiste, o.godina, o.broj, skladiste, broj });
 }
 
-} // namespace velto::menus::packages
+} // namespace velto::exchange::packages

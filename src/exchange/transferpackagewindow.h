@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/transferpackages.h"
+#include "exchange/transferpackages.h"
 
 #include <QDialog>
 #include <QString>
@@ -10,17 +10,17 @@
 class QGroupBox;
 class QPushButton;
 
-namespace velto::menus {
+namespace velto::exchange {
 
 // "Prijenos podataka": makes receiving-note and delivery-note packages of
 // the current warehouse, saves them to a folder or hands them to the mail
 // program, and brings in packages of another installation. The package
 // files lie in the program's data folder.
-class TransferWindow : public QDialog
+class TransferPackageWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TransferWindow(QWidget *parent = nullptr);
+    explicit TransferPackageWindow(QWidget *parent = nullptr);
 
     // The programs and folders the window works with: the cabinet tool, the
     // mail program, and where the package files lie.
@@ -64,4 +64,4 @@ private:
     QString m_putanjaDonosa;
 };
 
-} // namespace velto::menus
+} // namespace velto::exchange

@@ -10,7 +10,7 @@ class Database;
 
 // The code lists, partners, articles and price lists of a package matched
 // by name to the company's, the rows the company lacks added to it.
-namespace velto::menus::packages {
+namespace velto::exchange::packages {
 
 // A code list matched by name: the company's code of each package code.
 struct NamedList
@@ -56,4 +56,4 @@ QString partnerName(const Lists &l, const QVariant &packageCode);
 // A partner's company code, null for none.
 QVariant companyPartner(const Lists &l, const QVariant &packageCode);
 
-} // namespace velto::menus::packages
+} // namespace velto::exchange::packages
