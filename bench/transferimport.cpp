@@ -10,8 +10,8 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
-#include "menus/packageimport.h"
-#include "menus/packagemaking.h"
+#include "exchange/packageimport.h"
+#include "exchange/packagemaking.h"
 #include "state/programfolder.h"
 #include "stock/engine/stocklots.h"
 
@@ -36,7 +36,7 @@ int packageArticleOf(int note, int line, int articles)
 void makePackage(db::Database &company, const QString &path, int articles)
 {
     // An empty range: the code lists, the warehouses, no note.
-    menus::PripremiPaket(company, { menus::PackageKind::ReceivingNotes, 1, 1, 0 }, path);
+    exchange::PripremiPaket(company, { exchange::PackageKind::ReceivingNotes, 1, 1, 0 }, path);
     db::Database package(path, db::Database::Kind::Standalone);
     db::Transaction transaction(package);
     if (!package.scalar(QStringLiteral("SELECT 1 FROM PODACI_FIRME")).isValid())
@@ -81,7 +81,7 @@ void ImportReceivingNotePackage(benchmark::State &state)
     const QString path = QDir(QFileInfo(files.path()).absolutePath()).filePath(QStringLiteral("primke.vlt"));
     makePackage(db, path, articles);
     db::Database package(path, db::Database::Kind::Standalone);
-    menus::ImportContext ctx;
+    exchange::ImportContext ctx;
     ctx.skladiste = 1;
     ctx.godina = 2026;
     ctx.skladisnaMetoda = stock::metodaFifo;
@@ -100,7 +100,7 @@ void ImportReceivingNotePackage(benchmark::State &state)
             // Each package comes from another sender: none is refused as
             // brought in before.
             untimed([&] { package.exec(QStringLiteral("UPDATE PODACI_FIRME SET OIB = ?"), { QString::number(++sender) }); });
-            benchmark::DoNotOptimize(menus::DonesiPaket(db, menus::PackageKind::ReceivingNotes, path, ctx));
+            benchmark::DoNotOptimize(exchange::DonesiPaket(db, exchange::PackageKind::ReceivingNotes, path, ctx));
         },
         [&] {
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));

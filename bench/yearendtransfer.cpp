@@ -13,8 +13,8 @@
 #include "db/detaillinks.h"
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
-#include "purchasing/yearendtransfer.h"
 #include "state/programfolder.h"
+#include "yearend/yearendtransfer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -145,13 +145,13 @@ void TransferIntoNewYear(benchmark::State &state)
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
-            purchasing::PrijenosUNovuGodinu p;
+            yearend::PrijenosUNovuGodinu p;
             p.staraBaza = old;
             p.novaBaza = target("program");
             p.datum = QDate(2027, 1, 1);
             p.staraGodina = 2026;
             p.skladisnaMetoda = metoda;
-            viseGodina ? purchasing::PrijenosUIstojBazi(p) : purchasing::PrijenosUNovuBazu(p);
+            viseGodina ? yearend::PrijenosUIstojBazi(p) : yearend::PrijenosUNovuBazu(p);
             untimed([&] { remove(p.novaBaza); });
         },
         [&] {

@@ -25,6 +25,7 @@
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/serveraddress.h"
+#include "exchange/transferpackagewindow.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/servercompanydialog.h"
@@ -33,15 +34,14 @@
 #include "ledgers/incominginvoicepaymentdialog.h"
 #include "menus/administrationwindow.h"
 #include "menus/menudispatch.h"
-#include "menus/transferwindow.h"
 #include "pos/messageserver.h"
 #include "pos/receiptpaymentdialog.h"
-#include "purchasing/yearendtransfer.h"
 #include "sales/posting/invoicepayment.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "state/settingsreading.h"
+#include "yearend/yearendtransfer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,7 +161,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
             { &imaLozinkuPrograma, &provjeriLozinkuPrograma, &postaviLozinkuPrograma }, &postaviPasswordBaze, &m_window);
         maintenance.exec();
         if (maintenance.transferRequested()) {
-            menus::TransferWindow transfer(&m_window);
+            exchange::TransferPackageWindow transfer(&m_window);
             transfer.exec();
             return;
         }
@@ -518,7 +518,7 @@ void CompanyRoad::prijenosUNovuGodinu()
     const QString title = QStringLiteral("Prijenos u novu godinu");
     if (!kit::ask(&m_window, QStringLiteral("Želite li napraviti prijenos u novu godinu?"), title))
         return;
-    purchasing::PrijenosUNovuGodinu prijenos;
+    yearend::PrijenosUNovuGodinu prijenos;
     const bool viseGodina
         = kit::askYesFirst(&m_window, QStringLiteral("Želite li u bazi imati podatke od više godina?"), title);
     const std::optional<QDate> datum = askTransferDate(&m_window);
@@ -529,9 +529,9 @@ void CompanyRoad::prijenosUNovuGodinu()
     prijenos.staraGodina = s.GodinaKnjizenja;
     prijenos.skladisnaMetoda = s.SkladisnaMetoda;
     try {
-        purchasing::provjeriDatumPrijenosa(prijenos);
+        yearend::provjeriDatumPrijenosa(prijenos);
         prijenos.novaBaza = askNewCompany(&m_window, s.PutanjaBaze);
-        purchasing::provjeriPrijenos(prijenos);
+        yearend::provjeriPrijenos(prijenos);
     } catch (const Error &refusal) {
         kit::inform(&m_window, refusal.message());
         return;
@@ -557,14 +557,14 @@ void CompanyRoad::prijenosUNovuGodinu()
     bool carried = true;
     try {
         kit::BusyCursor busy;
-        viseGodina ? purchasing::PrijenosUIstojBazi(prijenos) : purchasing::PrijenosUNovuBazu(prijenos);
+        viseGodina ? yearend::PrijenosUIstojBazi(prijenos) : yearend::PrijenosUNovuBazu(prijenos);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
-        kit::inform(&m_window, purchasing::greskaPrijenosa);
+        kit::inform(&m_window, yearend::greskaPrijenosa);
         carried = false;
     }
     if (carried) {
-        kit::inform(&m_window, purchasing::prijenosUspio);
+        kit::inform(&m_window, yearend::prijenosUspio);
         // The program goes on in the new company, in its new year.
         zatvoriBazu();
         s.PutanjaBaze = prijenos.novaBaza;

@@ -1,0 +1,50 @@
+#include "exchange/packageorigins.h"
+
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QSqlQuery>
+
+namespace velto::exchange::packages {
+
+// Who sent a package: the sender's OIB and company name.
+QString senderOf(db::Database &package)
+{
+    QSqlQuery q = package.exec(QStringLiteral("SELECT OIB, NAZIV FROM PODACI_FIRME"));
+    if (!q.next())
+        return QStringLiteral("|");
+    return q.value(0).toString().trimmed() + QLatin1Char('|') + q.value(1).toString().trimmed();
+}
+
+void refuseTwice(db::Database &company, const Origin &o)
+{
+    QSqlQuery q = company.exec(
+        QStringLiteral("SELECT SKLADISTE, BROJ FROM DONESENI_DOKUMENTI WHERE VRSTA = ? AND POSILJATELJ = ? AND "
+                       "SKLADISTE_POSILJATELJA = ? AND GODINA = ? AND BROJ_POSILJATELJA = ?"),
+        { o.vrsta, o.posiljatelj, o.skladiste, o.godina, o.broj });
+    if (!q.next())
+        return;
+    const int skladiste = q.value(0).toInt();
+    const int broj = q.value(1).toInt();
+    const bool primke = o.vrsta == vrstaPrimka;
+    const bool stands = company.scalar(primke ? QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
+                                                               "AND \"BROJ PRIMKE\" = ?")
+                                              : QStringLiteral("SELECT 1 FROM OTPREMNICE WHERE SKLADISTE = ? AND "
+                                                               "GODINA = ? AND BROJ_OTPREMNICE = ?"),
+                                       { skladiste, o.godina, broj }).isValid();
+    if (stands)
+        throw Error(primke ? QStringLiteral("Primka %1 već je donesena kao primka %2.").arg(o.broj).arg(broj)
+                           : QStringLiteral("Otpremnica %1 već je donesena kao otpremnica %2.").arg(o.broj).arg(broj));
+    company.exec(QStringLiteral("DELETE FROM DONESENI_DOKUMENTI WHERE VRSTA = ? AND POSILJATELJ = ? AND "
+                                "SKLADISTE_POSILJATELJA = ? AND GODINA = ? AND BROJ_POSILJATELJA = ?"),
+                 { o.vrsta, o.posiljatelj, o.skladiste, o.godina, o.broj });
+}
+
+void recordOrigin(db::Database &company, const Origin &o, int skladiste, int broj)
+{
+    company.exec(QStringLiteral("INSERT INTO DONESENI_DOKUMENTI (VRSTA, POSILJATELJ, SKLADISTE_POSILJATELJA, GODINA, "
+                                "BROJ_POSILJATELJA, SKLADISTE, BROJ) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 { o.vrsta, o.posiljatelj, o.skladiste, o.godina, o.broj, skladiste, broj });
+}
+
+} // namespace velto::exchange::packages

@@ -1,0 +1,71 @@
+#include "yearend/yearendarticles.h"
+
+#include "db/database.h"
+#include "yearend/yearendrows.h"
+
+#include <QSqlQuery>
+
+namespace velto::yearend {
+
+QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
+{
+    QHash<qint64, qint64> noveSifre;
+    QSqlQuery rows = stara.exec(QStringLiteral(
+        "SELECT SIFRA, NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, NAPOMENA, PAKOVANJE, CIJENA_U_VALUTI, VALUTA, "
+        "\"CARINA%\", BARKOD, BarCodeString FROM ARTIKLI ORDER BY SIFRA"));
+    const QString insert = QStringLiteral(
+        "INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, REZERVIRANO, NAPOMENA, PAKOVANJE, "
+        "CIJENA_U_VALUTI, VALUTA, \"CARINA%\", BARKOD, BarCodeString) "
+        "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)");
+    while (rows.next()) {
+        QVariantList values;
+        for (int i = 1; i < 14; ++i)
+            values << rows.value(i);
+        noveSifre.insert(rows.value(0).toLongLong(), nova.insert(insert, values));
+    }
+    const QStringList vozila = sharedColumns(stara, nova, QStringLiteral("ARTIKLI_VOZILA"));
+    QSqlQuery podaci = stara.exec(
+        QStringLiteral("SELECT %1 FROM ARTIKLI_VOZILA ORDER BY SIFRA").arg(vozila.join(QStringLiteral(", "))));
+    int sifra = 0;
+    while (sifra < vozila.size() && vozila.at(sifra).compare(QStringLiteral("\"SIFRA\""), Qt::CaseInsensitive) != 0)
+        ++sifra;
+    RowBatch batch(nova, QStringLiteral("ARTIKLI_VOZILA"), vozila);
+    while (podaci.next()) {
+        const auto it = noveSifre.constFind(podaci.value(sifra).toLongLong());
+        if (it == noveSifre.constEnd())
+            continue; // of an article that is gone
+        QVariantList row;
+        for (int i = 0; i < vozila.size(); ++i)
+            row << (i == sifra ? QVariant(*it) : podaci.value(i));
+        batch.add(row);
+    }
+    batch.finish();
+    return noveSifre;
+}
+
+void prenesiSastavnice(db::Database &stara, db::Database &nova, const QHash<qint64, qint64> &artikli)
+{
+    QHash<qint64, qint64> sastavnice;
+    QSqlQuery bills
+        = stara.exec(QStringLiteral("SELECT SIFRA_SASTAVNICE, SIFRA_ARTIKLA FROM SASTAVNICE ORDER BY SIFRA_SASTAVNICE"));
+    while (bills.next()) {
+        const auto artikl = artikli.constFind(bills.value(1).toLongLong());
+        if (artikl == artikli.constEnd())
+            continue;
+        sastavnice.insert(bills.value(0).toLongLong(),
+                          nova.insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), {*artikl}));
+    }
+    QSqlQuery parts = stara.exec(QStringLiteral("SELECT SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA FROM STAVKE_SASTAVNICA "
+                                                "ORDER BY SIFRA_SASTAVNICE, SIFRA_DIJELA"));
+    RowBatch batch(nova, QStringLiteral("STAVKE_SASTAVNICA"),
+                   {QStringLiteral("SIFRA_SASTAVNICE"), QStringLiteral("SIFRA_DIJELA"), QStringLiteral("KOLICINA")});
+    while (parts.next()) {
+        const auto bill = sastavnice.constFind(parts.value(0).toLongLong());
+        const auto dio = artikli.constFind(parts.value(1).toLongLong());
+        if (bill != sastavnice.constEnd() && dio != artikli.constEnd())
+            batch.add({*bill, *dio, parts.value(2)});
+    }
+    batch.finish();
+}
+
+} // namespace velto::yearend

@@ -1,0 +1,82 @@
+#include "yearend/yearendrows.h"
+
+#include "db/catalog.h"
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QSet>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace velto::yearend {
+
+QString quoted(const QString &name)
+{
+    return u'"' + name + u'"';
+}
+
+RowBatch::RowBatch(db::Database &db, const QString &table, const QStringList &columns)
+    : m_db(db)
+    , m_head(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", "))))
+    , m_row(u'(' + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')')
+    , m_rowsPerStatement(std::max<int>(1, 900 / std::max<int>(1, int(columns.size()))))
+{
+}
+
+void RowBatch::add(const QVariantList &row)
+{
+    m_values << row;
+    if (++m_rows == m_rowsPerStatement)
+        flush();
+}
+
+void RowBatch::flush()
+{
+    if (m_rows == 0)
+        return;
+    m_db.exec(m_head + QStringList(m_rows, m_row).join(QStringLiteral(", ")), m_values);
+    m_values.clear();
+    m_rows = 0;
+}
+
+QStringList sharedColumns(db::Database &from, db::Database &to, const QString &table)
+{
+    QSet<QString> source;
+    for (const db::CatalogColumn &c : db::columnsOf(from, table))
+        source.insert(c.name.toLower());
+    QStringList columns;
+    for (const db::CatalogColumn &c : db::columnsOf(to, table))
+        if (source.contains(c.name.toLower()))
+            columns << quoted(c.name);
+    return columns;
+}
+
+void copyTable(db::Database &from, db::Database &to, const QString &table, const QString &where,
+               const QVariantList &values)
+{
+    const QStringList columns = sharedColumns(from, to, table);
+    if (columns.isEmpty())
+        throw Error(QStringLiteral("Tablica %1 ne postoji u novoj bazi podataka.").arg(table));
+    QSqlQuery rows = from.exec(QStringLiteral("SELECT %1 FROM %2%3")
+                                   .arg(columns.join(QStringLiteral(", ")), quoted(table),
+                                        where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                               values);
+    RowBatch batch(to, quoted(table), columns);
+    const int n = int(columns.size());
+    while (rows.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << rows.value(i);
+        batch.add(row);
+    }
+    batch.finish();
+}
+
+void emptyTable(db::Database &db, const QString &table)
+{
+    db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
+}
+
+} // namespace velto::yearend

@@ -1,0 +1,126 @@
+#include "yearend/yearendtransfer.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/transaction.h"
+#include "yearend/yearendarticles.h"
+#include "yearend/yearendbalances.h"
+#include "yearend/yearendcodelists.h"
+#include "yearend/yearendcompany.h"
+#include "yearend/yearendlots.h"
+#include "yearend/yearendopeningnotes.h"
+#include "yearend/yearendpaidinvoices.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <functional>
+
+namespace velto::yearend {
+
+namespace {
+
+// The last year kept in kuna; from 2023 on the books are in euro.
+constexpr int zadnjaKunskaGodina = 2022;
+
+// Runs the transfer's writing on the new company made by `make`: one
+// transaction; on any failure the new company goes.
+void uNovuBazu(const PrijenosUNovuGodinu &p, const std::function<void()> &make,
+               const std::function<void(db::Database &)> &fill)
+{
+    provjeriPrijenos(p);
+    try {
+        make();
+        db::Database nova(p.novaBaza);
+        db::Transaction transaction(nova);
+        fill(nova);
+        transaction.commit();
+    } catch (...) {
+        ukloniNovuBazu(p.novaBaza);
+        throw;
+    }
+}
+
+} // namespace
+
+void provjeriDatumPrijenosa(const PrijenosUNovuGodinu &p)
+{
+    if (!p.datum.isValid() || p.datum.year() < 1900 || p.datum.year() > 9999)
+        throw Error(QStringLiteral("Datum prijenosa nije ispravan."));
+    const int godina = p.datum.year();
+    if (godina == p.staraGodina)
+        throw Error(QStringLiteral("Nova i stara godina nesmiju biti iste. Pokušajte ponovno sa drugim datumom."));
+    if (godina < p.staraGodina)
+        throw Error(QStringLiteral("Prijenos se radi u godinu nakon godine koja se knjiži (%1). Pokušajte ponovno "
+                                   "sa drugim datumom.")
+                        .arg(p.staraGodina));
+    if (p.staraGodina <= zadnjaKunskaGodina && godina > zadnjaKunskaGodina)
+        throw Error(QStringLiteral("Godina %1 vodi se u kunama, a godina %2 u eurima. Prijenos iz kuna u eure "
+                                   "(7,53450 kn = 1 EUR) još nije moguć.")
+                        .arg(p.staraGodina)
+                        .arg(godina));
+}
+
+void provjeriPrijenos(const PrijenosUNovuGodinu &p)
+{
+    provjeriDatumPrijenosa(p);
+    if (p.novaBaza.trimmed().isEmpty())
+        throw Error(QStringLiteral("Upišite ime nove datoteke."));
+    const bool istaDatoteka = !naServeru(p.novaBaza) && !naServeru(p.staraBaza)
+                              && QFileInfo(p.novaBaza).absoluteFilePath() == QFileInfo(p.staraBaza).absoluteFilePath();
+    if (istaDatoteka || p.novaBaza == p.staraBaza || postoji(p.novaBaza))
+        throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+}
+
+void UpisiKonfiguracijuPrijenosa(db::Database &db, int godina, bool viseGodina)
+{
+    const QString sql = QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?");
+    db.exec(sql, {QString::number(godina), QStringLiteral("Godina koja se knjiži")});
+    db.exec(sql, {viseGodina ? QStringLiteral("DA") : QStringLiteral("NE"), QStringLiteral("Baza sa više godina")});
+}
+
+void UpisiTecajPrijenosa(db::Database &db, const QDate &datum)
+{
+    if (db.scalar(QStringLiteral("SELECT 1 FROM VALUTE_TECAJ WHERE SIFRA = 1 AND DATUM = ?"), {datum}).isNull())
+        db.exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"), {datum});
+}
+
+void PrijenosUNovuBazu(const PrijenosUNovuGodinu &p)
+{
+    const int godina = p.datum.year();
+    uNovuBazu(p, [&] { napraviPraznuBazu(p.novaBaza); },
+              [&](db::Database &nova) {
+                  db::Database stara(p.staraBaza, db::Database::Kind::Company, db::Database::Access::ReadOnly);
+                  prenesiSifarnike(stara, nova, godina);
+                  prenesiPartnere(stara, nova);
+                  prenesiPocetnaStanja(stara, nova, godina, p.datum);
+                  const QHash<qint64, qint64> artikli = prenesiArtikle(stara, nova);
+                  prenesiSastavnice(stara, nova, artikli);
+                  prenesiZalihe(stara, nova, p, godina, artikli);
+                  UpisiTecajPrijenosa(nova, p.datum);
+                  NapraviPrimkePrijenosa(nova, godina, p.datum, p.skladisnaMetoda);
+              });
+}
+
+void PrijenosUIstojBazi(const PrijenosUNovuGodinu &p)
+{
+    const int godina = p.datum.year();
+    uNovuBazu(p, [&] { kopirajBazu(p.staraBaza, p.novaBaza, p.cekanjeMs); },
+              [&](db::Database &kopija) {
+                  if (kopija.scalar(QStringLiteral("SELECT 1 FROM NABAVE WHERE GODINA = ? UNION ALL "
+                                                   "SELECT 1 FROM PRIMKE WHERE GODINA = ?"),
+                                    {godina, godina})
+                          .isValid())
+                      throw Error(QStringLiteral("U godini %1 već postoje primke ili zalihe: poduzeće je već "
+                                                 "preneseno u tu godinu.")
+                                      .arg(godina));
+                  UpisiKonfiguracijuPrijenosa(kopija, godina, true);
+                  prenesiZaliheUIstojBazi(kopija, p, godina);
+                  UpisiTecajPrijenosa(kopija, p.datum);
+                  NapraviPrimkePrijenosa(kopija, godina, p.datum, p.skladisnaMetoda);
+                  if (p.obrisiPlaceneRacune)
+                      ObrisiPlaceneRacune(kopija);
+              });
+}
+
+} // namespace velto::yearend

@@ -1,0 +1,491 @@
+// Transfer packages between two installations: receiving notes and
+// delivery notes of one company packed, unpacked and posted in another,
+// matched by name, the stock check passing; a note brought in twice, a
+// failing note and a package of another warehouse leave the receiving
+// company as it was.
+#include "exchange/packagecabinet.h"
+#include "exchange/packageimport.h"
+#include "exchange/packagemaking.h"
+#include "exchange/transferpackages.h"
+#include "exchange/transferpackagewindow.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "state/programfolder.h"
+#include "state/programstate.h"
+#include "support/gui.h"
+#include "support/shopcompany.h"
+#include "support/stockpostings.h"
+#include "support/tempcompany.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+using namespace velto::test;
+
+namespace {
+
+const QDate datum(2026, 3, 2);
+const QString fifo = QStringLiteral("FIFO");
+
+ReceivingNoteDraft draftOf(int skladiste, const QList<ReceivedGoods> &goods, int dobavljac = 0, const QString &naziv = {})
+{
+    ReceivingNoteDraft d;
+    d.skladiste = skladiste;
+    d.godina = shopcompany::year;
+    d.datum = datum;
+    d.dobavljac = dobavljac;
+    d.nazivDobavljaca = naziv;
+    d.metoda = fifo;
+    d.goods = goods;
+    return d;
+}
+
+double sumOf(db::Database &db, const QString &sql, const QVariantList &values = {})
+{
+    return db.scalar(sql, values).toDouble();
+}
+
+int countOf(db::Database &db, const QString &sql, const QVariantList &values = {})
+{
+    return db.scalar(sql, values).toInt();
+}
+
+// What a failed import must leave untouched in the receiving company.
+struct Census
+{
+    int primke, otpremnice, artikli, partneri, izmjene, knjiga, doneseni;
+    double nabave;
+    bool operator==(const Census &) const = default;
+};
+
+Census census(db::Database &db)
+{
+    return { countOf(db, QStringLiteral("SELECT COUNT(*) FROM PRIMKE")),
+        countOf(db, QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE")),
+        countOf(db, QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")),
+        countOf(db, QStringLiteral("SELECT COUNT(*) FROM PARTNERI")),
+        countOf(db, QStringLiteral("SELECT COUNT(*) FROM IZMJENE_CIJENA")),
+        countOf(db, QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE")),
+        countOf(db, QStringLiteral("SELECT COUNT(*) FROM DONESENI_DOKUMENTI")),
+        sumOf(db, QStringLiteral("SELECT COALESCE(SUM(KOLICINA), 0) + COALESCE(SUM(KOLICINA_PRIVREMENO), 0) FROM NABAVE")) };
+}
+
+class TransferPackages : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setProgramFolder(programDir());
+        ASSERT_TRUE(files.isValid());
+        sender = shopcompany::make(from.db());
+        from.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Pošiljatelj d.o.o.', OIB = '12345678903'"));
+        if (!countOf(from.db(), QStringLiteral("SELECT COUNT(*) FROM PODACI_FIRME")))
+            from.db().exec(QStringLiteral("INSERT INTO PODACI_FIRME (NAZIV, OIB) VALUES ('Pošiljatelj d.o.o.', '12345678903')"));
+        // The receiving company names its warehouse alike, but numbers its
+        // code lists otherwise: an article and a supplier of its own come
+        // first, and it knows "Čokolada" already.
+        db::Database &r = to.db();
+        r.exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, SKLADISTE_ZALIHA) VALUES (7, 'Skladište', 7)"));
+        grupa = int(r.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, MALOPRODAJNA_MARZA) VALUES ('Piće', 10)")));
+        r.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, MALOPRODAJNA_MARZA) VALUES ('Hrana', 25)"));
+        r.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES ('Podravka d.d.', -1)"));
+        kava = int(r.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P) VALUES ('Kava', 'kom', ?, ?)"),
+            { grupa, pdv }));
+        cokolada = int(r.insert(
+            QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P) VALUES ('ČOKOLADA', 'kom', ?, ?)"),
+            { grupa, pdv }));
+        ctx.skladiste = 7;
+        ctx.godina = shopcompany::year;
+        ctx.skladisnaMetoda = fifo;
+        ctx.debugMode = true;
+    }
+
+    int postSent(const QList<ReceivedGoods> &goods)
+    {
+        return postReceivingNote(from.db(), draftOf(shopcompany::store, goods, sender.dobavljac, QStringLiteral("Kraš d.d.")));
+    }
+
+    // Made in the sender's folder, packed, carried to the receiver's folder
+    // and unpacked there.
+    QString carry(exchange::PackageKind kind, int od, int doBroja = 0)
+    {
+        const QString made = QDir(from.dir()).filePath(exchange::packageDatabaseName(kind));
+        exchange::PripremiPaket(from.db(), { kind, shopcompany::store, od, doBroja }, made);
+        const QString cabinet = QDir(from.dir()).filePath(exchange::packageCabinetName(kind));
+        exchange::SpakirajPaket(made, cabinet);
+        const QString arrived = QDir(files.path()).filePath(exchange::packageCabinetName(kind));
+        QFile::remove(arrived);
+        EXPECT_TRUE(QFile::copy(cabinet, arrived));
+        QFile::remove(QDir(files.path()).filePath(exchange::packageDatabaseName(kind)));
+        exchange::RaspakirajPaket(arrived, files.path(), exchange::packageDatabaseName(kind));
+        return QDir(files.path()).filePath(exchange::packageDatabaseName(kind));
+    }
+
+    TempCompany from;
+    TempCompany to;
+    QTemporaryDir files;
+    shopcompany::Made sender;
+    int grupa = 0, kava = 0, cokolada = 0;
+    exchange::ImportContext ctx;
+};
+
+TEST_F(TransferPackages, ReceivingNotesArePostedByNameWithTheirTradeBookValues)
+{
+    const int cok = sender.goods[0], dzem = sender.goods[2];
+    from.db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = 'DZ-1', BARKOD = '3850001' WHERE SIFRA = ?"), { dzem });
+    postSent({ { cok, 10, 2.00, 3.00 } });                      // 1: in the package
+    postSent({ { cok, 4, 2.50, 3.50 }, { dzem, 5, 4.00, 6.00 } }); // 2: in the package
+    postSent({ { sender.goods[1], 1, 1.00, 2.00 } });          // 3: outside the range
+    const QString package = carry(exchange::PackageKind::ReceivingNotes, 1, 2);
+    {
+        db::Database p(package, db::Database::Kind::Standalone);
+        EXPECT_EQ(countOf(p, QStringLiteral("SELECT COUNT(*) FROM PRIMKE")), 2);
+        // "Šećer" of note 3 does not travel.
+        EXPECT_EQ(countOf(p, QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")), 2);
+    }
+
+    // The receiver posted a note of its own first: the imported ones follow.
+    postReceivingNote(to.db(), draftOf(7, { { kava, 1, 1.00, 1.50 } }));
+    const exchange::ImportResult result = exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, package, ctx);
+    EXPECT_EQ(result.brojevi, (QList<int> { 2, 3 }));
+
+    db::Database &r = to.db();
+    const int noviDzem = countOf(r, QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'Džem'"));
+    EXPECT_NE(noviDzem, 0);
+    EXPECT_FALSE(r.scalar(QStringLiteral("SELECT BarCodeString FROM ARTIKLI WHERE SIFRA = ?"), { noviDzem }).toString().isEmpty());
+    EXPECT_EQ(r.scalar(QStringLiteral("SELECT GRUPA_A FROM ARTIKLI WHERE SIFRA = ?"), { noviDzem }).toInt(),
+        countOf(r, QStringLiteral("SELECT SIFRA FROM GRUPE_A WHERE NAZIV = 'Hrana'")));
+    // "Čokolada" is the receiver's "ČOKOLADA": the same name in other letters.
+    EXPECT_EQ(countOf(r, QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE SKLADISTE = 7 AND SIFRA = ?"), { cokolada }), 2);
+    const int kras = countOf(r, QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'Kraš d.d.'"));
+    EXPECT_EQ(countOf(r, QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE SKLADISTE = 7 AND \"SIFRA DOBAVLJACA\" = ?"), { kras }), 2);
+    // Lots at the package's prices.
+    EXPECT_DOUBLE_EQ(sumOf(r, QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = 7 AND BROJ_PRIMKE = 3 AND "
+                                             "SIFRA_ARTIKLA = ?"), { noviDzem }), 5);
+    // The trade book takes the notes' selling values, as a note posted by hand.
+    struct Row { int broj; double nabava; double stanje; };
+    for (const Row &row : { Row { 2, 30.0, 31.5 }, Row { 3, 44.0, 75.5 } }) {
+        QSqlQuery q = r.exec(QStringLiteral("SELECT NABAVA_VRIJEDNOST, STANJE_ROBE, OPIS FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                            "WHERE SKLADISTE = 7 AND TIP_DOKUMENTA = 'PRIMKA' AND BROJ_DOKUMENTA = ?"),
+            { row.broj });
+        ASSERT_TRUE(q.next()) << row.broj;
+        EXPECT_NEAR(q.value(0).toDouble(), row.nabava, 1e-9) << row.broj;
+        EXPECT_NEAR(q.value(1).toDouble(), row.stanje, 1e-9) << row.broj;
+        EXPECT_EQ(q.value(2).toString(), QStringLiteral("PRIMKA %1 Kraš d.d.").arg(row.broj));
+    }
+}
+
+// An article the receiver knows by its code (OPIS) under another name
+// takes the package's name and data; its barcode stays its own.
+TEST_F(TransferPackages, AnArticleKnownByItsCodeTakesThePackagesName)
+{
+    const int dzem = sender.goods[2];
+    from.db().exec(QStringLiteral("UPDATE ARTIKLI SET OPIS = 'DZ-1', BARKOD = '3850001', MIN_ZAL = 4 WHERE SIFRA = ?"),
+        { dzem });
+    postSent({ { dzem, 5, 4.00, 6.00 } });
+    const int stari = int(to.db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, BARKOD, JED_M, GRUPA_A, GRUPA_P) "
+                                                        "VALUES ('Marmelada', 'dz-1', '999', 'kg', ?, ?)"),
+        { grupa, pdv }));
+    const int before = countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM ARTIKLI"));
+    exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx);
+    QSqlQuery a = to.db().exec(QStringLiteral("SELECT NAZIV, OPIS, BARKOD, JED_M, MIN_ZAL FROM ARTIKLI WHERE SIFRA = ?"),
+        { stari });
+    ASSERT_TRUE(a.next());
+    EXPECT_EQ(a.value(0).toString(), QStringLiteral("Džem"));
+    EXPECT_EQ(a.value(1).toString(), QStringLiteral("dz-1"));
+    EXPECT_EQ(a.value(2).toString(), QStringLiteral("999"));
+    EXPECT_EQ(a.value(3).toString(), QStringLiteral("kom"));
+    EXPECT_DOUBLE_EQ(a.value(4).toDouble(), 4);
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")), before);
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE SKLADISTE = 7 AND SIFRA = ?"), { stari }),
+        1);
+}
+
+// Delivery notes of the sender: one note per price, 4 pieces each.
+void sendDeliveryNotes(db::Database &db, const shopcompany::Made &m, const QList<double> &cijene, double kolicina = 4)
+{
+    for (const double cijena : cijene) {
+        SalesSale sale(db, { core::SalesDocument::Otpremnica, shopcompany::store, shopcompany::year, shopcompany::store,
+                               0, datum, fifo });
+        sale.enter({ m.goods[0], 1, kolicina, 2.00, cijena, 0 });
+        const int broj = sale.post();
+        db.exec(QStringLiteral("UPDATE OTPREMNICE SET SIFRA_PARTNERA = ? WHERE SKLADISTE = ? AND BROJ_OTPREMNICE = ?"),
+            { m.dobavljac, shopcompany::store, broj });
+    }
+}
+
+TEST_F(TransferPackages, DeliveryNotesLeaveTheFirstLotAndLevelTheirPrices)
+{
+    postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
+    sendDeliveryNotes(from.db(), sender, { 3.00, 4.00 });
+    // Packaging goes by name: the receiver knows the crate under another
+    // code and in other letters.
+    const int gajba = int(from.db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV, CIJENA) VALUES ('Gajba', 1.5)")));
+    from.db().exec(QStringLiteral("INSERT INTO STAVKE_OTPREMNICA (SKLADISTE, GODINA, BROJ_OTPREMNICE, TIP_STAVKE, SIFRA, "
+                                  "BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, RBR_STAVKE) VALUES (?, ?, 1, 'AMB', ?, 0, 2, "
+                                  "1.5, 3, 9)"),
+        { shopcompany::store, shopcompany::year, gajba });
+    to.db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV) VALUES ('Boca')"));
+    const int gajbaHere = int(to.db().insert(QStringLiteral("INSERT INTO AMBALAZA (NAZIV) VALUES ('GAJBA')")));
+    // The receiver's goods: two lots, the first one's enough for both.
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+
+    const QString package = carry(exchange::PackageKind::DeliveryNotes, 1);
+    const exchange::ImportResult result = exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, package, ctx);
+    ASSERT_EQ(result.brojevi, (QList<int> { 1, 2 }));
+
+    db::Database &r = to.db();
+    const int kras = countOf(r, QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'Kraš d.d.'"));
+    ASSERT_NE(kras, 0);
+    // Both notes leave lot 1, on hand and free alike.
+    EXPECT_DOUBLE_EQ(sumOf(r, QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = 7 AND BROJ_PRIMKE = 1")), 2);
+    EXPECT_DOUBLE_EQ(sumOf(r, QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SKLADISTE = 7 AND BROJ_PRIMKE = 1")), 2);
+    struct Note { int broj; double prodaja; double ruc; bool levelled; };
+    for (const Note &n : { Note { 1, 12.0, 150.0, false }, Note { 2, 16.0, 200.0, true } }) {
+        SCOPED_TRACE(n.broj);
+        QSqlQuery h = r.exec(QStringLiteral("SELECT SIFRA_PARTNERA, IZMJENA_CIJENA, RBR_TK FROM OTPREMNICE WHERE SKLADISTE = 7 "
+                                            "AND GODINA = ? AND BROJ_OTPREMNICE = ?"), { shopcompany::year, n.broj });
+        ASSERT_TRUE(h.next());
+        EXPECT_EQ(h.value(0).toInt(), kras);
+        EXPECT_EQ(h.value(1).toInt() != 0, n.levelled);
+        QSqlQuery l = r.exec(QStringLiteral("SELECT SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS "
+                                            "FROM STAVKE_OTPREMNICA WHERE SKLADISTE = 7 AND BROJ_OTPREMNICE = ? AND "
+                                            "TIP_STAVKE = 'ART'"), { n.broj });
+        ASSERT_TRUE(l.next());
+        EXPECT_EQ(l.value(0).toInt(), cokolada);
+        EXPECT_EQ(l.value(1).toInt(), 1);
+        EXPECT_DOUBLE_EQ(l.value(2).toDouble(), 4);
+        EXPECT_DOUBLE_EQ(l.value(3).toDouble(), 8);
+        EXPECT_DOUBLE_EQ(l.value(4).toDouble(), n.ruc);
+        EXPECT_DOUBLE_EQ(l.value(5).toDouble(), n.prodaja - 8);
+        // The note's row in the book carries its sale, as one posted by hand.
+        EXPECT_NEAR(sumOf(r, QStringLiteral("SELECT PRODAJA_VRIJEDNOST FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 7 "
+                                            "AND RBR = ?"), { h.value(2) }), n.prodaja, 1e-9);
+    }
+    EXPECT_EQ(countOf(r, QStringLiteral("SELECT SIFRA FROM STAVKE_OTPREMNICA WHERE SKLADISTE = 7 AND BROJ_OTPREMNICE = 1 "
+                                        "AND TIP_STAVKE = 'AMB' AND KOLICINA = 2")), gajbaHere);
+    EXPECT_EQ(countOf(r, QStringLiteral("SELECT COUNT(*) FROM AMBALAZA")), 2);
+    // The levelling: 4 pieces from 3,00 to 4,00 with their tax group.
+    QSqlQuery c = r.exec(QStringLiteral("SELECT S.KOLICINA, S.STARA_CIJENA, S.NOVA_CIJENA, S.GRUPA_POREZA, T.NABAVA_VRIJEDNOST "
+                                        "FROM STAVKE_IZMJENA_CIJENA S JOIN IZMJENE_CIJENA I ON I.SKLADISTE = S.SKLADISTE AND "
+                                        "I.GODINA = S.GODINA AND I.BROJ_IZMJENE_CIJENA = S.BROJ_IZMJENE_CIJENA "
+                                        "JOIN TRGOVACKA_KNJIGA_VELEPRODAJE T ON T.SKLADISTE = I.SKLADISTE AND T.GODINA = I.GODINA "
+                                        "AND T.RBR = I.RBR_TK WHERE S.SKLADISTE = 7"));
+    ASSERT_TRUE(c.next());
+    EXPECT_DOUBLE_EQ(c.value(0).toDouble(), 4);
+    EXPECT_DOUBLE_EQ(c.value(1).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(c.value(2).toDouble(), 4);
+    EXPECT_FALSE(c.value(3).toString().isEmpty());
+    EXPECT_NEAR(c.value(4).toDouble(), 4, 1e-9);
+    EXPECT_FALSE(c.next());
+    // Nothing of the import stays under a temporary code.
+    EXPECT_EQ(countOf(r, QStringLiteral("SELECT COUNT(*) FROM STAVKE_RACUNA_PRIVREMENO")), 0);
+    EXPECT_EQ(countOf(r, QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA_PRIVREMENO")), 0);
+}
+
+TEST_F(TransferPackages, GoodsThatCostNothingLeaveMarginZero)
+{
+    postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
+    sendDeliveryNotes(from.db(), sender, { 3.00 });
+    // A lot that came in at no cost (as an opening note may bring it).
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+    to.db().exec(QStringLiteral("UPDATE NABAVE SET \"NABAVNA CIJENA\" = 0 WHERE SKLADISTE = 7"));
+    exchange::ImportContext unchecked = ctx;
+    unchecked.debugMode = false;
+    exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, carry(exchange::PackageKind::DeliveryNotes, 1), unchecked);
+    QSqlQuery l = to.db().exec(QStringLiteral("SELECT NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS FROM STAVKE_OTPREMNICA "
+                                              "WHERE SKLADISTE = 7"));
+    ASSERT_TRUE(l.next());
+    EXPECT_DOUBLE_EQ(l.value(0).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(l.value(1).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(l.value(2).toDouble(), 12);
+}
+
+TEST_F(TransferPackages, ANoteBroughtInTwiceIsRefusedWhileItStands)
+{
+    postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
+    sendDeliveryNotes(from.db(), sender, { 3.00 });
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 20, 2.00, 3.00 } }));
+    struct Kind { exchange::PackageKind kind; int od; int doBroja; const char *refusal; };
+    for (const Kind &k : { Kind { exchange::PackageKind::ReceivingNotes, 1, 1, "Primka 1 već je donesena kao primka 2." },
+             Kind { exchange::PackageKind::DeliveryNotes, 1, 0, "Otpremnica 1 već je donesena kao otpremnica 1." } }) {
+        SCOPED_TRACE(k.refusal);
+        const QString package = carry(k.kind, k.od, k.doBroja);
+        exchange::DonesiPaket(to.db(), k.kind, package, ctx);
+        const Census before = census(to.db());
+        try {
+            exchange::DonesiPaket(to.db(), k.kind, package, ctx);
+            ADD_FAILURE() << "brought in twice";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message().toStdString(), std::string(k.refusal));
+        }
+        EXPECT_TRUE(census(to.db()) == before);
+    }
+    // Once the note brought in is deleted, it may come again.
+    to.db().exec(QStringLiteral("DELETE FROM PRIMKE WHERE SKLADISTE = 7 AND \"BROJ PRIMKE\" = 2"));
+    to.db().exec(QStringLiteral("DELETE FROM NABAVE WHERE SKLADISTE = 7 AND BROJ_PRIMKE = 2"));
+    exchange::ImportContext unchecked = ctx;
+    unchecked.debugMode = false;
+    const QString again = carry(exchange::PackageKind::ReceivingNotes, 1, 1);
+    EXPECT_EQ(exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, again, unchecked).brojevi,
+        (QList<int> { 2 }));
+}
+
+TEST_F(TransferPackages, AFailingImportLeavesNothing)
+{
+    postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
+    // The second note wants more than the receiver's first lot holds.
+    sendDeliveryNotes(from.db(), sender, { 3.00 }, 4);
+    sendDeliveryNotes(from.db(), sender, { 3.00 }, 9);
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+    const QString deliveries = carry(exchange::PackageKind::DeliveryNotes, 1);
+    const QString receipts = carry(exchange::PackageKind::ReceivingNotes, 1, 1);
+    const Census before = census(to.db());
+
+    struct Case { exchange::PackageKind kind; QString package; int skladiste; QString refusal; };
+    for (const Case &c : { Case { exchange::PackageKind::DeliveryNotes, deliveries, 7,
+                               QStringLiteral("Nedovoljna količina artikla 'ČOKOLADA' na skladištu.") },
+             Case { exchange::PackageKind::ReceivingNotes, receipts, 8,
+                 QStringLiteral("Skladište pod nazivom 'Trgovina' nije upisano u bazi iz koje pokušavate prenesti primke.") } }) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        if (c.skladiste == 8)
+            to.db().exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, SKLADISTE_ZALIHA) VALUES (8, 'Trgovina', 8)"));
+        exchange::ImportContext other = ctx;
+        other.skladiste = c.skladiste;
+        try {
+            exchange::DonesiPaket(to.db(), c.kind, c.package, other);
+            ADD_FAILURE() << "imported";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message().toStdString(), c.refusal.toStdString());
+        }
+        EXPECT_TRUE(census(to.db()) == before);
+        EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV = 'Kraš d.d.'")), 0);
+    }
+}
+
+// The window's own road: "Snimanje" of the sender's receiving notes into a
+// folder, then "Donos" of that cabinet in the receiving company, which
+// clears the package files once the notes are in.
+TEST_F(TransferPackages, TheWindowSavesAPackageAndBringsItIn)
+{
+    postSent({ { sender.goods[0], 10, 2.00, 3.00 } });
+    const ProgramState saved = state();
+    state().PutanjaBaze = from.path();
+    state().SifraSkladista = shopcompany::store;
+    state().GodinaKnjizenja = shopcompany::year;
+    state().SkladisnaMetoda = fifo;
+    state().DebugMode = true;
+    QTemporaryDir work, drive;
+    exchange::TransferPackageWindow window;
+    window.setTools({ QStringLiteral("gcab"), QStringLiteral("xdg-email"), work.path() });
+    QStringList prompts;
+    QStringList answers { QStringLiteral("1"), QStringLiteral("1") };
+    window.setQuestions({ [&](const QString &prompt, const QString &, const QString &) {
+                             prompts << prompt;
+                             return answers.isEmpty() ? std::optional<QString>() : std::optional<QString>(answers.takeFirst());
+                         },
+        [&](const QString &) { return drive.path(); },
+        [&](const QString &, const QString &) { return QDir(drive.path()).filePath(QStringLiteral("primke.cab")); } });
+    window.show();
+
+    QStringList told = test::messagesDuring([&] {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    }, [](const QMessageBox &) { return QStringLiteral("U redu"); });
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("Primke uspješno snimljene."))) << told[0].toStdString();
+    EXPECT_EQ(prompts.size(), 2);
+    EXPECT_TRUE(prompts.value(0).startsWith(QStringLiteral("Upišite broj primke od koje želite prijenos.")));
+    EXPECT_TRUE(QFileInfo::exists(QDir(drive.path()).filePath(QStringLiteral("primke.cab"))));
+
+    state().PutanjaBaze = to.path();
+    state().SifraSkladista = 7;
+    told = test::messagesDuring([&] {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    }, [](const QMessageBox &box) {
+        return box.text().startsWith(QStringLiteral("Želite li napraviti")) ? QStringLiteral("Da") : QStringLiteral("Ne");
+    });
+    state() = saved;
+    ASSERT_EQ(told.size(), 3) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[1].endsWith(QStringLiteral("Donos primki napravljen uspješno."))) << told[1].toStdString();
+    EXPECT_TRUE(told[2].contains(QStringLiteral("POS printer")));
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE SKLADISTE = 7")), 1);
+    EXPECT_EQ(window.putanjaDonosa(), QDir(work.path()).filePath(QStringLiteral("primke.vlt")));
+    EXPECT_FALSE(QFileInfo::exists(QDir(work.path()).filePath(QStringLiteral("primke.cab"))));
+    EXPECT_FALSE(QFileInfo::exists(window.putanjaDonosa()));
+}
+
+// Only a cabinet of the one package file of its kind is unpacked.
+TEST(TransferPackageCabinet, ACabinetOfOtherFilesIsNotUnpacked)
+{
+    QTemporaryDir from, into;
+    const auto file = [&](const char *name) {
+        QFile f(from.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+        return f.fileName();
+    };
+    const QString vlt = file("primke.vlt");
+    const QString other = file("otprem.vlt");
+    struct Case { const char *what; QStringList files; };
+    for (const Case &c : { Case { "two files", { vlt, other } }, Case { "another kind's file", { other } } }) {
+        SCOPED_TRACE(c.what);
+        const QString cabinet = from.filePath(QStringLiteral("primke.cab"));
+        QFile::remove(cabinet);
+        QProcess gcab;
+        gcab.start(QStringLiteral("gcab"), QStringList { QStringLiteral("-c"), QStringLiteral("-n"), cabinet } + c.files);
+        ASSERT_TRUE(gcab.waitForFinished());
+        EXPECT_THROW(exchange::RaspakirajPaket(cabinet, into.path(), QStringLiteral("primke.vlt")), Error);
+        EXPECT_TRUE(QDir(into.path()).isEmpty());
+    }
+    // The package's own cabinet is unpacked.
+    exchange::SpakirajPaket(vlt, from.filePath(QStringLiteral("primke.cab")));
+    exchange::RaspakirajPaket(from.filePath(QStringLiteral("primke.cab")), into.path(), QStringLiteral("primke.vlt"));
+    EXPECT_TRUE(QFileInfo::exists(into.filePath(QStringLiteral("primke.vlt"))));
+}
+
+TEST(TransferPackageMail, TheMailProgramGetsTheCabinetAndTheRecipient)
+{
+    QTemporaryDir dir;
+    const QString cabinet = dir.filePath(QStringLiteral("primke.cab"));
+    QFile(cabinet).open(QIODevice::WriteOnly);
+    // A mail program that writes down what it was given.
+    const QString stub = dir.filePath(QStringLiteral("mail"));
+    const QString log = dir.filePath(QStringLiteral("args"));
+    {
+        QFile script(stub);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '%1'\n").arg(log).toUtf8());
+    }
+    QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    exchange::PosaljiPaket(cabinet, QStringLiteral("ured@firma.hr"), QStringLiteral("Velto primke"),
+        QStringLiteral("Attachment 'primke.cab' snimite u direktorij Velto-a."), stub);
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList args = QString::fromUtf8(written.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(args, (QStringList { QStringLiteral("--utf8"), QStringLiteral("--subject"), QStringLiteral("Velto primke"),
+                        QStringLiteral("--body"), QStringLiteral("Attachment 'primke.cab' snimite u direktorij Velto-a."),
+                        QStringLiteral("--attach"), cabinet, QStringLiteral("ured@firma.hr") }));
+
+    // An address that would pass for an option, or none, is refused before
+    // anything starts; so is a mail program that fails.
+    for (const QString &recipient : { QStringLiteral("--help"), QString(), QStringLiteral("a@b; rm") }) {
+        EXPECT_THROW(exchange::PosaljiPaket(cabinet, recipient, QString(), QString(), stub), Error) << recipient.toStdString();
+    }
+    EXPECT_THROW(exchange::PosaljiPaket(cabinet, QStringLiteral("ured@firma.hr"), QString(), QString(),
+                     QStringLiteral("/bin/false")), Error);
+}
+
+} // namespace

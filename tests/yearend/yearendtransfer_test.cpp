@@ -1,0 +1,558 @@
+#include "yearend/yearendtransfer.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/serveraddress.h"
+#include "db/servercompany.h"
+#include "state/programfolder.h"
+#include "support/helperprocess.h"
+#include "support/tempcompany.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+using namespace velto;
+
+namespace {
+
+constexpr int staraGodina = 2025;
+const QDate datumPrijenosa(2026, 1, 1);
+
+enum class Way { NewCompany, MultiYear };
+
+const char *wayName(Way way)
+{
+    return way == Way::NewCompany ? "new company" : "multi-year copy";
+}
+
+// The old company: two warehouses, three articles (codes in the order
+// Vijak, Čavao, Žica, so that their names sort otherwise), lots of the
+// year being posted and of the year before, customers with balances of
+// 0.004, 0.006 (in two warehouses) and -12.50, a supplier who is owed 7.25.
+struct Old
+{
+    int glavno = 0;
+    int trgovina = 0;
+    qint64 vijak = 0;
+    qint64 cavao = 0;
+    qint64 zica = 0;
+};
+
+Old fill(db::Database &db)
+{
+    Old o;
+    o.glavno = int(db.insert(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Glavno')")));
+    o.trgovina = int(db.insert(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Trgovina')")));
+    const qint64 grupa = db.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV, MALOPRODAJNA_MARZA) VALUES ('Roba', 25)"));
+    const qint64 nacin = db.insert(QStringLiteral("INSERT INTO NACINI_ISPORUKE (NAZIV) VALUES ('Dostava')"));
+    const qint64 cjenik = db.insert(QStringLiteral("INSERT INTO CJENICI (NAZIV) VALUES ('Veleprodaja')"));
+    const auto article = [&](const char *naziv) {
+        return db.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, OPIS, JED_M, GRUPA_A, GRUPA_P, REZERVIRANO) "
+                                        "VALUES (?, ?, 'kom', ?, ?, 3)"),
+                         {QString::fromUtf8(naziv), QString::fromUtf8(naziv).left(2), grupa, test::pdv});
+    };
+    o.vijak = article("Vijak");
+    o.cavao = article("Čavao");
+    o.zica = article("Žica");
+    db.exec(QStringLiteral("INSERT INTO ARTIKLI_VOZILA (SIFRA, MODEL) VALUES (?, 'Golf')"), {o.cavao});
+    const qint64 bill = db.insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), {o.zica});
+    db.exec(QStringLiteral("INSERT INTO STAVKE_SASTAVNICA (SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA) VALUES (?, ?, 2)"),
+            {bill, o.vijak});
+    const struct
+    {
+        int skladiste, godina, broj;
+        qint64 artikl;
+        double kolicina, nabavna, veleprodajna, marza;
+    } lots[] = {
+        {o.glavno, staraGodina, 1, o.vijak, 10, 2, 3, 10},   {o.glavno, staraGodina, 2, o.vijak, 30, 4, 5, 20},
+        {o.glavno, staraGodina, 1, o.cavao, 5, 0, 1, 15},    {o.trgovina, staraGodina, 3, o.cavao, 0, 1.5, 2, 5},
+        {o.trgovina, staraGodina, 1, o.zica, 4, 1, 2, 5},    {o.trgovina, staraGodina, 2, o.zica, -4, 3, 6, 1},
+        {o.glavno, staraGodina - 1, 1, o.vijak, 100, 9, 9, 0},
+    };
+    for (const auto &l : lots)
+        db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                               "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA) "
+                               "VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?)"),
+                {l.skladiste, l.godina, l.broj, l.artikl, l.kolicina, l.nabavna, l.veleprodajna, l.marza});
+    const auto partner = [&](const char *naziv, bool kupac) {
+        return db.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, MJESTO, Kupac, Dobavljac, NacinIsporuke, "
+                                        "Cjenik) VALUES (?, ' ', ' ', ?, ?, ?, ?)"),
+                         {QString::fromUtf8(naziv), kupac ? -1 : 0, kupac ? 0 : -1, kupac ? QVariant(nacin) : QVariant(),
+                          kupac ? QVariant(cjenik) : QVariant()});
+    };
+    const qint64 a = partner("Kupac A", true);
+    const qint64 b = partner("Kupac B", true);
+    const qint64 c = partner("Kupac C", true);
+    const qint64 d = partner("Dobavljač D", false);
+    const struct
+    {
+        int skladiste;
+        qint64 partner;
+        double duguje, potrazuje;
+    } balances[] = {{o.glavno, a, 0.004, 0}, {o.glavno, b, 0.006, 0}, {o.trgovina, b, 3, 0}, {o.glavno, c, 0, 12.5}};
+    for (const auto &s : balances)
+        db.exec(QStringLiteral("INSERT INTO \"PARTNERI POCETNO STANJE\" (Skladiste, GODINA, Partner, Datum, Opis, "
+                               "Duguje, \"Potražuje\") VALUES (?, ?, ?, ?, 'x', ?, ?)"),
+                {s.skladiste, staraGodina, s.partner, QDate(staraGodina, 1, 1), s.duguje, s.potrazuje});
+    db.exec(QStringLiteral("INSERT INTO \"DOBAVLJACI POCETNO STANJE\" (Partner, GODINA, Datum, Opis, Duguje, "
+                           "\"Potražuje\") VALUES (?, ?, ?, 'x', 0, 7.25)"),
+            {d, staraGodina, QDate(staraGodina, 1, 1)});
+    db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = 'Godina koja se knjiži'"),
+            {QString::number(staraGodina)});
+    return o;
+}
+
+QStringList rows(db::Database &db, const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q = db.exec(sql, values);
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i) {
+            const QVariant v = q.value(i);
+            cells << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', 4) : v.toString());
+        }
+        out << cells.join(u' ');
+    }
+    return out;
+}
+
+// What the old company holds where a transfer might write.
+QStringList snapshot(db::Database &db)
+{
+    QStringList all;
+    for (const char *table : {"Konfiguracija", "PARTNERI", "ARTIKLI", "NABAVE", "PRIMKE", "STAVKE_PRIMKI",
+                              "TRGOVACKA_KNJIGA_VELEPRODAJE", "VALUTE_TECAJ", "PARTNERI POCETNO STANJE"}) {
+        QStringList table_rows = rows(db, QStringLiteral("SELECT * FROM \"%1\"").arg(QLatin1String(table)));
+        table_rows.sort();
+        all << QLatin1String(table) << table_rows;
+    }
+    return all;
+}
+
+bool exists(const QString &location)
+{
+    if (!db::isServerAddress(location))
+        return QFileInfo::exists(location);
+    return db::serverCompanyExists(*db::parseServerAddress(location));
+}
+
+class YearEndTransfer : public ::testing::Test
+{
+protected:
+    void SetUp() override { setProgramFolder(test::programDir()); }
+    void TearDown() override
+    {
+        for (const QString &made : m_made)
+            if (test::onTestServer() && exists(made))
+                db::dropServerCompany(*db::parseServerAddress(made));
+        setProgramFolder(QString());
+    }
+
+    // A name for the new company that nothing holds yet.
+    QString newName(const test::TempCompany &old)
+    {
+        const QString name = test::onTestServer()
+                                 ? test::testServerAddress(QStringLiteral("velto_prijenos_")
+                                                           + QUuid::createUuid().toString(QUuid::Id128).left(12))
+                                 : old.dir() + QStringLiteral("/nova.mdb");
+        m_made << name;
+        return name;
+    }
+
+    yearend::PrijenosUNovuGodinu request(const test::TempCompany &old, const QString &metoda)
+    {
+        yearend::PrijenosUNovuGodinu p;
+        p.staraBaza = old.path();
+        p.novaBaza = newName(old);
+        p.datum = datumPrijenosa;
+        p.staraGodina = staraGodina;
+        p.skladisnaMetoda = metoda;
+        p.cekanjeMs = 300;
+        return p;
+    }
+
+    static void run(Way way, const yearend::PrijenosUNovuGodinu &p)
+    {
+        way == Way::NewCompany ? yearend::PrijenosUNovuBazu(p) : yearend::PrijenosUIstojBazi(p);
+    }
+
+    QStringList m_made;
+};
+
+const QString lotsOfNewYear = QStringLiteral(
+    "SELECT S.NAZIV, N.BROJ_PRIMKE, A.NAZIV, N.KOLICINA, N.\"NABAVNA CIJENA\", N.\"VELEPRODAJNA CIJENA\", "
+    "N.MALOPRODAJNA_MARZA FROM NABAVE N JOIN SKLADISTA S ON S.SIFRA = N.SKLADISTE JOIN ARTIKLI A ON A.SIFRA = "
+    "N.SIFRA_ARTIKLA WHERE N.GODINA = 2026 ORDER BY S.NAZIV, A.NAZIV, N.BROJ_PRIMKE");
+const QString itemsOfNewYear = QStringLiteral(
+    "SELECT S.NAZIV, I.BROJ_PRIMKE, I.RBR_STAVKE, A.NAZIV, I.KOLICINA, I.NABAVNA_CIJENA, I.CIJENA, I.\"RUC_%\", "
+    "I.VRIJEDNOST, I.GRUPA_POREZA FROM STAVKE_PRIMKI I JOIN SKLADISTA S ON S.SIFRA = I.SKLADISTE JOIN ARTIKLI A ON "
+    "A.SIFRA = I.SIFRA WHERE I.GODINA = 2026 ORDER BY S.NAZIV, I.BROJ_PRIMKE, I.RBR_STAVKE");
+const QString bookOfNewYear = QStringLiteral(
+    "SELECT S.NAZIV, T.RBR, T.BROJ_DOKUMENTA, T.OPIS, T.NABAVA_VRIJEDNOST, T.STANJE_ROBE, P.RBR_TK, D.NAZIV, "
+    "P.\"DOKUMENT DOBAVLJACA\" FROM TRGOVACKA_KNJIGA_VELEPRODAJE T JOIN SKLADISTA S ON S.SIFRA = T.SKLADISTE "
+    "JOIN PRIMKE P ON P.SKLADISTE = T.SKLADISTE AND P.GODINA = T.GODINA AND P.\"BROJ PRIMKE\" = T.BROJ_DOKUMENTA "
+    "JOIN PARTNERI D ON D.SIFRA = P.\"SIFRA DOBAVLJACA\" WHERE T.GODINA = 2026 ORDER BY S.NAZIV, T.RBR");
+
+// The hand-checked opening stock of each stock method and way: 10 at 2,00
+// and 30 at 4,00 of Vijak merge into 40 at 3,50 (wholesale 4,50); Čavao
+// without a purchase price has a margin of 0; Žica's lots of +4 and -4
+// come to nothing: the first lot's prices and the latest margin in a new
+// company, the highest prices and margin in the copy. Under "FIFO" the
+// lots stay, numbered by their notes.
+struct StockCase
+{
+    Way way;
+    const char *metoda;
+    QStringList lots;
+    QStringList items;
+    QStringList book;
+};
+
+const StockCase stockCases[] = {
+    {Way::NewCompany,
+     "Prosječna cijena",
+     {"Glavno 0 Vijak 40.0000 3.5000 4.5000 20.0000", "Glavno 0 Čavao 5.0000 0.0000 1.0000 15.0000",
+      "Trgovina 0 Čavao 0.0000 1.5000 2.0000 5.0000", "Trgovina 0 Žica 0.0000 1.0000 2.0000 1.0000"},
+     {"Glavno 1 1 Čavao 5.0000 0.0000 1.0000 0.0000 5.0000 PDV",
+      "Glavno 1 2 Vijak 40.0000 3.5000 4.5000 28.5714 180.0000 PDV",
+      "Trgovina 1 1 Čavao 0.0000 1.5000 2.0000 33.3333 0.0000 PDV",
+      "Trgovina 1 2 Žica 0.0000 1.0000 2.0000 100.0000 0.0000 PDV"},
+     {"Glavno 1 1 PRIMKA 1 - PRIJENOS 185.0000 185.0000 1 Prijenos iz prošle godine Prijenos",
+      "Trgovina 1 1 PRIMKA 1 - PRIJENOS 0.0000 0.0000 1 Prijenos iz prošle godine Prijenos"}},
+    {Way::MultiYear,
+     "Zadnja cijena",
+     {"Glavno 0 Vijak 40.0000 3.5000 4.5000 20.0000", "Glavno 0 Čavao 5.0000 0.0000 1.0000 15.0000",
+      "Trgovina 0 Čavao 0.0000 1.5000 2.0000 5.0000", "Trgovina 0 Žica 0.0000 3.0000 6.0000 5.0000"},
+     {"Glavno 1 1 Čavao 5.0000 0.0000 1.0000 0.0000 5.0000 PDV",
+      "Glavno 1 2 Vijak 40.0000 3.5000 4.5000 28.5714 180.0000 PDV",
+      "Trgovina 1 1 Čavao 0.0000 1.5000 2.0000 33.3333 0.0000 PDV",
+      "Trgovina 1 2 Žica 0.0000 3.0000 6.0000 100.0000 0.0000 PDV"},
+     {"Glavno 1 1 PRIMKA 1 - PRIJENOS 185.0000 185.0000 1 Prijenos iz prošle godine Prijenos",
+      "Trgovina 1 1 PRIMKA 1 - PRIJENOS 0.0000 0.0000 1 Prijenos iz prošle godine Prijenos"}},
+};
+
+const QStringList fifoLots{"Glavno 1 Vijak 10.0000 2.0000 3.0000 10.0000", "Glavno 2 Vijak 30.0000 4.0000 5.0000 20.0000",
+                           "Glavno 1 Čavao 5.0000 0.0000 1.0000 15.0000", "Trgovina 1 Čavao 0.0000 1.5000 2.0000 5.0000",
+                           "Trgovina 1 Žica 4.0000 1.0000 2.0000 5.0000", "Trgovina 2 Žica -4.0000 3.0000 6.0000 1.0000"};
+const QStringList fifoItems{"Glavno 1 1 Čavao 5.0000 0.0000 1.0000 0.0000 5.0000 PDV",
+                            "Glavno 1 2 Vijak 10.0000 2.0000 3.0000 50.0000 30.0000 PDV",
+                            "Glavno 2 1 Vijak 30.0000 4.0000 5.0000 25.0000 150.0000 PDV",
+                            "Trgovina 1 1 Čavao 0.0000 1.5000 2.0000 33.3333 0.0000 PDV",
+                            "Trgovina 1 2 Žica 4.0000 1.0000 2.0000 100.0000 8.0000 PDV",
+                            "Trgovina 2 1 Žica -4.0000 3.0000 6.0000 100.0000 -24.0000 PDV"};
+const QStringList fifoBook{"Glavno 1 1 PRIMKA 1 - PRIJENOS 35.0000 35.0000 1 Prijenos iz prošle godine Prijenos",
+                           "Glavno 2 2 PRIMKA 2 - PRIJENOS 150.0000 185.0000 2 Prijenos iz prošle godine Prijenos",
+                           "Trgovina 1 1 PRIMKA 1 - PRIJENOS 8.0000 8.0000 1 Prijenos iz prošle godine Prijenos",
+                           "Trgovina 2 2 PRIMKA 2 - PRIJENOS -24.0000 -16.0000 2 Prijenos iz prošle godine Prijenos"};
+
+TEST_F(YearEndTransfer, CarriesTheStockIntoOpeningNotesWhoseBookSumsIt)
+{
+    std::vector<StockCase> cases(std::begin(stockCases), std::end(stockCases));
+    for (Way way : {Way::NewCompany, Way::MultiYear})
+        cases.push_back({way, "FIFO", fifoLots, fifoItems, fifoBook});
+    for (const StockCase &c : cases) {
+        SCOPED_TRACE(std::string(wayName(c.way)) + ", " + c.metoda);
+        test::TempCompany old;
+        QStringList before;
+        {
+            std::unique_ptr<db::Database> db = old.openAnother();
+            fill(*db);
+            before = snapshot(*db);
+        }
+        const yearend::PrijenosUNovuGodinu p = request(old, QString::fromUtf8(c.metoda));
+        run(c.way, p);
+
+        db::Database nova(p.novaBaza);
+        EXPECT_EQ(rows(nova, lotsOfNewYear), c.lots);
+        EXPECT_EQ(rows(nova, itemsOfNewYear), c.items);
+        EXPECT_EQ(rows(nova, bookOfNewYear), c.book);
+        EXPECT_EQ(rows(nova, QStringLiteral("SELECT Vrijednost FROM Konfiguracija WHERE Naziv IN "
+                                            "('Godina koja se knjiži', 'Baza sa više godina') ORDER BY Naziv")),
+                  QStringList({c.way == Way::MultiYear ? "DA" : "NE", "2026"}));
+        EXPECT_EQ(rows(nova, QStringLiteral("SELECT TECAJ FROM VALUTE_TECAJ WHERE SIFRA = 1 AND DATUM = ?"),
+                       {datumPrijenosa}),
+                  QStringList{"1.0000"});
+        // The year before the year being posted stays where it was.
+        EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM NABAVE WHERE GODINA = 2024")),
+                  QStringList{c.way == Way::MultiYear ? "1" : "0"});
+        std::unique_ptr<db::Database> again = old.openAnother();
+        EXPECT_EQ(snapshot(*again), before);
+    }
+}
+
+// A new company holds the code lists, the partners with their codes, the
+// articles under new codes with their vehicle data and bills, and the
+// balances that do not round to 0,00; the template's rows are replaced.
+TEST_F(YearEndTransfer, NewCompanyHoldsCodeListsPartnersArticlesAndBalances)
+{
+    test::TempCompany old;
+    {
+        std::unique_ptr<db::Database> db = old.openAnother();
+        fill(*db);
+    }
+    const yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
+    yearend::PrijenosUNovuBazu(p);
+
+    db::Database nova(p.novaBaza);
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT NAZIV FROM SKLADISTA ORDER BY SIFRA")),
+              QStringList({"Glavno", "Trgovina"}));
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT P.NAZIV, N.NAZIV, C.NAZIV FROM PARTNERI P LEFT JOIN NACINI_ISPORUKE N "
+                                        "ON N.SIFRA = P.NacinIsporuke LEFT JOIN CJENICI C ON C.SIFRA = P.Cjenik "
+                                        "WHERE P.Kupac <> 0 OR P.Dobavljac <> 0 ORDER BY P.NAZIV")),
+              QStringList({"Dobavljač D  ", "Kupac A Dostava Veleprodaja", "Kupac B Dostava Veleprodaja",
+                           "Kupac C Dostava Veleprodaja", "Kupac u maloprodaji  ", "Prijenos iz prošle godine  "}));
+    // Articles in the order of their old codes, each starting unreserved.
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT A.NAZIV, G.NAZIV, A.REZERVIRANO, V.MODEL FROM ARTIKLI A "
+                                        "LEFT JOIN GRUPE_A G ON G.SIFRA = A.GRUPA_A LEFT JOIN ARTIKLI_VOZILA V "
+                                        "ON V.SIFRA = A.SIFRA ORDER BY A.SIFRA")),
+              QStringList({"Vijak Roba 0.0000 ", "Čavao Roba 0.0000 Golf", "Žica Roba 0.0000 "}));
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT A.NAZIV, D.NAZIV, S.KOLICINA FROM SASTAVNICE B "
+                                        "JOIN ARTIKLI A ON A.SIFRA = B.SIFRA_ARTIKLA JOIN STAVKE_SASTAVNICA S "
+                                        "ON S.SIFRA_SASTAVNICE = B.SIFRA_SASTAVNICE JOIN ARTIKLI D "
+                                        "ON D.SIFRA = S.SIFRA_DIJELA")),
+              QStringList{"Žica Vijak 2.0000"});
+    // 0,004 is no balance, 0,006 is; a customer owing in two warehouses
+    // opens twice; a credit opens on the other side.
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT S.NAZIV, P.NAZIV, B.GODINA, B.Opis, B.Duguje, B.\"Potražuje\" "
+                                        "FROM \"PARTNERI POCETNO STANJE\" B JOIN PARTNERI P ON P.SIFRA = B.Partner "
+                                        "JOIN SKLADISTA S ON S.SIFRA = B.Skladiste ORDER BY P.NAZIV, S.NAZIV")),
+              QStringList({"Glavno Kupac B 2026 Početno stanje 0.0060 0.0000",
+                           "Trgovina Kupac B 2026 Početno stanje 3.0000 0.0000",
+                           "Glavno Kupac C 2026 Početno stanje 0.0000 12.5000"}));
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT P.NAZIV, B.Duguje, B.\"Potražuje\" FROM \"DOBAVLJACI POCETNO STANJE\" B "
+                                        "JOIN PARTNERI P ON P.SIFRA = B.Partner")),
+              QStringList{"Dobavljač D 0.0000 7.2500"});
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM VALUTE_TECAJ")), QStringList{"1"});
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT Username FROM KORISNICI ORDER BY Username")), QStringList{"admin"});
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT AktualnaGodina FROM PODACI_FIRME")), QStringList{"2026"});
+}
+
+// What the transfer refuses before it makes anything.
+TEST_F(YearEndTransfer, RefusesWhatCannotBeCarried)
+{
+    test::TempCompany old;
+    const struct
+    {
+        const char *what;
+        std::function<void(yearend::PrijenosUNovuGodinu &)> change;
+        const char *message;
+    } cases[] = {
+        {"no name", [](auto &p) { p.novaBaza.clear(); }, "Upišite ime nove datoteke."},
+        {"the company's own name", [&](auto &p) { p.novaBaza = old.path(); },
+         "Za novu datoteku morate izabrati novo ime !"},
+        {"the same year", [](auto &p) { p.datum = QDate(staraGodina, 12, 31); },
+         "Nova i stara godina nesmiju biti iste. Pokušajte ponovno sa drugim datumom."},
+        {"an earlier year", [](auto &p) { p.datum = QDate(staraGodina - 1, 12, 31); },
+         "Prijenos se radi u godinu nakon godine koja se knjiži (2025). Pokušajte ponovno sa drugim datumom."},
+        {"no date", [](auto &p) { p.datum = QDate(); }, "Datum prijenosa nije ispravan."},
+        {"kuna into euro",
+         [](auto &p) {
+             p.staraGodina = 2022;
+             p.datum = QDate(2023, 1, 1);
+         },
+         "Godina 2022 vodi se u kunama, a godina 2023 u eurima. Prijenos iz kuna u eure (7,53450 kn = 1 EUR) još "
+         "nije moguć."},
+    };
+    for (const auto &c : cases)
+        for (Way way : {Way::NewCompany, Way::MultiYear}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + wayName(way));
+            yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+            const QString name = p.novaBaza;
+            c.change(p);
+            try {
+                run(way, p);
+                ADD_FAILURE() << "carried";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
+            }
+            EXPECT_FALSE(exists(name));
+        }
+}
+
+// A step that fails fails the whole transfer: the new company goes and
+// the old one is as it was.
+TEST_F(YearEndTransfer, FailureAtAnyStepLeavesBothAsTheyWere)
+{
+    const bool server = test::onTestServer();
+    const QString refuseBookRows
+        = server ? QStringLiteral("CREATE FUNCTION odbij() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "$$BEGIN RAISE EXCEPTION 'knjiga zatvorena'; END$$; "
+                                  "CREATE TRIGGER zatvorena BEFORE INSERT ON trgovacka_knjiga_veleprodaje "
+                                  "FOR EACH ROW EXECUTE FUNCTION odbij()")
+                 : QStringLiteral("CREATE TRIGGER zatvorena BEFORE INSERT ON TRGOVACKA_KNJIGA_VELEPRODAJE "
+                                  "BEGIN SELECT RAISE(ABORT, 'knjiga zatvorena'); END");
+    const struct
+    {
+        const char *what;
+        Way way;
+        std::function<void(db::Database &)> inject;
+        const char *cause; // what the user is told
+    } cases[] = {
+        // The note step finds no supplier of the opening notes.
+        {"no supplier of the notes", Way::NewCompany,
+         [](db::Database &db) {
+             db.exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Netko' WHERE NAZIV = 'Prijenos iz prošle godine'"));
+         },
+         "Nema partnera \"Prijenos iz prošle godine\""},
+        {"no supplier of the notes", Way::MultiYear,
+         [](db::Database &db) {
+             db.exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Netko' WHERE NAZIV = 'Prijenos iz prošle godine'"));
+         },
+         "Nema partnera \"Prijenos iz prošle godine\""},
+        // The balances cannot be read.
+        {"no supplier balances", Way::NewCompany,
+         [](db::Database &db) { db.exec(QStringLiteral("DROP VIEW \"Kartice dobavljača analitika\"")); },
+         "nema tablice"},
+        // A lot of an article that is gone cannot become an item.
+        {"a lot without its article", Way::NewCompany,
+         [](db::Database &db) { db.exec(QStringLiteral("DELETE FROM ARTIKLI WHERE NAZIV = 'Žica'")); },
+         "Zaliha artikla šifre"},
+        // The trade book refuses its rows, the last step.
+        {"the trade book closed", Way::MultiYear, [&](db::Database &db) { db.exec(refuseBookRows); },
+         "knjiga zatvorena"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + wayName(c.way));
+        test::TempCompany old;
+        QStringList before;
+        {
+            std::unique_ptr<db::Database> db = old.openAnother();
+            fill(*db);
+            c.inject(*db);
+            before = snapshot(*db);
+        }
+        const yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+        try {
+            run(c.way, p);
+            ADD_FAILURE() << "carried";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.cause))) << error.message().toStdString();
+        }
+        EXPECT_FALSE(exists(p.novaBaza));
+        if (!server) {
+            EXPECT_FALSE(QFileInfo::exists(old.dir() + QStringLiteral("/nova.det")));
+        }
+        std::unique_ptr<db::Database> again = old.openAnother();
+        EXPECT_EQ(snapshot(*again), before);
+    }
+}
+
+// The copy that keeps every year waits for the others to close the
+// company, and gives up with a message when they do not.
+TEST_F(YearEndTransfer, MultiYearCopyWaitsForOtherInstances)
+{
+    test::TempCompany old;
+    {
+        std::unique_ptr<db::Database> db = old.openAnother();
+        fill(*db);
+    }
+    yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
+    std::unique_ptr<test::HelperProcess> other;
+    std::unique_ptr<db::Database> otherConnection;
+    if (test::onTestServer()) {
+        otherConnection = old.openAnother();
+    } else {
+        other = std::make_unique<test::HelperProcess>(QStringLiteral(VELTO_COMPANY_HELPER),
+                                                      QStringList{QStringLiteral("hold"), old.path()});
+        ASSERT_EQ(other->line(), QStringLiteral("open"));
+    }
+    try {
+        yearend::PrijenosUIstojBazi(p);
+        ADD_FAILURE() << "copied while open elsewhere";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Poduzeće je otvoreno u drugom programu.")))
+            << error.message().toStdString();
+    }
+    EXPECT_FALSE(exists(p.novaBaza));
+    // Once the other lets go, the copy is made.
+    otherConnection.reset();
+    other.reset();
+    p.cekanjeMs = 20000;
+    yearend::PrijenosUIstojBazi(p);
+    db::Database nova(p.novaBaza);
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")), QStringList{"2"});
+}
+
+// The copy that keeps every year may leave out the paid invoices: an
+// invoice paid to the cent goes with its closing rows and the payment that
+// paid it alone; one open by 0,004 stays; a payment shared with an invoice
+// still open stays while its row for the paid one goes.
+TEST_F(YearEndTransfer, MultiYearCopyLeavesOutPaidInvoicesWhenAsked)
+{
+    for (const bool obrisi : {false, true}) {
+        SCOPED_TRACE(obrisi ? "paid ones deleted" : "kept");
+        test::TempCompany old;
+        {
+            std::unique_ptr<db::Database> db = old.openAnother();
+            const Old o = fill(*db);
+            const auto invoice = [&](int broj, double ukupno) {
+                db->exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") VALUES (?, 1, ?, ?)"),
+                         {o.glavno, staraGodina, broj});
+                db->exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                        "BROJ_PRIMKE, UKUPNO_) VALUES (?, 1, ?, ?, 'ART', ?, 1, ?)"),
+                         {o.glavno, staraGodina, broj, o.vijak, ukupno});
+            };
+            const auto payment = [&](double iznos) {
+                return db->insert(QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Iznos) VALUES (?, ?, ?)"),
+                                  {o.glavno, staraGodina, iznos});
+            };
+            const auto closing = [&](int broj, double iznos, qint64 uplata) {
+                db->exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Iznos, "
+                                        "\"Sifra uplate\") VALUES (?, 1, ?, ?, ?, ?)"),
+                         {o.glavno, staraGodina, broj, iznos, uplata});
+            };
+            invoice(1, 100);
+            closing(1, 100, payment(100));
+            invoice(2, 100);
+            closing(2, 99.996, payment(99.996));
+            const qint64 shared = payment(150);
+            invoice(3, 100);
+            closing(3, 100, shared);
+            invoice(4, 80);
+            closing(4, 50, shared);
+            for (const auto &[rbr, iznos, placeno] : {std::tuple{1, 40.0, 40.0}, std::tuple{2, 40.0, 10.0}}) {
+                db->exec(QStringLiteral("INSERT INTO KNJIGE_ULAZNIH_RACUNA (URA, GODINA, \"Redni broj\", "
+                                        "\"Iznos računa sa porezom\") VALUES (1, ?, ?, ?)"),
+                         {staraGodina, rbr, iznos});
+                const qint64 uplata = db->insert(
+                    QStringLiteral("INSERT INTO UPLATE_URA (Godina, Iznos) VALUES (?, ?)"), {staraGodina, placeno});
+                db->exec(QStringLiteral("INSERT INTO PLACANJA (URA, GODINA, \"Redni broj knjige UFA\", Iznos, "
+                                        "\"Sifra uplate URA\") VALUES (1, ?, ?, ?, ?)"),
+                         {staraGodina, rbr, placeno, uplata});
+            }
+        }
+        yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
+        p.obrisiPlaceneRacune = obrisi;
+        yearend::PrijenosUIstojBazi(p);
+
+        db::Database kopija(p.novaBaza);
+        const auto all = [&](const char *sql) { return rows(kopija, QString::fromUtf8(sql)); };
+        if (!obrisi) {
+            EXPECT_EQ(all("SELECT COUNT(*) FROM RACUNI"), QStringList{"4"});
+            EXPECT_EQ(all("SELECT COUNT(*) FROM UPLATE"), QStringList{"3"});
+            EXPECT_EQ(all("SELECT COUNT(*) FROM KNJIGE_ULAZNIH_RACUNA"), QStringList{"2"});
+            continue;
+        }
+        EXPECT_EQ(all("SELECT \"BROJ RACUNA\" FROM RACUNI ORDER BY 1"), QStringList({"2", "4"}));
+        EXPECT_EQ(all("SELECT \"Broj računa\", Iznos FROM NAPLATA ORDER BY 1"),
+                  QStringList({"2 99.9960", "4 50.0000"}));
+        EXPECT_EQ(all("SELECT Iznos FROM UPLATE ORDER BY 1"), QStringList({"99.9960", "150.0000"}));
+        EXPECT_EQ(all("SELECT COUNT(*) FROM STAVKE_RACUNA"), QStringList{"2"});
+        EXPECT_EQ(all("SELECT \"Redni broj\" FROM KNJIGE_ULAZNIH_RACUNA"), QStringList{"2"});
+        EXPECT_EQ(all("SELECT Iznos FROM UPLATE_URA"), QStringList{"10.0000"});
+        EXPECT_EQ(all("SELECT \"Redni broj knjige UFA\" FROM PLACANJA"), QStringList{"2"});
+        // The old company keeps them all.
+        std::unique_ptr<db::Database> again = old.openAnother();
+        EXPECT_EQ(rows(*again, QStringLiteral("SELECT COUNT(*) FROM RACUNI")), QStringList{"4"});
+    }
+}
+
+} // namespace
