@@ -6,8 +6,8 @@
 #include "firstpaint.h"
 #include "measure.h"
 
-#include "menus/basedatatable.h"
-#include "menus/basedatatablewindow.h"
+#include "masterdata/basedatatable.h"
+#include "masterdata/basedatatablewindow.h"
 #include "state/programstate.h"
 
 #include <QApplication>
@@ -42,7 +42,7 @@ struct Opened
 // The raw side: every row of the statement read.
 std::function<void()> everyRow(bench::Raw &raw, int column)
 {
-    return [&raw, sql = *menus::baseDataStatement(menus::BaseDataTable::Artikli, column)] { raw.run(sql); };
+    return [&raw, sql = *masterdata::baseDataStatement(masterdata::BaseDataTable::Artikli, column)] { raw.run(sql); };
 }
 
 void OpenArticleTableFromMenu(benchmark::State &state)
@@ -52,7 +52,7 @@ void OpenArticleTableFromMenu(benchmark::State &state)
         state,
         [&](bench::Untimed &untimed) {
             bench::openToFirstPaint(state, untimed, QStringLiteral("Form70"),
-                                    &menus::BaseDataTableWindow::openArticles);
+                                    &masterdata::BaseDataTableWindow::openArticles);
         },
         everyRow(company.raw, 0));
 }
@@ -61,7 +61,7 @@ void OpenArticleTableFromMenu(benchmark::State &state)
 void SortArticleTableByHeader(benchmark::State &state)
 {
     Opened company(state);
-    menus::BaseDataTableWindow window(menus::BaseDataTable::Artikli);
+    masterdata::BaseDataTableWindow window(masterdata::BaseDataTable::Artikli);
     window.show();
     bench::compare(
         state, [&](bench::Untimed &) { window.sortBy(4); }, everyRow(company.raw, 4));

@@ -11,7 +11,7 @@
 #include "fullyear.h"
 #include "openedcompany.h"
 
-#include "menus/purchasevaluecheck.h"
+#include "stock/engine/purchasevaluecheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,7 +38,7 @@ void CheckPurchaseValuesOfTheYear(benchmark::State &state)
     qsizetype rows = 0;
     bench::compare(
         state,
-        [&](bench::Untimed &) { rows = menus::ProvjeraNabavnihVrijednosti(opened.db, FullYear::year).size(); },
+        [&](bench::Untimed &) { rows = stock::ProvjeraNabavnihVrijednosti(opened.db, FullYear::year).size(); },
         [&] { opened.raw.run(checkStatement, { QString::number(FullYear::year) }); });
     if (rows != opened.size.articles)
         state.SkipWithError("the check did not list every article of the year");
@@ -103,17 +103,17 @@ void rawRecomputation(bench::Raw &raw, int skladiste, int artikal)
 void RepairPurchasePricesOfTheYear(benchmark::State &state)
 {
     bench::OpenedCompany opened(state, 2);
-    const QList<menus::PurchaseValueRow> rows
-        = menus::ProvjeraNabavnihVrijednosti(opened.db, FullYear::year).mid(0, repairedRows);
+    const QList<stock::PurchaseValueRow> rows
+        = stock::ProvjeraNabavnihVrijednosti(opened.db, FullYear::year).mid(0, repairedRows);
     qsizetype differing = 0;
-    for (const menus::PurchaseValueRow &row : rows)
+    for (const stock::PurchaseValueRow &row : rows)
         differing += row.nabaveNIznos != row.karticaNIznos;
     QStringList failed;
     bench::compare(
         state,
-        [&](bench::Untimed &) { failed = menus::SrediNabavneCijene(opened.db, FullYear::year, rows); },
+        [&](bench::Untimed &) { failed = stock::SrediNabavneCijene(opened.db, FullYear::year, rows); },
         [&] {
-            for (const menus::PurchaseValueRow &row : rows)
+            for (const stock::PurchaseValueRow &row : rows)
                 if (row.nabaveNIznos != row.karticaNIznos)
                     rawRecomputation(opened.raw, row.skladiste, row.artikal);
         });

@@ -1,5 +1,6 @@
 #include "app/companyroad.h"
 
+#include "admin/administrationwindow.h"
 #include "admin/companydatadialog.h"
 #include "admin/databasemaintenancedialog.h"
 #include "admin/planner.h"
@@ -32,15 +33,16 @@
 #include "kit/serverlogon.h"
 #include "kit/statustext.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
-#include "menus/administrationwindow.h"
 #include "menus/menudispatch.h"
 #include "pos/messageserver.h"
 #include "pos/receiptpaymentdialog.h"
+#include "sales/invoices/laterlevelling.h"
 #include "sales/posting/invoicepayment.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "state/settingsreading.h"
+#include "stock/stocktaking/purchasevaluecheckwindow.h"
 #include "yearend/yearendtransfer.h"
 
 #include <QAction>
@@ -182,7 +184,10 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
     menus::poveziIzbornik([this](const QString &name, int index) { return m_window.menuAction(name, index); },
                           this);
     connect(&window, &VeltoMain::plannerRequested, this, [] { admin::OtvoriPlaner(); });
-    connect(&window, &VeltoMain::administrationRequested, this, &menus::AdministrationWindow::showAdministration);
+    connect(&window, &VeltoMain::administrationRequested, this, [] {
+        admin::AdministrationWindow::showAdministration(
+            { &stock::PurchaseValueCheckWindow::showCheck, &sales::NaknadneIzmjeneCijena });
+    });
     connect(&window, &VeltoMain::companyDataRequested, this, [this] {
         kit::setStatusText(QStringLiteral(" Podaci o poduzeću"));
         admin::CompanyDataDialog(&m_window).exec();

@@ -1,6 +1,7 @@
 #include "menus/menudispatch.h"
 
 #include "admin/employeelistwindow.h"
+#include "admin/letterlistwindow.h"
 #include "admin/letters.h"
 #include "admin/worddocumentswindow.h"
 #include "books/cashbookwindow.h"
@@ -16,6 +17,7 @@
 #include "ledgers/outgoinginvoicepaymentswindow.h"
 #include "ledgers/ownconsumptionpaymentswindow.h"
 #include "ledgers/partnercardswindow.h"
+#include "masterdata/basedatatablewindow.h"
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
 #include "masterdata/deliverymethodlistwindow.h"
@@ -23,8 +25,6 @@
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
-#include "menus/basedatatablewindow.h"
-#include "menus/letterlistwindow.h"
 #include "menus/menureportproducers.h"
 #include "pos/tillopening.h"
 #include "production/billwindow.h"
@@ -168,10 +168,10 @@ const Opener openers[] = {
     {"Pregledi_meduskladisnice", &stock::TransferListWindow::showList},
     {"Knjizenje_inventura", &stock::StocktakingWindow::ZapocniInventuru},
     {"Pregledi_inventure", &stock::PostedStocktakingsWindow::showList},
-    {"Partneri_tablica", &BaseDataTableWindow::openPartners},
-    {"Artikli_tablica", &BaseDataTableWindow::openArticles},
+    {"Partneri_tablica", &masterdata::BaseDataTableWindow::openPartners},
+    {"Artikli_tablica", &masterdata::BaseDataTableWindow::openArticles},
     {"Dopis", &admin::ZapocniDopis},
-    {"Pregledi_dopisi", &LetterListWindow::showList},
+    {"Pregledi_dopisi", &admin::LetterListWindow::showList},
     {"Word_dokumenti", &admin::WordDocumentsWindow::showWindow},
 };
 

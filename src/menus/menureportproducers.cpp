@@ -1,31 +1,13 @@
 #include "menus/menureportproducers.h"
 
 #include "books/bookreports.h"
-#include "menus/declarationsmenu.h"
-#include "menus/pricelistdialog.h"
 #include "pos/tillreportproducers.h"
 #include "reports/catalogue/bookproducers.h"
 #include "reports/catalogue/printproducers.h"
-#include "reports/catalogue/reportproducers.h"
+#include "reports/shelf/shelfreportproducers.h"
 #include "stock/articles/articlereportproducers.h"
 
 namespace velto::menus {
-
-namespace {
-
-void registerMenuReportProducers()
-{
-    reports::registerReportProducer(QStringLiteral("cjenik_artikala"), [](const reports::ReportRun &) {
-        PriceListDialog::showDialog();
-        return true;
-    });
-    reports::registerReportProducer(QStringLiteral("ispis_deklaracija"), [](const reports::ReportRun &) {
-        DeclarationsMenu::showMenu();
-        return true;
-    });
-}
-
-} // namespace
 
 void registerReportProducers()
 {
@@ -35,7 +17,7 @@ void registerReportProducers()
         stock::registerArticleReportProducers();
         pos::registerTillReportProducers();
         books::registerBookReportProducers();
-        registerMenuReportProducers();
+        reports::registerShelfReportProducers();
         return true;
     }();
     Q_UNUSED(registered);

@@ -4,9 +4,8 @@
 // once before the menu items are bound to it.
 namespace velto::menus {
 
-// Registers them the first time only: the menus' own ("cjenik_artikala",
-// the price list dialog; "ispis_deklaracija", the declarations menu) and
-// those of the reports, the till and the articles.
+// Registers them the first time only: those of the reports, the books,
+// the articles, the till and the shelf's prints.
 void registerReportProducers();
 
 } // namespace velto::menus

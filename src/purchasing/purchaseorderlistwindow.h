@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace velto::purchasing {
 // use; "Prihvati" opens it for change in a window of its own, "Izbriši"
 // deletes it with its lines after a question, and "Nova" starts a new order
 // with its lines and supplier.
-class PurchaseOrderListWindow : public stock::PostedNumberChooser
+class PurchaseOrderListWindow : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

@@ -7,10 +7,10 @@
 #include "masterdata/newpartnerdialog.h"
 #include "masterdata/partnerlistwindow.h"
 #include "masterdata/pricelistwindow.h"
-#include "menus/pricelistdialog.h"
 #include "purchasing/headercostsdialog.h"
 #include "purchasing/receivingitemdialog.h"
 #include "purchasing/receivingnotewindow.h"
+#include "reports/shelf/pricelistdialog.h"
 #include "sales/lines/articlelinedialog.h"
 #include "sales/lines/servicelinedialog.h"
 #include "sales/posting/salesheaderdialog.h"
@@ -93,7 +93,7 @@ TEST(FieldButtons, TabFromTheFieldReachesItsDotsAndEnterPassesThemBy)
         { "Form2", [] { return new masterdata::NewPartnerDialog; }, { { "DBCombo1", "Command3" } } },
         { "Form126", [] { return new masterdata::PriceListWindow; }, { { "DBComboCjenik", "CommandCjenik" } } },
         { "Form119", [] { return new masterdata::NewContactDialog(1); }, { { "DBCombo1", "Command3" } } },
-        { "Form99", [] { return new menus::PriceListDialog; },
+        { "Form99", [] { return new reports::PriceListDialog; },
             { { "DBCombo1", "Command2" }, { "DBCombo2", "Command3" } } },
         { "Form3", [] { return new stock::ArticleListWindow; },
             { { "DBCombo1", "Command4" }, { "DBCombo3", "Command5" }, { "DBCombo4", "Command7" } } },

@@ -5,11 +5,11 @@
 #include "app/endprogram.h"
 #include "app/installation.h"
 #include "app/veltomain.h"
-#include "menus/pricechangelabelpicker.h"
 #include "newcompanysteps.h"
 #include "pos/messageserver.h"
 #include "pos/tillwindow.h"
 #include "reports/running/reportcontrol.h"
+#include "reports/shelf/pricechangelabelpicker.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<pos::TillWindow *>(w) || qobject_cast<menus::PriceChangeLabelPicker *>(w))
+            if (qobject_cast<pos::TillWindow *>(w) || qobject_cast<reports::PriceChangeLabelPicker *>(w))
                 w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         pos::ZaustaviPrijemPoruka();

@@ -8,7 +8,6 @@
 #include "db/database.h"
 #include "kit/boundgrid.h"
 #include "kit/documentwindow.h"
-#include "menus/pricechangelabelpicker.h"
 #include "newshop.h"
 #include "pos/messageserver.h"
 #include "pos/receiptsumming.h"
@@ -16,6 +15,7 @@
 #include "reports/limits/reportperioddialog.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/reportpreviewwindow.h"
+#include "reports/shelf/pricechangelabelpicker.h"
 #include "sales/lines/articlelinedialog.h"
 #include "sales/posting/salesheaderdialog.h"
 #include "sales/salesdocumentwindow.h"
@@ -219,9 +219,9 @@ protected:
             test::keyOn(menu, test::child<QPushButton>(menu, QStringLiteral("Command5")), Qt::Key_Space);
         });
         window->menuAction(QStringLiteral("Ispis_deklaracija1"))->trigger();
-        menus::PriceChangeLabelPicker *picker = nullptr;
+        reports::PriceChangeLabelPicker *picker = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *shown = qobject_cast<menus::PriceChangeLabelPicker *>(w); shown && shown->isVisible())
+            if (auto *shown = qobject_cast<reports::PriceChangeLabelPicker *>(w); shown && shown->isVisible())
                 picker = shown;
         if (!picker) {
             ADD_FAILURE() << "no picker";

@@ -5,6 +5,7 @@
 // also inside the main window's area, which needs no scroll bar for it),
 // shows its caption whole, and needs no scrolling within its window.
 #include "admin/additionaltextswindow.h"
+#include "admin/administrationwindow.h"
 #include "admin/companydatadialog.h"
 #include "admin/configurationwindow.h"
 #include "admin/databasemaintenancedialog.h"
@@ -47,13 +48,6 @@
 #include "masterdata/tableeditordialog.h"
 #include "masterdata/taxgrouplistwindow.h"
 #include "masterdata/warehouselistwindow.h"
-#include "menus/administrationwindow.h"
-#include "menus/declarationsmenu.h"
-#include "menus/labelentrydialog.h"
-#include "menus/pricechangelabelpicker.h"
-#include "menus/pricelistdialog.h"
-#include "menus/purchasevaluecheck.h"
-#include "menus/receivingnotelabelpicker.h"
 #include "pos/controltapedialog.h"
 #include "pos/controltapeview.h"
 #include "pos/receiptpaymentdialog.h"
@@ -79,6 +73,11 @@
 #include "reports/running/recordsetviewer.h"
 #include "reports/running/reportpreviewwindow.h"
 #include "reports/running/reportviewerwindow.h"
+#include "reports/shelf/declarationsmenu.h"
+#include "reports/shelf/labelentrydialog.h"
+#include "reports/shelf/pricechangelabelpicker.h"
+#include "reports/shelf/pricelistdialog.h"
+#include "reports/shelf/receivingnotelabelpicker.h"
 #include "sales/deliverynotes/deliverynoteinvoicingdialog.h"
 #include "sales/deliverynotes/deliverynotepicker.h"
 #include "sales/itemisations/itemisationwindow.h"
@@ -120,6 +119,7 @@
 #include "stock/stocktaking/lotremovallistwindow.h"
 #include "stock/stocktaking/lotremovals.h"
 #include "stock/stocktaking/postedstocktakingswindow.h"
+#include "stock/stocktaking/purchasevaluecheckwindow.h"
 #include "stock/stocktaking/stocktakinglinedialog.h"
 #include "stock/stocktaking/stocktakingwindow.h"
 #include "stock/stocktaking/writeoffwindow.h"
@@ -279,8 +279,8 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form163", [] { return new masterdata::CardTypeListWindow; }},
         {"Form166", [] { return new admin::EmployeeListWindow; }},
         {"Form167", [] { return new admin::NewEmployeeDialog; }},
-        {"Form161", [] { return new menus::AdministrationWindow; }},
-        {"Form131", [] { return new menus::PurchaseValueCheckWindow; }},
+        {"Form161", [] { return new admin::AdministrationWindow({}); }},
+        {"Form131", [] { return new stock::PurchaseValueCheckWindow; }},
         {"Form164", [] { return new masterdata::NewCardTypeDialog; }},
         {"Form199", [] { return new masterdata::PaymentMethodsDialog; }},
         {"Form126", [] { return new masterdata::PriceListWindow; }},
@@ -435,11 +435,11 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"RecordsetViewer",
          [] { return new reports::RecordsetViewer(reports::Recordset{QStringList{"Skladiste", "Broj"}, {}}); }},
         {"Form112", [] { return new reports::DocumentBrowserWindow(QStringLiteral("Primke")); }},
-        {"Form99", [] { return new menus::PriceListDialog; }},
-        {"Form182", [] { return new menus::DeclarationsMenu; }},
-        {"Form100", [] { return new menus::ReceivingNoteLabelPicker(menus::LabelKind::BarcodeLabels); }},
-        {"Form101", [] { return new menus::PriceChangeLabelPicker(menus::LabelKind::BarcodeLabels); }},
-        {"Form113", [] { return new menus::LabelEntryDialog; }},
+        {"Form99", [] { return new reports::PriceListDialog; }},
+        {"Form182", [] { return new reports::DeclarationsMenu; }},
+        {"Form100", [] { return new reports::ReceivingNoteLabelPicker(reports::LabelKind::BarcodeLabels); }},
+        {"Form101", [] { return new reports::PriceChangeLabelPicker(reports::LabelKind::BarcodeLabels); }},
+        {"Form113", [] { return new reports::LabelEntryDialog; }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.form);

@@ -1,13 +1,16 @@
 // The areas of src/ stand in the order of the README's table, from the
 // database up, and an area includes only areas beneath it. A new area is
 // added to the table, in its place, before its first include is accepted.
+// No two areas hold sources of one name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +82,33 @@ std::vector<std::string> wrongIncludes(const fs::path &root)
     return wrong;
 }
 
+// Every name of a source that two or more areas hold, as "name: area,
+// area", but each program's main.cpp.
+std::vector<std::string> namesInTwoAreas(const fs::path &root)
+{
+    const std::vector<std::string> areas = areaOrder(root / "README.md");
+    const fs::path src = root / "src";
+    std::map<std::string, std::set<std::string>> holders;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        const std::string folder = fs::relative(entry.path().parent_path(), src).generic_string();
+        const std::optional<std::size_t> area = areaOf(areas, folder);
+        holders[entry.path().filename().string()].insert(area ? areas[*area] : folder);
+    }
+    std::vector<std::string> doubled;
+    for (const auto &[name, held] : holders) {
+        if (held.size() < 2 || name == "main.cpp")
+            continue;
+        std::string line = name + ":";
+        for (const std::string &area : held)
+            line += ' ' + area;
+        doubled.push_back(line);
+    }
+    return doubled;
+}
+
 std::string joined(const std::vector<std::string> &lines)
 {
     std::ostringstream out;
@@ -92,6 +122,11 @@ TEST(IncludeOrder, EveryAreaIncludesOnlyAreasBeneathIt)
     const fs::path root(VELTO_SOURCE_DIR);
     ASSERT_GT(areaOrder(root / "README.md").size(), 10u) << "the README's layout table was not found";
     EXPECT_EQ(joined(wrongIncludes(root)), "");
+}
+
+TEST(SourceNames, NoTwoAreasHoldASourceOfOneName)
+{
+    EXPECT_EQ(joined(namesInTwoAreas(fs::path(VELTO_SOURCE_DIR))), "");
 }
 
 // A small tree of three areas, its README and a few includes.
@@ -148,6 +183,22 @@ TEST_F(IncludeOrderFixture, FindsWhatRunsUpwardOrOutsideTheTable)
         EXPECT_EQ(joined(wrongIncludes(root)), c.reported) << c.file;
         fs::remove(root / c.file);
     }
+}
+
+TEST_F(IncludeOrderFixture, FindsANameThatTwoAreasHold)
+{
+    EXPECT_EQ(joined(namesInTwoAreas(root)), "");
+
+    // A name is told with every area that holds it; every program keeps
+    // its main.cpp.
+    write("src/sales/invoices/articleline.h", "#pragma once\n");
+    write("src/stock/engine/lines/articleline.h", "#pragma once\n");
+    write("src/db/main.cpp", "int main() {}\n");
+    write("src/sales/main.cpp", "int main() {}\n");
+    write("src/stock/transfers/list.cpp", "\n");
+    EXPECT_EQ(joined(namesInTwoAreas(root)),
+        "articleline.h: sales sales/invoices stock/engine\n"
+        "list.cpp: sales/invoices stock/transfers\n");
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 #include "menuitems.h"
 
+#include "admin/letterlistwindow.h"
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "kit/pagedrows.h"
 #include "kit/statustext.h"
-#include "menus/letterlistwindow.h"
-#include "menus/receivingnotelabelpicker.h"
 #include "production/workorderlistwindow.h"
 #include "purchasing/purchaseorderlistwindow.h"
 #include "purchasing/receivingnotelistwindow.h"
+#include "reports/shelf/receivingnotelabelpicker.h"
 #include "sales/deliverynotes/deliverynotelistwindow.h"
 #include "sales/itemisations/itemisationlistwindow.h"
 #include "sales/offers/offerpickerwindow.h"
@@ -52,7 +52,7 @@ struct NumberList
     const char *table;
     const char *number;
     bool byBook;
-    std::function<stock::PostedNumberChooser *()> open;
+    std::function<reports::PostedNumberChooser *()> open;
 };
 
 const QList<NumberList> &numberLists()
@@ -71,7 +71,7 @@ const QList<NumberList> &numberLists()
             [] { return new sales::ReservationListWindow; } },
         { "primke", "PRIMKE", "\"BROJ PRIMKE\"", false, [] { return new purchasing::ReceivingNoteListWindow; } },
         { "primke deklaracija", "PRIMKE", "\"BROJ PRIMKE\"", false,
-            [] { return new menus::ReceivingNoteLabelPicker(menus::LabelKind::Declarations); } },
+            [] { return new reports::ReceivingNoteLabelPicker(reports::LabelKind::Declarations); } },
         { "narudžbenice", "NARUDZBENICE", "BROJ_NARUDZBENICE", false,
             [] { return new purchasing::PurchaseOrderListWindow; } },
         { "radni nalozi", "RADNI_NALOZI", "BROJ_RADNOG_NALOGA", false,
@@ -94,7 +94,7 @@ const QList<NumberList> &numberLists()
         { "inventure", "INVENTURE", "BROJ_INVENTURE", false, [] { return new stock::PostedStocktakingsWindow; } },
         { "izmjene cijena", "IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA", false,
             [] { return new stock::PostedPriceChangesDialog; } },
-        { "dopisi", "DOPISI", "BROJ_DOPISA", false, [] { return new menus::LetterListWindow; } },
+        { "dopisi", "DOPISI", "BROJ_DOPISA", false, [] { return new admin::LetterListWindow; } },
     };
     return lists;
 }
@@ -151,7 +151,7 @@ protected:
         return shown;
     }
 
-    static QStringList listed(const stock::PostedNumberChooser &window)
+    static QStringList listed(const reports::PostedNumberChooser &window)
     {
         QStringList shown;
         for (int row = 0; row < window.numberList->count(); ++row)
@@ -160,7 +160,7 @@ protected:
     }
 
     // The list scrolled to its end, as the user drags it there.
-    static void scrollToEnd(stock::PostedNumberChooser &window)
+    static void scrollToEnd(reports::PostedNumberChooser &window)
     {
         QApplication::processEvents();
         QScrollBar *bar = window.numberList->verticalScrollBar();
@@ -169,7 +169,7 @@ protected:
         QApplication::processEvents();
     }
 
-    static bool showsDate(const stock::PostedNumberChooser &window)
+    static bool showsDate(const reports::PostedNumberChooser &window)
     {
         for (const QLabel *label : window.findChildren<QLabel *>())
             if (label->text() == datum)
@@ -188,7 +188,7 @@ TEST_F(BusyNumberLists, ShowTheirNumbersAPageAtATime)
     constexpr int page = kit::PagedRows::pageSize;
     for (const NumberList &list : numberLists()) {
         SCOPED_TRACE(list.name);
-        const std::unique_ptr<stock::PostedNumberChooser> window(list.open());
+        const std::unique_ptr<reports::PostedNumberChooser> window(list.open());
         window->show();
         EXPECT_EQ(listed(*window), numbers(first, first + page - 1));
         scrollToEnd(*window);
@@ -209,7 +209,7 @@ TEST_F(BusyNumberLists, EveryPageReadsAlongTheTablesKey)
 {
     for (const NumberList &list : numberLists()) {
         SCOPED_TRACE(list.name);
-        const std::unique_ptr<stock::PostedNumberChooser> window(list.open());
+        const std::unique_ptr<reports::PostedNumberChooser> window(list.open());
         const kit::PagedRows *pages = window->findChild<kit::PagedRows *>();
         ASSERT_TRUE(pages);
         ASSERT_EQ(pages->list().table, QLatin1String(list.table));
@@ -282,7 +282,7 @@ TEST_F(BusyNumberLists, EveryBrowseItemListsTheWarehousesAndYearsDocuments)
         QStringList firstPage;
         whenModalShown([&](QWidget *dialog) {
             shown = dialog->objectName();
-            if (auto *list = qobject_cast<stock::PostedNumberChooser *>(dialog))
+            if (auto *list = qobject_cast<reports::PostedNumberChooser *>(dialog))
                 firstPage = listed(*list);
             dialog->close();
         });

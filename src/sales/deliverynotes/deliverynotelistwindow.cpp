@@ -26,7 +26,7 @@
 namespace velto::sales {
 
 DeliveryNoteListWindow::DeliveryNoteListWindow(QWidget *parent)
-    : stock::PostedNumberChooser(
+    : reports::PostedNumberChooser(
         parent, "Form153", QStringLiteral("Otpremnice"), QStringLiteral("Izaberite otpremnicu"))
     , dateLabel(kit::label(this, "Label3", ""))
     , customerLabel(kit::label(this, "Label4", ""))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ namespace velto::sales {
 // the others as a table; "Računi" turns the open notes into invoices.
 // Modal over the main window; it closes when another window takes the
 // activation.
-class DeliveryNoteListWindow : public stock::PostedNumberChooser
+class DeliveryNoteListWindow : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

@@ -34,7 +34,7 @@
 namespace velto::sales {
 
 InvoiceListWindow::InvoiceListWindow(QWidget *parent)
-    : stock::PostedNumberChooser(parent, "Form25", QStringLiteral("Izbor računa"), QStringLiteral("Izaberite račun"),
+    : reports::PostedNumberChooser(parent, "Form25", QStringLiteral("Izbor računa"), QStringLiteral("Izaberite račun"),
         // The list ends above " detaljno".
         { 0.17, 0.71 })
     , bookCombo(kit::boundCombo(this, "DBCombo1", "Izaberite knjigu izlaznih računa"))

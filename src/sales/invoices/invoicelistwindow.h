@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/salesdocument.h"
+#include "reports/browser/postednumberchooser.h"
 #include "sales/invoices/choseninvoice.h"
-#include "stock/documents/postednumberchooser.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ namespace velto::sales {
 // sales condition beside the list, and the commands on it. It is modal
 // over the main window and closes when another window of the program
 // takes the activation.
-class InvoiceListWindow : public stock::PostedNumberChooser
+class InvoiceListWindow : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

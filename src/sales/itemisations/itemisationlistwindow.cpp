@@ -35,7 +35,7 @@ QString noSuchItemisation(const QString &typed)
 } // namespace
 
 ItemisationListWindow::ItemisationListWindow(QWidget *parent)
-    : stock::PostedNumberChooser(
+    : reports::PostedNumberChooser(
         parent, "Form87", QStringLiteral("Izbor specifikacije"), QStringLiteral("Izaberite specifikaciju"))
     , dateLabel(kit::label(this, "Label3", ""))
     , invoiceLabel(kit::label(this, "Label4", ""))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ namespace velto::sales {
 // typed date and "Izbriši" deletes it as if it had never been posted,
 // the last two only for one that is not cancelled. Modal over the main
 // window; it closes when another window takes the activation.
-class ItemisationListWindow : public stock::PostedNumberChooser
+class ItemisationListWindow : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

@@ -130,7 +130,7 @@ void showPicker(core::SalesDocument vrsta, const QString &statusText)
 } // namespace
 
 OfferPickerWindow::OfferPickerWindow(core::SalesDocument vrsta, QWidget *parent)
-    : stock::PostedNumberChooser(parent, jePonuda(vrsta) ? "Form41" : "Form179",
+    : reports::PostedNumberChooser(parent, jePonuda(vrsta) ? "Form41" : "Form179",
         QString::fromUtf8(words(vrsta).caption), QString::fromUtf8(words(vrsta).listTip))
     , bookCombo(kit::boundCombo(this, "DBCombo1", "Izaberite knjigu IRA u koju želite knjižiti ovaj račun"))
     , dateLabel(kit::label(this, "Label3", ""))

@@ -2,7 +2,7 @@
 
 #include "core/itemgridbinding.h"
 #include "core/salesdocument.h"
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 #include <memory>
 
@@ -25,7 +25,7 @@ namespace velto::sales {
 // shown with the others as a table, or turned into a new invoice. Modal
 // over the main window; it closes when another window takes the
 // activation.
-class OfferPickerWindow : public stock::PostedNumberChooser
+class OfferPickerWindow : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 class QLabel;
 
@@ -11,7 +11,7 @@ namespace velto::sales {
 // condition, "Prihvati" (the reservation opens for correction in a window
 // of its own and the list closes) and "Izbriši" (the reservation is
 // deleted after a question and its quantities are no longer reserved).
-class ReservationListWindow : public stock::PostedNumberChooser
+class ReservationListWindow : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

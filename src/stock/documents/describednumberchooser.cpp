@@ -15,7 +15,7 @@
 namespace velto::stock {
 
 DescribedNumberView::DescribedNumberView(QWidget *parent, const char *objectName, const QString &caption,
-    const QString &listTip, const ChooserShape &shape, const char *partnerCaption)
+    const QString &listTip, const reports::ChooserShape &shape, const char *partnerCaption)
     : PostedNumberChooser(parent, objectName, caption, listTip, shape)
     , dateLabel(kit::label(this, "Label3", ""))
     , partnerLabel(partnerCaption ? kit::label(this, "Label4", "") : nullptr)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 #include <QDate>
 #include <QString>
@@ -12,7 +12,7 @@ namespace velto::stock {
 // A posted-number chooser of documents that carry a date and a
 // description, and for some kinds a partner: shown beside the list for the
 // chosen number.
-class DescribedNumberView : public PostedNumberChooser
+class DescribedNumberView : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ protected:
     // A partner caption ("Dobavljač :") shows the partner between the date
     // and the description.
     DescribedNumberView(QWidget *parent, const char *objectName, const QString &caption, const QString &listTip,
-        const ChooserShape &shape = {}, const char *partnerCaption = nullptr);
+        const reports::ChooserShape &shape = {}, const char *partnerCaption = nullptr);
 
     struct Described
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ namespace velto::stock {
 // "Izbor primke": the posted receiving notes of the working warehouse and
 // year, with the chosen note's date, supplier and supplier's document
 // beside the list. What "Prihvati" does is the picker's own.
-class ReceivingNoteChooser : public PostedNumberChooser
+class ReceivingNoteChooser : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

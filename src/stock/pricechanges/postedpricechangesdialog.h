@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ namespace velto::stock {
 // opens), the date of the one whose number is typed, "Prihvati" that opens
 // it in a window of its own and "Izbriši" that deletes it under its
 // guards.
-class PostedPriceChangesDialog : public PostedNumberChooser
+class PostedPriceChangesDialog : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 class QLabel;
 
@@ -10,7 +10,7 @@ namespace velto::stock {
 // warehouse and year by number, with the chosen one's date. "Prihvati"
 // opens it in a stock-taking window of its own; "Izbriši" deletes it with
 // the lots given back.
-class PostedStocktakingsWindow : public PostedNumberChooser
+class PostedStocktakingsWindow : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stock/documents/postednumberchooser.h"
+#include "reports/browser/postednumberchooser.h"
 
 class QLabel;
 
@@ -10,7 +10,7 @@ namespace velto::stock {
 // and year by number, the chosen one's date and target warehouse; it opens
 // the chosen transfer for correction, cancels it, or shows all of them as
 // a table in the document browser.
-class TransferListWindow : public PostedNumberChooser
+class TransferListWindow : public reports::PostedNumberChooser
 {
     Q_OBJECT
 public:

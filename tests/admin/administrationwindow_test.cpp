@@ -1,0 +1,128 @@
+#include "admin/administrationwindow.h"
+#include "db/error.h"
+#include "kit/boundgrid.h"
+#include "state/programstate.h"
+#include "support/gui.h"
+#include "support/tempcompany.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+class Administracija : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state().PutanjaBaze = company.path();
+        state().Korisnik = admin::administratorName;
+    }
+    void TearDown() override { state().Korisnik.clear(); }
+
+    int partners() { return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(); }
+
+    test::TempCompany company;
+};
+
+const QString insertPartner = QStringLiteral("INSERT INTO PARTNERI (SIFRA, NAZIV) VALUES (70, 'Ručno d.o.o.')");
+
+TEST_F(Administracija, OnlyTheAdministratorRunsStatementsTypedByHand)
+{
+    const int before = partners();
+    for (const QString &korisnik : {QStringLiteral("ana"), QStringLiteral("Admin"), QString()}) {
+        SCOPED_TRACE(korisnik.toStdString());
+        try {
+            admin::IzvrsiSlobodniSql(company.db(), korisnik, insertPartner);
+            ADD_FAILURE() << "ran for another user";
+        } catch (const Error &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Slobodni SQL smije izvršavati samo korisnik admin."));
+        }
+        EXPECT_EQ(partners(), before);
+    }
+    admin::IzvrsiSlobodniSql(company.db(), admin::administratorName, insertPartner);
+    EXPECT_EQ(partners(), before + 1);
+}
+
+TEST_F(Administracija, TheWindowReportsEachStatementAndShowsTheQuerysRows)
+{
+    const int before = partners();
+    admin::AdministrationWindow window({});
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Administracija"));
+
+    const struct
+    {
+        const char *why;
+        QString user;
+        QString sql;
+        int added;
+        QString message; // beginning of the message shown
+    } cases[] = {
+        {"another user", QStringLiteral("ana"), insertPartner, 0,
+         QStringLiteral("Velto|Slobodni SQL smije izvršavati samo korisnik admin.")},
+        {"refused by the engine", admin::administratorName, QStringLiteral("INSERT INTO NEPOSTOJECA VALUES (1)"), 0, QString()},
+        {"an empty statement", admin::administratorName, QString(), 0, QString()},
+        {"the administrator", admin::administratorName, insertPartner, 1, QStringLiteral("Velto|SQL izvršen uspješno.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        state().Korisnik = c.user;
+        window.statementEdit->setPlainText(c.sql);
+        QString message;
+        test::answerMessage(QStringLiteral("U redu"), &message);
+        window.executeButton->click();
+        if (!c.message.isEmpty())
+            EXPECT_EQ(message, c.message);
+        else
+            EXPECT_FALSE(message.isEmpty());
+        EXPECT_EQ(partners(), before + c.added);
+    }
+
+    window.queryEdit->setPlainText(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = 70"));
+    window.queryButton->click();
+    ASSERT_EQ(window.grid->model()->rowCount(), 1);
+    EXPECT_EQ(window.grid->model()->index(0, 0).data().toString(), QStringLiteral("Ručno d.o.o."));
+}
+
+// "Provjera" and "Naknadne izmjene cijena" start what the program gives the
+// window: the check over it, the levelling on the working warehouse and
+// year, a partner gone told as "STOP"; a refusal of the levelling is shown.
+TEST_F(Administracija, TheButtonsStartWhatTheProgramGivesTheWindow)
+{
+    state().SifraSkladista = 3;
+    state().GodinaKnjizenja = 2025;
+    QWidget *checkedOver = nullptr;
+    QList<int> levelled; // warehouse, year of each levelling
+    bool refuse = false;
+    admin::AdministrationWindow window({
+        [&](QWidget *parent) { checkedOver = parent; },
+        [&](db::Database &, int skladiste, int godina, const std::function<void(int, int)> &bezPartnera) {
+            levelled << skladiste << godina;
+            if (refuse)
+                throw Error(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"));
+            bezPartnera(1, 12);
+        },
+    });
+    window.show();
+
+    window.checkButton->click();
+    EXPECT_EQ(checkedOver, &window);
+
+    QString told;
+    test::answerMessage(QStringLiteral("U redu"), &told);
+    window.levellingButton->click();
+    EXPECT_EQ(told, QStringLiteral("Velto|STOP"));
+
+    refuse = true;
+    test::answerMessage(QStringLiteral("U redu"), &told);
+    window.levellingButton->click();
+    EXPECT_TRUE(told.contains(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"))) << told.toStdString();
+    EXPECT_EQ(levelled, (QList<int>{3, 2025, 3, 2025}));
+}
+
+} // namespace
