@@ -42,7 +42,7 @@ void invoiceState(const QString &company)
 {
     ProgramState &s = state();
     s = ProgramState();
-    s.PutanjaBaze = company;
+    s.PutanjaBaze = db::CompanyLocation::fromText(company);
     s.Korisnik = QStringLiteral("admin");
     s.SifraSkladista = 1;
     s.SifraSkladistaZaliha = 1;

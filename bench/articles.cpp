@@ -62,7 +62,7 @@ Company &company(int articles)
         c = std::make_unique<Company>(articles);
     ProgramState &s = state();
     s = ProgramState();
-    s.PutanjaBaze = c->files.path();
+    s.PutanjaBaze = db::CompanyLocation::fromText(c->files.path());
     s.SifraSkladista = 1;
     s.GodinaKnjizenja = 2026;
     s.VidljiveNabavneCijene = true;

@@ -27,7 +27,7 @@ struct Opened
     {
         ProgramState &s = velto::state();
         s = ProgramState();
-        s.PutanjaBaze = path;
+        s.PutanjaBaze = db::CompanyLocation::fromText(path);
         s.Korisnik = QStringLiteral("admin");
         s.SifraSkladista = 1;
         s.GodinaKnjizenja = 2026;

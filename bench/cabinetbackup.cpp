@@ -46,8 +46,8 @@ void BackUpCompanyIntoCabinet(benchmark::State &state)
     const QString archive = out.filePath(QStringLiteral("kopija.cab"));
     const QString copy = out.filePath(QStringLiteral("firma.mdb"));
     bench::compareWholeRuns(state,
-        { [&] { admin::KopijaBazeUArhivu(company.path(), archive); }, [&] { QFile::remove(archive); },
-            [&] { return rawBackup(company.path(), copy, archive); },
+        { [&] { admin::KopijaBazeUArhivu(db::CompanyLocation::fromText(company.path()), archive); },
+            [&] { QFile::remove(archive); }, [&] { return rawBackup(company.path(), copy, archive); },
             [&] {
                 QFile::remove(copy);
                 QFile::remove(archive);

@@ -206,7 +206,8 @@ QString serverCompany(Size size)
     const QString prefix = QStringLiteral("velto_bench_%1_").arg(QCoreApplication::applicationPid());
     auto it = companies.moved.find(entry);
     if (it == companies.moved.end()) {
-        const std::optional<db::ServerAddress> server = db::parseServerAddress(qEnvironmentVariable("VELTO_TEST_SERVER"));
+        const std::optional<db::ServerAddress> server
+            = db::CompanyLocation::fromText(qEnvironmentVariable("VELTO_TEST_SERVER")).serverAddress();
         if (!server)
             throw std::runtime_error("VELTO_TEST_SERVER names no server");
         const db::ServerAddress address

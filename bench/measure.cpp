@@ -2,6 +2,7 @@
 
 #include "company.h"
 
+#include "db/companylocation.h"
 #include "db/serveraddress.h"
 #include "db/serverdialect.h"
 #include "db/statementvalues.h"
@@ -40,7 +41,7 @@ double threadSeconds()
 
 Raw::Raw(const QString &path)
 {
-    if (const std::optional<db::ServerAddress> server = db::parseServerAddress(path)) {
+    if (const std::optional<db::ServerAddress> server = db::CompanyLocation::fromText(path).serverAddress()) {
         const QByteArray port = QByteArray::number(server->port), host = server->host.toUtf8(),
                          name = server->database.toUtf8(), user = server->user.toUtf8(),
                          password = db::serverPassword(*server).toUtf8();

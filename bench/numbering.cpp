@@ -4,8 +4,8 @@
 // round trips to a server cost per document.
 
 #include "core/numbering.h"
+#include "db/companylocation.h"
 #include "db/database.h"
-#include "db/serveraddress.h"
 #include "db/servercompany.h"
 #include "db/transaction.h"
 #include "sales/situations/situations.h"
@@ -38,7 +38,7 @@ public:
     {
         if (onServer) {
             const std::optional<db::ServerAddress> server =
-                db::parseServerAddress(qEnvironmentVariable("VELTO_TEST_SERVER"));
+                db::CompanyLocation::fromText(qEnvironmentVariable("VELTO_TEST_SERVER")).serverAddress();
             if (!server)
                 throw std::runtime_error("VELTO_TEST_SERVER names no server");
             m_server = server->withDatabase(

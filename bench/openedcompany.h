@@ -40,7 +40,7 @@ inline void logOnToMainWarehouse(const QString &path, int year)
 {
     ProgramState &s = velto::state();
     s = ProgramState();
-    s.PutanjaBaze = path;
+    s.PutanjaBaze = db::CompanyLocation::fromText(path);
     s.SifraSkladista = 1;
     s.GodinaKnjizenja = year;
     s.FormatBrojeva = QStringLiteral("#,##0.00");

@@ -30,7 +30,7 @@ void PriceListOfAGroup(benchmark::State &state)
     bench::BenchCompany files(size);
     bench::Raw raw(files.path());
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
-    velto::state().PutanjaBaze = files.path();
+    velto::state().PutanjaBaze = db::CompanyLocation::fromText(files.path());
     reports::ReportControl control;
     qsizetype pages = 0;
     // A print builds every page.

@@ -83,7 +83,7 @@ void AcceptSalesAnalysisOfEverything(benchmark::State &state)
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     ProgramState &s = velto::state();
     s = ProgramState();
-    s.PutanjaBaze = path;
+    s.PutanjaBaze = db::CompanyLocation::fromText(path);
     s.SifraSkladista = 1;
     s.GodinaKnjizenja = year;
     const auto closePreviews = [] {

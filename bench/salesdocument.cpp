@@ -41,7 +41,7 @@ void FillCustomerList(benchmark::State &state)
     bench::Raw raw(files.path());
     ProgramState &s = velto::state();
     s = ProgramState();
-    s.PutanjaBaze = files.path();
+    s.PutanjaBaze = db::CompanyLocation::fromText(files.path());
     s.SkladisnaMetoda = QStringLiteral("Prosječna cijena");
     sales::SalesDocumentWindow window;
     const QString customerList = core::customerListSql();

@@ -5,9 +5,9 @@
 #include "company.h"
 #include "wholerun.h"
 
-#include "db/serveraddress.h"
-#include "db/servercompany.h"
 #include "db/servermove.h"
+#include "db/companylocation.h"
+#include "db/servercompany.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -43,7 +43,8 @@ void MoveCompanyOntoTheServer(benchmark::State &state)
     }
     const bench::Size size { int(state.range(0)) };
     const QString file = bench::cachedCompany(size);
-    const db::ServerAddress server = *db::parseServerAddress(qEnvironmentVariable("VELTO_TEST_SERVER"));
+    const db::ServerAddress server
+        = *db::CompanyLocation::fromText(qEnvironmentVariable("VELTO_TEST_SERVER")).serverAddress();
     const QString prefix = QStringLiteral("velto_bench_move_%1").arg(QCoreApplication::applicationPid());
     const db::ServerAddress moved = server.withDatabase(prefix);
     const db::ServerAddress restored = server.withDatabase(prefix + QStringLiteral("_restored"));

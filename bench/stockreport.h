@@ -31,7 +31,7 @@ struct StockReport
         , raw(company)
     {
         setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
-        velto::state().PutanjaBaze = company;
+        velto::state().PutanjaBaze = db::CompanyLocation::fromText(company);
         control = std::make_unique<reports::ReportControl>();
         // A print builds its first page, then every other.
         control->setPrinterOutput([this](const reports::Report &report) {

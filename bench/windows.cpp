@@ -49,7 +49,7 @@ struct Opened
     {
         ProgramState &s = velto::state();
         s = ProgramState();
-        s.PutanjaBaze = path;
+        s.PutanjaBaze = db::CompanyLocation::fromText(path);
         s.Korisnik = QStringLiteral("admin");
         s.SifraSkladista = skladiste;
         s.SifraSkladistaZaliha = 1;

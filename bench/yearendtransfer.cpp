@@ -10,8 +10,7 @@
 #include "company.h"
 #include "measure.h"
 
-#include "db/detaillinks.h"
-#include "db/serveraddress.h"
+#include "db/companylocation.h"
 #include "db/servercompany.h"
 #include "state/programfolder.h"
 #include "yearend/yearendtransfer.h"
@@ -30,13 +29,13 @@ namespace {
 
 const QString metoda = QStringLiteral("Prosječna cijena");
 
-void remove(const QString &location)
+void remove(const db::CompanyLocation &location)
 {
-    if (db::isServerAddress(location)) {
-        db::dropServerCompany(*db::parseServerAddress(location));
+    if (location.onServer()) {
+        db::dropServerCompany(*location.serverAddress());
         return;
     }
-    for (const QString &file : {location, db::detailPathFor(location)})
+    for (const QString &file : {location.filePath(), location.detailFilePath()})
         for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QFile::remove(file + suffix);
 }
@@ -87,7 +86,7 @@ void rawNewCompany(bench::Raw &raw, const QString &target)
 {
     const QDir program(programFolder());
     QFile::copy(program.filePath(QStringLiteral("velto.emp")), target);
-    QFile::copy(program.filePath(QStringLiteral("det.emp")), db::detailPathFor(target));
+    QFile::copy(program.filePath(QStringLiteral("det.emp")), db::CompanyLocation::file(target).detailFilePath());
     raw.run(QStringLiteral("ATTACH ? AS nova"), {target});
     raw.run(QStringLiteral("BEGIN"));
     for (const char *table : {"Konfiguracija", "GRUPE_POREZA", "PODACI_FIRME", "VALUTE_TECAJ", "VALUTE",
@@ -111,8 +110,8 @@ void rawNewCompany(bench::Raw &raw, const QString &target)
 void rawMultiYear(bench::Raw &raw, const QString &old, const QString &target)
 {
     raw.run(QStringLiteral("VACUUM INTO ?"), {target});
-    bench::Raw details(db::detailPathFor(old));
-    details.run(QStringLiteral("VACUUM INTO ?"), {db::detailPathFor(target)});
+    bench::Raw details(db::CompanyLocation::file(old).detailFilePath());
+    details.run(QStringLiteral("VACUUM INTO ?"), {db::CompanyLocation::file(target).detailFilePath()});
     raw.run(QStringLiteral("ATTACH ? AS kopija"), {target});
     raw.run(QStringLiteral("BEGIN"));
     raw.run(QStringLiteral("UPDATE kopija.Konfiguracija SET Vrijednost = '2027' WHERE Naziv = 'Godina koja se knjiži'"));
@@ -138,7 +137,7 @@ void TransferIntoNewYear(benchmark::State &state)
     int run = 0;
     const auto target = [&](const char *kind) {
         const QString name = QStringLiteral("prijenos_%1_%2").arg(QLatin1String(kind)).arg(++run);
-        return server ? db::parseServerAddress(old)->withDatabase(name).toString()
+        return server ? db::CompanyLocation::fromText(old).serverAddress()->withDatabase(name).toString()
                       : dir.filePath(name + QStringLiteral(".mdb"));
     };
     std::unique_ptr<bench::Raw> raw;
@@ -146,8 +145,8 @@ void TransferIntoNewYear(benchmark::State &state)
         state,
         [&](bench::Untimed &untimed) {
             yearend::PrijenosUNovuGodinu p;
-            p.staraBaza = old;
-            p.novaBaza = target("program");
+            p.staraBaza = db::CompanyLocation::fromText(old);
+            p.novaBaza = db::CompanyLocation::fromText(target("program"));
             p.datum = QDate(2027, 1, 1);
             p.staraGodina = 2026;
             p.skladisnaMetoda = metoda;
@@ -159,7 +158,7 @@ void TransferIntoNewYear(benchmark::State &state)
                 raw = std::make_unique<bench::Raw>(old);
             const QString made = target("raw");
             viseGodina ? rawMultiYear(*raw, old, made) : rawNewCompany(*raw, made);
-            remove(made);
+            remove(db::CompanyLocation::fromText(made));
         });
     raw.reset();
 }

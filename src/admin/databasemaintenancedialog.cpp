@@ -94,7 +94,7 @@ void DatabaseMaintenanceDialog::compact()
 
 void DatabaseMaintenanceDialog::backUp()
 {
-    const QString location = state().PutanjaBaze;
+    const db::CompanyLocation location = state().PutanjaBaze;
     QFileDialog files(this, QStringLiteral("Upišite naziv arhive"), QString(), QStringLiteral("CAB arhive (*.cab)"));
     files.setAcceptMode(QFileDialog::AcceptSave);
     files.setDefaultSuffix(QStringLiteral("cab"));
@@ -115,14 +115,16 @@ void DatabaseMaintenanceDialog::backUp()
 
 void DatabaseMaintenanceDialog::changeDatabasePassword()
 {
-    const QString path = QFileDialog::getOpenFileName(this, m_databasePasswordButton->text(), state().PutanjaBaze,
+    const QString path = QFileDialog::getOpenFileName(this, m_databasePasswordButton->text(),
+                                                      state().PutanjaBaze.text(),
                                                       QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
     if (path.isEmpty())
         return;
+    const db::CompanyLocation company = db::CompanyLocation::file(path);
     const auto ask = [this](const QString &question) { return askPassword(question); };
     try {
-        if (const std::optional<QString> novi = PromijeniPasswordBaze(path, ask, m_postaviPasswordBaze))
-            PrimijeniPasswordBaze(state(), path, *novi);
+        if (const std::optional<QString> novi = PromijeniPasswordBaze(company, ask, m_postaviPasswordBaze))
+            PrimijeniPasswordBaze(state(), company, *novi);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -140,7 +142,7 @@ void DatabaseMaintenanceDialog::changeProgramPassword()
 
 void DatabaseMaintenanceDialog::moveToServer()
 {
-    const QString path = QFileDialog::getOpenFileName(this, m_moveButton->text(), state().PutanjaBaze,
+    const QString path = QFileDialog::getOpenFileName(this, m_moveButton->text(), state().PutanjaBaze.text(),
                                                       QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
     if (path.isEmpty())
         return;
@@ -176,12 +178,13 @@ void DatabaseMaintenanceDialog::moveToServer()
         return;
     }
     progress.close();
+    const db::CompanyLocation moved = db::CompanyLocation::server(address);
     for (const QString &note : notes)
         kit::inform(this, note);
     if (kit::ask(this, QStringLiteral("Baza je premještena na poslužitelj: %1. Datoteka je ostala kakva je bila.\n"
                                       "Želite li sada otvoriti premještenu bazu?")
-                           .arg(db::displayName(address.toString())))) {
-        m_companyToOpen = address.toString();
+                           .arg(moved.displayName()))) {
+        m_companyToOpen = moved;
         accept();
     }
 }

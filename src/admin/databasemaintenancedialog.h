@@ -19,9 +19,9 @@ public:
     DatabaseMaintenanceDialog(
         LozinkaPrograma lozinkaPrograma, PostaviPasswordBaze postaviPasswordBaze, QWidget *parent = nullptr);
 
-    // The server address of a company just moved that the user wants
-    // opened now; empty otherwise. The dialog closes on that answer.
-    const QString &companyToOpen() const { return m_companyToOpen; }
+    // The company just moved onto a server, when the user wants it opened
+    // now; empty otherwise. The dialog closes on that answer.
+    const db::CompanyLocation &companyToOpen() const { return m_companyToOpen; }
 
     // "Prijenos podataka" was pressed: the caller opens the transfer
     // window. The dialog closes on that button.
@@ -43,7 +43,7 @@ private:
     QPushButton *m_programPasswordButton;
     QPushButton *m_transferButton;
     QPushButton *m_moveButton;
-    QString m_companyToOpen;
+    db::CompanyLocation m_companyToOpen;
     bool m_transferRequested = false;
 };
 

@@ -7,7 +7,6 @@
 #include "db/error.h"
 #include "db/filemode.h"
 #include "db/rewrite.h"
-#include "db/serveraddress.h"
 #include "db/serverdump.h"
 #include "db/transaction.h"
 #include "state/programstate.h"
@@ -61,9 +60,9 @@ std::optional<QString> askChange(bool hasPassword, const std::function<bool(cons
     return ask(noviPassword);
 }
 
-QString storedDatabasePassword(const QString &path)
+QString storedDatabasePassword(const db::CompanyLocation &company)
 {
-    db::Database db(path, db::Database::Kind::Standalone);
+    db::Database db(company, db::Database::Kind::Standalone);
     return db.scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
 }
 
@@ -89,47 +88,48 @@ bool PromijeniPasswordPrograma(const LozinkaPrograma &lozinka, const PasswordPro
     return true;
 }
 
-std::optional<QString> PromijeniPasswordBaze(const QString &path, const PasswordPrompt &ask,
+std::optional<QString> PromijeniPasswordBaze(const db::CompanyLocation &company, const PasswordPrompt &ask,
                                              const PostaviPasswordBaze &postavi)
 {
-    const QString stored = storedDatabasePassword(path);
+    const QString stored = storedDatabasePassword(company);
     const auto isRight = [&stored](const QString &typed) { return core::verifyPassword(typed, stored); };
     const std::optional<QString> novi = askChange(!stored.isEmpty(), isRight, ask);
     if (novi)
-        postavi(path, *novi);
+        postavi(company, *novi);
     return novi;
 }
 
 namespace {
 
 // One company: a server's by its address, a file's whatever path leads to it.
-bool sameCompany(const QString &a, const QString &b)
+bool sameCompany(const db::CompanyLocation &a, const db::CompanyLocation &b)
 {
-    if (db::isServerAddress(a) || db::isServerAddress(b))
-        return db::parseServerAddress(a) == db::parseServerAddress(b);
-    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+    if (a.onServer() || b.onServer())
+        return a.serverAddress() == b.serverAddress();
+    return QFileInfo(a.filePath()).canonicalFilePath() == QFileInfo(b.filePath()).canonicalFilePath();
 }
 
 } // namespace
 
-void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &password)
+void PrimijeniPasswordBaze(ProgramState &s, const db::CompanyLocation &company, const QString &password)
 {
-    if (s.PutanjaBaze.isEmpty() || !sameCompany(s.PutanjaBaze, path))
+    if (s.PutanjaBaze.isEmpty() || !sameCompany(s.PutanjaBaze, company))
         return;
     s.PasswordBaze = password;
     s.ConnectBaze = password.isEmpty() ? QString() : QStringLiteral(";pwd=") + password;
 }
 
-QString ZastoBezPakiranja(const QString &location)
+QString ZastoBezPakiranja(const db::CompanyLocation &company)
 {
-    return db::isServerAddress(location) ? db::serverMaintenanceMessage(location) : QString();
+    return company.onServer() ? db::serverMaintenanceMessage(company) : QString();
 }
 
-QStringList KompaktirajBazu(const QString &path, int multiuserSifra)
+QStringList KompaktirajBazu(const db::CompanyLocation &company, int multiuserSifra)
 {
     // Before anything is made beside a location that is no file.
-    if (const QString why = ZastoBezPakiranja(path); !why.isEmpty())
+    if (const QString why = ZastoBezPakiranja(company); !why.isEmpty())
         throw Error(why);
+    const QString &path = company.filePath();
     if (!QFileInfo(path).isFile())
         throw Error(QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(path));
     // The companies of one folder share the copy's name: while one is
@@ -138,7 +138,7 @@ QStringList KompaktirajBazu(const QString &path, int multiuserSifra)
     const db::ExclusiveUse copyAlone(copyPath, bazaUUpotrebi);
     // Other instances' rows go in the copy, before it is written back, so
     // that nobody can open the file between the two.
-    return db::rewriteDatabaseFile(path, copyPath, bazaUUpotrebi,
+    return db::rewriteDatabaseFile(company, copyPath, bazaUUpotrebi,
                                    [multiuserSifra](db::Database &copy) { dropOtherInstances(copy, multiuserSifra); });
 }
 
@@ -162,14 +162,15 @@ void pack(const QString &file, const QString &archive)
 
 } // namespace
 
-QString PredlozenaArhiva(const QString &location, const QString &folder)
+QString PredlozenaArhiva(const db::CompanyLocation &company, const QString &folder)
 {
-    if (const std::optional<db::ServerAddress> address = db::parseServerAddress(location))
+    if (const std::optional<db::ServerAddress> &address = company.serverAddress())
         return QDir(folder).filePath(address->database + QStringLiteral(".cab"));
-    return location.left(location.size() - 4) + QStringLiteral(".cab");
+    const QString &path = company.filePath();
+    return path.left(path.size() - 4) + QStringLiteral(".cab");
 }
 
-void KopijaBazeUArhivu(const QString &location, const QString &archivePath)
+void KopijaBazeUArhivu(const db::CompanyLocation &company, const QString &archivePath)
 {
     if (archivePath.isEmpty())
         throw Error(QStringLiteral("Nije upisan naziv arhive."));
@@ -180,7 +181,8 @@ void KopijaBazeUArhivu(const QString &location, const QString &archivePath)
     if (!work.isValid())
         throw Error(QStringLiteral("Arhiva nije napravljena: nije moguće napraviti privremenu mapu."));
     QString copy;
-    const std::optional<db::ServerAddress> address = db::parseServerAddress(location);
+    const std::optional<db::ServerAddress> &address = company.serverAddress();
+    const QString &location = company.filePath();
     if (address) {
         copy = work.filePath(address->database + QStringLiteral(".dump"));
         db::createPrivate(copy);
@@ -191,7 +193,7 @@ void KopijaBazeUArhivu(const QString &location, const QString &archivePath)
         copy = work.filePath(QFileInfo(location).fileName());
         // A plain file copy could catch the database between two writes of
         // another instance; VACUUM INTO makes a consistent one.
-        db::Database db(location, db::Database::Kind::Standalone);
+        db::Database db(company, db::Database::Kind::Standalone);
         db.exec(QStringLiteral("VACUUM INTO ?"), {copy});
     }
     // The archive takes its name only when whole.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/companylocation.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,22 +28,22 @@ struct LozinkaPrograma
     std::function<void(const QString &password)> postavi; // empty removes it
 };
 
-// Sets or removes the database password of the company database at the path.
-using PostaviPasswordBaze = std::function<void(const QString &path, const QString &password)>;
+// Sets or removes the database password of the company database.
+using PostaviPasswordBaze = std::function<void(const db::CompanyLocation &company, const QString &password)>;
 
 // Asks the old password when one is set and refuses a wrong one (throws
 // velto::Error), then asks the new one and stores it; an empty answer
 // removes the password. A cancelled question changes nothing: returns false.
 bool PromijeniPasswordPrograma(const LozinkaPrograma &lozinka, const PasswordPrompt &ask);
 
-// The same for the password of the company database at the path. Returns
-// the new password, or nullopt when cancelled.
-std::optional<QString> PromijeniPasswordBaze(const QString &path, const PasswordPrompt &ask,
+// The same for the password of the company database. Returns the new
+// password, or nullopt when cancelled.
+std::optional<QString> PromijeniPasswordBaze(const db::CompanyLocation &company, const PasswordPrompt &ask,
                                              const PostaviPasswordBaze &postavi);
 
 // When the changed database is the open one, later openings and reports
 // use its new password.
-void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &password);
+void PrimijeniPasswordBaze(ProgramState &s, const db::CompanyLocation &company, const QString &password);
 
 // Compacts the company database through the copy "COMPACT.MDB" beside it,
 // dropping the temporary lines and Multiuser rows of every other instance
@@ -53,16 +55,16 @@ void PrimijeniPasswordBaze(ProgramState &s, const QString &path, const QString &
 //
 // A company on a server is not compacted here: its location gets the
 // Error of ZastoBezPakiranja, and nothing in it is touched.
-QStringList KompaktirajBazu(const QString &path, int multiuserSifra);
+QStringList KompaktirajBazu(const db::CompanyLocation &company, int multiuserSifra);
 
 // Why the company at the location is not compacted by the program (a
 // company on a server is kept in order by the server); empty when it is.
-QString ZastoBezPakiranja(const QString &location);
+QString ZastoBezPakiranja(const db::CompanyLocation &company);
 
 // The archive name offered for a backup of the company: a file's path less
 // its last four characters and ".cab" (Trgovina.mdb: Trgovina.cab); a
 // company on a server gets its database's name and ".cab" in `folder`.
-QString PredlozenaArhiva(const QString &location, const QString &folder);
+QString PredlozenaArhiva(const db::CompanyLocation &company, const QString &folder);
 
 // Packs a consistent copy of the company into the cabinet archive at
 // archivePath (the tool gcab): a file's copy under the file's own name, a
@@ -72,6 +74,6 @@ QString PredlozenaArhiva(const QString &location, const QString &folder);
 // velto::Error: "Datoteka sa ovim imenom već postoji! Izaberite drugo
 // ime." when the archive is there already (it is left as it was), or why
 // the copy or the packing failed; no half archive is then left behind.
-void KopijaBazeUArhivu(const QString &location, const QString &archivePath);
+void KopijaBazeUArhivu(const db::CompanyLocation &company, const QString &archivePath);
 
 } // namespace velto::admin

@@ -129,7 +129,7 @@ void SettingsWindow::openStatementText()
 void SettingsWindow::chooseDetailDatabase()
 {
     // Detail databases lie beside their companies.
-    const QString folder = QFileInfo(state().PutanjaBaze).absolutePath();
+    const QString folder = QFileInfo(state().PutanjaBaze.filePath()).absolutePath();
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Baza podataka za detaljne račune"), folder,
                                                       QStringLiteral("Velto datoteke (*.det)"));
     if (path.isEmpty())

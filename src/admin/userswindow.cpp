@@ -15,9 +15,9 @@
 
 namespace velto::admin {
 
-UsersWindow::UsersWindow(QWidget *parent, const QString &path)
+UsersWindow::UsersWindow(QWidget *parent, const db::CompanyLocation &company)
     : QDialog(parent)
-    , m_db(std::make_unique<db::Database>(path))
+    , m_db(std::make_unique<db::Database>(company))
     , m_users(new KorisniciModel(this, m_db->connection()))
     , m_grid(new kit::BoundGrid(this))
 {

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace velto::db {
+class CompanyLocation;
 class Database;
 }
 namespace velto::kit {
@@ -25,7 +26,7 @@ class UsersWindow : public QDialog
 public:
     // Opens the company database at the path for as long as the window is
     // open; throws velto::Error when it or the table cannot be read.
-    UsersWindow(QWidget *parent, const QString &path);
+    UsersWindow(QWidget *parent, const db::CompanyLocation &company);
     ~UsersWindow() override;
 
     // The menu item "Korisnici": status text, the window shown modal over

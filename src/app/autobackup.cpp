@@ -4,7 +4,6 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/filemode.h"
-#include "db/serveraddress.h"
 #include "db/serverdump.h"
 #include "db/values.h"
 #include "kit/busycursor.h"
@@ -41,7 +40,7 @@ QString weekdayName(const QDate &day)
 
 // The server's own tool makes the copy; it is written under a name of
 // this run's own and takes the day's name only when whole.
-QStringList serverCopy(const QString &location, const db::ServerAddress &address, const QString &folder)
+QStringList serverCopy(const db::CompanyLocation &location, const db::ServerAddress &address, const QString &folder)
 {
     QStringList notes;
     try {
@@ -55,7 +54,7 @@ QStringList serverCopy(const QString &location, const db::ServerAddress &address
     try {
         kit::setStatusText(QStringLiteral(" AutoBackup - pričekajte trenutak"));
         kit::BusyCursor busy;
-        const QString target = weekdayServerBackupPath(folder, location, QDate::currentDate());
+        const QString target = weekdayServerBackupPath(folder, address, QDate::currentDate());
         const QString partial = QStringLiteral("%1.%2.partial").arg(target).arg(QCoreApplication::applicationPid());
         // The archive holds the whole company: only this user may read it,
         // in a folder only this user may enter.
@@ -64,7 +63,7 @@ QStringList serverCopy(const QString &location, const db::ServerAddress &address
             db::createPrivate(partial);
         } catch (const Error &error) {
             throw Error(QStringLiteral("Kopija baze %1 nije napravljena: %2")
-                            .arg(db::displayName(location), error.message()),
+                            .arg(location.displayName(), error.message()),
                         error.detail());
         }
         db::dumpServerCompany(address, partial);
@@ -72,7 +71,7 @@ QStringList serverCopy(const QString &location, const db::ServerAddress &address
         if (!QFile::rename(partial, target)) {
             QFile::remove(partial);
             throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije moguće pisati u %2.")
-                            .arg(db::displayName(location), QDir::toNativeSeparators(target)));
+                            .arg(location.displayName(), QDir::toNativeSeparators(target)));
         }
     } catch (const Error &error) {
         notes << error.message();
@@ -88,20 +87,19 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day)
     return databasePath.left(databasePath.size() - 4) + u'_' + weekdayName(day) + QStringLiteral(".bak");
 }
 
-QString weekdayServerBackupPath(const QString &folder, const QString &serverAddress, const QDate &day)
+QString weekdayServerBackupPath(const QString &folder, const db::ServerAddress &address, const QDate &day)
 {
-    const std::optional<db::ServerAddress> address = db::parseServerAddress(serverAddress);
-    const QString name = address ? address->database : QStringLiteral("baza");
-    return QDir(folder).filePath(name + u'_' + weekdayName(day) + QStringLiteral(".bak"));
+    return QDir(folder).filePath(address.database + u'_' + weekdayName(day) + QStringLiteral(".bak"));
 }
 
-QStringList AutomatskaKopijaBaze(const QString &databasePath, const QString &serverBackupFolder)
+QStringList AutomatskaKopijaBaze(const db::CompanyLocation &company, const QString &serverBackupFolder)
 {
-    if (const std::optional<db::ServerAddress> address = db::parseServerAddress(databasePath))
-        return serverCopy(databasePath, *address, serverBackupFolder.isEmpty() ? dataFolder() : serverBackupFolder);
+    if (const std::optional<db::ServerAddress> &address = company.serverAddress())
+        return serverCopy(company, *address, serverBackupFolder.isEmpty() ? dataFolder() : serverBackupFolder);
+    const QString &databasePath = company.filePath();
     QStringList notes;
     try {
-        db::Database db(databasePath, db::Database::Kind::Standalone);
+        db::Database db(company, db::Database::Kind::Standalone);
         if (!wantsBackup(db))
             return notes;
         kit::setStatusText(QStringLiteral(" AutoBackup - pričekajte trenutak"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/companylocation.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,7 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day);
 // The weekday copy of a company on a server, which has no file to be
 // beside: in the folder, the database's name, "_", the weekday in
 // Croatian and ".bak" (trgovina on a Tuesday: trgovina_Utorak.bak).
-QString weekdayServerBackupPath(const QString &folder, const QString &serverAddress, const QDate &day);
+QString weekdayServerBackupPath(const QString &folder, const db::ServerAddress &address, const QDate &day);
 
 // Copies the company database to its weekday copy when the company data
 // ask for it (PODACI_FIRME.AutoBackup), replacing last week's copy of the
@@ -27,6 +29,6 @@ QString weekdayServerBackupPath(const QString &folder, const QString &serverAddr
 // in `serverBackupFolder` (the program's data folder when empty), written
 // 0600 in a folder made this user's alone (0700); when pg_dump is missing
 // or fails, or the folder is another user's, the note says so.
-QStringList AutomatskaKopijaBaze(const QString &databasePath, const QString &serverBackupFolder = {});
+QStringList AutomatskaKopijaBaze(const db::CompanyLocation &company, const QString &serverBackupFolder = {});
 
 } // namespace velto::app

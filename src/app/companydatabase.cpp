@@ -9,7 +9,6 @@
 #include "db/filecheck.h"
 #include "db/networkfs.h"
 #include "db/rewrite.h"
-#include "db/serveraddress.h"
 #include "kit/busycursor.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
@@ -72,19 +71,19 @@ QString missingTable(db::Database &db)
 
 // Why the company's own tables or its detail file keep it from opening;
 // empty when nothing does. A server company holds its detail tables itself.
-QString companyProblem(const QString &path)
+QString companyProblem(const db::CompanyLocation &location)
 {
     QString detail;
     {
-        db::Database company(path, db::Database::Kind::Standalone);
+        db::Database company(location, db::Database::Kind::Standalone);
         const QString missing = missingTable(company);
         if (!missing.isEmpty())
-            return (isCompanyFile(path) ? QStringLiteral("U datoteci %1 nema tablice %2: nije Velto baza podataka ili "
+            return (location.isFile() ? QStringLiteral("U datoteci %1 nema tablice %2: nije Velto baza podataka ili "
                                                          "joj nedostaje dio.")
                                         : QStringLiteral("U bazi podataka %1 nema tablice %2: nije Velto baza podataka "
                                                          "ili joj nedostaje dio."))
-                .arg(QDir::toNativeSeparators(db::displayName(path)), missing);
-        if (!isCompanyFile(path))
+                .arg(QDir::toNativeSeparators(location.displayName()), missing);
+        if (location.onServer())
             return QString();
         detail = db::linkedDetailPath(company);
     }
@@ -94,22 +93,18 @@ QString companyProblem(const QString &path)
 
 } // namespace
 
-bool isCompanyFile(const QString &location)
-{
-    return !db::isServerAddress(location);
-}
-
 QString passwordOf(const QString &connect)
 {
     return connect.startsWith(pwdPrefix) ? connect.mid(pwdPrefix.size()) : QString();
 }
 
-OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, QString *why)
+OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt &askPassword, QString *why)
 {
     kit::BusyCursor busy;
-    if (path.isEmpty())
+    if (company.isEmpty())
         return refuse(why, OpenCheck::Failed, QStringLiteral("Nije izabrana datoteka baze podataka."));
-    const bool file = isCompanyFile(path);
+    const bool file = company.isFile();
+    const QString &path = company.filePath();
     if (file && !QFileInfo(path).isFile())
         return refuse(why, OpenCheck::Failed, db::checkDatabaseFile(path).message);
     try {
@@ -124,11 +119,11 @@ OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, Q
             if (check.state != db::FileState::Sound)
                 return refuse(why, OpenCheck::Failed, check.message);
         }
-        const QString problem = companyProblem(path);
+        const QString problem = companyProblem(company);
         if (!problem.isEmpty())
             return refuse(why, OpenCheck::Failed, problem);
 
-        db::Database db(path);
+        db::Database db(company);
         ProgramState &s = state();
         while (!core::passwordBazeIspravan(db, passwordOf(s.ConnectBaze))) {
             const QString answer = askPassword ? askPassword().value_or(QString()) : QString();
@@ -146,11 +141,11 @@ OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, Q
     }
 }
 
-void zadrziBazu(const QString &path)
+void zadrziBazu(const db::CompanyLocation &company)
 {
-    if (!isCompanyFile(path))
+    if (company.onServer())
         return;
-    heldCompany() = std::make_unique<db::CompanyHold>(path);
+    heldCompany() = std::make_unique<db::CompanyHold>(company.filePath());
 }
 
 void zatvoriBazu()
@@ -158,19 +153,21 @@ void zatvoriBazu()
     heldCompany().reset();
 }
 
-bool samoZaCitanje(const QString &path)
+bool samoZaCitanje(const db::CompanyLocation &company)
 {
-    return isCompanyFile(path) && db::isReadOnlyFile(path);
+    return company.isFile() && db::isReadOnlyFile(company.filePath());
 }
 
-QString mrezniDisk(const QString &path)
+QString mrezniDisk(const db::CompanyLocation &company)
 {
-    return isCompanyFile(path) && db::isOnNetworkFileSystem(path) ? db::networkDriveMessage(path) : QString();
+    return company.isFile() && db::isOnNetworkFileSystem(company.filePath())
+        ? db::networkDriveMessage(company.filePath())
+        : QString();
 }
 
-void postaviPasswordBaze(const QString &path, const QString &password)
+void postaviPasswordBaze(const db::CompanyLocation &company, const QString &password)
 {
-    db::Database db(path);
+    db::Database db(company);
     core::postaviPasswordBaze(db, password);
 }
 
@@ -185,14 +182,15 @@ QString ostecenaPath(const QString &path)
     return candidate;
 }
 
-QStringList PopraviBazu(const QString &path)
+QStringList PopraviBazu(const db::CompanyLocation &company)
 {
     // Said as it is: a server company's repair is no failed file repair.
-    if (db::isServerAddress(path))
-        throw Error(db::serverMaintenanceMessage(path));
+    if (company.onServer())
+        throw Error(db::serverMaintenanceMessage(company));
+    const QString &path = company.filePath();
     try {
-        return db::rewriteDatabaseFile(path, path + QStringLiteral(".popravak"), QStringLiteral("baza je u upotrebi."),
-                                       {}, ostecenaPath(path));
+        return db::rewriteDatabaseFile(
+            company, path + QStringLiteral(".popravak"), QStringLiteral("baza je u upotrebi."), {}, ostecenaPath(path));
     } catch (const Error &error) {
         throw Error(QStringLiteral("Popravak datoteke nije uspio: %1").arg(error.message()), error.detail());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/companylocation.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,11 +16,6 @@ enum class OpenCheck {
     Damaged,       // a company database with broken pages: the case for repair
     WrongPassword, // the database wants a password and none was given
 };
-
-// Whether a company lives in a file, to which the file's own checks apply
-// (is it there, read-only, on a network drive, held by its lock file, its
-// detail file, its copies); a company on a database server has none.
-bool isCompanyFile(const QString &location);
 
 // Asks the user for the database password; nullopt or empty when cancelled.
 using PasswordPrompt = std::function<std::optional<QString>()>;
@@ -35,11 +32,11 @@ using PasswordPrompt = std::function<std::optional<QString>()>;
 // instances see it and will not compact or repair it) until zatvoriBazu();
 // one that does not is let go. A server company is checked for its tables
 // and password only: the server keeps it whole.
-OpenCheck ProvjeriBazu(const QString &path, const PasswordPrompt &askPassword, QString *why = nullptr);
+OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt &askPassword, QString *why = nullptr);
 
 // Holds a company open that this instance has just made; throws
 // velto::Error while another instance rewrites it.
-void zadrziBazu(const QString &path);
+void zadrziBazu(const db::CompanyLocation &company);
 
 // Lets go of the company this instance holds open.
 void zatvoriBazu();
@@ -47,18 +44,18 @@ void zatvoriBazu();
 // True when this user may only read the company file: it is opened
 // read-only and the user is told so (the message of db::readOnlyMessage)
 // before working. Never for a server company.
-bool samoZaCitanje(const QString &path);
+bool samoZaCitanje(const db::CompanyLocation &company);
 
 // What the user is told on opening a company on a network drive (one PC
 // at a time, several need the database server); empty for a local one
 // and for a server company.
-QString mrezniDisk(const QString &path);
+QString mrezniDisk(const db::CompanyLocation &company);
 
 // The password that goes with a connect text ";pwd=...".
 QString passwordOf(const QString &connect);
 
 // Sets or (with an empty text) removes the database password of a company.
-void postaviPasswordBaze(const QString &path, const QString &password);
+void postaviPasswordBaze(const db::CompanyLocation &company, const QString &password);
 
 // Repairs a damaged company database: its readable content is copied into
 // a new file beside it, which is written back into the original only when
@@ -67,7 +64,7 @@ void postaviPasswordBaze(const QString &path, const QString &password);
 // otherwise (an empty or foreign file is never made a database); the
 // original file is then left as it was. Returns the notes for the user.
 // A company on a server is the server's to repair: Error says so.
-QStringList PopraviBazu(const QString &path);
+QStringList PopraviBazu(const db::CompanyLocation &company);
 
 // The name under which a repair keeps the damaged original: the name less
 // its extension, ".ostecena" and the extension; a number is added while

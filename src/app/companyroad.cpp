@@ -19,9 +19,9 @@
 #include "core/multiuser.h"
 #include "core/numberformat.h"
 #include "db/codeowners.h"
+#include "db/companylocation.h"
 #include "db/croatian.h"
 #include "db/database.h"
-#include "db/detaillinks.h"
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/plannerstatistics.h"
@@ -73,15 +73,17 @@ std::optional<QString> askDatabasePassword()
 }
 
 // The file dialog of opening and of a new company: a name that does not
-// exist may be typed, and ".mdb" is added to a name without one.
-QString chooseCompanyFile(QWidget *parent, const QString &title, QFileDialog::AcceptMode mode)
+// exist may be typed, and ".mdb" is added to a name without one. No
+// company when the user gives up.
+db::CompanyLocation chooseCompanyFile(QWidget *parent, const QString &title, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, title, programFolder(), QStringLiteral("Velto datoteke (*.mdb)"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("mdb"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return dialog.exec() == QDialog::Accepted ? db::CompanyLocation::file(dialog.selectedFiles().value(0))
+                                              : db::CompanyLocation();
 }
 
 enum class CompanyKind { File, Server };
@@ -102,27 +104,29 @@ std::optional<CompanyKind> askCompanyKind(QWidget *parent, const QString &title,
 }
 
 // The server company the user names in the form, once the attempt on it
-// has gone through; empty when the user gives up. The form starts from the
-// server and user of the latest server company in the recent list.
-QString chooseServerCompany(QWidget *parent, const QString &title, const kit::ServerCompanyDialog::Attempt &attempt)
+// has gone through; no company when the user gives up. The form starts
+// from the server and user of the latest server company in the recent
+// list.
+db::CompanyLocation chooseServerCompany(QWidget *parent, const QString &title,
+                                        const kit::ServerCompanyDialog::Attempt &attempt)
 {
     kit::ServerCompanyDialog form(title, attempt, parent);
-    for (const QString &recent : zadnjeBaze()) {
-        if (const std::optional<db::ServerAddress> address = db::parseServerAddress(recent)) {
+    for (const db::CompanyLocation &recent : zadnjeBaze()) {
+        if (const std::optional<db::ServerAddress> &address = recent.serverAddress()) {
             form.setAddress(address->withDatabase(QString()), false);
             break;
         }
     }
-    return form.exec() == QDialog::Accepted ? form.address().toString() : QString();
+    return form.exec() == QDialog::Accepted ? db::CompanyLocation::server(form.address()) : db::CompanyLocation();
 }
 
 // A server company of the recent list is reached with the password of its
 // server and user, asked once in a run unless the client library's own
 // password file logs on; false when the user gives up. A file, or an
 // address that names no server, needs none here.
-bool reachRecentServer(QWidget *parent, const QString &location)
+bool reachRecentServer(QWidget *parent, const db::CompanyLocation &location)
 {
-    const std::optional<db::ServerAddress> address = db::parseServerAddress(location);
+    const std::optional<db::ServerAddress> &address = location.serverAddress();
     // The password this run knows, or the client library's own; asked only
     // when the server refuses it.
     if (!address || kit::logOnToServer(*address, db::serverPassword(*address)).isEmpty())
@@ -168,7 +172,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
             return;
         }
         // A company just moved onto a server, opened there at once.
-        if (const QString moved = maintenance.companyToOpen(); !moved.isEmpty()) {
+        if (const db::CompanyLocation &moved = maintenance.companyToOpen(); !moved.isEmpty()) {
             if (!state().PutanjaBaze.isEmpty())
                 Zatvori();
             kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
@@ -261,21 +265,21 @@ void CompanyRoad::Otvori()
 void CompanyRoad::otvoriZadnju(int n)
 {
     state().Korisnik.clear();
-    const QString path = zadnjeBaze().value(n - 1);
-    if (n == 1 && path.isEmpty())
+    const db::CompanyLocation recent = zadnjeBaze().value(n - 1);
+    if (n == 1 && recent.isEmpty())
         return;
-    if (isCompanyFile(path) && !QFileInfo::exists(path)) {
+    if (recent.isFile() && !QFileInfo::exists(recent.filePath())) {
         kit::inform(&m_window, QStringLiteral("Ove datoteke nema."));
         UkloniZadnjuBazu(n);
         m_window.PrikaziZadnjeBaze();
         return;
     }
-    if (!reachRecentServer(&m_window, path))
+    if (!reachRecentServer(&m_window, recent))
         return;
     if (!state().PutanjaBaze.isEmpty())
         Zatvori();
     kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
-    state().PutanjaBaze = path;
+    state().PutanjaBaze = recent;
     companyRoad();
 }
 
@@ -302,7 +306,7 @@ void CompanyRoad::companyRoad()
         break;
     }
     if (samoZaCitanje(s.PutanjaBaze))
-        kit::inform(&m_window, db::readOnlyMessage(s.PutanjaBaze));
+        kit::inform(&m_window, db::readOnlyMessage(s.PutanjaBaze.filePath()));
     if (const QString network = mrezniDisk(s.PutanjaBaze); !network.isEmpty())
         kit::inform(&m_window, network);
 
@@ -391,7 +395,7 @@ void CompanyRoad::Zatvori()
         if (!state().PutanjaBaze.isEmpty()) {
             db::Database db(state().PutanjaBaze);
             core::VratiSifreOveInstance(db);
-            if (isCompanyFile(state().PutanjaBaze))
+            if (state().PutanjaBaze.isFile())
                 db::keepPlannerStatisticsFresh(db);
         }
     } catch (const Error &error) {
@@ -441,14 +445,14 @@ bool CompanyRoad::newCompanyFile()
     s.PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Novo poduzeće"), QFileDialog::AcceptSave);
     if (s.PutanjaBaze.isEmpty())
         return false;
-    if (QFileInfo::exists(s.PutanjaBaze)) {
+    if (QFileInfo::exists(s.PutanjaBaze.filePath())) {
         kit::inform(&m_window, QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
         dropCompany();
         return false;
     }
     try {
-        copyTemplate(QStringLiteral("velto.emp"), s.PutanjaBaze);
-        const QString detail = db::detailPathFor(s.PutanjaBaze);
+        copyTemplate(QStringLiteral("velto.emp"), s.PutanjaBaze.filePath());
+        const QString detail = s.PutanjaBaze.detailFilePath();
         copyTemplate(QStringLiteral("det.emp"), detail);
         // Held before the first write: on a network drive that keeps
         // another PC out of the new company from the start.
@@ -501,10 +505,10 @@ std::optional<QDate> askTransferDate(QWidget *parent)
 }
 
 // The new company's place: a file beside the company file, or a database
-// of the same server; empty when the user gives up.
-QString askNewCompany(QWidget *parent, const QString &current)
+// of the same server; no company when the user gives up.
+db::CompanyLocation askNewCompany(QWidget *parent, const db::CompanyLocation &current)
 {
-    const std::optional<db::ServerAddress> server = db::parseServerAddress(current);
+    const std::optional<db::ServerAddress> &server = current.serverAddress();
     if (!server)
         return chooseCompanyFile(parent, QStringLiteral("Nova datoteka"), QFileDialog::AcceptSave);
     bool ok = false;
@@ -512,7 +516,7 @@ QString askNewCompany(QWidget *parent, const QString &current)
                                                QStringLiteral("Upišite ime nove baze podataka na poslužitelju."),
                                                QLineEdit::Normal, {}, &ok)
                              .trimmed();
-    return ok && !name.isEmpty() ? server->withDatabase(name).toString() : QString();
+    return ok && !name.isEmpty() ? db::CompanyLocation::server(server->withDatabase(name)) : db::CompanyLocation();
 }
 
 } // namespace
@@ -630,7 +634,7 @@ void CompanyRoad::izlaz()
             // the next instance finds nothing of it to give back.
             db::Database db(s.PutanjaBaze);
             core::VratiSifreOveInstance(db);
-            if (isCompanyFile(s.PutanjaBaze))
+            if (s.PutanjaBaze.isFile())
                 db::keepPlannerStatisticsFresh(db);
         }
         if (ProvjeriBazu(s.PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)

@@ -13,6 +13,15 @@ QString key(int n)
     return QStringLiteral("ZadnjeBaze/Baza%1").arg(n);
 }
 
+QStringList storedTexts()
+{
+    QSettings settings;
+    QStringList list;
+    for (int n = 1; n <= entries; ++n)
+        list << settings.value(key(n)).toString();
+    return list;
+}
+
 void store(const QStringList &list)
 {
     QSettings settings;
@@ -22,18 +31,18 @@ void store(const QStringList &list)
 
 } // namespace
 
-QStringList zadnjeBaze()
+QList<db::CompanyLocation> zadnjeBaze()
 {
-    QSettings settings;
-    QStringList list;
-    for (int n = 1; n <= entries; ++n)
-        list << settings.value(key(n)).toString();
+    QList<db::CompanyLocation> list;
+    for (const QString &text : storedTexts())
+        list << db::CompanyLocation::fromText(text);
     return list;
 }
 
-void ZapamtiZadnjuBazu(const QString &path)
+void ZapamtiZadnjuBazu(const db::CompanyLocation &company)
 {
-    QStringList list = zadnjeBaze();
+    const QString &path = company.text();
+    QStringList list = storedTexts();
     if (path.isEmpty() || list[0] == path)
         return;
     if (list[1] == path) {
@@ -49,7 +58,7 @@ void UkloniZadnjuBazu(int n)
 {
     if (n < 1 || n > entries)
         return;
-    QStringList list = zadnjeBaze();
+    QStringList list = storedTexts();
     list.removeAt(n - 1);
     list.append(QString());
     store(list);

@@ -5,7 +5,7 @@
 #include "app/maintoolbar.h"
 #include "app/mdiarrange.h"
 #include "app/recentdatabases.h"
-#include "db/serveraddress.h"
+#include "db/companylocation.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
@@ -276,15 +276,15 @@ void VeltoMain::setCompanyOpen(bool open)
 
 void VeltoMain::PrikaziZadnjeBaze()
 {
-    const QStringList list = zadnjeBaze();
+    const QList<db::CompanyLocation> list = zadnjeBaze();
     menuAction(QStringLiteral("r45"))->setVisible(!list[0].isEmpty());
     for (int n = 1; n <= 3; ++n) {
         QAction *item = menuAction(QStringLiteral("Baza%1").arg(n));
-        const QString &path = list[n - 1];
+        const db::CompanyLocation &company = list[n - 1];
         // The digit is the access key; an "&" of the name is shown as it is.
         item->setText(QStringLiteral("&%1 ").arg(n)
-                      + db::displayName(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        item->setVisible(!path.isEmpty());
+                      + company.displayName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        item->setVisible(!company.isEmpty());
     }
 }
 
@@ -398,7 +398,7 @@ void PostaviNaslovGlavnogProzora()
     Q_ASSERT(window);
     const ProgramState &s = state();
     window->setWindowTitle(s.PutanjaBaze.isEmpty() ? QStringLiteral("Velto")
-                                                   : db::displayName(s.PutanjaBaze) + QLatin1Char(':')
+                                                   : s.PutanjaBaze.displayName() + QLatin1Char(':')
                 + window->warehouseCombo()->currentText() + QStringLiteral(" - Velto, UserName: ") + s.Korisnik);
 }
 

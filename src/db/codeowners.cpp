@@ -84,10 +84,10 @@ void forgetCodes(Database &db, const QList<int> &codes)
         codesOfProcess().erase(found);
 }
 
-void letGoHoldingSession(const QString &path)
+void letGoHoldingSession(const CompanyLocation &company)
 {
-    if (!codesOfProcess().contains(path))
-        delete holdingSessions().take(path);
+    if (!codesOfProcess().contains(company.text()))
+        delete holdingSessions().take(company.text());
 }
 
 QList<int> deadCodes(Database &db, const QList<int> &codes)

@@ -4,6 +4,7 @@
 
 namespace velto::db {
 
+class CompanyLocation;
 class Database;
 
 // Whose multiuser codes are still alive. A process holds every code it
@@ -23,7 +24,7 @@ void forgetCodes(Database &db, const QList<int> &codes);
 // Ends the server session that held this process's codes in the company,
 // once the process holds none there: a server copies a database only while
 // nobody is connected to it.
-void letGoHoldingSession(const QString &path);
+void letGoHoldingSession(const CompanyLocation &company);
 
 // The codes, of those given, whose holder is known to be gone. A code
 // whose holder cannot be told (a lock file nobody may open) counts as

@@ -7,7 +7,6 @@
 #include "db/filecheck.h"
 #include "db/networkfs.h"
 #include "db/refusals.h"
-#include "db/serveraddress.h"
 #include "db/serverdialect.h"
 #include "db/boundstatement.h"
 #include "db/statementvalues.h"
@@ -35,35 +34,40 @@ QString nextConnectionName()
 
 // Once a server's connection is lost the driver closes it: no later
 // statement reaches the server, nor has an engine text of its own.
-bool connectionClosed(const QSqlQuery &query, const QString &path)
+bool connectionClosed(const QSqlQuery &query, const CompanyLocation &location)
 {
-    return isServerAddress(path) && query.lastError().databaseText().isEmpty() && query.driver()
+    return location.serverAddress() && query.lastError().databaseText().isEmpty() && query.driver()
         && !query.driver()->isOpen();
 }
 
 } // namespace
 
-void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &path)
+void throwQueryError(const QSqlQuery &query, const QString &sql, const CompanyLocation &location)
 {
     const QString engineText = query.lastError().databaseText();
     // A refusal by the design's own rules is told in the user's words; the
     // engine's text stays in the detail.
     if (const QString refusal = refusalMessage(query, sql); !refusal.isEmpty())
         throw DbError(refusal, engineText + u'\n' + sql);
-    if (connectionClosed(query, path))
+    if (connectionClosed(query, location))
         throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1")
-                          .arg(connectionLostMessage(parseServerAddress(path)->host)),
+                          .arg(connectionLostMessage(location.serverAddress()->host)),
                       sql, DbError::Cause::ConnectionLost);
-    const QString said = path.isEmpty() ? QString() : engineMessage(engineText, path);
+    const QString said = location.isEmpty() ? QString() : engineMessage(engineText, location);
     throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1").arg(said.isEmpty() ? engineText : said),
-                  engineText + u'\n' + sql, engineCause(engineText, path));
+                  engineText + u'\n' + sql, engineCause(engineText, location));
 }
 
 Database::Database(const QString &path, Kind kind, Access access)
-    : m_path(path)
+    : Database(CompanyLocation::fromText(path), kind, access)
+{
+}
+
+Database::Database(const CompanyLocation &location, Kind kind, Access access)
+    : m_location(location)
     , m_connectionName(nextConnectionName())
 {
-    if (isServerAddress(path)) {
+    if (location.onServer()) {
         m_engine = Engine::PostgreSQL;
         try {
             openOnServer(access);
@@ -73,6 +77,7 @@ Database::Database(const QString &path, Kind kind, Access access)
         }
         return;
     }
+    const QString &path = location.filePath();
     // SQLite would quietly make a new empty file.
     if (!QFileInfo(path).isFile())
         throw DbError(QStringLiteral("Nema datoteke baze podataka: %1").arg(path));
@@ -100,16 +105,18 @@ void Database::open(Kind kind, Access access)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         // A user who may only read the file reads it without journal files:
         // left behind, they would keep its owner from writing.
-        m_readOnly = isReadOnlyFile(m_path);
-        db.setDatabaseName(engineOpenName(m_path));
+        m_readOnly = isReadOnlyFile(m_location.filePath());
+        db.setDatabaseName(engineOpenName(m_location.filePath()));
         QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
         if (m_readOnly)
             options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
         db.setConnectOptions(options);
         if (!db.open()) {
-            const QString said = engineMessage(db.lastError().databaseText(), m_path);
-            throw DbError(said.isEmpty() ? QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(m_path) : said,
-                          db.lastError().text());
+            const QString said = engineMessage(db.lastError().databaseText(), m_location);
+            throw DbError(said.isEmpty()
+                    ? QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(m_location.filePath())
+                    : said,
+                db.lastError().text());
         }
     }
     try {
@@ -117,7 +124,7 @@ void Database::open(Kind kind, Access access)
         if (m_readOnly)
             exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
         else
-            setJournalMode(*this, QStringLiteral("main"), m_path);
+            setJournalMode(*this, QStringLiteral("main"), m_location.filePath());
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         if (kind == Kind::Company)
             attachDetailDatabase(*this);
@@ -135,9 +142,9 @@ void Database::open(Kind kind, Access access)
 
 void Database::openOnServer(Access access)
 {
-    const std::optional<ServerAddress> address = parseServerAddress(m_path);
+    const std::optional<ServerAddress> &address = m_location.serverAddress();
     if (!address)
-        throw DbError(QStringLiteral("Adresa baze podataka na poslužitelju nije ispravna: %1").arg(m_path));
+        throw DbError(QStringLiteral("Adresa baze podataka na poslužitelju nije ispravna: %1").arg(m_location.text()));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
     db.setHostName(address->host);
     db.setPort(address->port);
@@ -168,7 +175,7 @@ void Database::fail(const QSqlQuery &query, const QString &sql)
         if (const QString detail = attachedDetailPath(*this); !detail.isEmpty())
             if (const QString problem = detailFileProblem(detail, true); !problem.isEmpty())
                 throw DbError(problem, engineText + u'\n' + sql);
-    throwQueryError(query, sql, m_path);
+    throwQueryError(query, sql, m_location);
 }
 
 QSqlDatabase Database::connection() const
@@ -199,7 +206,7 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
         QSqlQuery query(connection());
         query.setForwardOnly(forwardOnly);
         if (!query.exec(toServerSql(sql)))
-            throwQueryError(query, sql, m_path);
+            throwQueryError(query, sql, m_location);
         m_statements.clearAfter(sql);
         return query;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/companylocation.h"
 #include "db/statementcache.h"
 
 #include <QHash>
@@ -14,8 +15,8 @@ namespace velto::db {
 
 // One open connection to a company database: an SQLite file with its
 // detail database attached so that the linked tables resolve, or a
-// database on a PostgreSQL server (serveraddress.h), whose detail tables
-// are its own.
+// database on a PostgreSQL server, whose detail tables are its own
+// (companylocation.h).
 //
 // Several program instances may work on one file at once: the journal is
 // WAL and a busy connection waits up to busyTimeoutMs for the other. On a
@@ -38,14 +39,17 @@ public:
 
     // Opens an existing file or server database; throws DbError when it is
     // missing, is not a database or the server refuses the log-on.
+    explicit Database(const CompanyLocation &location, Kind kind = Kind::Company, Access access = Access::ReadWrite);
+    // The same at a file's path or a server address written out.
     explicit Database(const QString &path, Kind kind = Kind::Company, Access access = Access::ReadWrite);
     ~Database();
 
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
+    const CompanyLocation &location() const { return m_location; }
     // The file's path or the server company's address.
-    const QString &path() const { return m_path; }
+    const QString &path() const { return m_location.text(); }
     Engine engine() const { return m_engine; }
     bool onServer() const { return m_engine == Engine::PostgreSQL; }
     QSqlDatabase connection() const;
@@ -95,7 +99,7 @@ private:
     QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
                   bool takesValues);
 
-    QString m_path;
+    CompanyLocation m_location;
     QString m_connectionName;
     Engine m_engine = Engine::SQLite;
     QHash<QString, QString> m_identityColumns;
@@ -106,6 +110,6 @@ private:
 
 // Throws DbError for a failed query, naming the statement; the engine's
 // text is said in Croatian with the file's name where it can be.
-[[noreturn]] void throwQueryError(const QSqlQuery &query, const QString &sql, const QString &path = {});
+[[noreturn]] void throwQueryError(const QSqlQuery &query, const QString &sql, const CompanyLocation &location = {});
 
 } // namespace velto::db

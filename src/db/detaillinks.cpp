@@ -106,12 +106,7 @@ QString serverLinkedView(const QString &detailTable)
 QString linkedDetailPath(Database &db)
 {
     const QString path = storedLink(db);
-    return path.isEmpty() ? detailPathFor(db.path()) : path;
-}
-
-QString detailPathFor(const QString &companyPath)
-{
-    return companyPath.left(companyPath.size() - 4) + QStringLiteral(".det");
+    return path.isEmpty() ? db.location().detailFilePath() : path;
 }
 
 void linkDetailDatabase(Database &db, const QString &detailPath)

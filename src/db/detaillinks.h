@@ -21,10 +21,6 @@ QString linkedName(const QString &detailTable);
 // its detail table, as the statement that makes it.
 QString serverLinkedView(const QString &detailTable);
 
-// The detail database of a company file: its path less the last four
-// characters (the extension), followed by ".det".
-QString detailPathFor(const QString &companyPath);
-
 // The detail database a company works with: the one its links name, or
 // the one beside it.
 QString linkedDetailPath(Database &db);

@@ -1,6 +1,6 @@
 #include "db/enginetext.h"
 
-#include "db/serveraddress.h"
+#include "db/companylocation.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -52,7 +52,7 @@ QString serverWorkMessage(const QString &engineText, const ServerAddress &addres
             .arg(address.host);
     // Another PC held the company's write lock longer than a writer waits.
     if (state == QLatin1String("55P03"))
-        return QStringLiteral("Baza je u upotrebi: %1").arg(displayName(address.toString()));
+        return QStringLiteral("Baza je u upotrebi: %1").arg(address.displayName());
     if (state == QLatin1String("42P01") || state == QLatin1String("42703")) {
         static const QRegularExpression quoted(QStringLiteral(R"re("([^"]+)")re"));
         const QString name = quoted.match(engineText).captured(1);
@@ -90,9 +90,9 @@ QString connectionLostMessage(const QString &host)
         .arg(host);
 }
 
-DbError::Cause engineCause(const QString &engineText, const QString &path)
+DbError::Cause engineCause(const QString &engineText, const CompanyLocation &location)
 {
-    if (!isServerAddress(path)) {
+    if (location.isFile()) {
         if (engineText.contains(QLatin1String("readonly database"), Qt::CaseInsensitive))
             return DbError::Cause::ReadOnly;
         return engineText.contains(QLatin1String("database is locked"), Qt::CaseInsensitive) ? DbError::Cause::Busy
@@ -105,10 +105,11 @@ DbError::Cause engineCause(const QString &engineText, const QString &path)
     return serverConflict(engineText) ? DbError::Cause::Conflict : DbError::Cause::Other;
 }
 
-QString engineMessage(const QString &engineText, const QString &path)
+QString engineMessage(const QString &engineText, const CompanyLocation &location)
 {
-    if (const std::optional<ServerAddress> address = parseServerAddress(path))
+    if (const std::optional<ServerAddress> &address = location.serverAddress())
         return serverWorkMessage(engineText, *address);
+    const QString &path = location.filePath();
     const QString name = QDir::toNativeSeparators(path);
     const auto says = [&engineText](const char *text) { return engineText.contains(QLatin1String(text), Qt::CaseInsensitive); };
     if (saysNoDatabase(engineText))

@@ -1,5 +1,6 @@
 #include "db/filecheck.h"
 
+#include "db/companylocation.h"
 #include "db/enginetext.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ FileCheck engineFailure(int code, const QString &text, const QString &path)
     case SQLITE_AUTH:
         return {FileState::Unreadable, named("Datoteku %1 nije moguće otvoriti.", path), text};
     default: {
-        const QString message = engineMessage(text, path);
+        const QString message = engineMessage(text, CompanyLocation::file(path));
         return {FileState::Unreadable, message.isEmpty() ? named("Datoteku %1 nije moguće otvoriti.", path) : message,
                 text};
     }

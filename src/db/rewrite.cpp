@@ -7,7 +7,6 @@
 #include "db/filecheck.h"
 #include "db/filemode.h"
 #include "db/plannerstatistics.h"
-#include "db/serveraddress.h"
 #include "db/values.h"
 
 #include <QDir>
@@ -328,7 +327,7 @@ void writeBack(Database &original, const QString &copyPath)
     sqlite3 *source = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &source, SQLITE_OPEN_READONLY, nullptr);
     const auto fail = [&original](const QString &engineText) {
-        const QString said = engineMessage(engineText, original.path());
+        const QString said = engineMessage(engineText, original.location());
         throw DbError(said.isEmpty() ? QStringLiteral("Nije moguće pisati u datoteku %1.").arg(original.path()) : said,
                       engineText);
     };
@@ -366,11 +365,12 @@ void keepOriginal(const QString &path, const QString &keepAs)
 
 } // namespace
 
-QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
+QStringList rewriteDatabaseFile(const CompanyLocation &location, const QString &copyPath, const QString &inUseMessage,
                                 const std::function<void(Database &copy)> &prepare, const QString &keepOriginalAs)
 {
-    if (isServerAddress(path))
-        throw Error(serverMaintenanceMessage(path));
+    if (location.onServer())
+        throw Error(serverMaintenanceMessage(location));
+    const QString &path = location.filePath();
     if (isReadOnlyFile(path))
         throw Error(readOnlyMessage(path));
     ExclusiveUse alone(path, inUseMessage);
@@ -383,7 +383,7 @@ QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, co
         notes << QStringLiteral("Uklonjena je datoteka %1 koju je ostavio prekinuti posao.")
                      .arg(QDir::toNativeSeparators(copyPath));
     }
-    Database original(path, Database::Kind::Standalone);
+    Database original(location, Database::Kind::Standalone);
     takeAlone(original, inUseMessage);
     QStringList lost;
     try {
@@ -407,11 +407,11 @@ QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, co
     return notes + lost;
 }
 
-QString serverMaintenanceMessage(const QString &location)
+QString serverMaintenanceMessage(const CompanyLocation &location)
 {
     return QStringLiteral("Baza %1 je na poslužitelju baze podataka. Njezino pakiranje i popravak obavlja sam "
                           "poslužitelj (PostgreSQL), a ne program.")
-        .arg(displayName(location));
+        .arg(location.displayName());
 }
 
 } // namespace velto::db

@@ -7,6 +7,7 @@
 
 namespace velto::db {
 
+class CompanyLocation;
 class Database;
 
 // Rewrites a database file, as compacting and repair do. Taken alone from
@@ -32,12 +33,12 @@ class Database;
 //
 // A company on a server is no file: its compaction and repair are the
 // server's own business, and Error(serverMaintenanceMessage) says so.
-QStringList rewriteDatabaseFile(const QString &path, const QString &copyPath, const QString &inUseMessage,
+QStringList rewriteDatabaseFile(const CompanyLocation &location, const QString &copyPath, const QString &inUseMessage,
                                 const std::function<void(Database &copy)> &prepare = {},
                                 const QString &keepOriginalAs = {});
 
 // What the user is told instead of compacting or repairing a company on a
 // server.
-QString serverMaintenanceMessage(const QString &location);
+QString serverMaintenanceMessage(const CompanyLocation &location);
 
 } // namespace velto::db

@@ -8,8 +8,6 @@ namespace velto::db {
 
 namespace {
 
-const QString scheme = QStringLiteral("postgresql");
-
 // Passwords are per server and user, not per database: a user who made a
 // company on the server logs on to its maintenance database too.
 QString passwordKey(const ServerAddress &address)
@@ -36,12 +34,17 @@ Passwords &passwords()
 QString ServerAddress::toString() const
 {
     QUrl url;
-    url.setScheme(scheme);
+    url.setScheme(QString(scheme));
     url.setUserName(user);
     url.setHost(host);
     url.setPort(port);
     url.setPath(u'/' + database);
     return url.toString(QUrl::FullyEncoded);
+}
+
+QString ServerAddress::displayName() const
+{
+    return QStringLiteral("%1 (poslužitelj %2)").arg(database, host);
 }
 
 ServerAddress ServerAddress::maintenance() const
@@ -54,33 +57,6 @@ ServerAddress ServerAddress::withDatabase(const QString &name) const
     ServerAddress other = *this;
     other.database = name;
     return other;
-}
-
-bool isServerAddress(const QString &location)
-{
-    return location.startsWith(scheme + QStringLiteral("://"), Qt::CaseInsensitive);
-}
-
-std::optional<ServerAddress> parseServerAddress(const QString &location)
-{
-    if (!isServerAddress(location))
-        return std::nullopt;
-    const QUrl url(location);
-    if (!url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    ServerAddress address;
-    address.host = url.host();
-    address.port = url.port(ServerAddress::defaultPort);
-    address.user = url.userName(QUrl::FullyDecoded);
-    address.database = url.path(QUrl::FullyDecoded).mid(1);
-    return address;
-}
-
-QString displayName(const QString &location)
-{
-    if (const std::optional<ServerAddress> address = parseServerAddress(location))
-        return QStringLiteral("%1 (poslužitelj %2)").arg(address->database, address->host);
-    return location;
 }
 
 void rememberServerPassword(const ServerAddress &address, const QString &password)

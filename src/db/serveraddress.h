@@ -2,12 +2,9 @@
 
 #include <QString>
 
-#include <optional>
-
-// Where a company lives is one text, kept in the recent list and the
-// program's state like a file's path: either the path of an SQLite file or
-// the address of a database on a PostgreSQL server,
+// The address of a company's database on a PostgreSQL server, written as
 //   postgresql://user@host:port/database
+// (a company's location, companylocation.h, tells it from a file's path).
 // The server's password is never part of it: it is asked when the company
 // is opened and kept in memory for the program's run.
 namespace velto::db {
@@ -15,6 +12,7 @@ namespace velto::db {
 struct ServerAddress
 {
     static constexpr int defaultPort = 5432;
+    static constexpr QLatin1String scheme{"postgresql"};
 
     QString host;
     int port = defaultPort;
@@ -22,6 +20,8 @@ struct ServerAddress
     QString user;
 
     QString toString() const;
+    // How the user is shown it: "database (poslužitelj host)".
+    QString displayName() const;
     // The same server's maintenance database, through which databases are
     // made and dropped.
     ServerAddress maintenance() const;
@@ -30,15 +30,6 @@ struct ServerAddress
 
     bool operator==(const ServerAddress &) const = default;
 };
-
-// True for a server company's address, false for a file's path.
-bool isServerAddress(const QString &location);
-// The parts of a server address; nothing for a file's path or a malformed
-// address.
-std::optional<ServerAddress> parseServerAddress(const QString &location);
-
-// How a location is shown to the user: a file's path, or "database on host".
-QString displayName(const QString &location);
 
 // The password of a server address for this run of the program. A password
 // not set here is left to the client library (its environment or the

@@ -121,7 +121,7 @@ QStringList serverDesignStatements()
 
 bool serverCompanyExists(const ServerAddress &address)
 {
-    Database server(address.maintenance().toString(), Database::Kind::Standalone);
+    Database server(CompanyLocation::server(address.maintenance()), Database::Kind::Standalone);
     return server.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {address.database})
                .toInt()
         > 0;
@@ -129,7 +129,7 @@ bool serverCompanyExists(const ServerAddress &address)
 
 void createServerCompany(const ServerAddress &address, const QString &templateDatabase)
 {
-    Database server(address.maintenance().toString(), Database::Kind::Standalone);
+    Database server(CompanyLocation::server(address.maintenance()), Database::Kind::Standalone);
     createServerCompany(server, address, templateDatabase);
 }
 
@@ -160,7 +160,7 @@ void createServerCompany(Database &server, const ServerAddress &address, const Q
     if (!templateDatabase.isEmpty())
         return;
     try {
-        Database company(address.toString(), Database::Kind::Standalone);
+        Database company(CompanyLocation::server(address), Database::Kind::Standalone);
         Transaction transaction(company);
         runDesign(company, serverDesignStatements());
         numberLikeAFile(company);
@@ -173,7 +173,7 @@ void createServerCompany(Database &server, const ServerAddress &address, const Q
 
 void dropServerCompany(const ServerAddress &address)
 {
-    Database server(address.maintenance().toString(), Database::Kind::Standalone);
+    Database server(CompanyLocation::server(address.maintenance()), Database::Kind::Standalone);
     dropServerCompany(server, address);
 }
 

@@ -85,7 +85,7 @@ void dumpServerCompany(const ServerAddress &address, const QString &archivePath)
         passwordFile.emplace(passwordLine(password));
         if (!passwordFile->isOpen())
             throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije moguće zapisati privremenu datoteku.")
-                            .arg(displayName(address.toString())),
+                            .arg(address.displayName()),
                         passwordFile->errorString());
         environment.remove(QStringLiteral("PGPASSWORD"));
         environment.insert(QStringLiteral("PGPASSFILE"), passwordFile->path());
@@ -104,7 +104,7 @@ void dumpServerCompany(const ServerAddress &address, const QString &archivePath)
         QFile::remove(archivePath);
         throw Error(QStringLiteral("Kopija baze %1 nije napravljena: nije pronađen program pg_dump. Instalirajte "
                                    "klijentske programe PostgreSQL-a (pg_dump) na ovo računalo.")
-                        .arg(displayName(address.toString())),
+                        .arg(address.displayName()),
                     dump.errorString());
     }
     dump.waitForFinished(-1);
@@ -113,7 +113,7 @@ void dumpServerCompany(const ServerAddress &address, const QString &archivePath)
     QFile::remove(archivePath);
     const QString said = QString::fromLocal8Bit(dump.readAllStandardError()).trimmed();
     throw Error(QStringLiteral("Kopija baze %1 nije napravljena: pg_dump je javio grešku.%2")
-                    .arg(displayName(address.toString()), said.isEmpty() ? QString() : u'\n' + said),
+                    .arg(address.displayName(), said.isEmpty() ? QString() : u'\n' + said),
                 said);
 }
 

@@ -141,7 +141,7 @@ void insertRows(MovedTable &table, const QList<CatalogColumn> &columns, const QS
                             .arg(serverTableName(table), list, marks.join(QStringLiteral(", ")));
     // Prepared once for all the table's rows.
     if (!insert.prepare(toServerSql(sql)))
-        throwQueryError(insert, sql, server.path());
+        throwQueryError(insert, sql, server.location());
     QSqlQuery rows = table.file->exec(QStringLiteral("SELECT %1 FROM %2").arg(list, quotedName(table.name)));
     table.rows = 0;
     while (rows.next()) {
@@ -338,7 +338,7 @@ QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress 
 
     createServerCompany(address);
     try {
-        Database server(address.toString(), Database::Kind::Standalone);
+        Database server(CompanyLocation::server(address), Database::Kind::Standalone);
         copyCompany(company, detail.get(), server, progress);
     } catch (...) {
         try {

@@ -180,7 +180,7 @@ void TransferPackageWindow::donos(PackageKind kind)
                                : QStringLiteral("Želite li napraviti donos otpremnica?"), title))
         return;
     const QString database = QDir(folder()).filePath(packageDatabaseName(kind));
-    if (QFileInfo(state().PutanjaBaze).absoluteFilePath() == QFileInfo(database).absoluteFilePath()) {
+    if (QFileInfo(state().PutanjaBaze.filePath()).absoluteFilePath() == QFileInfo(database).absoluteFilePath()) {
         kit::inform(this, QStringLiteral("Polazna i odredišna baza nesmiju biti iste."));
         return;
     }

@@ -28,10 +28,10 @@ constexpr const char *tagProperty = "Tag";
 
 } // namespace
 
-DocumentWindow::DocumentWindow(const QString &databasePath, const QString &objectName, const QString &caption,
+DocumentWindow::DocumentWindow(const db::CompanyLocation &company, const QString &objectName, const QString &caption,
     QWidget *parent, Connection connection)
     : QWidget(parent)
-    , m_databasePath(databasePath)
+    , m_company(company)
 {
     if (connection == Connection::OpenNow)
         database();
@@ -49,7 +49,7 @@ DocumentWindow::~DocumentWindow()
 db::Database &DocumentWindow::database()
 {
     if (!m_db)
-        m_db = std::make_unique<db::Database>(m_databasePath);
+        m_db = std::make_unique<db::Database>(m_company);
     return *m_db;
 }
 

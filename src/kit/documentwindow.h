@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/itemgridbinding.h"
+#include "db/companylocation.h"
 #include "kit/rowsmodel.h"
 
 #include <QList>
@@ -77,9 +78,9 @@ public:
     static int situacijaFrom(const QVariant &argument);
 
 protected:
-    // Opens the company database at the path, at once unless asked
-    // otherwise; throws velto::Error.
-    DocumentWindow(const QString &databasePath, const QString &objectName, const QString &caption,
+    // Opens the company database there, at once unless asked otherwise;
+    // throws velto::Error.
+    DocumentWindow(const db::CompanyLocation &company, const QString &objectName, const QString &caption,
         QWidget *parent = nullptr, Connection connection = Connection::OpenNow);
 
     // A control given its name in the design.
@@ -101,7 +102,7 @@ private:
     void writePendingDate();
 
 
-    QString m_databasePath;
+    db::CompanyLocation m_company;
     std::unique_ptr<db::Database> m_db;
     QList<QSqlQueryModel *> m_models;
     QLineEdit *m_number = nullptr;

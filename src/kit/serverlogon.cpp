@@ -31,8 +31,8 @@ QString withPassword(const db::ServerAddress &address, const QString &password, 
 
 QString logOnToServer(const db::ServerAddress &address, const QString &password)
 {
-    return withPassword(
-        address, password, [&address] { db::Database(address.toString(), db::Database::Kind::Standalone); });
+    return withPassword(address, password,
+        [&address] { db::Database(db::CompanyLocation::server(address), db::Database::Kind::Standalone); });
 }
 
 QString createOnServer(const db::ServerAddress &address, const QString &password)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/companylocation.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,9 +19,9 @@ namespace velto {
 // written directly. Only the readers named in each group write it.
 struct ProgramState
 {
-    // Open company database: the path (empty = none open), the connect
+    // Open company database: where it is (empty = none open), the connect
     // text (empty or ";pwd=" and the password) and the password as typed.
-    QString PutanjaBaze;
+    db::CompanyLocation PutanjaBaze;
     QString ConnectBaze;
     QString PasswordBaze;
 

@@ -4,7 +4,6 @@
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
-#include "db/serveraddress.h"
 #include "db/servercompany.h"
 #include "state/programfolder.h"
 
@@ -26,28 +25,23 @@ const QString uUpotrebi = QStringLiteral(
 
 } // namespace
 
-bool naServeru(const QString &location)
+bool postoji(const db::CompanyLocation &location)
 {
-    return db::isServerAddress(location);
-}
-
-bool postoji(const QString &location)
-{
-    if (!naServeru(location))
-        return QFileInfo::exists(location);
-    const std::optional<db::ServerAddress> address = db::parseServerAddress(location);
+    if (location.isFile())
+        return QFileInfo::exists(location.filePath());
+    const std::optional<db::ServerAddress> &address = location.serverAddress();
     return address && db::serverCompanyExists(*address);
 }
 
-void ukloniNovuBazu(const QString &location) noexcept
+void ukloniNovuBazu(const db::CompanyLocation &location) noexcept
 {
     try {
-        if (naServeru(location)) {
-            if (const std::optional<db::ServerAddress> address = db::parseServerAddress(location))
+        if (location.onServer()) {
+            if (const std::optional<db::ServerAddress> &address = location.serverAddress())
                 db::dropServerCompany(*address);
             return;
         }
-        for (const QString &file : {location, db::detailPathFor(location)})
+        for (const QString &file : {location.filePath(), location.detailFilePath()})
             for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
                                           QStringLiteral("-journal")})
                 QFile::remove(file + suffix);
@@ -57,25 +51,25 @@ void ukloniNovuBazu(const QString &location) noexcept
     }
 }
 
-void napraviPraznuBazu(const QString &location)
+void napraviPraznuBazu(const db::CompanyLocation &location)
 {
-    if (naServeru(location)) {
-        db::createServerCompany(*db::parseServerAddress(location));
+    if (location.onServer()) {
+        db::createServerCompany(*location.serverAddress());
         return;
     }
-    kopirajPredlozak(QStringLiteral("velto.emp"), location);
-    const QString detail = db::detailPathFor(location);
+    kopirajPredlozak(QStringLiteral("velto.emp"), location.filePath());
+    const QString detail = location.detailFilePath();
     kopirajPredlozak(QStringLiteral("det.emp"), detail);
     db::Database db(location);
     db::linkDetailDatabase(db, detail);
 }
 
-void kopirajBazu(const QString &stara, const QString &nova, int cekanjeMs)
+void kopirajBazu(const db::CompanyLocation &stara, const db::CompanyLocation &nova, int cekanjeMs)
 {
     QDeadlineTimer rok(cekanjeMs);
-    if (naServeru(stara)) {
-        const std::optional<db::ServerAddress> from = db::parseServerAddress(stara);
-        const std::optional<db::ServerAddress> to = db::parseServerAddress(nova);
+    if (stara.onServer()) {
+        const std::optional<db::ServerAddress> &from = stara.serverAddress();
+        const std::optional<db::ServerAddress> &to = nova.serverAddress();
         if (!from || !to || from->host != to->host || from->port != to->port)
             throw Error(QStringLiteral("Kopija sa više godina mora biti na istom poslužitelju kao poduzeće."));
         for (;;) {
@@ -95,7 +89,7 @@ void kopirajBazu(const QString &stara, const QString &nova, int cekanjeMs)
     std::optional<db::ExclusiveUse> alone;
     for (;;) {
         try {
-            alone.emplace(stara, uUpotrebi);
+            alone.emplace(stara.filePath(), uUpotrebi);
             break;
         } catch (const Error &) {
             if (rok.hasExpired())
@@ -109,9 +103,9 @@ void kopirajBazu(const QString &stara, const QString &nova, int cekanjeMs)
         // file copy would miss.
         db::Database company(stara);
         detail = db::linkedDetailPath(company);
-        company.exec(QStringLiteral("VACUUM INTO ?"), {nova});
+        company.exec(QStringLiteral("VACUUM INTO ?"), {nova.filePath()});
     }
-    const QString novaDetail = db::detailPathFor(nova);
+    const QString novaDetail = nova.detailFilePath();
     if (QFileInfo::exists(detail)) {
         db::Database details(detail, db::Database::Kind::Standalone);
         details.exec(QStringLiteral("VACUUM INTO ?"), {novaDetail});

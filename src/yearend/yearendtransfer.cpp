@@ -64,10 +64,11 @@ void provjeriDatumPrijenosa(const PrijenosUNovuGodinu &p)
 void provjeriPrijenos(const PrijenosUNovuGodinu &p)
 {
     provjeriDatumPrijenosa(p);
-    if (p.novaBaza.trimmed().isEmpty())
+    if (p.novaBaza.text().trimmed().isEmpty())
         throw Error(QStringLiteral("Upišite ime nove datoteke."));
-    const bool istaDatoteka = !naServeru(p.novaBaza) && !naServeru(p.staraBaza)
-                              && QFileInfo(p.novaBaza).absoluteFilePath() == QFileInfo(p.staraBaza).absoluteFilePath();
+    const bool istaDatoteka = p.novaBaza.isFile() && p.staraBaza.isFile()
+                              && QFileInfo(p.novaBaza.filePath()).absoluteFilePath()
+                                     == QFileInfo(p.staraBaza.filePath()).absoluteFilePath();
     if (istaDatoteka || p.novaBaza == p.staraBaza || postoji(p.novaBaza))
         throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/companylocation.h"
+
 #include <QDate>
 #include <QString>
 
@@ -37,8 +39,8 @@ inline const QString dobavljacPrijenosa = QStringLiteral("Prijenos iz prošle go
 
 struct PrijenosUNovuGodinu
 {
-    QString staraBaza; // the company in use: a file's path or a server address
-    QString novaBaza; // the new file's path, or the new server company's address
+    db::CompanyLocation staraBaza; // the company in use
+    db::CompanyLocation novaBaza; // the new file, or the new server company
     QDate datum; // the transfer date: of the opening notes, balances and exchange rate
     int staraGodina = 0; // the year being posted
     QString skladisnaMetoda; // "Prosječna cijena", "Zadnja cijena" or "FIFO"

@@ -19,7 +19,7 @@ class Administracija : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().Korisnik = admin::administratorName;
     }
     void TearDown() override { state().Korisnik.clear(); }

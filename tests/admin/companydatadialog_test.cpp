@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         mainWindowHooks().setMenuItemVisible = [this](const QString &item, bool visible) { items[item] = visible; };
     }
     void TearDown() override { mainWindowHooks() = MainWindowHooks(); }

@@ -36,7 +36,7 @@ protected:
         setProgramFolder(test::programDir());
         QFile::remove(settingsDatabasePath());
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         mainWindowHooks().readSettingsAgain = &ponovoUcitajPostavke;
     }
     void TearDown() override

@@ -1,5 +1,5 @@
 #include "admin/databasemaintenancedialog.h"
-#include "db/serveraddress.h"
+#include "db/companylocation.h"
 #include "db/servercompany.h"
 #include "kit/statustext.h"
 #include "state/programstate.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().MultiuserSifra = 1;
     }
     void TearDown() override { state() = ProgramState(); }
@@ -98,7 +98,7 @@ TEST_F(DatabaseMaintenanceDialogTest, CompactingAServerCompanySaysTheServerDoesI
     QString shown;
     test::answerMessage(QStringLiteral("U redu"), &shown);
     QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command1")), Qt::LeftButton);
-    EXPECT_EQ(shown.section(u'|', 1), admin::ZastoBezPakiranja(company.path()));
+    EXPECT_EQ(shown.section(u'|', 1), admin::ZastoBezPakiranja(company.location()));
     EXPECT_FALSE(shown.contains(QStringLiteral("BACKUP")));
 }
 
@@ -166,10 +166,11 @@ TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
     if (qEnvironmentVariableIsEmpty("VELTO_TEST_SERVER"))
         GTEST_SKIP() << "no test server";
     test::TempCompany file{test::TempCompany::Place::File};
-    const db::ServerAddress address = *db::parseServerAddress(
-        test::testServerAddress(QStringLiteral("velto_move_dialog_%1").arg(QCoreApplication::applicationPid())));
+    const db::ServerAddress address = *db::CompanyLocation::fromText(
+        test::testServerAddress(QStringLiteral("velto_move_dialog_%1").arg(QCoreApplication::applicationPid())))
+                                           .serverAddress();
     state() = ProgramState();
-    state().PutanjaBaze = file.path();
+    state().PutanjaBaze = file.location();
     admin::DatabaseMaintenanceDialog window({}, {});
 
     QString question;
@@ -195,7 +196,7 @@ TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
     QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("cmdPremjestiNaPosluzitelj")), Qt::LeftButton);
 
     EXPECT_TRUE(question.contains(QStringLiteral("otvoriti"))) << question.toStdString();
-    EXPECT_EQ(window.companyToOpen(), address.toString());
+    EXPECT_EQ(window.companyToOpen().text(), address.toString());
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_TRUE(db::serverCompanyExists(address));
     db::dropServerCompany(address);

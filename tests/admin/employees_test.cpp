@@ -22,7 +22,7 @@ class Djelatnici : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         for (const char *ime : {"Željko", "Ana", "Čedo"})
             admin::upisiDjelatnika(company.db(), QString::fromUtf8(ime));
     }

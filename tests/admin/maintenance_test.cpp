@@ -1,8 +1,8 @@
 #include "admin/maintenance.h"
 #include "core/passwordhash.h"
+#include "db/companylocation.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "db/serveraddress.h"
 #include "state/programstate.h"
 #include "support/tempcompany.h"
 
@@ -91,7 +91,7 @@ TEST(KompaktirajBazu, KeepsOnlyThisInstancesTemporaryLinesAndTheData)
         db->exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = ?"), {QStringLiteral("Zadržana d.o.o.")});
     }
 
-    admin::KompaktirajBazu(company.path(), 2);
+    admin::KompaktirajBazu(company.location(), 2);
 
     EXPECT_FALSE(QFile::exists(QFileInfo(company.path()).dir().filePath(QStringLiteral("COMPACT.MDB"))));
     db::Database &db = company.db();
@@ -118,7 +118,7 @@ TEST(KompaktirajBazu, RefusesAFileThatAnotherInstanceHasOpen)
     }();
 
     try {
-        admin::KompaktirajBazu(company.path(), 1);
+        admin::KompaktirajBazu(company.location(), 1);
         FAIL() << "compacted a file in use";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Baza je u upotrebi. Trenutno nije moguće pakiranje."));
@@ -139,11 +139,12 @@ TEST(KompaktirajBazu, ServerCompanyIsLeftToTheServer)
     test::TempCompany company;
     for (int code : {1, 2, 3})
         company.db().exec(QStringLiteral("INSERT INTO Multiuser (SIFRA) VALUES (?)"), {code});
-    EXPECT_EQ(admin::ZastoBezPakiranja(company.dir() + QStringLiteral("/firma.mdb")), QString());
-    const QString why = admin::ZastoBezPakiranja(company.path());
+    EXPECT_EQ(
+        admin::ZastoBezPakiranja(db::CompanyLocation::file(company.dir() + QStringLiteral("/firma.mdb"))), QString());
+    const QString why = admin::ZastoBezPakiranja(company.location());
     EXPECT_TRUE(why.contains(QStringLiteral("poslužitelj"))) << why.toStdString();
     try {
-        admin::KompaktirajBazu(company.path(), 2);
+        admin::KompaktirajBazu(company.location(), 2);
         FAIL() << "compacted a server company";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), why);
@@ -155,7 +156,8 @@ TEST(KompaktirajBazu, ServerCompanyIsLeftToTheServer)
 TEST(KompaktirajBazu, MissingFileIsAnError)
 {
     test::TempCompany company;
-    EXPECT_THROW(admin::KompaktirajBazu(company.dir() + QStringLiteral("/nema.mdb"), 1), Error);
+    EXPECT_THROW(
+        admin::KompaktirajBazu(db::CompanyLocation::file(company.dir() + QStringLiteral("/nema.mdb")), 1), Error);
     EXPECT_FALSE(QFile::exists(company.dir() + QStringLiteral("/nema.mdb")));
 }
 
@@ -215,8 +217,8 @@ protected:
     // Stands in for the start-up's store of the database password.
     admin::PostaviPasswordBaze postavi()
     {
-        return [](const QString &path, const QString &password) {
-            db::Database db(path, db::Database::Kind::Standalone);
+        return [](const db::CompanyLocation &company, const QString &password) {
+            db::Database db(company, db::Database::Kind::Standalone);
             db.exec(QStringLiteral("DELETE FROM ZASTITA_BAZE"));
             if (!password.isEmpty())
                 db.exec(QStringLiteral("INSERT INTO ZASTITA_BAZE (PASSWORD) VALUES (?)"), {core::hashPassword(password)});
@@ -230,13 +232,13 @@ protected:
 TEST_F(PasswordBazeTest, ChangesThePasswordOnlyForWhoKnowsTheOldOne)
 {
     ScriptedAnswers first{{QStringLiteral("prva")}, {}};
-    EXPECT_EQ(admin::PromijeniPasswordBaze(company.path(), first.prompt(), postavi()), QStringLiteral("prva"));
+    EXPECT_EQ(admin::PromijeniPasswordBaze(company.location(), first.prompt(), postavi()), QStringLiteral("prva"));
     EXPECT_EQ(first.asked, QStringList{newQuestion});
     EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
 
     ScriptedAnswers wrong{{QStringLiteral("krivo")}, {}};
     try {
-        admin::PromijeniPasswordBaze(company.path(), wrong.prompt(), postavi());
+        admin::PromijeniPasswordBaze(company.location(), wrong.prompt(), postavi());
         FAIL() << "changed with a wrong old password";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), wrongOld);
@@ -244,32 +246,33 @@ TEST_F(PasswordBazeTest, ChangesThePasswordOnlyForWhoKnowsTheOldOne)
     EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
 
     ScriptedAnswers cancelled{{QStringLiteral("prva"), std::nullopt}, {}};
-    EXPECT_EQ(admin::PromijeniPasswordBaze(company.path(), cancelled.prompt(), postavi()), std::nullopt);
+    EXPECT_EQ(admin::PromijeniPasswordBaze(company.location(), cancelled.prompt(), postavi()), std::nullopt);
     EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
 
     ScriptedAnswers removed{{QStringLiteral("prva"), QString()}, {}};
-    EXPECT_EQ(admin::PromijeniPasswordBaze(company.path(), removed.prompt(), postavi()), QString());
+    EXPECT_EQ(admin::PromijeniPasswordBaze(company.location(), removed.prompt(), postavi()), QString());
     EXPECT_TRUE(stored().isEmpty());
 }
 
 TEST_F(PasswordBazeTest, OnlyTheOpenDatabasesPasswordFollowsIntoTheState)
 {
     test::TempCompany other;
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().PasswordBaze = QStringLiteral("stara");
     state().ConnectBaze = QStringLiteral(";pwd=stara");
 
-    admin::PrimijeniPasswordBaze(state(), other.path(), QStringLiteral("tuda"));
+    admin::PrimijeniPasswordBaze(state(), other.location(), QStringLiteral("tuda"));
     EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=stara"));
 
     // The open company under another spelling of its path is still the open one.
-    const QString sameCompany
-        = test::onTestServer() ? company.path() : company.dir() + QStringLiteral("/./firma.mdb");
+    const db::CompanyLocation sameCompany = test::onTestServer()
+        ? company.location()
+        : db::CompanyLocation::file(company.dir() + QStringLiteral("/./firma.mdb"));
     admin::PrimijeniPasswordBaze(state(), sameCompany, QStringLiteral("nova"));
     EXPECT_EQ(state().PasswordBaze, QStringLiteral("nova"));
     EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=nova"));
 
-    admin::PrimijeniPasswordBaze(state(), company.path(), QString());
+    admin::PrimijeniPasswordBaze(state(), company.location(), QString());
     EXPECT_EQ(state().PasswordBaze, QString());
     EXPECT_EQ(state().ConnectBaze, QString());
 }
@@ -300,7 +303,8 @@ TEST(PredlozenaArhiva, TakesTheCompanysNameWithCab)
         {"postgresql://blagajna@localhost:5432/trgovina", "/home/kopije/trgovina.cab"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(admin::PredlozenaArhiva(QString::fromUtf8(c.location), QStringLiteral("/home/kopije")),
+        EXPECT_EQ(admin::PredlozenaArhiva(db::CompanyLocation::fromText(QString::fromUtf8(c.location)),
+                                          QStringLiteral("/home/kopije")),
                   QString::fromUtf8(c.archive))
             << c.location;
 }
@@ -313,9 +317,9 @@ TEST(KopijaBazeUArhivu, PacksACopyThatReadsBack)
     company.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = ?"), {QStringLiteral("Arhivirana d.o.o.")});
     const QString archive = company.dir() + QStringLiteral("/kopija.cab");
 
-    admin::KopijaBazeUArhivu(company.path(), archive);
+    admin::KopijaBazeUArhivu(company.location(), archive);
 
-    const std::optional<db::ServerAddress> server = db::parseServerAddress(company.path());
+    const std::optional<db::ServerAddress> &server = company.location().serverAddress();
     const QString packed = server ? server->database + QStringLiteral(".dump") : QStringLiteral("firma.mdb");
     EXPECT_EQ(gcab({QStringLiteral("--list"), archive}), packed);
     EXPECT_FALSE(QFile::exists(archive + QStringLiteral(".partial")));
@@ -346,7 +350,7 @@ TEST(KopijaBazeUArhivu, RefusesAnArchiveThatIsThereAndLeavesIt)
         old.write("prošlotjedna");
     }
     try {
-        admin::KopijaBazeUArhivu(company.path(), archive);
+        admin::KopijaBazeUArhivu(company.location(), archive);
         FAIL() << "an archive of that name was replaced";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Datoteka sa ovim imenom već postoji! Izaberite drugo ime."));

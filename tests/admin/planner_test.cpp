@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
     }
 
     void upisi(const QDate &dan, const QString &od, const QString &opis)
@@ -320,7 +320,7 @@ TEST_F(PlanerTest, ASecondOpeningKeepsTheOpenPlannerAndItsDay)
 
 TEST_F(PlanerTest, AnUnreadableCompanyIsReportedAndNothingOpens)
 {
-    state().PutanjaBaze = QDir(company.dir()).filePath(QStringLiteral("nema.mdb"));
+    state().PutanjaBaze = db::CompanyLocation::fromText(QDir(company.dir()).filePath(QStringLiteral("nema.mdb")));
     QMdiArea area;
     setChildArea(&area);
     bool told = false;

@@ -30,7 +30,7 @@ protected:
     {
         company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Password, Racun) VALUES (?, ?, ?)"),
                           {QStringLiteral("pero"), QString(), -1});
-        window = std::make_unique<admin::UsersWindow>(nullptr, company.path());
+        window = std::make_unique<admin::UsersWindow>(nullptr, company.location());
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -234,7 +234,7 @@ TEST(UsersWindowMenu, OpensModalOverTheOpenCompanyOrShowsWhyNot)
     for (const Case &c : {Case{company.path(), "Form137"}, Case{QStringLiteral("/nema/takve/baze.mdb"), "QMessageBox"}}) {
         SCOPED_TRACE(c.shown);
         state() = ProgramState();
-        state().PutanjaBaze = c.path;
+        state().PutanjaBaze = db::CompanyLocation::fromText(c.path);
         QString shown;
         test::whenModalShown([&shown](QWidget *dialog) {
             shown = qobject_cast<QMessageBox *>(dialog) ? QStringLiteral("QMessageBox") : dialog->objectName();

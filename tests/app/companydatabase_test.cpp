@@ -39,14 +39,14 @@ protected:
 
 TEST_F(OpenCheckTest, CompanyWithoutPasswordOpensWithoutAsking)
 {
-    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Ok);
+    EXPECT_EQ(app::ProvjeriBazu(company.location(), answers({})), OpenCheck::Ok);
     EXPECT_EQ(asked, 0);
 }
 
 TEST_F(OpenCheckTest, WrongPasswordIsAskedAgainUntilRight)
 {
-    app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
-    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({QStringLiteral("krivo"), QStringLiteral("Tajna")})),
+    app::postaviPasswordBaze(company.location(), QStringLiteral("Tajna"));
+    EXPECT_EQ(app::ProvjeriBazu(company.location(), answers({QStringLiteral("krivo"), QStringLiteral("Tajna")})),
               OpenCheck::Ok);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(state().PasswordBaze, QStringLiteral("Tajna"));
@@ -54,22 +54,22 @@ TEST_F(OpenCheckTest, WrongPasswordIsAskedAgainUntilRight)
 
     // The kept password opens it again without a question.
     asked = 0;
-    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Ok);
+    EXPECT_EQ(app::ProvjeriBazu(company.location(), answers({})), OpenCheck::Ok);
     EXPECT_EQ(asked, 0);
 }
 
 TEST_F(OpenCheckTest, EmptyOrCancelledAnswerIsWrongPassword)
 {
-    app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
-    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({QStringLiteral("krivo"), QString()})),
+    app::postaviPasswordBaze(company.location(), QStringLiteral("Tajna"));
+    EXPECT_EQ(app::ProvjeriBazu(company.location(), answers({QStringLiteral("krivo"), QString()})),
               OpenCheck::WrongPassword);
     EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=krivo")) << "keeps its last value";
-    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::WrongPassword);
+    EXPECT_EQ(app::ProvjeriBazu(company.location(), answers({})), OpenCheck::WrongPassword);
 }
 
 TEST_F(OpenCheckTest, PasswordIsNeverStoredInTheClear)
 {
-    app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
+    app::postaviPasswordBaze(company.location(), QStringLiteral("Tajna"));
     const QString stored = company.db().scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_FALSE(stored.contains(QStringLiteral("Tajna")));
@@ -82,13 +82,17 @@ TEST_F(OpenCheckTest, PasswordIsNeverStoredInTheClear)
 
 TEST_F(OpenCheckTest, NoPathNoFileOrNoCompanyFails)
 {
-    EXPECT_EQ(app::ProvjeriBazu(QString(), answers({})), OpenCheck::Failed);
-    EXPECT_EQ(app::ProvjeriBazu(company.dir() + QStringLiteral("/nema.mdb"), answers({})), OpenCheck::Failed);
+    EXPECT_EQ(app::ProvjeriBazu(db::CompanyLocation(), answers({})), OpenCheck::Failed);
+    EXPECT_EQ(
+        app::ProvjeriBazu(db::CompanyLocation::fromText(company.dir() + QStringLiteral("/nema.mdb")), answers({})),
+        OpenCheck::Failed);
     if (test::onTestServer())
-        EXPECT_EQ(app::ProvjeriBazu(test::testServerAddress(QStringLiteral("velto_nema")), answers({})),
-                  OpenCheck::Failed);
+        EXPECT_EQ(
+            app::ProvjeriBazu(
+                db::CompanyLocation::fromText(test::testServerAddress(QStringLiteral("velto_nema"))), answers({})),
+            OpenCheck::Failed);
     company.db().exec(QStringLiteral("DROP TABLE USLUGE"));
-    EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Failed);
+    EXPECT_EQ(app::ProvjeriBazu(company.location(), answers({})), OpenCheck::Failed);
 }
 
 TEST_F(OpenCheckTest, RepairKeepsTheDataAndReplacesTheFile)
@@ -98,7 +102,7 @@ TEST_F(OpenCheckTest, RepairKeepsTheDataAndReplacesTheFile)
         db::Database db(company.path());
         db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Glavno")});
     }
-    app::PopraviBazu(company.path());
+    app::PopraviBazu(company.location());
     EXPECT_FALSE(QFile::exists(company.path() + QStringLiteral(".popravak")));
     db::Database repaired(company.path());
     EXPECT_EQ(repaired.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA")).toString(), QStringLiteral("Glavno"));
@@ -113,7 +117,7 @@ TEST_F(OpenCheckTest, RepairIsRefusedWhileAnotherInstanceHoldsTheFile)
     const QByteArray original = before.readAll();
     before.close();
     try {
-        app::PopraviBazu(company.path());
+        app::PopraviBazu(company.location());
         FAIL() << "the repair must not replace a file in use";
     } catch (const Error &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi")));
@@ -129,10 +133,10 @@ TEST_F(OpenCheckTest, RepairOfAServerCompanyIsLeftToTheServer)
         GTEST_SKIP() << "a company on a server";
     company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("Glavno")});
     try {
-        app::PopraviBazu(company.path());
+        app::PopraviBazu(company.location());
         FAIL() << "repaired a server company";
     } catch (const Error &error) {
-        EXPECT_EQ(error.message(), db::serverMaintenanceMessage(company.path()));
+        EXPECT_EQ(error.message(), db::serverMaintenanceMessage(company.location()));
     }
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV = 'Glavno'")).toInt(), 1);
     EXPECT_TRUE(QDir(company.dir()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -145,7 +149,7 @@ TEST_F(OpenCheckTest, FailedRepairLeavesTheOriginalAlone)
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray(3000, 'z'));
     junk.close();
-    EXPECT_THROW(app::PopraviBazu(path), Error);
+    EXPECT_THROW(app::PopraviBazu(db::CompanyLocation::fromText(path)), Error);
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), QByteArray(3000, 'z'));
@@ -177,7 +181,7 @@ TEST(CompanyHeldAtTheEnd, IsLetGoCleanlyAsTheProgramEnds)
     EXPECT_EXIT(
         {
             app::zatvoriBazu();
-            app::zadrziBazu(company.path());
+            app::zadrziBazu(company.location());
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

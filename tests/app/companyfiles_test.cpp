@@ -117,7 +117,7 @@ TEST_F(CompanyFiles, EachFaultOfAFileIsNamedAndOnlyDamageGoesToRepair)
         const QString path = c.make(fresh);
         const QByteArray before = test::fileBytes(path);
         QString why;
-        EXPECT_EQ(app::ProvjeriBazu(path, {}, &why), c.outcome);
+        EXPECT_EQ(app::ProvjeriBazu(db::CompanyLocation::fromText(path), {}, &why), c.outcome);
         EXPECT_TRUE(why.contains(QString::fromUtf8(c.says))) << why.toStdString();
         EXPECT_TRUE(why.contains(QString::fromUtf8(c.names))) << why.toStdString();
         EXPECT_FALSE(why.contains(QStringLiteral("database"))) << "the engine's English stays out: " << why.toStdString();
@@ -137,9 +137,9 @@ TEST_F(CompanyFiles, RepairWritesBackIntoTheFileAndKeepsTheDamagedOriginal)
     test::overwritePages(company.path(), QStringLiteral("ARTIKLI_NAZIV"), 1);
     const QByteArray damaged = test::fileBytes(company.path());
     const struct stat before = statOf(company.path());
-    ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Damaged);
+    ASSERT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Damaged);
 
-    const QStringList notes = app::PopraviBazu(company.path());
+    const QStringList notes = app::PopraviBazu(company.location());
 
     const QString kept = company.dir() + QStringLiteral("/firma.ostecena.mdb");
     EXPECT_TRUE(notes.join(u' ').contains(QStringLiteral("firma.ostecena.mdb"))) << notes.join(u' ').toStdString();
@@ -150,11 +150,11 @@ TEST_F(CompanyFiles, RepairWritesBackIntoTheFileAndKeepsTheDamagedOriginal)
     EXPECT_EQ(after.st_mode & 07777, 0660u);
     EXPECT_EQ(after.st_gid, before.st_gid);
     EXPECT_FALSE(QFile::exists(company.path() + QStringLiteral(".popravak")));
-    EXPECT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+    EXPECT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Ok);
     EXPECT_EQ(db::Database(company.path()).scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt(), 300);
 
     // A second repair keeps the first original too.
-    app::PopraviBazu(company.path());
+    app::PopraviBazu(company.location());
     EXPECT_EQ(test::fileBytes(kept), damaged);
     EXPECT_TRUE(QFile::exists(company.dir() + QStringLiteral("/firma.ostecena2.mdb")));
 }
@@ -199,7 +199,7 @@ TEST_F(CompanyFiles, RepairRefusesWhatItCannotSave)
         const QString path = c.make(fresh);
         const QByteArray before = test::fileBytes(path);
         try {
-            app::PopraviBazu(path);
+            app::PopraviBazu(db::CompanyLocation::fromText(path));
             ADD_FAILURE() << "repaired";
         } catch (const Error &error) {
             EXPECT_TRUE(error.message().startsWith(QStringLiteral("Popravak datoteke nije uspio:")));
@@ -239,19 +239,19 @@ TEST_F(CompanyFiles, RepairSavesTheRowsOfTheReadablePagesAndSaysWhatWasLost)
         test::fillArticles(fresh.path(), 300);
         const int lost = c.damage(fresh.path());
         const QByteArray damaged = test::fileBytes(fresh.path());
-        ASSERT_EQ(app::ProvjeriBazu(fresh.path(), {}), OpenCheck::Damaged);
+        ASSERT_EQ(app::ProvjeriBazu(fresh.location(), {}), OpenCheck::Damaged);
         app::zatvoriBazu();
 
         QStringList notes;
         try {
-            notes = app::PopraviBazu(fresh.path());
+            notes = app::PopraviBazu(fresh.location());
         } catch (const Error &error) {
             FAIL() << error.message().toStdString() << "\n" << error.detail().toStdString();
         }
 
         const QString said = notes.join(u' ');
         EXPECT_EQ(test::fileBytes(fresh.dir() + QStringLiteral("/firma.ostecena.mdb")), damaged);
-        EXPECT_EQ(app::ProvjeriBazu(fresh.path(), {}), OpenCheck::Ok);
+        EXPECT_EQ(app::ProvjeriBazu(fresh.location(), {}), OpenCheck::Ok);
         db::Database db(fresh.path());
         const int saved = db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt();
         EXPECT_TRUE(said.contains(QStringLiteral("Tablica ARTIKLI"))) << said.toStdString();
@@ -281,10 +281,12 @@ TEST_F(CompanyFiles, LeftoversOfAnInterruptedRunAreClearedAndNamed)
         std::function<QStringList()> runAgain;
     };
     const Case cases[] = {
-        {"repair", company.path() + QStringLiteral(".popravak"), [this] { return app::PopraviBazu(company.path()); }},
+        {"repair", company.path() + QStringLiteral(".popravak"),
+         [this] { return app::PopraviBazu(company.location()); }},
         {"compaction", company.dir() + QStringLiteral("/COMPACT.MDB"),
-         [this] { return admin::KompaktirajBazu(company.path(), 1); }},
-        {"backup", backup + QStringLiteral(".partial"), [this] { return app::AutomatskaKopijaBaze(company.path()); }},
+         [this] { return admin::KompaktirajBazu(company.location(), 1); }},
+        {"backup", backup + QStringLiteral(".partial"),
+         [this] { return app::AutomatskaKopijaBaze(company.location()); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.run);
@@ -306,7 +308,7 @@ TEST_F(CompanyFiles, BackupIsNoMoreReadableThanTheCompany)
     for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0660)}) {
         SCOPED_TRACE(mode);
         setMode(company.path(), mode);
-        app::AutomatskaKopijaBaze(company.path());
+        app::AutomatskaKopijaBaze(company.location());
         ASSERT_TRUE(QFile::exists(backup));
         EXPECT_EQ(statOf(backup).st_mode & 07777, mode);
         EXPECT_EQ(statOf(backup).st_gid, statOf(company.path()).st_gid);
@@ -349,8 +351,8 @@ TEST_F(CompanyFiles, CompanyOnANetworkDriveIsOpenedByOneInstanceAlone)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.drive);
         const test::FileSystemType drive(c.type);
-        ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
-        const QString warning = app::mrezniDisk(company.path());
+        ASSERT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Ok);
+        const QString warning = app::mrezniDisk(company.location());
         EXPECT_EQ(warning.contains(QStringLiteral("može je otvoriti samo jedno računalo")), c.alone)
             << warning.toStdString();
         if (c.alone) {
@@ -376,7 +378,7 @@ TEST_F(CompanyFiles, CompanyOnANetworkDriveIsOpenedByOneInstanceAlone)
 
         // Compacting takes the company alone for a moment and gives back
         // the hold as it was.
-        EXPECT_NO_THROW(admin::KompaktirajBazu(company.path(), 999));
+        EXPECT_NO_THROW(admin::KompaktirajBazu(company.location(), 999));
 
         QElapsedTimer timer;
         timer.start();
@@ -406,7 +408,7 @@ TEST_F(CompanyFiles, CompanyOnANetworkDriveIsOpenedByOneInstanceAlone)
         Instance other({QStringLiteral("hold"), company.path()});
         ASSERT_EQ(other.line(), QStringLiteral("open"));
         QString why;
-        EXPECT_EQ(app::ProvjeriBazu(company.path(), {}, &why), c.alone ? OpenCheck::Failed : OpenCheck::Ok);
+        EXPECT_EQ(app::ProvjeriBazu(company.location(), {}, &why), c.alone ? OpenCheck::Failed : OpenCheck::Ok);
         if (c.alone) {
             EXPECT_TRUE(why.startsWith(QStringLiteral("Baza je u upotrebi"))) << why.toStdString();
         }
@@ -430,7 +432,7 @@ TEST_F(CompanyFiles, NoRowReportedSavedIsLostToCompaction)
     int compacted = 0;
     while (saver.process().state() != QProcess::NotRunning) {
         try {
-            admin::KompaktirajBazu(company.path(), 1);
+            admin::KompaktirajBazu(company.location(), 1);
             ++compacted;
         } catch (const Error &error) {
             // The saver's connection of the moment: it is in use.
@@ -462,19 +464,19 @@ TEST_F(CompanyFiles, CompactionAndRepairWaitWhileAnotherInstanceHasTheCompanyOpe
     const qint64 itsCode =
         db::Database(company.path()).insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
     // This instance has it open too, as the one that compacts always has.
-    ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+    ASSERT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Ok);
     Instance other({QStringLiteral("hold"), company.path()});
     ASSERT_EQ(other.line(), QStringLiteral("open"));
     const QByteArray before = test::fileBytes(company.path());
 
     try {
-        admin::KompaktirajBazu(company.path(), 999);
+        admin::KompaktirajBazu(company.location(), 999);
         ADD_FAILURE() << "compacted under an open instance";
     } catch (const Error &error) {
         EXPECT_EQ(error.message(), QStringLiteral("Baza je u upotrebi. Trenutno nije moguće pakiranje."));
     }
     try {
-        app::PopraviBazu(company.path());
+        app::PopraviBazu(company.location());
         ADD_FAILURE() << "repaired under an open instance";
     } catch (const Error &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi"))) << error.message().toStdString();
@@ -487,12 +489,12 @@ TEST_F(CompanyFiles, CompactionAndRepairWaitWhileAnotherInstanceHasTheCompanyOpe
 
     other.process().kill();
     ASSERT_TRUE(other.process().waitForFinished(10000));
-    EXPECT_NO_THROW(admin::KompaktirajBazu(company.path(), 999));
+    EXPECT_NO_THROW(admin::KompaktirajBazu(company.location(), 999));
 
     // Afterwards this instance holds it as before, beside any other.
     Instance third({QStringLiteral("hold"), company.path()});
     EXPECT_EQ(third.line(), QStringLiteral("open"));
-    EXPECT_THROW(admin::KompaktirajBazu(company.path(), 999), Error);
+    EXPECT_THROW(admin::KompaktirajBazu(company.location(), 999), Error);
 }
 
 // Compaction killed at any moment leaves the company whole, with every
@@ -512,7 +514,7 @@ TEST_F(CompanyFiles, CompactionKilledAtAnyMomentLosesNothing)
         EXPECT_EQ(db::checkDatabaseFile(company.path()).state, db::FileState::Sound);
         EXPECT_EQ(db::Database(company.path()).scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")).toInt(), 2000);
     }
-    admin::KompaktirajBazu(company.path(), 1);
+    admin::KompaktirajBazu(company.location(), 1);
     const QStringList left = QDir(company.dir()).entryList(
         {QStringLiteral("COMPACT.MDB"), QStringLiteral("COMPACT.MDB-wal"), QStringLiteral("COMPACT.MDB-shm")});
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
@@ -529,7 +531,7 @@ TEST_F(CompanyFiles, TheLastInstanceToLetGoOfACompanyRemovesItsLockFile)
     const QString backup = app::weekdayBackupPath(company.path(), QDate::currentDate());
     const QString lock = db::lockPathFor(company.path());
     const auto openAndClose = [this] {
-        ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+        ASSERT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Ok);
         db::Database db(company.path());
         core::NovaMultiuserSifra(db);
         core::NovaMultiuserSifra(db);
@@ -544,11 +546,11 @@ TEST_F(CompanyFiles, TheLastInstanceToLetGoOfACompanyRemovesItsLockFile)
         {"closed", openAndClose},
         {"backed up on leaving",
          [this] {
-             ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
-             app::AutomatskaKopijaBaze(company.path());
+             ASSERT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Ok);
+             app::AutomatskaKopijaBaze(company.location());
              app::zatvoriBazu();
          }},
-        {"compacted", [this] { admin::KompaktirajBazu(company.path(), 999); }},
+        {"compacted", [this] { admin::KompaktirajBazu(company.location(), 999); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.how);
@@ -562,14 +564,14 @@ TEST_F(CompanyFiles, TheLastInstanceToLetGoOfACompanyRemovesItsLockFile)
     ASSERT_EQ(other.line(), QStringLiteral("open"));
     openAndClose();
     EXPECT_TRUE(QFile::exists(lock)) << "the other instance holds it";
-    EXPECT_THROW(admin::KompaktirajBazu(company.path(), 999), Error);
+    EXPECT_THROW(admin::KompaktirajBazu(company.location(), 999), Error);
     other.process().closeWriteChannel();
     ASSERT_TRUE(other.process().waitForFinished(10000));
     EXPECT_FALSE(QFile::exists(lock));
     // A lock file made anew holds as the old one did.
     Instance again({QStringLiteral("hold"), company.path()});
     ASSERT_EQ(again.line(), QStringLiteral("open"));
-    EXPECT_THROW(admin::KompaktirajBazu(company.path(), 999), Error);
+    EXPECT_THROW(admin::KompaktirajBazu(company.location(), 999), Error);
 }
 
 // Two instances start on the same day: while one makes the day's copy the
@@ -586,7 +588,7 @@ TEST_F(CompanyFiles, OnlyOneInstanceMakesTheDaysBackup)
         ASSERT_EQ(other.line(), QStringLiteral("backing"));
         writeFile(partial, halfDone);
 
-        const QStringList notes = app::AutomatskaKopijaBaze(company.path());
+        const QStringList notes = app::AutomatskaKopijaBaze(company.location());
 
         EXPECT_TRUE(notes.isEmpty()) << notes.join(u' ').toStdString();
         EXPECT_EQ(test::fileBytes(partial), halfDone) << "the other's copy in progress stays";
@@ -594,7 +596,7 @@ TEST_F(CompanyFiles, OnlyOneInstanceMakesTheDaysBackup)
         other.process().closeWriteChannel();
         ASSERT_TRUE(other.process().waitForFinished(10000));
     }
-    const QStringList notes = app::AutomatskaKopijaBaze(company.path());
+    const QStringList notes = app::AutomatskaKopijaBaze(company.location());
     EXPECT_FALSE(QFile::exists(partial));
     EXPECT_TRUE(notes.join(u' ').contains(QFileInfo(partial).fileName())) << notes.join(u' ').toStdString();
     EXPECT_TRUE(QFile::exists(backup));
@@ -629,7 +631,7 @@ TEST_F(CompanyFiles, ReaderWhoCannotWriteTheLockFileKeepsCompactionAway)
         GTEST_SKIP() << "only the superuser can be another user here";
     // The lock file as an owner's instance has it, writable by him alone;
     // he closes the company once the reader has it open.
-    ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Ok);
+    ASSERT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Ok);
     setMode(company.dir(), 0755);
     setMode(company.path(), 0644);
     setMode(company.detailPath(), 0644);
@@ -639,14 +641,14 @@ TEST_F(CompanyFiles, ReaderWhoCannotWriteTheLockFileKeepsCompactionAway)
     app::zatvoriBazu();
 
     try {
-        admin::KompaktirajBazu(company.path(), 999);
+        admin::KompaktirajBazu(company.location(), 999);
         ADD_FAILURE() << "compacted under a reader";
     } catch (const Error &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("u upotrebi"))) << error.message().toStdString();
     }
     reader.process().closeWriteChannel();
     ASSERT_TRUE(reader.process().waitForFinished(10000));
-    EXPECT_NO_THROW(admin::KompaktirajBazu(company.path(), 999));
+    EXPECT_NO_THROW(admin::KompaktirajBazu(company.location(), 999));
 }
 
 TEST_F(CompanyFiles, FolderThatCannotBeWrittenIsSaid)

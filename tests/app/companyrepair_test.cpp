@@ -50,7 +50,7 @@ QHash<QString, QSet<QString>> filledRows(const QString &path)
 std::optional<QString> repair(const QString &path)
 {
     try {
-        return app::PopraviBazu(path).join(u'\n');
+        return app::PopraviBazu(db::CompanyLocation::fromText(path)).join(u'\n');
     } catch (const Error &error) {
         ADD_FAILURE() << error.message().toStdString() << "\n" << error.detail().toStdString();
         return std::nullopt;
@@ -67,7 +67,7 @@ protected:
     void expectOpensWithOnlyItsOwnRows(const QString &path, const QHash<QString, QSet<QString>> &before,
                                        const QString &notes)
     {
-        EXPECT_EQ(app::ProvjeriBazu(path, {}), OpenCheck::Ok);
+        EXPECT_EQ(app::ProvjeriBazu(db::CompanyLocation::fromText(path), {}), OpenCheck::Ok);
         app::zatvoriBazu();
         db::Database db(path);
         EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString().toStdString(), "ok");
@@ -102,7 +102,7 @@ TEST_F(CompanyRepair, RandomDamageIsRepairedAndTheCompanyOpens)
         test::writeFile(company.path(), filled);
         test::damagePagesAtRandom(company.path(), seed, 6);
         const QByteArray damaged = test::fileBytes(company.path());
-        ASSERT_EQ(app::ProvjeriBazu(company.path(), {}), OpenCheck::Damaged);
+        ASSERT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Damaged);
 
         const std::optional<QString> notes = repair(company.path());
         if (!notes)

@@ -127,7 +127,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().FormatBrojeva = QStringLiteral("#,##0.00");
         state().DjelatniciITrajanjeUsluga = true;
         state().PrikazCijenaUValuti = true;
@@ -184,7 +184,7 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         {"ServerCompanyDialog",
          [] {
              auto *passwordOnly = new kit::ServerCompanyDialog(QStringLiteral("Otvaranje baze podataka"), {});
-             passwordOnly->setAddress(*db::parseServerAddress(QStringLiteral("postgresql://prodaja@server:5432/firma")), true);
+             passwordOnly->setAddress(*db::CompanyLocation::fromText(QStringLiteral("postgresql://prodaja@server:5432/firma")).serverAddress(), true);
              return passwordOnly;
          },
          "txtPassword", "cmdCancel"},
@@ -194,7 +194,7 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
         // Lists and grids, with no field to walk.
         {"Form83", [&chosen] { return new masterdata::CurrencyChoiceDialog(QDate::currentDate(), chosen); }, "List1", "Command2"},
         {"Form84", [] { return new masterdata::TableEditorDialog(QStringLiteral("KONTAKTI_TIPOVI_UPISA"), QStringLiteral("Tipovi upisa")); }, "DBGrid1", nullptr},
-        {"Form137", [this] { return new admin::UsersWindow(nullptr, company.path()); }, "DBGrid1", nullptr},
+        {"Form137", [this] { return new admin::UsersWindow(nullptr, company.location()); }, "DBGrid1", nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dialog);

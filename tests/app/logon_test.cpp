@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Password) VALUES (?, ?)"),
                           {QStringLiteral("Ana"), core::hashPassword(QStringLiteral("Lozinka"))});
         company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Password) VALUES (?, NULL)"),

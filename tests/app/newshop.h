@@ -87,7 +87,7 @@ protected:
             answer(static_cast<QMessageBox *>(kind), QStringLiteral("Datoteka"));
         });
         window->menuAction(QStringLiteral("Upis_novog"))->trigger();
-        ASSERT_EQ(state().PutanjaBaze, path);
+        ASSERT_EQ(state().PutanjaBaze.text(), path);
     }
 
     // The main window's child window of this object name.

@@ -94,7 +94,7 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     window->menuAction(QStringLiteral("Upis_novog"))->trigger();
 
     ProgramState &s = state();
-    ASSERT_EQ(s.PutanjaBaze, path);
+    ASSERT_EQ(s.PutanjaBaze.text(), path);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Trgovina.det"))));
     EXPECT_EQ(s.Korisnik, QStringLiteral("admin"));
     EXPECT_EQ(s.NazivSkladista, QStringLiteral("Glavno skladište"));
@@ -118,14 +118,14 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_TRUE(s.PutanjaBaze.isEmpty());
     EXPECT_FALSE(companyMenusShown());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Velto"));
-    EXPECT_EQ(app::zadnjeBaze().first(), path);
+    EXPECT_EQ(app::zadnjeBaze().first().text(), path);
     EXPECT_TRUE(window->menuAction(QStringLiteral("Baza1"))->isVisible());
     EXPECT_FALSE(QFile::exists(db::lockPathFor(path))) << "no instance has it open";
 
     // Opened again from the recent list.
     test::logOnAsAdminAndChoose(QStringLiteral("Glavno skladište"));
     window->menuAction(QStringLiteral("Baza1"))->trigger();
-    ASSERT_EQ(s.PutanjaBaze, path);
+    ASSERT_EQ(s.PutanjaBaze.text(), path);
     EXPECT_TRUE(companyMenusShown());
 
     // Leaving: the instance's codes go back with what their lines held, the
@@ -176,8 +176,8 @@ TEST_F(Road, PasswordProtectedCompanyAsksAndRefusesAWrongPassword)
 {
     test::TempCompany company;
     company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Prodavaonica')"));
-    app::postaviPasswordBaze(company.path(), QStringLiteral("Tajna"));
-    app::ZapamtiZadnjuBazu(company.path());
+    app::postaviPasswordBaze(company.location(), QStringLiteral("Tajna"));
+    app::ZapamtiZadnjuBazu(company.location());
     window->PrikaziZadnjeBaze();
 
     // Wrong, then given up: no company is opened.
@@ -202,7 +202,7 @@ TEST_F(Road, PasswordProtectedCompanyAsksAndRefusesAWrongPassword)
         static_cast<QInputDialog *>(prompt)->accept();
     });
     window->menuAction(QStringLiteral("Baza1"))->trigger();
-    EXPECT_EQ(state().PutanjaBaze, company.path());
+    EXPECT_EQ(state().PutanjaBaze.text(), company.path());
     EXPECT_EQ(state().PasswordBaze, QStringLiteral("Tajna"));
     EXPECT_TRUE(companyMenusShown());
 }
@@ -216,7 +216,7 @@ TEST_F(Road, FaultyFileIsNamedAndOnlyDamageIsRepairedBeforeWork)
 
     const QString empty = dir.filePath(QStringLiteral("prazna.mdb"));
     QFile(empty).open(QIODevice::WriteOnly);
-    app::ZapamtiZadnjuBazu(empty);
+    app::ZapamtiZadnjuBazu(db::CompanyLocation::fromText(empty));
     window->PrikaziZadnjeBaze();
     QString first;
     test::whenModalShown([&](QWidget *box) {
@@ -233,7 +233,7 @@ TEST_F(Road, FaultyFileIsNamedAndOnlyDamageIsRepairedBeforeWork)
     db::Database(company.path()).exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Prodavaonica')"));
     test::fillArticles(company.path(), 300);
     test::overwritePages(company.path(), QStringLiteral("ARTIKLI_NAZIV"), 1);
-    app::ZapamtiZadnjuBazu(company.path());
+    app::ZapamtiZadnjuBazu(company.location());
     window->PrikaziZadnjeBaze();
     QString second;
     test::whenModalShown([&](QWidget *box) {
@@ -250,7 +250,7 @@ TEST_F(Road, FaultyFileIsNamedAndOnlyDamageIsRepairedBeforeWork)
     EXPECT_TRUE(first.contains(QStringLiteral("Bit će napravljen popravak datoteke."))) << first.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("firma.ostecena.mdb"))) << second.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral("Popravak datoteke napravljen uspješno."))) << second.toStdString();
-    EXPECT_EQ(state().PutanjaBaze, company.path());
+    EXPECT_EQ(state().PutanjaBaze.text(), company.path());
     EXPECT_TRUE(companyMenusShown());
 }
 

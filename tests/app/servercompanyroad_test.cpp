@@ -9,6 +9,7 @@
 #include "app/recentdatabases.h"
 #include "app/startup.h"
 #include "app/veltomain.h"
+#include "db/companylocation.h"
 #include "db/database.h"
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
@@ -110,8 +111,9 @@ protected:
     {
         if (!test::onTestServer() || qEnvironmentVariableIsEmpty("VELTO_TEST_SERVER"))
             GTEST_SKIP() << "belongs to the run on the tests' database server";
-        address = *db::parseServerAddress(
-            test::testServerAddress(QStringLiteral("velto_ui_%1").arg(QCoreApplication::applicationPid())));
+        address = *db::CompanyLocation::fromText(
+            test::testServerAddress(QStringLiteral("velto_ui_%1").arg(QCoreApplication::applicationPid())))
+                       .serverAddress();
         password = qEnvironmentVariable("VELTO_TEST_PASSWORD");
         dropCompany();
         // A new run of the program knows no password yet.
@@ -175,13 +177,13 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
     window->menuAction(QStringLiteral("Upis_novog"))->trigger();
 
     ProgramState &s = state();
-    ASSERT_EQ(s.PutanjaBaze, location);
+    ASSERT_EQ(s.PutanjaBaze.text(), location);
     EXPECT_EQ(s.Korisnik, QStringLiteral("admin"));
     EXPECT_EQ(s.NazivSkladista, QStringLiteral("Prodavaonica"));
     EXPECT_GT(s.MultiuserSifra, 0);
     EXPECT_EQ(s.GodinaKnjizenja, QDate::currentDate().year());
     EXPECT_TRUE(companyMenusShown());
-    EXPECT_TRUE(window->windowTitle().startsWith(db::displayName(location) + u':'))
+    EXPECT_TRUE(window->windowTitle().startsWith(db::CompanyLocation::fromText(location).displayName() + u':'))
         << window->windowTitle().toStdString();
     EXPECT_EQ(db::Database(location).scalar(QStringLiteral("SELECT NAZIV FROM PODACI_FIRME")).toString(),
         QStringLiteral("Trgovina d.o.o."));
@@ -189,9 +191,10 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
     // Closed, it heads the recent list by its address, without the password.
     window->menuAction(QStringLiteral("Zatvori"))->trigger();
     EXPECT_TRUE(s.PutanjaBaze.isEmpty());
-    EXPECT_EQ(app::zadnjeBaze().first(), location);
-    EXPECT_FALSE(app::zadnjeBaze().first().contains(password));
-    EXPECT_EQ(window->menuAction(QStringLiteral("Baza1"))->text(), QStringLiteral("&1 ") + db::displayName(location));
+    EXPECT_EQ(app::zadnjeBaze().first().text(), location);
+    EXPECT_FALSE(app::zadnjeBaze().first().text().contains(password));
+    EXPECT_EQ(window->menuAction(QStringLiteral("Baza1"))->text(),
+        QStringLiteral("&1 ") + db::CompanyLocation::fromText(location).displayName());
 
     // In a new run the password is asked, and a wrong one opens nothing.
     const NoClientPassword noPasswordFile;
@@ -217,7 +220,7 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
         test::pressButtonOf(form, "cmdOK");
     });
     window->menuAction(QStringLiteral("Baza1"))->trigger();
-    ASSERT_EQ(s.PutanjaBaze, location);
+    ASSERT_EQ(s.PutanjaBaze.text(), location);
     EXPECT_EQ(s.NazivSkladista, QStringLiteral("Prodavaonica"));
     EXPECT_GT(s.MultiuserSifra, 0);
     EXPECT_TRUE(companyMenusShown());
@@ -226,7 +229,7 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
     window->menuAction(QStringLiteral("Zatvori"))->trigger();
     test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
     window->menuAction(QStringLiteral("Baza1"))->trigger();
-    EXPECT_EQ(s.PutanjaBaze, location);
+    EXPECT_EQ(s.PutanjaBaze.text(), location);
     EXPECT_EQ(s.Korisnik, QStringLiteral("admin"));
 }
 
@@ -237,9 +240,9 @@ TEST_F(ServerCompanyRoad, OpeningSaysWhatIsWrongAndLetsTheUserTryAgain)
 {
     test::TempCompany company;
     company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Prodavaonica')"));
-    const db::ServerAddress existing = *db::parseServerAddress(company.path());
+    const db::ServerAddress existing = *company.location().serverAddress();
     db::forgetServerPassword(existing);
-    app::ZapamtiZadnjuBazu(existing.withDatabase(QStringLiteral("druga")).toString());
+    app::ZapamtiZadnjuBazu(db::CompanyLocation::server(existing.withDatabase(QStringLiteral("druga"))));
 
     QString said;
     test::whenModalShown([&](QWidget *kind) {
@@ -268,7 +271,7 @@ TEST_F(ServerCompanyRoad, OpeningSaysWhatIsWrongAndLetsTheUserTryAgain)
     window->menuAction(QStringLiteral("Otvori"))->trigger();
 
     EXPECT_EQ(said, QStringLiteral("Na poslužitelju %1 nema baze podataka nema_je.").arg(existing.host));
-    EXPECT_EQ(state().PutanjaBaze, company.path());
+    EXPECT_EQ(state().PutanjaBaze.text(), company.path());
     EXPECT_EQ(state().NazivSkladista, QStringLiteral("Prodavaonica"));
     EXPECT_TRUE(companyMenusShown());
     // Closed while its database is still there: closing gives back what the
@@ -282,8 +285,9 @@ TEST_F(ServerCompanyRoad, OpenCheckNamesAServerDatabaseThatIsNoCompany)
 {
     const QString maintenance = address.maintenance().toString();
     QString why;
-    EXPECT_EQ(app::ProvjeriBazu(maintenance, {}, &why), app::OpenCheck::Failed);
-    EXPECT_TRUE(why.startsWith(QStringLiteral("U bazi podataka %1 nema tablice ").arg(db::displayName(maintenance))))
+    EXPECT_EQ(app::ProvjeriBazu(db::CompanyLocation::fromText(maintenance), {}, &why), app::OpenCheck::Failed);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("U bazi podataka %1 nema tablice ")
+                                   .arg(db::CompanyLocation::fromText(maintenance).displayName())))
         << why.toStdString();
     EXPECT_FALSE(QFileInfo::exists(maintenance + QStringLiteral("-lock")));
 }

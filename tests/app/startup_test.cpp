@@ -21,6 +21,14 @@ class RecentDatabases : public ::testing::Test
 {
 protected:
     void SetUp() override { set({}); }
+    // The list as the program reads it back, by the texts it keeps.
+    static QStringList storedTexts()
+    {
+        QStringList texts;
+        for (const db::CompanyLocation &company : app::zadnjeBaze())
+            texts << company.text();
+        return texts;
+    }
     static void set(const QStringList &list)
     {
         QSettings settings;
@@ -50,8 +58,8 @@ TEST_F(RecentDatabases, RememberMovesThePathToTheHead)
     };
     for (const Case &t : cases) {
         set(t.before);
-        app::ZapamtiZadnjuBazu(t.path);
-        EXPECT_EQ(app::zadnjeBaze(), t.after) << t.path.toStdString();
+        app::ZapamtiZadnjuBazu(db::CompanyLocation::fromText(t.path));
+        EXPECT_EQ(storedTexts(), t.after) << t.path.toStdString();
     }
 }
 
@@ -64,7 +72,7 @@ TEST_F(RecentDatabases, RemoveClosesTheGap)
     for (int n = 1; n <= 3; ++n) {
         set(full);
         app::UkloniZadnjuBazu(n);
-        EXPECT_EQ(app::zadnjeBaze(), expected[n - 1]) << n;
+        EXPECT_EQ(storedTexts(), expected[n - 1]) << n;
     }
 }
 
@@ -103,7 +111,7 @@ TEST_F(AutoBackup, CopiesWhenTheCompanyAsksAndReplacesLastWeeksCopy)
     old.write("last week");
     old.close();
 
-    app::AutomatskaKopijaBaze(company.path());
+    app::AutomatskaKopijaBaze(company.location());
 
     ASSERT_TRUE(QFile::exists(backup()));
     db::Database copy(backup(), db::Database::Kind::Standalone);
@@ -113,7 +121,7 @@ TEST_F(AutoBackup, CopiesWhenTheCompanyAsksAndReplacesLastWeeksCopy)
 TEST_F(AutoBackup, NoCopyWhenTheCompanyDoesNotAsk)
 {
     setAutoBackup(false);
-    EXPECT_EQ(app::AutomatskaKopijaBaze(company.path(), company.dir()), QStringList());
+    EXPECT_EQ(app::AutomatskaKopijaBaze(company.location(), company.dir()), QStringList());
     EXPECT_EQ(QDir(company.dir()).entryList({QStringLiteral("*.bak*")}), QStringList());
 }
 
@@ -131,7 +139,7 @@ protected:
     }
     QString serverBackup() const
     {
-        return app::weekdayServerBackupPath(folder.path(), company.path(), QDate::currentDate());
+        return app::weekdayServerBackupPath(folder.path(), *company.location().serverAddress(), QDate::currentDate());
     }
 
     QTemporaryDir folder;
@@ -148,7 +156,7 @@ TEST_F(ServerAutoBackup, DumpsIntoTheFolderAndReplacesLastWeeksCopy)
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::Permissions(0x7755)));
     ASSERT_TRUE(old.setPermissions(QFile::Permissions(0x6644)));
 
-    EXPECT_EQ(app::AutomatskaKopijaBaze(company.path(), folder.path()), QStringList());
+    EXPECT_EQ(app::AutomatskaKopijaBaze(company.location(), folder.path()), QStringList());
 
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QFileInfo(serverBackup()).fileName()});
     // Only this user may enter the folder and read the copy.
@@ -166,7 +174,7 @@ TEST_F(ServerAutoBackup, MissingPgDumpIsToldAndNoCopyLeft)
     QTemporaryDir nothing;
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", nothing.path().toLocal8Bit());
-    const QStringList notes = app::AutomatskaKopijaBaze(company.path(), folder.path());
+    const QStringList notes = app::AutomatskaKopijaBaze(company.location(), folder.path());
     qputenv("PATH", path);
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes.first().contains(QStringLiteral("nije pronađen program pg_dump"))) << notes.first().toStdString();
@@ -180,7 +188,7 @@ TEST_F(ServerAutoBackup, AFolderNotTheUsersOwnIsToldAndNotWritten)
     QTemporaryDir elsewhere;
     const QString link = folder.filePath(QStringLiteral("kopije"));
     ASSERT_TRUE(QFile::link(elsewhere.path(), link));
-    const QStringList notes = app::AutomatskaKopijaBaze(company.path(), link);
+    const QStringList notes = app::AutomatskaKopijaBaze(company.location(), link);
     ASSERT_EQ(notes.size(), 1);
     EXPECT_TRUE(notes.first().contains(QStringLiteral("ne pripada ovom korisniku"))) << notes.first().toStdString();
     EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList());
@@ -189,7 +197,7 @@ TEST_F(ServerAutoBackup, AFolderNotTheUsersOwnIsToldAndNotWritten)
 TEST(AutoBackupFailure, MissingDatabaseMakesNoCopyAndNoError)
 {
     QTemporaryDir dir;
-    EXPECT_NO_THROW(app::AutomatskaKopijaBaze(dir.filePath(QStringLiteral("nema.mdb"))));
+    EXPECT_NO_THROW(app::AutomatskaKopijaBaze(db::CompanyLocation::fromText(dir.filePath(QStringLiteral("nema.mdb")))));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         // As the opener leaves the frame right before the rights.
         window.setCompanyOpen(true);
         window.toolbar_promjena();

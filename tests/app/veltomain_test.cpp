@@ -45,7 +45,7 @@ protected:
     // The window in the company-open state, as the openers leave it.
     static void openCompany(app::VeltoMain &window)
     {
-        state().PutanjaBaze = QStringLiteral("/firme/trgovina.mdb");
+        state().PutanjaBaze = db::CompanyLocation::fromText(QStringLiteral("/firme/trgovina.mdb"));
         window.setCompanyOpen(true);
         window.toolbar_promjena();
     }
@@ -339,7 +339,7 @@ TEST_F(MainWindow, ToolbarSwitchFollowsTheOpenCompanyAndSparesRights)
         EXPECT_EQ(window.poduzeceOtvoreno(), open);
     };
 
-    state().PutanjaBaze = QStringLiteral("/firme/trgovina.mdb");
+    state().PutanjaBaze = db::CompanyLocation::fromText(QStringLiteral("/firme/trgovina.mdb"));
     window.toolbar_promjena();
     expectState(true);
     EXPECT_TRUE(button(window, "SSCommand3")->isEnabled());
@@ -528,7 +528,7 @@ TEST_F(MainWindow, CaptionNamesCompanyWarehouseAndUser)
 {
     app::VeltoMain window;
     window.warehouseCombo()->addItem(QStringLiteral("Veleprodaja"), 2);
-    state().PutanjaBaze = QStringLiteral("/firme/trgovina.mdb");
+    state().PutanjaBaze = db::CompanyLocation::fromText(QStringLiteral("/firme/trgovina.mdb"));
 
     app::PostaviNaslovGlavnogProzora();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("/firme/trgovina.mdb:Veleprodaja - Velto, UserName: "));

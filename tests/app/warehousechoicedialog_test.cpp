@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV, KOMISIJSKO_SKLADISTE, MALOPRODAJA, "
                                          "SKLADISTE_ZALIHA) VALUES ('Veleprodaja', 0, 0, 1), ('Trgovina', -1, -1, 1)"));
         mainWindowHooks() = MainWindowHooks();

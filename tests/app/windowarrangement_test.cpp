@@ -47,7 +47,7 @@ TEST(WindowArrangement, CascadeAndTilesKeepEveryWindowAtItsSmallestSizeWithoutOv
 {
     test::TempCompany company;
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().FormatBrojeva = QStringLiteral("#,##0.00");
     QMdiArea area;
     area.resize(500, 350); // smaller than any of the windows needs

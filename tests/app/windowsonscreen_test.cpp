@@ -263,7 +263,7 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form196", [] { return new admin::DatabaseMaintenanceDialog({}, {}); }},
         {"Form64", [] { return new admin::LetterWindow; }},
         {"Form80", [] { return new admin::PlannerWindow; }},
-        {"Form137", [&company] { return new admin::UsersWindow(nullptr, company.path()); }},
+        {"Form137", [&company] { return new admin::UsersWindow(nullptr, company.location()); }},
         {"Form1", [] { return new masterdata::PartnerListWindow; }},
         {"Form2", [] { return new masterdata::NewPartnerDialog; }},
         {"Form12", [] { return new masterdata::TaxGroupListWindow; }},

@@ -7,8 +7,8 @@
 #include "app/installation.h"
 #include "app/recentdatabases.h"
 #include "app/veltomain.h"
+#include "db/companylocation.h"
 #include "db/database.h"
-#include "db/serveraddress.h"
 #include "db/servercompany.h"
 #include "newcompanysteps.h"
 #include "pos/messageserver.h"
@@ -55,8 +55,9 @@ protected:
         window.reset();
         app::zatvoriBazu();
         for (const QString &made : m_made)
-            if (db::isServerAddress(made) && db::serverCompanyExists(*db::parseServerAddress(made)))
-                db::dropServerCompany(*db::parseServerAddress(made));
+            if (const std::optional<db::ServerAddress> address = db::CompanyLocation::fromText(made).serverAddress();
+                address && db::serverCompanyExists(*address))
+                db::dropServerCompany(*address);
         mainWindowHooks() = MainWindowHooks();
         app::setEndProgramHook({});
         setProgramFolder(QString());
@@ -68,8 +69,8 @@ protected:
 
 bool exists(const QString &location)
 {
-    return db::isServerAddress(location) ? db::serverCompanyExists(*db::parseServerAddress(location))
-                                         : QFileInfo::exists(location);
+    const std::optional<db::ServerAddress> address = db::CompanyLocation::fromText(location).serverAddress();
+    return address ? db::serverCompanyExists(*address) : QFileInfo::exists(location);
 }
 
 TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
@@ -94,11 +95,11 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
             if (c.fails)
                 db->exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Netko' WHERE NAZIV = 'Prijenos iz prošle godine'"));
         }
-        app::ZapamtiZadnjuBazu(old.path());
+        app::ZapamtiZadnjuBazu(old.location());
         window->PrikaziZadnjeBaze();
         test::logOnAsAdminAndChoose(QStringLiteral("Glavno"));
         window->menuAction(QStringLiteral("Baza1"))->trigger();
-        ASSERT_EQ(state().PutanjaBaze, old.path());
+        ASSERT_EQ(state().PutanjaBaze.text(), old.path());
         ASSERT_EQ(state().GodinaKnjizenja, 2025);
 
         const QString name = QStringLiteral("nova_") + QUuid::createUuid().toString(QUuid::Id128).left(12);
@@ -131,13 +132,13 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
             ASSERT_EQ(said.size(), 4) << said.join(u'\n').toStdString();
             EXPECT_EQ(said.last(), QStringLiteral("Greška kod prijenosa."));
             EXPECT_FALSE(exists(nova));
-            EXPECT_EQ(state().PutanjaBaze, old.path());
+            EXPECT_EQ(state().PutanjaBaze.text(), old.path());
             EXPECT_EQ(state().GodinaKnjizenja, 2025);
         } else {
             EXPECT_EQ(said.last(), QStringLiteral("Prijenos napravljen uspješno.")) << said.join(u'\n').toStdString();
             EXPECT_EQ(said.contains(QStringLiteral("Želite li izbrisati plaćene račune iz prethodnih godina?")),
                       c.viseGodina);
-            EXPECT_EQ(state().PutanjaBaze, nova);
+            EXPECT_EQ(state().PutanjaBaze.text(), nova);
             EXPECT_EQ(state().GodinaKnjizenja, 2026);
             db::Database carried(nova);
             EXPECT_EQ(carried.scalar(QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")).toInt(), 1);

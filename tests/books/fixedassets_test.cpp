@@ -33,7 +33,7 @@ class FixedAssets : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().GodinaKnjizenja = godinaPopisa;
         state().FormatBrojeva = QStringLiteral("#,##0.00");
     }

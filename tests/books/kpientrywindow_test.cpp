@@ -38,7 +38,7 @@ protected:
         db().exec(QStringLiteral("DELETE FROM GRUPE_POREZA WHERE STOPA > 25"));
         db().exec(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) SELECT 'PDV 25', 25 WHERE NOT EXISTS "
                                  "(SELECT 1 FROM GRUPE_POREZA WHERE STOPA = 25)"));
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().GodinaKnjizenja = godinaUpisa;
         state().FormatBrojeva = formatUpisa;
     }

@@ -1,7 +1,7 @@
+#include "db/companylocation.h"
 #include "db/database.h"
 #include "db/enginetext.h"
 #include "db/error.h"
-#include "db/serveraddress.h"
 #include "db/transaction.h"
 #include "support/filedamage.h"
 #include "support/tempcompany.h"
@@ -88,7 +88,7 @@ TEST(EngineText, FailuresOfAServerCompanyAreSaidInCroatian)
     test::TempCompany company;
     if (!company.db().onServer())
         GTEST_SKIP() << "a server company's own behaviour";
-    const db::ServerAddress address = *db::parseServerAddress(company.path());
+    const db::ServerAddress address = *company.location().serverAddress();
     const QString database = address.database;
     const struct
     {
@@ -128,7 +128,7 @@ TEST(EngineText, EveryFailureAfterACutConnectionNamesTheCut)
     test::TempCompany company;
     if (!company.db().onServer())
         GTEST_SKIP() << "a server company's own behaviour";
-    const QString host = db::parseServerAddress(company.path())->host;
+    const QString host = company.location().serverAddress()->host;
     db::Database &db = company.db();
     const QVariant session = db.scalar(QStringLiteral("SELECT pg_backend_pid()"));
     company.openAnother()->scalar(QStringLiteral("SELECT pg_terminate_backend(?)"), {session});
@@ -162,7 +162,8 @@ TEST(EngineText, EveryFailureAfterACutConnectionNamesTheCut)
 // its driver gives after the text.
 TEST(EngineText, AServerIsUnderstoodByItsCodeInAnyLanguage)
 {
-    const QString company = QStringLiteral("postgresql://ana@db.lan:5432/firma");
+    const db::CompanyLocation company
+        = db::CompanyLocation::fromText(QStringLiteral("postgresql://ana@db.lan:5432/firma"));
     const struct
     {
         const char *engineText;

@@ -64,7 +64,7 @@ TEST(PlannerStatistics, AFileGathersThemAgainWhereItsTablesChangedUnderThem)
             [](velto::test::TempCompany &company) { velto::db::addMissingDesign(company.db()); } },
         { "a file is compacted", [](Database &) {},
             [](velto::test::TempCompany &company) {
-                velto::db::rewriteDatabaseFile(company.path(), company.path() + QStringLiteral(".copy"),
+                velto::db::rewriteDatabaseFile(company.location(), company.path() + QStringLiteral(".copy"),
                     QStringLiteral("u upotrebi"), {});
             } },
         { "a company closes", [](Database &) {},

@@ -1,5 +1,5 @@
 // The words a statement changes on its way to a server, and those it keeps.
-#include "db/serveraddress.h"
+#include "db/companylocation.h"
 #include "db/serverdialect.h"
 
 #include <gtest/gtest.h>
@@ -52,30 +52,8 @@ TEST(ServerDialect, ScriptsSplitAtTheSemicolonsThatEndStatements)
                                           ";\n"
                                           "SELECT \"x;y\" FROM T");
     EXPECT_EQ(splitStatements(script),
-              QStringList({QStringLiteral("CREATE TABLE T (A TEXT DEFAULT ';')"), QStringLiteral("INSERT INTO T VALUES ('a;b')"),
-                           QStringLiteral("SELECT \"x;y\" FROM T")}));
-}
-
-TEST(ServerAddressText, RoundTripsAndTellsFilesFromServers)
-{
-    const ServerAddress address{QStringLiteral("server.firma.lan"), 5433, QStringLiteral("firma 2026"),
-                                QStringLiteral("blagajna")};
-    const QString text = address.toString();
-    EXPECT_TRUE(isServerAddress(text));
-    ASSERT_TRUE(parseServerAddress(text).has_value());
-    EXPECT_EQ(*parseServerAddress(text), address);
-
-    const auto plain = parseServerAddress(QStringLiteral("postgresql://ana@10.0.0.5/velto"));
-    ASSERT_TRUE(plain.has_value());
-    EXPECT_EQ(plain->port, ServerAddress::defaultPort);
-    EXPECT_EQ(plain->user, QStringLiteral("ana"));
-    EXPECT_EQ(plain->database, QStringLiteral("velto"));
-
-    for (const char *file : {"/home/ana/firma.mdb", "C:/Velto/firma.mdb", "postgresql.mdb", ""}) {
-        EXPECT_FALSE(isServerAddress(QString::fromUtf8(file))) << file;
-        EXPECT_FALSE(parseServerAddress(QString::fromUtf8(file)).has_value()) << file;
-    }
-    EXPECT_FALSE(parseServerAddress(QStringLiteral("postgresql:///velto")).has_value()) << "no host";
+        QStringList({ QStringLiteral("CREATE TABLE T (A TEXT DEFAULT ';')"),
+            QStringLiteral("INSERT INTO T VALUES ('a;b')"), QStringLiteral("SELECT \"x;y\" FROM T") }));
 }
 
 TEST(ServerAddressText, PasswordsAreKeptPerServerAndUserForTheRun)
@@ -89,7 +67,7 @@ TEST(ServerAddressText, PasswordsAreKeptPerServerAndUserForTheRun)
     EXPECT_TRUE(serverPassword(otherUser).isEmpty());
     // A host typed in capitals is the same server when its address is read back.
     const ServerAddress typed{QStringLiteral("DB.Lan"), 5432, QStringLiteral("firma"), QStringLiteral("ana")};
-    EXPECT_EQ(serverPassword(*parseServerAddress(typed.toString())), QStringLiteral("tajna"));
+    EXPECT_EQ(serverPassword(*CompanyLocation::fromText(typed.toString()).serverAddress()), QStringLiteral("tajna"));
     forgetServerPassword(firma);
     EXPECT_TRUE(serverPassword(firma).isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "db/companylocation.h"
 #include "db/error.h"
 #include "db/serveraddress.h"
 #include "db/serverdump.h"
@@ -19,8 +20,9 @@ TEST(ServerDump, FailureIsToldAndLeavesNoArchive)
         GTEST_SKIP() << "no test server";
     QTemporaryDir folder;
     const QString archive = folder.filePath(QStringLiteral("nema_Utorak.bak"));
-    const velto::db::ServerAddress missing =
-        *velto::db::parseServerAddress(velto::test::testServerAddress(QStringLiteral("velto_nema_te_baze")));
+    const velto::db::ServerAddress missing
+        = *velto::db::CompanyLocation::fromText(velto::test::testServerAddress(QStringLiteral("velto_nema_te_baze")))
+               .serverAddress();
     velto::db::rememberServerPassword(missing, qEnvironmentVariable("VELTO_TEST_PASSWORD"));
     try {
         velto::db::dumpServerCompany(missing, archive);

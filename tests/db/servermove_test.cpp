@@ -1,3 +1,4 @@
+#include "db/companylocation.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -30,8 +31,8 @@ protected:
         if (qEnvironmentVariableIsEmpty("VELTO_TEST_SERVER"))
             GTEST_SKIP() << "no test server";
         static std::atomic<int> counter{0};
-        address = *velto::db::parseServerAddress(velto::test::testServerAddress(
-            QStringLiteral("velto_move_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter)));
+        address = *velto::db::CompanyLocation::fromText(velto::test::testServerAddress(
+            QStringLiteral("velto_move_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter))).serverAddress();
         velto::db::rememberServerPassword(address, qEnvironmentVariable("VELTO_TEST_PASSWORD"));
         fillFile();
     }
@@ -241,7 +242,7 @@ TEST_F(MoveToServer, TakenNameIsRefusedAndTheDatabaseThereKept)
         GTEST_SKIP() << "the other company lives on the server run's server";
     TempCompany other;
     other.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Drugo')"));
-    const velto::db::ServerAddress taken = *velto::db::parseServerAddress(other.path());
+    const velto::db::ServerAddress taken = *other.location().serverAddress();
     EXPECT_THROW(velto::db::moveCompanyToServer(file.path(), taken), velto::db::DbError);
     EXPECT_EQ(other.db().scalar(QStringLiteral("SELECT COUNT(*) FROM SKLADISTA WHERE NAZIV = 'Drugo'")).toInt(), 1);
 }

@@ -156,10 +156,4 @@ TEST(DetailDatabase, DamageOfTheDetailFileIsToldOfIt)
     }
 }
 
-TEST(DetailDatabase, PathIsCompanyPathWithDetExtension)
-{
-    EXPECT_EQ(velto::db::detailPathFor(QStringLiteral("/firme/Trgovina.mdb")), QStringLiteral("/firme/Trgovina.det"));
-    EXPECT_EQ(velto::db::detailPathFor(QStringLiteral("/firme/a.data")), QStringLiteral("/firme/a..det"));
-}
-
 } // namespace

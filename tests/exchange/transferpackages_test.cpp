@@ -382,7 +382,7 @@ TEST_F(TransferPackages, TheWindowSavesAPackageAndBringsItIn)
 {
     postSent({ { sender.goods[0], 10, 2.00, 3.00 } });
     const ProgramState saved = state();
-    state().PutanjaBaze = from.path();
+    state().PutanjaBaze = from.location();
     state().SifraSkladista = shopcompany::store;
     state().GodinaKnjizenja = shopcompany::year;
     state().SkladisnaMetoda = fifo;
@@ -409,7 +409,7 @@ TEST_F(TransferPackages, TheWindowSavesAPackageAndBringsItIn)
     EXPECT_TRUE(prompts.value(0).startsWith(QStringLiteral("Upišite broj primke od koje želite prijenos.")));
     EXPECT_TRUE(QFileInfo::exists(QDir(drive.path()).filePath(QStringLiteral("primke.cab"))));
 
-    state().PutanjaBaze = to.path();
+    state().PutanjaBaze = to.location();
     state().SifraSkladista = 7;
     told = test::messagesDuring([&] {
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);

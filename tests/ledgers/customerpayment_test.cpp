@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState {};
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().SifraSkladista = skladiste;
         state().GodinaKnjizenja = godina;
         state().FormatBrojeva = format;

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState {};
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().GodinaKnjizenja = godina;
         state().FormatBrojeva = format;
         dobavljac = partner("Mlin Žitar d.o.o.");

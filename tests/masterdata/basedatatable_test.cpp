@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         db::Database &db = company.db();
         db.exec(QStringLiteral("INSERT INTO GRUPE_A (SIFRA, NAZIV) VALUES (7, 'Alkohol'), (8, 'Napici')"));
         // Banane name a group and a tax group that have no row.

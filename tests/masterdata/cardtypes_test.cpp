@@ -23,7 +23,7 @@ class TipoviKartica : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         // Three cards of the test's own in place of the template's five.
         company.db().exec(QStringLiteral("DELETE FROM TIPOVI_KARTICA"));
         for (const char *name : {"Visa", "American Express", "Maestro"})

@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().GodinaKnjizenja = 2012;
         setProgramFolder(test::programDir());
         alfa = partner("Alfa d.o.o.");

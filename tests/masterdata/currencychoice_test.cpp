@@ -20,7 +20,7 @@ class IzborValute : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         company.db().exec(
             QStringLiteral("INSERT INTO VALUTE (SIFRA, NAZIV) VALUES (2, 'USD'), (3, 'GBP'), (4, 'CHF')"));
         // CHF has no rate on the day, USD only on the day before.

@@ -25,7 +25,7 @@ class NaciniIsporuke : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         company.db().exec(QStringLiteral("DELETE FROM NACINI_ISPORUKE"));
         for (const char *name : {"Pošta", "Dostava", "Osobno"})
             masterdata::upisiNacinIsporuke(company.db(), QString::fromUtf8(name));

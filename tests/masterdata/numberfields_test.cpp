@@ -23,7 +23,7 @@ TEST(MasterdataNumberFields, KeypadDecimalKeyTypesACommaInEveryNumberField)
 {
     test::TempCompany company;
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     const struct
     {
         const char *window;

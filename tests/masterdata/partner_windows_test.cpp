@@ -29,7 +29,7 @@ class PartnerWindows : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().NoviPartnerNaziv = QStringLiteral("Zadnji");
         state().NoviPartnerSifra = 77;
         dostava = masterdata::upisiNacinIsporuke(company.db(), QStringLiteral("Dostava"));
@@ -528,7 +528,7 @@ TEST_F(PartnerWindows, PartnerListChoosesOnlyTheMethodItsOwnDialogAddedNotOneAno
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         test::TempCompany other;
-        state().PutanjaBaze = other.path();
+        state().PutanjaBaze = other.location();
         const int dostavaHere = masterdata::upisiNacinIsporuke(other.db(), QStringLiteral("Dostava"));
         masterdata::NoviPartner alfa;
         alfa.naziv = QStringLiteral("Alfa");
@@ -557,7 +557,7 @@ TEST_F(PartnerWindows, PartnerListChoosesOnlyTheMethodItsOwnDialogAddedNotOneAno
                       { sifra }),
             QString::fromUtf8(c.expectedChoice));
     }
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
 }
 
 TEST_F(PartnerWindows, PartnerListDodajListsTheNewPartnerAndCjeniciOpensThePriceLists)

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         // Two rows of one name: the table has no key, and a name may repeat.
         for (const char *naziv : {"čekom", "karticom", "karticom"})
             company.db().exec(QStringLiteral("INSERT INTO NACINI_PLACANJA (NAZIV) VALUES (?)"),

@@ -26,7 +26,7 @@ namespace {
 class UvjetiProdaje : public ::testing::Test
 {
 protected:
-    void SetUp() override { state().PutanjaBaze = company.path(); }
+    void SetUp() override { state().PutanjaBaze = company.location(); }
     void TearDown() override { state() = ProgramState(); }
 
     db::Database &db() { return company.db(); }

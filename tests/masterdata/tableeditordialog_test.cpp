@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         for (const char *table : {"KPI_TIPOVI_UPISA", "KONTAKTI_TIPOVI_UPISA", "WORD_TIPOVI_DOKUMENATA"})
             for (const char *naziv : {"Telefon", "Sastanak"})
                 company.db().exec(QStringLiteral("INSERT INTO %1 (NAZIV) VALUES (?)").arg(QLatin1String(table)),

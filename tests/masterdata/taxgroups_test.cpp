@@ -23,7 +23,7 @@ class GrupePoreza : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         db().exec(QStringLiteral("DELETE FROM GRUPE_POREZA WHERE NAZIV NOT IN ('Neoporezivo', 'PDV')"));
     }
     void TearDown() override { state() = ProgramState(); }

@@ -44,7 +44,7 @@ TEST(ChartMenu, EachItemOpensOneMoreWindowOfItsKind)
 {
     test::TempCompany company;
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().SifraSkladista = 1;
     state().GodinaKnjizenja = 2024;
     QLabel status;

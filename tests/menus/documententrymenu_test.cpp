@@ -99,7 +99,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().SifraSkladista = warehouse;
         state().GodinaKnjizenja = year;
         state().MultiuserSifra = code;

@@ -31,7 +31,7 @@ namespace {
 void workIn(test::TempCompany &company)
 {
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().SifraSkladista = 1;
     state().GodinaKnjizenja = 2024;
     company.db().exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"),
@@ -46,7 +46,7 @@ using test::everyItem;
 TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
 {
     test::TempCompany company;
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     QObject context;
     const QHash<QString, QAction *> actions = everyItem(context);
 
@@ -131,7 +131,7 @@ TEST(MenuDispatch, PosKasaOpensANewTillEachTime)
 {
     test::TempCompany company;
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().SifraSkladista = 1;
     state().GodinaKnjizenja = 2024;
     state().PosMultiWindow = true;
@@ -205,7 +205,7 @@ TEST(MenuDispatch, OfferAndProFormaOpenANewSalesWindowEachTime)
 {
     test::TempCompany company;
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().SifraSkladista = 1;
     state().GodinaKnjizenja = 2024;
     QObject context;

@@ -80,7 +80,7 @@ TEST(ReportCatalogue, TheReportItemsOpenTheirOwnDialogs)
 {
     test::TempCompany company;
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().SifraSkladista = 1;
     state().GodinaKnjizenja = 2024;
     QLabel status;
@@ -139,7 +139,7 @@ TEST(ReportCatalogue, APeriodRowBuildsTheTitleAndSelectionOfTheContactsPrint)
 {
     test::TempCompany company;
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().GodinaKnjizenja = 2012;
     setProgramFolder(test::programDir());
     reports::reportControl() = reports::ReportControl();

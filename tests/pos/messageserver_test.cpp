@@ -117,7 +117,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState {};
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().SifraSkladista = 4;
         state().GodinaKnjizenja = 2026;
         state().Korisnik = QStringLiteral("Ivan");

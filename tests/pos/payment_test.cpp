@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState {};
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().SifraSkladista = skladiste;
         state().GodinaKnjizenja = godina;
         state().FormatBrojeva = QStringLiteral("#,##0.00");

@@ -33,7 +33,7 @@ protected:
     {
         ProgramState &s = state();
         s = ProgramState {};
-        s.PutanjaBaze = company.path();
+        s.PutanjaBaze = company.location();
         s.Korisnik = QStringLiteral("admin");
         s.SifraSkladista = skladiste;
         s.SifraSkladistaZaliha = skladiste;

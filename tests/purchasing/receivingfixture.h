@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         ProgramState &s = state();
-        s.PutanjaBaze = company.path();
+        s.PutanjaBaze = company.location();
         s.SifraSkladista = skladiste;
         s.GodinaKnjizenja = godina;
         s.MultiuserSifra = multiuser;

@@ -306,7 +306,7 @@ TEST_F(ReceivingNoteList, TablicnoShowsTheNotesOfTheWarehouseAndYearWithTheirSum
 
 TEST_F(ReceivingNoteList, TablicnoThatCannotReadTheNotesKeepsTheListOpen)
 {
-    state().PutanjaBaze = company.dir() + QStringLiteral("/nema.mdb");
+    state().PutanjaBaze = db::CompanyLocation::fromText(company.dir() + QStringLiteral("/nema.mdb"));
     QString told;
     test::answerMessage(QStringLiteral("U redu"), &told);
     list->tableButton->click();

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().GodinaKnjizenja = lotYear;
         state().ReportZoom = 100;
         setProgramFolder(test::programDir());

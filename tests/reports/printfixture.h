@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().GodinaKnjizenja = 2012;
         state().ReportZoom = 100;
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("reports")));

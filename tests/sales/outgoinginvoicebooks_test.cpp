@@ -28,7 +28,7 @@ class KnjigeIra : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         kit::setStatusLabel(&statusPanel);
     }
     void TearDown() override

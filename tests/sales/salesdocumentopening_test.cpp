@@ -336,7 +336,7 @@ TEST_F(NewSalesDocument, FailedBindingLeavesNoCodeBehind)
 // opener's error handling: a company that is gone is told, not thrown.
 TEST_F(NewSalesDocument, CompanyThatCannotBeOpenedIsToldAndOpensNothing)
 {
-    state().PutanjaBaze = company.path() + QStringLiteral(".nema");
+    state().PutanjaBaze = db::CompanyLocation::fromText(company.path() + QStringLiteral(".nema"));
     QStringList messages;
     std::function<void(QWidget *)> tell = [&](QWidget *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);

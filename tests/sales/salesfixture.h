@@ -35,7 +35,7 @@ protected:
     {
         ProgramState &s = state();
         s = ProgramState {};
-        s.PutanjaBaze = company.path();
+        s.PutanjaBaze = company.location();
         s.SifraSkladista = skladiste;
         s.GodinaKnjizenja = godina;
         s.MultiuserSifra = instanceCode;

@@ -27,7 +27,7 @@ TEST(SalesWindowNames, WindowsAndCaptionsKeepTheirNamesAndTexts)
 {
     test::TempCompany company;
     state() = ProgramState {};
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
 
     using Captions = std::vector<std::pair<const char *, const char *>>;
     const struct

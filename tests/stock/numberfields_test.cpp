@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().SifraSkladista = 1;
         state().GodinaKnjizenja = 2026;
         state().FormatBrojeva = QStringLiteral("#,##0.00");

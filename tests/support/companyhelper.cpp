@@ -152,7 +152,7 @@ int save(const QString &company, int rows, int ms)
 int hold(const QString &company)
 {
     QString why;
-    if (app::ProvjeriBazu(company, {}, &why) != app::OpenCheck::Ok) {
+    if (app::ProvjeriBazu(db::CompanyLocation::fromText(company), {}, &why) != app::OpenCheck::Ok) {
         say(QStringLiteral("failed ") + why);
         return 1;
     }
@@ -178,7 +178,7 @@ int compact(const QString &company)
     for (;;) {
         say(QStringLiteral("compacting"));
         try {
-            admin::KompaktirajBazu(company, 1);
+            admin::KompaktirajBazu(db::CompanyLocation::fromText(company), 1);
             say(QStringLiteral("compacted"));
         } catch (const Error &error) {
             say(QStringLiteral("refused ") + error.message());
@@ -193,10 +193,10 @@ int read(const QString &company)
         return 2;
     }
     QString why;
-    const app::OpenCheck outcome = app::ProvjeriBazu(company, {}, &why);
+    const app::OpenCheck outcome = app::ProvjeriBazu(db::CompanyLocation::fromText(company), {}, &why);
     say(QStringLiteral("outcome %1").arg(int(outcome)));
     say(QStringLiteral("why ") + why);
-    say(QStringLiteral("readonly %1").arg(app::samoZaCitanje(company) ? 1 : 0));
+    say(QStringLiteral("readonly %1").arg(app::samoZaCitanje(db::CompanyLocation::fromText(company)) ? 1 : 0));
     if (outcome == app::OpenCheck::Ok) {
         try {
             db::Database db(company);

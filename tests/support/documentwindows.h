@@ -28,7 +28,7 @@ inline constexpr int multiuserSifraProizvodnje = 70;
 inline void logOn(const QString &path)
 {
     state() = ProgramState();
-    state().PutanjaBaze = path;
+    state().PutanjaBaze = db::CompanyLocation::fromText(path);
     state().SifraSkladista = skladiste;
     state().GodinaKnjizenja = godina;
     state().MultiuserSifra = multiuserSifra;

@@ -277,7 +277,8 @@ public:
 
 db::ServerAddress server()
 {
-    const std::optional<db::ServerAddress> address = db::parseServerAddress(qEnvironmentVariable("VELTO_TEST_SERVER"));
+    const std::optional<db::ServerAddress> address
+        = db::CompanyLocation::fromText(qEnvironmentVariable("VELTO_TEST_SERVER")).serverAddress();
     if (!address)
         throw std::runtime_error("VELTO_TEST_SERVER names no server: scripts/test.sh starts one");
     return *address;

@@ -1,6 +1,5 @@
 #include "support/tempcompany.h"
 
-#include "db/serveraddress.h"
 #include "support/servercompanypool.h"
 
 #include <QFile>
@@ -42,22 +41,18 @@ TempCompany::TempCompany(Place place)
     if (!m_dir.isValid())
         throw std::runtime_error("no temporary folder");
     if (place == Place::OfTheRun && onTestServer()) {
-        m_serverAddress = servercompanypool::take().toString();
+        m_location = db::CompanyLocation::server(servercompanypool::take());
         return;
     }
+    m_location = db::CompanyLocation::file(m_dir.filePath(QStringLiteral("firma.mdb")));
     copyTemplate(QStringLiteral("velto.emp"), path());
     copyTemplate(QStringLiteral("det.emp"), detailPath());
 }
 
 TempCompany::~TempCompany()
 {
-    if (!m_serverAddress.isEmpty())
-        servercompanypool::giveBack(*db::parseServerAddress(m_serverAddress), m_db.get());
-}
-
-QString TempCompany::path() const
-{
-    return m_serverAddress.isEmpty() ? m_dir.filePath(QStringLiteral("firma.mdb")) : m_serverAddress;
+    if (const std::optional<db::ServerAddress> &address = m_location.serverAddress())
+        servercompanypool::giveBack(*address, m_db.get());
 }
 
 QString TempCompany::detailPath() const
@@ -68,13 +63,13 @@ QString TempCompany::detailPath() const
 db::Database &TempCompany::db()
 {
     if (!m_db)
-        m_db = std::make_unique<db::Database>(path());
+        m_db = std::make_unique<db::Database>(m_location);
     return *m_db;
 }
 
 std::unique_ptr<db::Database> TempCompany::openAnother() const
 {
-    return std::make_unique<db::Database>(path());
+    return std::make_unique<db::Database>(m_location);
 }
 
 } // namespace velto::test

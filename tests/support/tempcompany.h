@@ -45,8 +45,9 @@ public:
     ~TempCompany();
 
     QString dir() const { return m_dir.path(); }
+    const db::CompanyLocation &location() const { return m_location; }
     // The company file's path, or the server company's address.
-    QString path() const;
+    const QString &path() const { return m_location.text(); }
     QString detailPath() const;
 
     // The fixture's own connection, opened on first use.
@@ -57,7 +58,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_serverAddress;
+    db::CompanyLocation m_location;
     std::unique_ptr<db::Database> m_db;
 };
 

@@ -1,8 +1,8 @@
 #include "yearend/yearendtransfer.h"
 
+#include "db/companylocation.h"
 #include "db/database.h"
 #include "db/error.h"
-#include "db/serveraddress.h"
 #include "db/servercompany.h"
 #include "state/programfolder.h"
 #include "support/helperprocess.h"
@@ -137,11 +137,11 @@ QStringList snapshot(db::Database &db)
     return all;
 }
 
-bool exists(const QString &location)
+bool exists(const db::CompanyLocation &location)
 {
-    if (!db::isServerAddress(location))
-        return QFileInfo::exists(location);
-    return db::serverCompanyExists(*db::parseServerAddress(location));
+    if (location.isFile())
+        return QFileInfo::exists(location.filePath());
+    return db::serverCompanyExists(*location.serverAddress());
 }
 
 class YearEndTransfer : public ::testing::Test
@@ -150,19 +150,19 @@ protected:
     void SetUp() override { setProgramFolder(test::programDir()); }
     void TearDown() override
     {
-        for (const QString &made : m_made)
+        for (const db::CompanyLocation &made : m_made)
             if (test::onTestServer() && exists(made))
-                db::dropServerCompany(*db::parseServerAddress(made));
+                db::dropServerCompany(*made.serverAddress());
         setProgramFolder(QString());
     }
 
     // A name for the new company that nothing holds yet.
-    QString newName(const test::TempCompany &old)
+    db::CompanyLocation newName(const test::TempCompany &old)
     {
-        const QString name = test::onTestServer()
-                                 ? test::testServerAddress(QStringLiteral("velto_prijenos_")
+        const db::CompanyLocation name = db::CompanyLocation::fromText(
+            test::onTestServer() ? test::testServerAddress(QStringLiteral("velto_prijenos_")
                                                            + QUuid::createUuid().toString(QUuid::Id128).left(12))
-                                 : old.dir() + QStringLiteral("/nova.mdb");
+                                 : old.dir() + QStringLiteral("/nova.mdb"));
         m_made << name;
         return name;
     }
@@ -170,7 +170,7 @@ protected:
     yearend::PrijenosUNovuGodinu request(const test::TempCompany &old, const QString &metoda)
     {
         yearend::PrijenosUNovuGodinu p;
-        p.staraBaza = old.path();
+        p.staraBaza = old.location();
         p.novaBaza = newName(old);
         p.datum = datumPrijenosa;
         p.staraGodina = staraGodina;
@@ -184,7 +184,7 @@ protected:
         way == Way::NewCompany ? yearend::PrijenosUNovuBazu(p) : yearend::PrijenosUIstojBazi(p);
     }
 
-    QStringList m_made;
+    QList<db::CompanyLocation> m_made;
 };
 
 const QString lotsOfNewYear = QStringLiteral(
@@ -346,7 +346,7 @@ TEST_F(YearEndTransfer, RefusesWhatCannotBeCarried)
         const char *message;
     } cases[] = {
         {"no name", [](auto &p) { p.novaBaza.clear(); }, "Upišite ime nove datoteke."},
-        {"the company's own name", [&](auto &p) { p.novaBaza = old.path(); },
+        {"the company's own name", [&](auto &p) { p.novaBaza = old.location(); },
          "Za novu datoteku morate izabrati novo ime !"},
         {"the same year", [](auto &p) { p.datum = QDate(staraGodina, 12, 31); },
          "Nova i stara godina nesmiju biti iste. Pokušajte ponovno sa drugim datumom."},
@@ -365,7 +365,7 @@ TEST_F(YearEndTransfer, RefusesWhatCannotBeCarried)
         for (Way way : {Way::NewCompany, Way::MultiYear}) {
             SCOPED_TRACE(std::string(c.what) + ", " + wayName(way));
             yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
-            const QString name = p.novaBaza;
+            const db::CompanyLocation name = p.novaBaza;
             c.change(p);
             try {
                 run(way, p);

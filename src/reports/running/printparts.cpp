@@ -26,7 +26,7 @@ QString quotedFormula(const QString &name, const QString &text)
 void setSubreport(ReportControl &control, const QString &name, const QString &selection, bool emptyFormula)
 {
     control.setSubreportToChange(name);
-    control.setDataFile(0, state().PutanjaBaze);
+    control.setDataFile(0, state().PutanjaBaze.text());
     control.setPassword(QChar(10) + state().PasswordBaze);
     if (emptyFormula) {
         control.setFormula(0, QString());

@@ -26,7 +26,7 @@ bool reportFileExists(const QString &name)
 
 void handOverDatabase(ReportControl &control)
 {
-    control.setDataFile(0, state().PutanjaBaze);
+    control.setDataFile(0, state().PutanjaBaze.text());
     control.setPassword(QChar(10) + state().PasswordBaze);
     control.setFormula(0, QString());
     control.setSelectionFormula(QString());

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().SifraSkladista = 1;
         state().GodinaKnjizenja = year;
         jabuka = article(QStringLiteral("Jabuka"));

@@ -250,7 +250,7 @@ TEST_F(CancellationList, AnEmptyListPrintsNothingAndCloses)
 // A company that cannot be read shows its error and no list.
 TEST_F(CancellationList, RowsThatCannotBeReadShowNoList)
 {
-    state().PutanjaBaze = folder.filePath(QStringLiteral("nema/nema.mdb"));
+    state().PutanjaBaze = db::CompanyLocation::fromText(folder.filePath(QStringLiteral("nema/nema.mdb")));
     const QStringList told = messagesDuring([] { CancellationListWindow::showList(); });
     EXPECT_EQ(told.size(), 1);
     EXPECT_FALSE(shownList());

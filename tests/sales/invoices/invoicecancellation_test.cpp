@@ -686,7 +686,7 @@ public:
     {
         ProgramState &s = state();
         s = ProgramState {};
-        s.PutanjaBaze = path;
+        s.PutanjaBaze = db::CompanyLocation::fromText(path);
         s.SifraSkladista = store;
         s.GodinaKnjizenja = year;
         s.FormatBrojeva = format;

@@ -35,7 +35,7 @@ protected:
     {
         ProgramState &s = state();
         s = ProgramState {};
-        s.PutanjaBaze = company.path();
+        s.PutanjaBaze = company.location();
         s.FormatBrojeva = QStringLiteral("#,##0.00");
         s.DjelatniciITrajanjeUsluga = true;
         servis = service("Servis", pdv);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         skladiste = int(company.db().insert(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Veleprodaja')")));
         kupac = int(company.db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Auto Kovač')")));
     }

@@ -22,7 +22,7 @@ class GrupeArtikala : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         db().exec(QStringLiteral("DELETE FROM GRUPE_A"));
     }
     void TearDown() override { state() = ProgramState(); }

@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().SifraSkladista = 1;
         state().GodinaKnjizenja = 2026;
         state().VidljiveNabavneCijene = true;
@@ -964,7 +964,7 @@ TEST_F(ArtikliWindow, EnterWalksTheFieldsInOrderPassingHiddenOnes)
 
 TEST_F(ArtikliWindow, CompanyThatCannotBeOpenedIsReportedNotFatal)
 {
-    state().PutanjaBaze = company.path() + QStringLiteral("/nema/firma.emp");
+    state().PutanjaBaze = db::CompanyLocation::fromText(company.path() + QStringLiteral("/nema/firma.emp"));
     test::MessageLog messages;
     stock::ArticleListWindow w;
     w.show();

@@ -27,7 +27,7 @@ class NewArticleDialogTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().PrikazCijenaUValuti = true;
         state().NoviArtikalNaziv = QStringLiteral("Zadnji");
         state().NoviArtikalSifra = 77;

@@ -32,7 +32,7 @@ class UslugeArtikli : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().FormatBrojeva = QStringLiteral("#,##0.00");
         state().SpecifikacijeUsluga = true;
         state().PrikazArtikalaPolja = QStringLiteral("*, NAZIV, NAZIV AS NAZIV1");

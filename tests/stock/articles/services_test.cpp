@@ -29,7 +29,7 @@ class Usluge : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().FormatBrojeva = QStringLiteral("#,##0.00");
         state().DjelatniciITrajanjeUsluga = true;
     }

@@ -181,7 +181,7 @@ TEST_F(TaxGroupChange, ARefusedOrFailedChangeWritesNothing)
 TEST_F(TaxGroupChange, TheWindowMakesTheChangeTypedIntoIt)
 {
     state() = ProgramState();
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     state().GodinaKnjizenja = 2012;
     const QStringList before = written();
     const struct

@@ -29,7 +29,7 @@ class VozilaTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         sifra = int(company.db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Golf 1.6 TDI')")));
     }
 

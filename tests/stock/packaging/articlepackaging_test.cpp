@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().FormatBrojeva = QStringLiteral("#,##0.00");
         for (const char *naziv : { "Sok 1 l", "Pivo 0,5 l", "Voda 1,5 l" })
             company.db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES (?)"), { QString::fromUtf8(naziv) });

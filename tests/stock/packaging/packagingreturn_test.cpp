@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().FormatBrojeva = QStringLiteral("#,##0.00");
         // Named out of Croatian order, so that the list's order shows.
         boca = kind("Čaša", "kom", 0.5);

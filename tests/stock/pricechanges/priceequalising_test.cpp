@@ -166,7 +166,7 @@ TEST_F(PriceEqualising, PostedLinesKeepLotsTradeBookAndCardsAgreeing)
 
 TEST_F(PriceEqualising, TheDialogAsksForAWarehouseAndOffersEveryGroupChosen)
 {
-    state().PutanjaBaze = company.path();
+    state().PutanjaBaze = company.location();
     lot(druga, 1, a.cokolada, 4, 10);
     lot(skl, 5, a.cokolada, 3, 9);
     stock::PriceEqualisingDialog dialog({ skl, god, brojIzmjene, multiuser });

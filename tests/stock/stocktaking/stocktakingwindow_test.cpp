@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         state() = ProgramState();
-        state().PutanjaBaze = s.company.path();
+        state().PutanjaBaze = s.company.location();
         state().SifraSkladista = lotWarehouse;
         state().GodinaKnjizenja = lotYear;
         state().MultiuserSifra = 21;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "db/serveraddress.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velto::db {
+
+// Where a company lives, told once from the text the clerk chose or a
+// stored setting (the recent list) keeps: a company file, with its detail
+// database beside it, or a database on a PostgreSQL server, with the parts
+// of its address (serveraddress.h). The text is kept as it came, and is
+// what goes back into the recent list and the settings.
+class CompanyLocation
+{
+public:
+    // No company.
+    CompanyLocation() = default;
+
+    // The location a text names: a server address when it starts with
+    // "postgresql://" (in any case), a file's path otherwise. An address
+    // that does not read (no host) is still no file: it has no server
+    // parts, and opening it says the address is wrong.
+    static CompanyLocation fromText(const QString &text);
+    static CompanyLocation file(const QString &path);
+    static CompanyLocation server(const ServerAddress &address);
+
+    bool isEmpty() const { return m_text.isEmpty(); }
+    void clear() { *this = CompanyLocation(); }
+
+    // A company file (also no company at all), as against a server's.
+    bool isFile() const { return !m_onServer; }
+    bool onServer() const { return m_onServer; }
+    // The parts of a server's address; nothing for a file or an address
+    // that does not read.
+    const std::optional<ServerAddress> &serverAddress() const { return m_server; }
+
+    // The company file's path; for a server company its address.
+    const QString &filePath() const { return m_text; }
+    // The detail database of a company file: its path less the last four
+    // characters (the extension), followed by ".det".
+    QString detailFilePath() const;
+
+    // The text the location was read from or is stored as.
+    const QString &text() const { return m_text; }
+    // As the user is shown it: a file's path, or "database (poslužitelj host)".
+    QString displayName() const;
+
+    // The same text: where paths or addresses are compared as written.
+    bool operator==(const CompanyLocation &other) const { return m_text == other.m_text; }
+
+private:
+    QString m_text;
+    bool m_onServer = false;
+    std::optional<ServerAddress> m_server;
+};
+
+} // namespace velto::db
