@@ -22,7 +22,7 @@ class Provjera : public ::testing::Test
 protected:
     void SetUp() override
     {
-        state().PutanjaBaze = company.path();
+        state().PutanjaBaze = company.location();
         state().GodinaKnjizenja = 2024;
         for (int artikal : {7, 8})
             company.db().exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (?, ?)"),
