@@ -84,9 +84,10 @@ TEST_F(OpenCheckTest, NoPathNoFileOrNoCompanyFails)
 {
     EXPECT_EQ(app::ProvjeriBazu(QString(), answers({})), OpenCheck::Failed);
     EXPECT_EQ(app::ProvjeriBazu(company.dir() + QStringLiteral("/nema.mdb"), answers({})), OpenCheck::Failed);
-    if (test::onTestServer())
+    if (test::onTestServer()) {
         EXPECT_EQ(app::ProvjeriBazu(test::testServerAddress(QStringLiteral("velto_nema")), answers({})),
                   OpenCheck::Failed);
+    }
     company.db().exec(QStringLiteral("DROP TABLE USLUGE"));
     EXPECT_EQ(app::ProvjeriBazu(company.path(), answers({})), OpenCheck::Failed);
 }

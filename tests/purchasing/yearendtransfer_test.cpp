@@ -437,8 +437,9 @@ TEST_F(YearEndTransfer, FailureAtAnyStepLeavesBothAsTheyWere)
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.cause))) << error.message().toStdString();
         }
         EXPECT_FALSE(exists(p.novaBaza));
-        if (!server)
+        if (!server) {
             EXPECT_FALSE(QFileInfo::exists(old.dir() + QStringLiteral("/nova.det")));
+        }
         std::unique_ptr<db::Database> again = old.openAnother();
         EXPECT_EQ(snapshot(*again), before);
     }
