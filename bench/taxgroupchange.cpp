@@ -46,7 +46,7 @@ void ChangeTaxGroup(benchmark::State &state)
                 QStringLiteral("SELECT NAZIV, STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { QString::number(stara) });
             opened.raw.run(
                 QStringLiteral("SELECT NAZIV, STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { QString::number(nova) });
-            for (const QString skladiste : { QStringLiteral("1"), QStringLiteral("2") }) {
+            for (const QString &skladiste : { QStringLiteral("1"), QStringLiteral("2") }) {
                 opened.raw.run(
                     QStringLiteral("SELECT MAX(BROJ) FROM ZAPISNIK_POREZ WHERE SKLADISTE = ? AND GODINA = ?"),
                     { skladiste, godina });

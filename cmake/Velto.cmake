@@ -14,6 +14,13 @@ if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 24)
 endif()
 
+# CI's build stops at the first warning; a developer's build on a newer
+# compiler, which may warn where gcc 12 does not, still builds.
+option(VELTO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
+if(VELTO_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
+
 # lld links the large test programs much faster than the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld VELTO_HAVE_LLD)

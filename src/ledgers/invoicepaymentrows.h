@@ -38,8 +38,8 @@ struct UplataRacuna
     QString tip;
     QDate datum;
     double iznos = 0;
-    QVariant tipKartice;
-    QString opis;
+    QVariant tipKartice{};
+    QString opis{}; // empty: "Račun m. br. " and the number
     int godinaRacuna = 0; // the closing's invoice year, when not the payment's
 };
 

@@ -104,8 +104,6 @@ void typeNewAccount(kit::BoundGrid *grid, const QString &account)
     QCoreApplication::processEvents(); // the delegate writes after the key
 }
 
-} // namespace
-
 // "..." beside the main account opens the further accounts; each one is
 // written as it is typed, so that another user's windows offer it while
 // this window is still open, and an account stands once.
@@ -190,3 +188,5 @@ TEST_F(CompanyDataDialogTest, ClosingWithTheNameEmptiedKeepsTheWindow)
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT NAZIV FROM PODACI_FIRME")).toString(),
               QStringLiteral("Stara d.o.o."));
 }
+
+} // namespace

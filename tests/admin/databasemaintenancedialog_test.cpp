@@ -203,8 +203,6 @@ TEST(DatabaseMaintenanceMove, MovesTheChosenFileAndOffersToOpenIt)
     state() = ProgramState();
 }
 
-} // namespace
-
 // "Backup baze podataka" offers the company's name with ".cab" and packs
 // the archive under the name chosen; a cancelled dialog makes none.
 TEST_F(DatabaseMaintenanceDialogTest, BackupPacksUnderTheChosenNameAndCancelMakesNone)
@@ -228,8 +226,11 @@ TEST_F(DatabaseMaintenanceDialogTest, BackupPacksUnderTheChosenNameAndCancelMake
             static_cast<QDialog *>(files)->accept();
         });
         QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command2")), Qt::LeftButton);
-        if (!test::onTestServer())
+        if (!test::onTestServer()) {
             EXPECT_EQ(offered, company.dir() + QStringLiteral("/firma.cab"));
+        }
         EXPECT_EQ(QFile::exists(chosen), accept);
     }
 }
+
+} // namespace

@@ -293,8 +293,9 @@ TEST_F(PlanerTest, AChangeThatCannotBeMadeLeavesTheEntries)
     };
     for (const Case &c : cases) {
         EXPECT_THROW(admin::IzmijeniZapisPlanera(company.db(), c.dan, c.procitano, c.novo), Error) << c.what;
-        if (c.deletionRefused)
+        if (c.deletionRefused) {
             EXPECT_THROW(admin::ObrisiZapisPlanera(company.db(), c.dan, c.procitano), Error) << c.what;
+        }
         EXPECT_EQ(stored(dan, "Opis"), QStringList{QStringLiteral("Sastanak")}) << c.what;
         EXPECT_EQ(stored(dan, "\"Vrijeme od\""), QStringList{QStringLiteral("09:00")}) << c.what;
     }
@@ -355,8 +356,9 @@ QStringList addEntry(admin::PlannerWindow &window, const Typed &typed, int *agai
             if (seen++ > 0) {
                 if (again)
                     *again = seen - 1;
-                if (again && *again == 1)
+                if (again && *again == 1) {
                     EXPECT_EQ(test::child<QPlainTextEdit>(dialog, QStringLiteral("Text3"))->toPlainText(), typed.opis);
+                }
                 QTest::mouseClick(test::child<QPushButton>(dialog, QStringLiteral("Command2")), Qt::LeftButton);
                 return;
             }

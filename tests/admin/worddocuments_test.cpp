@@ -379,8 +379,9 @@ TEST_F(WordDocuments, EveryFormatHasEveryPlaceholderFilledInBodyHeaderAndFooter)
             for (qsizetype i = 0; i < written.size(); ++i) {
                 EXPECT_EQ(written.at(i).name, c.entries.at(i).name);
                 EXPECT_EQ(written.at(i).stored, c.entries.at(i).stored) << c.entries.at(i).name.toStdString();
-                if (!c.parts.contains(c.entries.at(i).name))
+                if (!c.parts.contains(c.entries.at(i).name)) {
                     EXPECT_EQ(written.at(i).bytes, c.entries.at(i).bytes) << c.entries.at(i).name.toStdString();
+                }
             }
         }
     }

@@ -86,11 +86,12 @@ TEST_F(OpenCheckTest, NoPathNoFileOrNoCompanyFails)
     EXPECT_EQ(
         app::ProvjeriBazu(db::CompanyLocation::fromText(company.dir() + QStringLiteral("/nema.mdb")), answers({})),
         OpenCheck::Failed);
-    if (test::onTestServer())
+    if (test::onTestServer()) {
         EXPECT_EQ(
             app::ProvjeriBazu(
                 db::CompanyLocation::fromText(test::testServerAddress(QStringLiteral("velto_nema"))), answers({})),
             OpenCheck::Failed);
+    }
     company.db().exec(QStringLiteral("DROP TABLE USLUGE"));
     EXPECT_EQ(app::ProvjeriBazu(company.location(), answers({})), OpenCheck::Failed);
 }

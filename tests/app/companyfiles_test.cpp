@@ -132,8 +132,9 @@ TEST_F(CompanyFiles, RepairWritesBackIntoTheFileAndKeepsTheDamagedOriginal)
 {
     test::fillArticles(company.path(), 300);
     setMode(company.path(), 0660);
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(company.path()).constData(), 0, 65534), 0);
+    }
     test::overwritePages(company.path(), QStringLiteral("ARTIKLI_NAZIV"), 1);
     const QByteArray damaged = test::fileBytes(company.path());
     const struct stat before = statOf(company.path());
@@ -259,8 +260,9 @@ TEST_F(CompanyFiles, RepairSavesTheRowsOfTheReadablePagesAndSaysWhatWasLost)
         EXPECT_GT(lost, 0);
         EXPECT_EQ(saved, 300 - lost);
         EXPECT_TRUE(said.contains(QStringLiteral("redaka: %1 od 300").arg(lost))) << said.toStdString();
-        if (c.endsSaved)
+        if (c.endsSaved) {
             EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM ARTIKLI WHERE OPIS IN ('1', '300')")).toInt(), 2);
+        }
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV = ?"), {QStringLiteral("Kupac d.o.o.")})
                       .toInt(),
                   1);
@@ -303,8 +305,9 @@ TEST_F(CompanyFiles, BackupIsNoMoreReadableThanTheCompany)
     db::Database(company.path()).exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = ?"), {true});
     const QString backup = app::weekdayBackupPath(company.path(), QDate::currentDate());
     // The superuser's copies go to the company's group as well.
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(company.path()).constData(), 0, 65534), 0);
+    }
     for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0660)}) {
         SCOPED_TRACE(mode);
         setMode(company.path(), mode);

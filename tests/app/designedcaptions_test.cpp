@@ -140,8 +140,9 @@ TEST(DesignedCaptions, ControlsCarryTheirCaptionsAndTooltips)
             SCOPED_TRACE(control.name);
             const auto *w = window->findChild<QWidget *>(QLatin1String(control.name));
             ASSERT_NE(w, nullptr);
-            if (control.caption)
+            if (control.caption) {
                 EXPECT_EQ(captionOf(w), QString::fromUtf8(control.caption));
+            }
             EXPECT_EQ(w->toolTip(), QString::fromUtf8(control.tip));
         }
     }

@@ -70,8 +70,9 @@ void expectShare(QWidget &&window, const QSize &whole, Share share)
 TEST(DialogSizes, TakeTheirShares)
 {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    if (test::screenOfTheRun().isValid())
+    if (test::screenOfTheRun().isValid()) {
         ASSERT_EQ(screen, test::screenOfTheRun()) << "the other screen was not set up";
+    }
     test::TempCompany company;
     test::logOn(company.path());
     // The header costs look up today's rate of the home currency when they

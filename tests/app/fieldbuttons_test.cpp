@@ -46,9 +46,10 @@ namespace {
 // after a message the focus comes back a moment later.
 QWidget *keysIn()
 {
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000))
+        return nullptr;
     QWidget *w = QApplication::focusWidget();
-    return w && w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget() : w;
+    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget() : w;
 }
 
 TEST(FieldButtons, TabFromTheFieldReachesItsDotsAndEnterPassesThemBy)

@@ -198,8 +198,9 @@ TEST_F(GridColumnsShown, EveryItemGridShowsItsCaptionsAndFormats)
         SCOPED_TRACE(window->objectName().toStdString());
         // The whole code list as one table heads its columns by the names
         // its statement gives them, as it is meant to.
-        if (window->objectName() != QLatin1String("Form70"))
+        if (window->objectName() != QLatin1String("Form70")) {
             EXPECT_EQ(test::columnNamesShown(window).join(QStringLiteral(", ")).toStdString(), "");
+        }
         for (const Grid &expected : grids) {
             if (window->objectName() != QLatin1String(expected.window))
                 continue;

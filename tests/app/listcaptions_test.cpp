@@ -130,9 +130,10 @@ TEST_F(ListCaptions, ListsShowCroatianCaptionsWholeInOrderAndDatesAsDates)
             const QString caption = grid->model()->headerData(column, Qt::Horizontal).toString();
             EXPECT_NE(caption, QStringLiteral("Skladiste"));
             EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(caption)) << caption.toStdString();
-            if (caption == QString::fromUtf8(c.dateCaption))
+            if (caption == QString::fromUtf8(c.dateCaption)) {
                 EXPECT_EQ(kit::NumberCells::of(grid)->text(grid->model()->index(0, column)),
                     QString::fromUtf8(c.date));
+            }
         }
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.dateCaption))) << c.dateCaption;
         window->close();

@@ -57,12 +57,13 @@ using test::skladiste;
 // control takes the focus.
 QString focusAfterTheMessage()
 {
-    QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000))
+        return QStringLiteral("(none)");
     QWidget *w = QApplication::focusWidget();
     // A combo's or spin box's inner line edit stands for it.
-    if (w && w->objectName().isEmpty() && w->parentWidget())
+    if (w->objectName().isEmpty() && w->parentWidget())
         w = w->parentWidget();
-    return w ? w->objectName() : QStringLiteral("(none)");
+    return w->objectName();
 }
 
 class SharedKeys : public ::testing::Test
@@ -390,9 +391,9 @@ TEST_F(SharedKeys, AChildWindowOpensOnTheFirstFieldOfItsTabOrder)
             QString opened;
             test::whenModalShown([&opened](QWidget *dialog) {
                 // Offscreen the focus follows the activation a moment later.
-                QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }, 1000);
-                QWidget *first = QApplication::focusWidget();
-                opened = first && dialog->isAncestorOf(first) ? first->objectName() : QStringLiteral("none");
+                const bool inside
+                    = QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }, 1000);
+                opened = inside ? QApplication::focusWidget()->objectName() : QStringLiteral("none");
                 static_cast<QDialog *>(dialog)->reject();
             });
             QTest::keyClick(lots->entryButton, Qt::Key_Space);

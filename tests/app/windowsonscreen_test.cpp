@@ -448,7 +448,7 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         EXPECT_EQ(window->objectName(), QLatin1String(c.form));
         // Dialogs and the till stand by themselves, every other window in
         // the main window's area.
-        const bool byItself = qobject_cast<QDialog *>(window) || window->isWindow() && window->parentWidget()
+        const bool byItself = qobject_cast<QDialog *>(window) || (window->isWindow() && window->parentWidget())
                               || qobject_cast<pos::TillWindow *>(window) || qobject_cast<app::SplashWindow *>(window);
         if (byItself)
             window->show();
@@ -463,15 +463,16 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         // screen, and the main window a child window larger than its area:
         // on a smaller screen than a laptop's that is how they stay in
         // reach, on a laptop's none needs it.
-        if (laptop && byItself)
+        if (laptop && byItself) {
             EXPECT_EQ(window->findChild<QScrollArea *>(QStringLiteral("velto_screenScroll")), nullptr)
                 << c.form << " scrolls its controls";
-        else if (laptop)
+        } else if (laptop) {
             EXPECT_FALSE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible())
                 << c.form << " needs scroll bars in the main window: "
                 << window->parentWidget()->frameGeometry().width() << "×"
                 << window->parentWidget()->frameGeometry().height() << " in " << area->viewport()->width() << "×"
                 << area->viewport()->height();
+        }
         delete window;
         owners.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -146,8 +146,9 @@ TEST_F(CashBook, TheEntryWindowChecksItsFieldsAsTheyAreTypedAndLeft)
         SCOPED_TRACE(c.typed);
         const QStringList messages = test::typeAndLeave(&window, window.numberEdit, QString::fromUtf8(c.typed));
         ASSERT_EQ(messages.size(), *c.message ? 1 : 0);
-        if (*c.message)
+        if (*c.message) {
             EXPECT_TRUE(messages[0].endsWith(QString::fromUtf8(c.message))) << messages[0].toStdString();
+        }
         EXPECT_EQ(window.numberEdit->text(), QString::fromUtf8(c.after));
     }
 

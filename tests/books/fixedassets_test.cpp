@@ -148,8 +148,9 @@ TEST_F(FixedAssets, TheMonthsAreAWholeNumberFromZeroToTwelve)
         test::typeAndLeave(&window, window.writeOffEdit, QStringLiteral("7"));
         const QStringList messages = test::typeAndLeave(&window, window.monthsEdit, QString::fromUtf8(c.typed));
         ASSERT_EQ(messages.size(), c.message ? 1 : 0);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(messages[0].endsWith(*c.message)) << messages[0].toStdString();
+        }
         EXPECT_EQ(window.monthsEdit->text(), QString::fromUtf8(c.shown));
         // Refused months recompute nothing.
         EXPECT_EQ(window.writeOffEdit->text(), *c.writeOff ? QString::fromUtf8(c.writeOff) : QStringLiteral("7,00"));
@@ -229,8 +230,9 @@ TEST_F(FixedAssets, AnAssetTypedByKeysIsSavedUnderTheYearBeingPosted)
     EXPECT_EQ(row.value(1).toString(), QStringLiteral("R-7 / 3.4.2024"));
     const double amounts[] = { 12000, 10000, 0, 25, 1500, 8500 };
     for (int i = 0; i < 6; ++i)
-        if (i != 2)
+        if (i != 2) {
             EXPECT_DOUBLE_EQ(row.value(2 + i).toDouble(), amounts[i]) << i;
+        }
     EXPECT_EQ(row.value(4).toString(), QStringLiteral("Vozila"));
 }
 

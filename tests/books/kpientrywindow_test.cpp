@@ -210,8 +210,9 @@ TEST_F(KpiEntry, TheNumberIsCheckedAsItIsLeft)
         test::activate(&window);
         const QStringList messages = typeAndLeave(&window, window.numberEdit, QString::fromUtf8(c.typed));
         EXPECT_EQ(messages.size(), *c.message ? 1 : 0);
-        if (*c.message && !messages.isEmpty())
+        if (*c.message && !messages.isEmpty()) {
             EXPECT_TRUE(messages[0].endsWith(QString::fromUtf8(c.message))) << messages[0].toStdString();
+        }
         EXPECT_EQ(window.numberEdit->text(), QString::fromUtf8(c.after));
     }
 }

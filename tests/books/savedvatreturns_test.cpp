@@ -137,8 +137,9 @@ TEST_F(SavedVatReturns, EachReturnPreviewsOnItsOwnFormsLayout)
                      QStringLiteral("Redni broj: %1").arg(broj), QString::fromLatin1(c.box) })
                 EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
             for (const char *other : { "111,11", "222,22", "333,33", "444,44" })
-                if (QLatin1String(other) != QLatin1String(c.box))
+                if (QLatin1String(other) != QLatin1String(c.box)) {
                     EXPECT_FALSE(text.contains(QLatin1String(other))) << other;
+                }
         }
         closePreviews();
         delete window.data();
@@ -185,8 +186,9 @@ TEST_F(SavedVatReturns, IzbrisiDeletesTheChosenReturnFromItsOwnTable)
             expected << QString::fromUtf8(c.told);
         EXPECT_EQ(said, expected);
         EXPECT_TRUE(window->isVisible());
-        if (!c.deletedMeanwhile)
+        if (!c.deletedMeanwhile) {
             EXPECT_EQ(listed(), c.left);
+        }
         if (c.yes && !c.told) {
             EXPECT_TRUE(window->numberEdit->text().isEmpty());
             EXPECT_TRUE(window->datumOdLabel->text().isEmpty());

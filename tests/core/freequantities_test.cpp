@@ -174,15 +174,17 @@ TEST_F(FreeQuantities, WhatWaitingReceiptsOweALotIsSoughtAmongTheWaitingOnesAlon
                     receiptIndexes << index.toLower();
             EXPECT_EQ(receiptIndexes.join(QStringLiteral(", ")).toStdString(), "racuni_naknadnoskidanje")
                 << deferred.sql.toStdString();
-            if (!db().onServer())
+            if (!db().onServer()) {
                 EXPECT_EQ(test::fullScans(db(), deferred.sql, deferred.values), "");
+            }
             // A file's detail database holds every detailed receipt it kept.
             ASSERT_EQ(statements.size(), 2);
             const core::RecountStatement &summing = statements.last();
-            if (!db().onServer())
+            if (!db().onServer()) {
                 EXPECT_TRUE(db::plannedIndexes(db(), summing.sql)
                                 .contains(QStringLiteral("RACUNI_DETALJNO_Nesumirani"), Qt::CaseInsensitive))
                     << summing.sql.toStdString();
+            }
         }
     }
 
@@ -285,8 +287,6 @@ TEST_F(FreeQuantities, GivingBackHoldsReadsOnlyTheHeldLotsByTheirKeys)
         EXPECT_EQ(test::tableScans(db(), statement.sql, statement.values, lots), "") << statement.sql.toStdString();
 }
 
-} // namespace
-
 // Holds that take a lot to its last unit leave it with nothing free, as the
 // postings do, whichever recount runs: the engine's sum of them leaves
 // binary noise (1.2e-10 here) that a sale would otherwise take. A true
@@ -322,3 +322,5 @@ TEST_F(FreeQuantities, HoldsThatEmptyALotLeaveNothingFree)
         }
     }
 }
+
+} // namespace

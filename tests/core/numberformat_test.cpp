@@ -179,8 +179,9 @@ TEST(NumberFormat, ReadsTypedNumbersInCroatianFormat)
         const QString text = QString::fromUtf8(c.text);
         const std::optional<double> read = readNumber(text);
         ASSERT_EQ(read.has_value(), c.value.has_value()) << c.text;
-        if (c.value)
+        if (c.value) {
             EXPECT_DOUBLE_EQ(*read, *c.value) << c.text;
+        }
     }
 }
 

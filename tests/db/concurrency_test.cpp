@@ -233,7 +233,8 @@ TEST(Concurrency, ColumnIsWrittenOnlyOverTheValueRead)
                                                    .arg(QLatin1String(c.column)),
                                                {sifra});
         EXPECT_EQ(stored.isNull(), c.stored.isNull());
-        if (!c.stored.isNull())
+        if (!c.stored.isNull()) {
             EXPECT_EQ(stored, c.stored);
+        }
     }
 }

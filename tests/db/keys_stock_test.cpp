@@ -25,16 +25,6 @@ namespace {
 using velto::test::text;
 using velto::test::count;
 
-bool isRefused(Database &db, const QString &sql)
-{
-    try {
-        db.exec(sql);
-    } catch (const DbError &) {
-        return true;
-    }
-    return false;
-}
-
 const QString receiptHeader = QStringLiteral(
     "INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) VALUES ");
 const QString line = QStringLiteral(

@@ -104,8 +104,9 @@ TEST_F(PagedArticles, TypedLettersSeekTheirFirstRow)
         const QString first = QString::fromUtf8(c.first);
         EXPECT_EQ(rows.index(row, 1).data().toString(), first);
         EXPECT_EQ(row, std::min<int>(kit::PagedRows::pageSize, int(ordered.indexOf(first))));
-        if (c.before)
+        if (c.before) {
             EXPECT_EQ(rows.index(row - 1, 1).data().toString(), QString::fromUtf8(c.before));
+        }
     }
 }
 

@@ -100,8 +100,9 @@ TEST_F(CustomerPayment, CollectionsMayNotPassTheInvoiceTotalInCents)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.ukupno << " with " << c.naplaceno << " collected, paying " << c.iznos);
         const KljucRacuna racun = invoice(++broj, c.ukupno, c.ukupno);
-        if (c.naplaceno != 0)
+        if (c.naplaceno != 0) {
             ASSERT_EQ(pay(racun, uplata(c.naplaceno)), QString());
+        }
         const int before = count("UPLATE");
         EXPECT_EQ(pay(racun, uplata(c.iznos)),
             c.open ? porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još %1.").arg(QString::fromUtf8(c.open))

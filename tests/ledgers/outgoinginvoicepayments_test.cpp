@@ -349,7 +349,7 @@ TEST_F(PaymentRegister, ARemovalThatFailsAtAnyStepLeavesAllAsItWas)
 
 TEST_F(PaymentRegister, ARetailPaymentRemovedFromTheRegisterBooksTheDaysTakingsAgain)
 {
-    const KljucRacuna racun = retailInvoicePaidTwice();
+    retailInvoicePaidTwice();
     const auto takings = [&] {
         return db()
             .scalar(QStringLiteral("SELECT \"PRIMICI U GOTOVINI\" FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS "
@@ -480,8 +480,9 @@ TEST_F(PaymentRegister, AnEarlierPaymentClosesInvoicesLaterAsFarAsItCovers)
         if (c.told != written)
             dialog.invoiceGrid->setCurrentIndex(dialog.invoiceGrid->model()->index(1, 1));
         EXPECT_EQ(close(QString::fromUtf8(c.iznos)), QStringList { c.told });
-        if (c.told != written)
+        if (c.told != written) {
             EXPECT_EQ(test::focused(), dialog.amountEdit);
+        }
     }
     // A second payment covers more than the invoice still owes.
     UpisiUplatuKupca(db(), skladiste, godina, kupac, cash(100, QStringLiteral("izvod 8")), state().FormatBrojeva);
@@ -604,8 +605,9 @@ TEST_F(BusyPaymentRegister, PagesWalkTheBooksIndex)
         // top down, and never seeks or locates one.
         const auto statements = kit::PagedRows::pageStatements(racuniKnjige(company.db(), 1), keys);
         for (const auto &[sql, values] : statements.mid(0, 2)) {
-            if (merged || !company.db().onServer())
+            if (merged || !company.db().onServer()) {
                 EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
+            }
             EXPECT_EQ(test::fullScans(company.db(), sql, values), "") << sql.toStdString();
             EXPECT_EQ(test::hashedSubqueries(company.db(), sql, values), "") << sql.toStdString();
         }

@@ -331,7 +331,7 @@ TEST_F(PartnerWindows, PartnerListWritesOnlyWhatThisUserChangedOverWhatAnotherSt
         const char *column;
         QVariant stored;
         bool told;
-        QString named; // how the message names the field
+        QString named{}; // how the message names the field
     } cases[] = {
         { "town",
           [&] { other->exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = 'Split' WHERE SIFRA = ?"), { sifraAlfa }); },
@@ -380,8 +380,9 @@ TEST_F(PartnerWindows, PartnerListWritesOnlyWhatThisUserChangedOverWhatAnotherSt
         c.userWrites();
         EXPECT_EQ(column(sifraAlfa, QLatin1String(c.column)), c.stored);
         EXPECT_EQ(c.told, told.contains(QStringLiteral("drugi korisnik"))) << qPrintable(told);
-        if (c.told)
+        if (c.told) {
             EXPECT_TRUE(told.contains(u'(' + c.named + u')')) << qPrintable(told);
+        }
         QCoreApplication::processEvents();
     }
     EXPECT_EQ(window.placeEdit->text(), QStringLiteral("Pula"));

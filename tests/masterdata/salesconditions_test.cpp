@@ -254,8 +254,9 @@ TEST_F(UvjetiProdaje, EntryDialogChecksTheNameAndTheStartingNumber)
         } else {
             EXPECT_EQ(message, QStringLiteral("Velto|") + c.message);
             EXPECT_TRUE(dialog.isVisible());
-            if (c.message == nameMessage)
+            if (c.message == nameMessage) {
                 EXPECT_EQ(dialog.focusWidget(), dialog.nameEdit);
+            }
             EXPECT_EQ(count(), before);
         }
     }

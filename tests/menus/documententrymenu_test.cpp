@@ -203,12 +203,14 @@ TEST_F(DocumentEntryMenu, EveryItemStartsItsDocumentAndStartsItAgain)
             for (kit::DocumentWindow *w : open)
                 if (!before.contains(w))
                     window = w;
-            if (!c.newWindowEachTime && !before.isEmpty())
+            if (!c.newWindowEachTime && !before.isEmpty()) {
                 EXPECT_EQ(window, before.first());
+            }
             EXPECT_EQ(window->numberField()->text(), QStringLiteral("5"));
             EXPECT_EQ(window->dateField()->text(), today);
-            if (*c.lines)
+            if (*c.lines) {
                 EXPECT_EQ(linesOfThisInstance(c), 0);
+            }
             before = open;
         }
         for (kit::DocumentWindow *w : before) {

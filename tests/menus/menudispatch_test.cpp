@@ -79,8 +79,9 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         SCOPED_TRACE(c.item);
         kit::setStatusText(QString());
         actions.value(QLatin1String(c.item))->trigger();
-        if (c.status)
+        if (c.status) {
             EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));
+        }
         QWidget *first = findChildWindow(QLatin1String(c.window));
         ASSERT_TRUE(first);
         actions.value(QLatin1String(c.item))->trigger();

@@ -223,7 +223,7 @@ TEST_F(Announcement, TheImportedInvoiceIsPrintedWithTheDrawerOpened)
     const QStringList told = test::TillFixture::messagesOf([&] {
         send({ pos::porukaRacuna }, 0);
         // The drawer's codes go first, the receipt's text after them.
-        QTest::qWaitFor([] { return QFileInfo(state().PosPrinterPort).size() > 100; }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QFileInfo(state().PosPrinterPort).size() > 100; }, 10000));
         QTest::qWait(100);
     });
 

@@ -223,8 +223,9 @@ TEST_P(ShelfPriceSale, ChargesTheShelfPriceAndLevelsOnlyTheMarginAndTheDiscount)
         { prodavaonica, racun });
     ASSERT_TRUE(levelling.next());
     EXPECT_EQ(levelling.value(0).toInt(), c.nivelacija ? 1 : 0);
-    if (c.nivelacija)
+    if (c.nivelacija) {
         EXPECT_NEAR(levelling.value(1).toDouble(), *c.nivelacija, 1e-9);
+    }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? "
                                          "AND TIP_DOKUMENTA = 'IZMJENA CIJENA' AND OPIS LIKE '%Maloprodaja'"),
                   { prodavaonica })

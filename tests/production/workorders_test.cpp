@@ -786,8 +786,9 @@ QString persisted(const QList<std::pair<QString, QString>> &fields, const QStrin
         xml += QStringLiteral("<s:AttributeType name='%1'%2 rs:number='%3' rs:nullable='true' rs:write='true'>"
                               "<s:datatype dt:type='%4' dt:maxLength='8'/></s:AttributeType>\n")
                    .arg(plain ? name : QStringLiteral("c%1").arg(coded), plain ? QString() : QStringLiteral(" rs:name='%1'").arg(name))
-                   .arg(++coded)
+                   .arg(coded + 1)
                    .arg(type);
+        ++coded;
     }
     xml += QStringLiteral("<s:extends type='rs:rowbase'/>\n</s:ElementType>\n</s:Schema>\n<rs:data>\n");
     for (const QString &row : rows)

@@ -132,8 +132,9 @@ TEST_F(PurchaseOrders, ALineIsRefusedWithoutAnArticleAQuantityAboveZeroOrWhenEnt
             const std::optional<purchasing::NeispravnaStavka> refused
                 = purchasing::ProvjeriStavkuNarudzbenice(db(), stavka);
             EXPECT_EQ(refused ? std::optional<Polje>(refused->polje) : std::nullopt, c.polje) << c.name;
-            if (refused)
+            if (refused) {
                 EXPECT_EQ(refused->poruka, QString::fromUtf8(c.told)) << c.name;
+            }
         }
         QString told;
         bool alreadyEntered = false;

@@ -258,8 +258,9 @@ TEST_F(ReceivingNoteCorrectionWindow, CancelledNoteAndItsStornoOpenWithoutChange
         ASSERT_TRUE(window);
         EXPECT_EQ(window->changeButton->isEnabled(), broj == 7);
         EXPECT_EQ(window->costsButton->isEnabled(), broj == 7);
-        if (broj != 7)
+        if (broj != 7) {
             EXPECT_TRUE(window->changeButton->toolTip().startsWith(QStringLiteral("Primka broj %1 je ").arg(broj)));
+        }
     }
 }
 

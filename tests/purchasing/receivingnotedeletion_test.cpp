@@ -167,8 +167,9 @@ TEST_P(NoteDeletion, AnItemTakesItsGoodsAndItsPriceChangeLine)
     db::Transaction transaction(db());
     purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, 2, a.cokolada, true);
     transaction.commit();
-    if (fifo())
+    if (fifo()) {
         EXPECT_FALSE(stockLot(db(), 2, a.cokolada));
+    }
     const std::optional<StockLot> chocolate = stockLot(db(), lotOf(1), a.cokolada);
     ASSERT_TRUE(chocolate);
     EXPECT_NEAR(chocolate->kolicina, 10, 1e-9);
@@ -463,11 +464,12 @@ TEST(NoteItemAfterASale, OnlyASaleAfterTheNoteHoldsItsItem)
         }
 
         EXPECT_EQ(refusal.toStdString(), c.refusal.toStdString());
-        if (!c.refusal.isEmpty())
+        if (!c.refusal.isEmpty()) {
             EXPECT_EQ(tableDump(db,
                           { QStringLiteral("NABAVE"), QStringLiteral("STAVKE_PRIMKI"), QStringLiteral("STAVKE_RACUNA"),
                               QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE") }),
                 before);
+        }
         const std::optional<StockLot> lot = stockLot(db, 0, cokolada);
         ASSERT_TRUE(lot);
         EXPECT_NEAR(lot->kolicina, c.kolicina, 1e-9);

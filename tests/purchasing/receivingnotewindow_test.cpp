@@ -322,8 +322,6 @@ TEST_F(NewReceivingNote, CostsAreSpreadOnlyWhenTheDialogIsAccepted)
     EXPECT_EQ(window.purchaseTotal->text(), core::formatCurrency(90));
 }
 
-} // namespace
-
 // The grids show the columns a user reads, captioned and wide enough to
 // read whole, the line keys hidden; the totals stand clear of the caption
 // after them.
@@ -348,9 +346,10 @@ TEST_F(NewReceivingNote, GridsShowReadableColumnsAndTheTotalsStandApart)
             const QString caption = model.headerData(c, Qt::Horizontal).toString();
             const bool key = core::receivingLineKeys().contains(caption, Qt::CaseInsensitive);
             EXPECT_EQ(grid->isColumnHidden(c), key) << caption.toStdString();
-            if (!key)
+            if (!key) {
                 EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption))
                     << caption.toStdString();
+            }
         }
     }
     const auto *cells = qobject_cast<kit::NumberCells *>(window.articleGrid->itemDelegate());
@@ -370,3 +369,5 @@ TEST_F(NewReceivingNote, GridsShowReadableColumnsAndTheTotalsStandApart)
     EXPECT_LT(window.purchaseTotal->geometry().right() - window.purchaseTotal->indent(),
               nextCaption->geometry().left() - window.purchaseTotal->fontMetrics().averageCharWidth());
 }
+
+} // namespace

@@ -298,12 +298,13 @@ TEST_F(AcceptedLines, TheWrittenLinesAndTheTotalsAreReadAlongTheWindowsCode)
         for (const QString &step : std::as_const(steps))
             EXPECT_FALSE(wholeTable.match(step).hasMatch()) << steps.join(u'\n').toStdString();
     }
-    if (!server)
+    if (!server) {
         EXPECT_EQ(test::fullScans(db(),
                       QStringLiteral("SELECT SUM(VRIJEDNOST_), SUM(POREZ_IZNOS), SUM(UKUPNO_) "
                                      "FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),
                       { 1001 }),
             "");
+    }
     // Whether a line of the entry's article and lot is there already, asked
     // at every line accepted: of an article of many open lines and of one
     // of few, and of the code 1 a service line's key shares.

@@ -283,12 +283,9 @@ QWidget *shownField(QWidget *control)
 
 QWidget *focused()
 {
-    if (!QApplication::focusWidget())
-        QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
-    QWidget *w = QApplication::focusWidget();
-    if (!w)
+    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000))
         stop("no control has the focus; the active window: " + described(QApplication::activeWindow()));
-    return w;
+    return QApplication::focusWidget();
 }
 
 QWidget *focused(QWidget *window)

@@ -6,11 +6,13 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -117,9 +119,11 @@ public:
             run(query, QStringLiteral("RESET ALL"));
             // As dropping would: what a test left connected (a window, a
             // helper process) must not reach the next test.
-            maintenance().exec(QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity "
+            const QVariantList others = {company.database, valueOf(query, QStringLiteral("SELECT pg_backend_pid()"))};
+            maintenance().exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
                                               "WHERE datname = ? AND pid <> ?"),
-                               {company.database, valueOf(query, QStringLiteral("SELECT pg_backend_pid()"))});
+                               others);
+            awaitEnd(others);
             if (empty(query, company.database)) {
                 m_free << company;
                 return;
@@ -158,6 +162,24 @@ private:
             db::dropServerCompany(maintenance(), company);
         } catch (const std::exception &) {
             // The server goes with the run; a database left on it harms nothing.
+        }
+    }
+
+    // Until the sessions terminated (the company's but ours) have ended and
+    // let go of their locks. The server's own wait for that
+    // (pg_terminate_backend's timeout) looks only every 100 ms, which every
+    // test that left a window open would pay; a session ends in a
+    // millisecond or two.
+    void awaitEnd(const QVariantList &others)
+    {
+        const QDeadlineTimer deadline(10000);
+        while (maintenance()
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ? AND pid <> ?"), others)
+                   .toInt()
+               > 0) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("a terminated session of the company lives on");
+            QThread::msleep(1);
         }
     }
 

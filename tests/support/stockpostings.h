@@ -54,7 +54,7 @@ struct ReceivingNoteDraft
     QString nazivDobavljaca;
     QString metoda;
     QList<ReceivedGoods> goods;
-    std::optional<core::HeaderCosts> costs; // spread over the goods ("Zbirni p.")
+    std::optional<core::HeaderCosts> costs{}; // spread over the goods ("Zbirni p.")
     bool provjera = true; // lots checked against the article cards before the commit
 };
 

@@ -67,9 +67,9 @@ struct BrowserRows
     int skladiste = 0;
     int godina = 0;
     int ira = 0;
-    std::optional<int> partner;
-    QString condition;
-    QVariantList values;
+    std::optional<int> partner{};
+    QString condition{};
+    QVariantList values{};
     QStringList order = byNumber();
 };
 

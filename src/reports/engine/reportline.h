@@ -25,11 +25,11 @@ struct ReportLine
     // width of every cell (right-aligned where the cell is a number).
     qreal left = 0;
     qreal width = 0;
-    QString style;
-    QByteArray picture;
+    QString style{};
+    QByteArray picture{};
     // A barcode's Code 128 barcode-font text is its one cell.
-    QList<QRectF> cellSpans;
-    QList<bool> cellIsNumber;
+    QList<QRectF> cellSpans{};
+    QList<bool> cellIsNumber{};
 };
 
 struct ReportPage

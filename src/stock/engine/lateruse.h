@@ -45,13 +45,13 @@ struct LotUseSearch
     int skladiste = 0;
     int godina = 0;
     int brojPrimke = 0; // the lot: a FIFO note's number, 0 for the single lot
-    std::optional<int> sifraArtikla; // empty: any article of the lot
+    std::optional<int> sifraArtikla{}; // empty: any article of the lot
     // Only lines of documents whose trade-book row comes after this one;
     // empty: whenever they were posted.
-    std::optional<int> nakonRbrTk;
+    std::optional<int> nakonRbrTk{};
     // Only lines that took the goods at this selling price (the kind's own
     // price column; a price change's old price), compared to 10 decimals.
-    std::optional<double> cijena;
+    std::optional<double> cijena{};
     // A price change of this number never counts (the one a receiving
     // note made itself); 0: none excluded.
     int osimIzmjeneCijena = 0;

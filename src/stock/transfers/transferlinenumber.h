@@ -18,7 +18,7 @@ struct TransferLineKey
     int brojMeduskladisnice = 0;
     int artikal = 0;
     int brojPrimke = 0;
-    std::optional<int> multiuser; // a new transfer's line
+    std::optional<int> multiuser{}; // a new transfer's line
 };
 
 // The line's ordinal number, the one thing the grid changes; only that

@@ -370,14 +370,16 @@ TEST_F(Recapitulations, EachPrintsTheDocumentsInsideBothRangesUnderTheTitleWithT
         EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(c.title))) << text.toStdString();
         const bool byTotals = c.inside.first().contains(u',') || c.inside.first().contains(u'.');
         for (const QString &partner : everyPartner)
-            if (!byTotals)
+            if (!byTotals) {
                 EXPECT_EQ(text.contains(partner), c.inside.contains(partner))
                     << partner.toStdString() << "\n" << text.toStdString();
-        for (const QString &total : { "55,00", "66,00", "88,00", "101,00", "102,00", "103,00", "104,00", "105,00", "106,00", "119,00", "120,00",
+            }
+        for (const char *total : { "55,00", "66,00", "88,00", "101,00", "102,00", "103,00", "104,00", "105,00", "106,00", "119,00", "120,00",
                  "233,00", "234,00", "341,00", "342,00", "457,00", "458,00" })
-            if (byTotals)
-                EXPECT_EQ(text.contains(total), c.inside.contains(total)) << total.toStdString() << "\n"
-                                                                          << text.toStdString();
+            if (byTotals) {
+                EXPECT_EQ(text.contains(QLatin1String(total)), c.inside.contains(QLatin1String(total)))
+                    << total << "\n" << text.toStdString();
+            }
         for (const QString &inside : c.inside)
             EXPECT_TRUE(text.contains(inside)) << inside.toStdString();
         closePreviews();

@@ -214,8 +214,9 @@ TEST(ReportPages, ColumnsTakeTheirLongestWordAndATitleIsNeverCut)
          {{QStringLiteral("2026-12-18"), QStringLiteral("kom"), QStringLiteral("Ulje suncokretovo"), 1234567.5}}});
     ASSERT_EQ(pages.size(), 1);
     for (const reports::ReportLine &line : pages[0].lines)
-        if (line.kind == Kind::Row || line.kind == Kind::GrandTotal) // one text line each
+        if (line.kind == Kind::Row || line.kind == Kind::GrandTotal) { // one text line each
             EXPECT_EQ(line.height, line.kind == Kind::Row ? 14 : 18) << line.cells.join(u'|').toStdString();
+        }
 
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("kartica.pdf"));

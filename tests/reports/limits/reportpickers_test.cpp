@@ -276,8 +276,9 @@ TEST(ReportPickerTexts, TitlesNameTheChoiceAndSelectionsTheLimits)
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(c.ispis.request.formulas, QStringList{QString::fromUtf8(c.naslov)});
         EXPECT_EQ(c.ispis.caption, QString::fromUtf8(c.caption));
-        if (c.selection)
+        if (c.selection) {
             EXPECT_EQ(c.ispis.request.selection, QString::fromUtf8(c.selection));
+        }
     }
 }
 

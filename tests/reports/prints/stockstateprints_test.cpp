@@ -266,8 +266,6 @@ TEST_F(StockStatePrint, TheRecapitulationKeepsEveryLineUnderItsOwnArticle)
     }
 }
 
-} // namespace
-
 // The goods sent away by transfers in a period, by group and article, keyed
 // by codes: an article without a group or a tax group, and the lines of
 // two articles that are gone, each its own row, still count (unnamed,
@@ -348,3 +346,5 @@ TEST_F(StockStatePrint, TheRemovalByTransfersKeepsEveryLineUnderItsOwnArticle)
     EXPECT_TRUE(text.contains(QStringLiteral("Bez grupe"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Sveukupno"))) << text.toStdString();
 }
+
+} // namespace

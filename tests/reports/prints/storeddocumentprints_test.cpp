@@ -69,8 +69,8 @@ TEST_F(StoredDocumentPrints, EachHandsOverItsFileSelectionAndSubreport)
         std::function<void()> print;
         QString file;
         QString selection;
-        QString subreport;
-        QString subreportSelection;
+        QString subreport{}; // none
+        QString subreportSelection{};
     } cases[] = {
         {"stock removal", [] { reports::IspisOdjave(2, 15, 1); }, QStringLiteral("odjava.rpt"),
          QStringLiteral("{STAVKE_ODJAVA.SKLADISTE}=2 AND {STAVKE_ODJAVA.GODINA}=2012 AND {STAVKE_ODJAVA.BROJ_ODJAVE}=15")},

@@ -645,8 +645,8 @@ struct ByKeys
 {
     QStringList answers;
     QString datum;
-    QStringList told;
-    QString offered; // what the date prompt offered
+    QStringList told{};
+    QString offered{}; // what the date prompt offered
 };
 
 sales::CancellationOutcome cancelByKeys(int broj, ByKeys &keys, int ira = wholesaleBook)

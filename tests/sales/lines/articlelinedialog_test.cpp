@@ -266,8 +266,9 @@ TEST_F(ArticleLineDialogTest, ScannedOrTypedArticlesFillTheLine)
         dialog->articleCombo->lineEdit()->selectAll();
         for (const QChar key : c.typed) {
             QTest::keyClicks(dialog->articleCombo, QString(key));
-            if (c.pauses)
+            if (c.pauses) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->articleCombo->seekPending(); }));
+            }
         }
         press(Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), dialog->quantityEdit);

@@ -336,8 +336,9 @@ TEST_F(ExternalArticleLineDialogTest, FieldsWorkTheLineOutByHandCheckedFigures)
         EXPECT_EQ(dialog->priceEdit->text(), QString::fromUtf8(c.price));
         EXPECT_EQ(dialog->valueEdit->text(), QString::fromUtf8(c.value));
         EXPECT_EQ(dialog->discountAmountEdit->text(), QString::fromUtf8(c.discountAmount));
-        if (c.field != &ArticleLineDialog::taxedPriceEdit || c.told.isEmpty() || c.told.first().startsWith(u'P'))
+        if (c.field != &ArticleLineDialog::taxedPriceEdit || c.told.isEmpty() || c.told.first().startsWith(u'P')) {
             EXPECT_EQ(dialog->taxedPriceEdit->text(), QString::fromUtf8(c.taxedPrice));
+        }
         EXPECT_EQ(dialog->taxedValueEdit->text(), QString::fromUtf8(c.taxedValue));
         // The price stands as the line's purchase price.
         EXPECT_DOUBLE_EQ(dialog->figures().nabavnaCijena, dialog->figures().cijena);

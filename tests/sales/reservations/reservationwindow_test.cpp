@@ -288,8 +288,9 @@ TEST_F(ReservationWindowTest, PostingTellsTheNumberTakenAndWhatFailed)
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM STAVKE_REZERVACIJA_PRIVREMENO")).toInt(),
             c.postedAs ? 0 : 1)
             << c.typed;
-        if (c.postedAs)
+        if (c.postedAs) {
             EXPECT_TRUE(sales::zaglavljeRezervacije(db(), 1, 2012, c.postedAs).has_value()) << c.typed;
+        }
     }
     EXPECT_DOUBLE_EQ(reserved(brasno), 2);
     EXPECT_EQ(sales::brojeviRezervacija(db(), 1, 2012), (QList<int> { 1, 2, 5 }));

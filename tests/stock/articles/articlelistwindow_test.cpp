@@ -610,11 +610,13 @@ TEST_F(ArtikliWindow, ArticleThatDocumentsUseIsNotDeleted)
         QTest::keyClick(w->nameList, Qt::Key_Backspace);
         EXPECT_TRUE(question.startsWith(QStringLiteral("BRISANJE|Sigurno želite izbrisati artikal ")));
         EXPECT_EQ(stored(c.sifra, QStringLiteral("SIFRA")).isValid(), c.refusal != nullptr);
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_EQ(stored(c.sifra, QStringLiteral("NAPOMENA")), QStringLiteral("pazi"));
+        }
         test::showActive(*w);
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_TRUE(refusal.endsWith(QString::fromUtf8(c.refusal))) << qPrintable(refusal);
+        }
     }
     EXPECT_EQ(test::listed(*w), (QStringList{"A stol", "B stolica", "D ormar"}));
     EXPECT_EQ(w->currentRow(), 0);

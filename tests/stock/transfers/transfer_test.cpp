@@ -471,8 +471,9 @@ TEST_P(Transfers, LaterDocumentsForbidTakingTheTransferBack)
 
         const QString line = refusal([&] { stock::ObrisiStavkuMeduskladisnice(db(), key, a.cokolada, lot(1), false); });
         EXPECT_FALSE(line.isEmpty()) << c.what;
-        if (!c.lineTold.isEmpty())
+        if (!c.lineTold.isEmpty()) {
             EXPECT_TRUE(line.endsWith(c.lineTold)) << c.what << " " << line.toStdString();
+        }
         const QString whole = refusal([&] { stock::StornirajMeduskladisnicu(db(), key, false); });
         EXPECT_TRUE(whole.endsWith(c.wholeTold)) << c.what << " " << whole.toStdString();
         EXPECT_EQ(lots(), lotsThen) << c.what;
