@@ -12,7 +12,7 @@ namespace velto::books {
 QList<SpremljeniObrazacPdv> SpremljeniObrasciPdv(db::Database &db, int godina)
 {
     QList<SpremljeniObrazacPdv> obrasci;
-    for (ObrazacPdv obrazac : { ObrazacPdv::Od2006, ObrazacPdv::Od2012 }) {
+    for (ObrazacPdv obrazac : obrasciPdv()) {
         QSqlQuery q = db.exec(QStringLiteral("SELECT Rbr, DatumOd, DatumDo FROM %1 WHERE GODINA = ? ORDER BY Rbr")
                                   .arg(tablicaObrasca(obrazac)),
             { godina });
