@@ -22,7 +22,7 @@ struct SpremljeniObrazacPdv
 };
 
 // The returns of the year, form by form from the oldest, each form's by
-// number.
+// number; a form whose table the company does not have yet has none.
 QList<SpremljeniObrazacPdv> SpremljeniObrasciPdv(db::Database &db, int godina);
 
 // Deletes the return of the year under the number in its form's table; a

@@ -4,6 +4,7 @@
 
 #include "books/savedvatreturnswindow.h"
 #include "books/vatreturnform.h"
+#include "db/designindexes.h"
 #include "db/database.h"
 #include "reports/printfixture.h"
 #include "support/gui.h"
@@ -224,6 +225,38 @@ TEST_F(SavedVatReturns, IzbrisiDeletesTheChosenReturnFromItsOwnTable)
             1);
         delete window.data();
     }
+}
+
+// A company made before the form of 2014 lists the returns it keeps on the
+// older forms; opened for writing it gets the new form's table, and a
+// return saved there leaves the older ones as they were stored.
+TEST_F(SavedVatReturns, ACompanyFromBeforeTheFormOf2014KeepsItsReturnsAndGetsItsTable)
+{
+    db::Database &d = company.db();
+    d.exec(QStringLiteral("DROP TABLE PDVObrasciOd_01_01_2014"));
+    const auto periods = [&d](int godina) {
+        QStringList found;
+        for (const books::SpremljeniObrazacPdv &o : books::SpremljeniObrasciPdv(d, godina))
+            found << QStringLiteral("%1 %2 %3 %4")
+                         .arg(books::nazivObrasca(o.obrazac))
+                         .arg(o.rbr)
+                         .arg(o.datumOd.toString(Qt::ISODate), o.datumDo.toString(Qt::ISODate));
+        return found;
+    };
+    const QStringList stored = periods(2012);
+    EXPECT_EQ(stored,
+        (QStringList { "obrazac prije 01.03.2012 1 2012-01-01 2012-01-31",
+            "obrazac prije 01.03.2012 2 2012-02-01 2012-02-29", "obrazac od 01.03.2012 1 2012-03-01 2012-03-31" }));
+
+    db::addMissingDesign(d);
+    spremi(books::ObrazacPdv::Od2014, 2014, QDate(2014, 1, 1), QDate(2014, 1, 31), "555,55");
+    EXPECT_EQ(periods(2014), QStringList { "obrazac od 01.01.2014 1 2014-01-01 2014-01-31" });
+    EXPECT_EQ(periods(2012), stored);
+    EXPECT_EQ(periods(2011), QStringList { "obrazac prije 01.03.2012 1 2011-12-01 2011-12-31" });
+    EXPECT_DOUBLE_EQ(d.scalar(QStringLiteral("SELECT II_1_IzdaniRacuniOsnovica10 FROM PDVObrasciOd_01_03_2012"
+                                             " WHERE GODINA = 2012 AND Rbr = 1"))
+                         .toDouble(),
+        333.33);
 }
 
 } // namespace
