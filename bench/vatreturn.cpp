@@ -1,8 +1,9 @@
 // The VAT return by invoice date of a quarter of the full year (100 000
 // invoices with their cancellations, 10 000 incoming invoices and their
-// payments), on the large company's file and on the server when one is
-// named; beside the raw statements the return's boxes are made of, one sum
-// a box, as the form is worded.
+// payments), on the form of 1 March 2012 and on that of 1 January 2014,
+// on the large company's file and on the server when one is named; beside
+// the raw statements the return's boxes are made of, one sum a box, as the
+// form is worded.
 
 #include "fullyear.h"
 #include "openedcompany.h"
@@ -15,6 +16,9 @@
 #include <QDate>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <vector>
+
 using namespace velto;
 
 namespace vatreturn {
@@ -25,10 +29,20 @@ using bench::FullYear;
 const QDate od(FullYear::year, 4, 1);
 const QDate doDana(FullYear::year, 6, 30);
 
+// The rates of a form's rows, and those its imports row takes.
+struct Stope
+{
+    std::vector<int> retci;
+    std::vector<int> uvoz;
+};
+
+const Stope stope2012 { { 10, 22, 23, 25 }, { 22, 23, 25 } };
+const Stope stope2014 { { 5, 13, 25 }, { 5, 13, 25 } };
+
 // Each box's sums: the invoices of the period and the cancellations in it,
 // a sum a group; the book's entries and payments a sum a rate; the
 // payments not closed.
-void rawBoxes(bench::Raw &raw)
+void rawBoxes(bench::Raw &raw, const Stope &stope)
 {
     const QString godina = QString::number(FullYear::year);
     const QString prvi = od.toString(Qt::ISODate);
@@ -41,7 +55,7 @@ void rawBoxes(bench::Raw &raw)
     QStringList grupe;
     for (int tip : { 7, 8, 15, 14, 9, 13 })
         grupe << QStringLiteral("TIP_OPOREZIVANJA = %1").arg(tip);
-    for (int stopa : { 10, 22, 23, 25 })
+    for (int stopa : stope.retci)
         grupe << QStringLiteral("(TIP_OPOREZIVANJA = 10 OR TIP_OPOREZIVANJA = 12) AND \"POREZ_%\" = %1").arg(stopa);
     for (const QString &grupa : grupe) {
         raw.run(racuni + QStringLiteral("RACUNI.GODINA = ? AND DATUM >= ? AND DATUM <= ? AND ") + grupa,
@@ -49,7 +63,7 @@ void rawBoxes(bench::Raw &raw)
         raw.run(racuni + QStringLiteral("RACUNI.STORNO <> 0 AND DATUM_STORNA >= ? AND DATUM_STORNA <= ? AND ") + grupa,
             { prvi, zadnji });
     }
-    for (int stopa : { 10, 22, 23, 25 }) {
+    for (int stopa : stope.retci) {
         const QString udio = QStringLiteral("Osnovica%1 * (PretporezOdbiti%1 / PretporezUkupno%1)").arg(stopa);
         const QString placeno = QStringLiteral(" * (PLACANJA.Iznos / \"Iznos računa sa porezom\")");
         const QString poDatumu = QStringLiteral(
@@ -69,7 +83,7 @@ void rawBoxes(bench::Raw &raw)
         raw.run(poPlacanju.arg(QStringLiteral("\"Tip računa\" = 'R-2' AND KNJIGE_ULAZNIH_RACUNA.URA <> 4 AND "
                                               "KNJIGE_ULAZNIH_RACUNA.URA <> 5")),
             { prvi, zadnji });
-        if (stopa != 10)
+        if (std::find(stope.uvoz.begin(), stope.uvoz.end(), stopa) != stope.uvoz.end())
             raw.run(poPlacanju.arg(QStringLiteral("KNJIGE_ULAZNIH_RACUNA.URA = 4")), { prvi, zadnji });
         raw.run(poDatumu.arg(QStringLiteral("URA = 5")), { godina, prvi, zadnji });
     }
@@ -79,7 +93,7 @@ void rawBoxes(bench::Raw &raw)
             { prvi, zadnji });
 }
 
-void QuarterVatReturn(benchmark::State &state)
+void quarterVatReturn(benchmark::State &state, books::ObrazacPdv obrazac, const Stope &stope)
 {
     bench::OpenedCompany opened(state, 2);
     // The header the return asks for.
@@ -88,16 +102,26 @@ void QuarterVatReturn(benchmark::State &state)
     bench::compare(
         state,
         [&](bench::Untimed &) {
-            benchmark::DoNotOptimize(books::ObracunPdvPoRacunima2012(opened.db, FullYear::year, od, doDana));
+            benchmark::DoNotOptimize(books::ObracunPdvPoRacunima(opened.db, obrazac, FullYear::year, od, doDana));
         },
-        [&] { rawBoxes(opened.raw); });
+        [&] { rawBoxes(opened.raw, stope); });
+}
+
+void QuarterVatReturn(benchmark::State &state)
+{
+    quarterVatReturn(state, books::ObrazacPdv::Od2012, stope2012);
+}
+
+void QuarterVatReturn2014(benchmark::State &state)
+{
+    quarterVatReturn(state, books::ObrazacPdv::Od2014, stope2014);
 }
 
 // The boxes of the return by payments as the form is worded, one query a
 // row: each payment of the period met with its invoice's groups and total,
 // its share split into base and tax; the input side a sum a rate and book
 // group over the payments of the period; the payments not closed.
-void rawCollectedBoxes(bench::Raw &raw)
+void rawCollectedBoxes(bench::Raw &raw, const Stope &stope)
 {
     const QString prvi = od.toString(Qt::ISODate);
     const QString zadnji = doDana.toString(Qt::ISODate);
@@ -117,7 +141,7 @@ void rawCollectedBoxes(bench::Raw &raw)
     for (int tip : { 7, 8, 15, 9, 13 })
         grupe << QStringLiteral("S.TIP_OPOREZIVANJA = %1").arg(tip);
     grupe << QStringLiteral("S.TIP_OPOREZIVANJA = 14 AND S.IRA <> 3");
-    for (int stopa : { 10, 22, 23, 25 })
+    for (int stopa : stope.retci)
         grupe << QStringLiteral("S.TIP_OPOREZIVANJA IN (10, 12) AND S.\"POREZ_%\" = %1").arg(stopa);
     for (const QString &grupa : grupe)
         raw.run(udio.arg(grupa), { prvi, zadnji });
@@ -126,7 +150,7 @@ void rawCollectedBoxes(bench::Raw &raw)
         " SUM(PretporezOdbiti%1 * (P.Iznos / K.\"Iznos računa sa porezom\")) FROM KNJIGE_ULAZNIH_RACUNA K"
         " INNER JOIN PLACANJA P ON K.URA = P.URA AND K.GODINA = P.GODINA AND K.\"Redni broj\" ="
         " P.\"Redni broj knjige UFA\" WHERE PretporezOdbiti%1 <> 0 AND %2 AND P.Datum >= ? AND P.Datum <= ?");
-    for (int stopa : { 10, 22, 23, 25 })
+    for (int stopa : stope.retci)
         for (const char *knjiga : { "K.URA <> 4 AND K.URA <> 5", "K.URA = 4", "K.URA = 5" })
             raw.run(placeno.arg(stopa).arg(QLatin1String(knjiga)), { prvi, zadnji });
     for (const char *upit : { "Nezatvorene uplate 2", "Nezatvorene uplate URA 2" })
@@ -135,7 +159,7 @@ void rawCollectedBoxes(bench::Raw &raw)
             { prvi, zadnji });
 }
 
-void QuarterVatReturnByPayments(benchmark::State &state)
+void quarterVatReturnByPayments(benchmark::State &state, books::ObrazacPdv obrazac, const Stope &stope)
 {
     bench::OpenedCompany opened(state, 2);
     opened.db.exec(QStringLiteral("UPDATE PODACI_FIRME SET MJESTO = 'Split', DJELATNOST = '4711', OIB = '12345678903',"
@@ -143,9 +167,19 @@ void QuarterVatReturnByPayments(benchmark::State &state)
     bench::compare(
         state,
         [&](bench::Untimed &) {
-            benchmark::DoNotOptimize(books::ObracunPdvPoNaplati2012(opened.db, FullYear::year, od, doDana));
+            benchmark::DoNotOptimize(books::ObracunPdvPoNaplati(opened.db, obrazac, FullYear::year, od, doDana));
         },
-        [&] { rawCollectedBoxes(opened.raw); });
+        [&] { rawCollectedBoxes(opened.raw, stope); });
+}
+
+void QuarterVatReturnByPayments(benchmark::State &state)
+{
+    quarterVatReturnByPayments(state, books::ObrazacPdv::Od2012, stope2012);
+}
+
+void QuarterVatReturnByPayments2014(benchmark::State &state)
+{
+    quarterVatReturnByPayments(state, books::ObrazacPdv::Od2014, stope2014);
 }
 
 // The KPI book's takings rows of the whole year rebuilt, the year's
@@ -206,4 +240,6 @@ void RebuildKpiTakingsYear(benchmark::State &state)
 
 BENCHMARK(vatreturn::QuarterVatReturn)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(vatreturn::QuarterVatReturnByPayments)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(vatreturn::QuarterVatReturn2014)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(vatreturn::QuarterVatReturnByPayments2014)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(vatreturn::RebuildKpiTakingsYear)->Apply(bench::fullYearOnFileAndServer)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,6 @@
 #include "books/savedvatreturns.h"
 
+#include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -12,7 +13,12 @@ namespace velto::books {
 QList<SpremljeniObrazacPdv> SpremljeniObrasciPdv(db::Database &db, int godina)
 {
     QList<SpremljeniObrazacPdv> obrasci;
-    for (ObrazacPdv obrazac : { ObrazacPdv::Od2006, ObrazacPdv::Od2012 }) {
+    const QStringList tablice = db::tableNames(db);
+    for (ObrazacPdv obrazac : obrasciPdv()) {
+        // A company not opened for writing since a form came keeps the
+        // returns of the forms before it.
+        if (!tablice.contains(tablicaObrasca(obrazac), Qt::CaseInsensitive))
+            continue;
         QSqlQuery q = db.exec(QStringLiteral("SELECT Rbr, DatumOd, DatumDo FROM %1 WHERE GODINA = ? ORDER BY Rbr")
                                   .arg(tablicaObrasca(obrazac)),
             { godina });

@@ -9,7 +9,7 @@ namespace velto::db {
 class Database;
 }
 
-// The VAT returns saved in a year, on either form, each found by the table
+// The VAT returns saved in a year, on every form, each found by the table
 // it was saved in and its number there.
 namespace velto::books {
 
@@ -21,8 +21,8 @@ struct SpremljeniObrazacPdv
     QDate datumDo;
 };
 
-// The returns of the year, those of the form before 1 March 2012 first,
-// each form's by number.
+// The returns of the year, form by form from the oldest, each form's by
+// number; a form whose table the company does not have yet has none.
 QList<SpremljeniObrazacPdv> SpremljeniObrasciPdv(db::Database &db, int godina);
 
 // Deletes the return of the year under the number in its form's table; a

@@ -70,9 +70,8 @@ SavedVatReturnsWindow::SavedVatReturnsWindow(QWidget *parent)
         .place(deleteButton, 0.55, 0.8, 0.18, 0.1)
         .place(acceptButton, 0.77, 0.8, 0.18, 0.1);
 
-    connect(numberEdit, &QLineEdit::textChanged, this, &SavedVatReturnsWindow::showPeriod);
-    connect(numberList, &QListWidget::currentTextChanged, numberEdit, &QLineEdit::setText);
-    connect(numberList, &QListWidget::currentRowChanged, this, &SavedVatReturnsWindow::showPeriod);
+    connect(numberEdit, &QLineEdit::textChanged, this, &SavedVatReturnsWindow::numberTyped);
+    connect(numberList, &QListWidget::currentRowChanged, this, &SavedVatReturnsWindow::rowChosen);
     connect(numberList, &QListWidget::itemDoubleClicked, this, &SavedVatReturnsWindow::preview);
     connect(acceptButton, &QPushButton::clicked, this, &SavedVatReturnsWindow::preview);
     connect(deleteButton, &QPushButton::clicked, this, &SavedVatReturnsWindow::remove);
@@ -102,25 +101,53 @@ bool SavedVatReturnsWindow::loadReturns()
     const QSignalBlocker quietEdit(numberEdit);
     numberList->clear();
     for (const SpremljeniObrazacPdv &o : std::as_const(m_obrasci))
-        numberList->addItem(QString::number(o.rbr));
+        numberList->addItem(QStringLiteral("%1   %2").arg(o.rbr).arg(nazivObrasca(o.obrazac)));
     numberEdit->clear();
     showPeriod();
     return true;
 }
 
+// The row chosen in the list, while the number typed is its number.
 std::optional<SpremljeniObrazacPdv> SavedVatReturnsWindow::chosen() const
 {
     bool isNumber = false;
     const int rbr = numberEdit->text().toInt(&isNumber);
-    if (!isNumber)
-        return std::nullopt;
     const int row = numberList->currentRow();
-    if (row >= 0 && row < m_obrasci.size() && m_obrasci.at(row).rbr == rbr)
-        return m_obrasci.at(row);
-    for (auto o = m_obrasci.crbegin(); o != m_obrasci.crend(); ++o)
-        if (o->rbr == rbr)
-            return *o;
-    return std::nullopt;
+    if (!isNumber || row < 0 || row >= m_obrasci.size() || m_obrasci.at(row).rbr != rbr)
+        return std::nullopt;
+    return m_obrasci.at(row);
+}
+
+void SavedVatReturnsWindow::rowChosen(int row)
+{
+    if (row >= 0 && row < m_obrasci.size()) {
+        const QSignalBlocker quiet(numberEdit);
+        numberEdit->setText(QString::number(m_obrasci.at(row).rbr));
+    }
+    showPeriod();
+}
+
+// A number typed chooses the row the clerk has on it, else the latest
+// form's return of that number, else none; the choice stands while the
+// number is being typed over.
+void SavedVatReturnsWindow::numberTyped()
+{
+    bool isNumber = false;
+    const int rbr = numberEdit->text().toInt(&isNumber);
+    int row = numberList->currentRow();
+    if (isNumber && (row < 0 || row >= m_obrasci.size() || m_obrasci.at(row).rbr != rbr)) {
+        row = -1;
+        for (int i = m_obrasci.size() - 1; i >= 0 && row < 0; --i)
+            if (m_obrasci.at(i).rbr == rbr)
+                row = i;
+    }
+    {
+        const QSignalBlocker quiet(numberList);
+        numberList->setCurrentRow(row);
+        if (row < 0)
+            numberList->clearSelection();
+    }
+    showPeriod();
 }
 
 // The list is the rows as they were read: a return another station has
@@ -141,10 +168,10 @@ void SavedVatReturnsWindow::preview()
         return;
     kit::setStatusText(QStringLiteral(" Ispis PDV obrasca"));
     // A number that names no saved return previews an empty return of the
-    // later form, as the list stands.
-    const ObrazacPdv obrazac = chosen() ? chosen()->obrazac : ObrazacPdv::Od2012;
+    // latest form, as the list stands.
+    const ObrazacPdv obrazac = chosen() ? chosen()->obrazac : obrasciPdv().last();
     close();
-    reports::IspisPdvObrascaIzTablice(rbr, 0, tablicaObrasca(obrazac));
+    reports::IspisPdvObrascaNaObrascu(rbr, 0, layoutObrasca(obrazac));
 }
 
 void SavedVatReturnsWindow::remove()
@@ -179,6 +206,14 @@ bool SavedVatReturnsWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             preview();
+            return true;
+        }
+        // The arrows move the choice along the list, to the other forms'
+        // returns of the number too.
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            const int row = numberList->currentRow() + (key->key() == Qt::Key_Up ? -1 : 1);
+            if (row >= 0 && row < numberList->count())
+                numberList->setCurrentRow(row);
             return true;
         }
         const QString typed = key->text();

@@ -13,12 +13,13 @@ class QPushButton;
 
 namespace velto::books {
 
-// "PDV obrasci": the VAT returns saved in the year being posted, on both
-// forms (those of the form before 1 March 2012 first), with the chosen
-// one's period. "Prihvati" (Enter, a double click) previews it on its own
-// form's layout, "Izbriši" deletes it from its own table. A number typed
-// that two forms share names the later form's return unless its row of
-// the older one is the one chosen in the list.
+// "PDV obrasci": the VAT returns saved in the year being posted, on every
+// form (the oldest form's first), each row saying its form, with the
+// chosen one's period. A number typed chooses its row in the list, and
+// where forms share it the row already chosen or else the latest form's;
+// the arrow keys move the choice to the others. "Prihvati" (Enter, a
+// double click) previews the chosen return on its own form's layout,
+// "Izbriši" deletes it from its own table.
 class SavedVatReturnsWindow : public QDialog
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ protected:
 
 private:
     std::optional<SpremljeniObrazacPdv> chosen() const;
+    void rowChosen(int row);
+    void numberTyped();
     void showPeriod();
     void preview();
     void remove();

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <array>
 
 namespace velto::books {
@@ -22,14 +23,6 @@ struct Iznos
 {
     double osnovica = 0;
     double porez = 0;
-};
-
-// The boxes of one form a rate of one source goes into, base and tax.
-struct Cilj
-{
-    int stopa;
-    const char *osnovica;
-    const char *porez;
 };
 
 // The sums of the invoice lines by treatment and rate.
@@ -108,11 +101,27 @@ bool imaIznos(const Iznos &iznos)
                     .arg(QString::fromUtf8(sto), core::formatNumber(stopa), core::formatNumber(osnovica, "#,##0.00")));
 }
 
+bool imaStopu(const RedakObrasca &r, double stopa)
+{
+    return std::any_of(r.stope.begin(), r.stope.end(), [stopa](int s) { return core::samePrice(s, stopa); });
+}
+
+// Imports and foreign services show the base worked back from their tax,
+// whatever base the book holds.
+bool osnovicaIzPoreza(IzvorRetka izvor)
+{
+    return izvor == IzvorRetka::Uvoz || izvor == IzvorRetka::InozemneUsluge;
+}
+
+// The computation of one return: every source of the books is read once,
+// by invoice date or by payments, and its sums go into the rows of the
+// form that take them.
 class Obracun
 {
 public:
     Obracun(db::Database &db, ObrazacPdv obrazac, int godina, const QDate &od, const QDate &doDana)
         : m_db(db)
+        , m_retci(reciObrasca(obrazac))
         , m_godina(godina)
         , m_razdoblje { db::isoDate(od), db::isoDate(doDana) }
     {
@@ -128,25 +137,18 @@ public:
     // Invoices of the business year dated in the period, less the invoices
     // cancelled in it, whatever year they were issued in: a cancellation
     // belongs to the period it was made in.
-    void isporuke(std::initializer_list<Cilj> oporezivo)
+    void isporuke()
     {
-        const PoVrstiIStopi izdano = prometPoVrstiIStopi(m_db,
+        PoVrstiIStopi sume = prometPoVrstiIStopi(m_db,
             QStringLiteral("R.GODINA = ? AND R.DATUM >= ? AND R.DATUM <= ?"), QVariantList { m_godina } + m_razdoblje);
         const PoVrstiIStopi stornirano = prometPoVrstiIStopi(
             m_db, QStringLiteral("R.STORNO <> 0 AND R.DATUM_STORNA >= ? AND R.DATUM_STORNA <= ?"), m_razdoblje);
-        QMap<int, Iznos> poVrsti;
-        QMap<double, Iznos> oporezivoPoStopi;
-        const auto pribroji = [&](const PoVrstiIStopi &sume, int predznak) {
-            for (auto s = sume.begin(); s != sume.end(); ++s) {
-                const auto [vrsta, stopa] = s.key();
-                Iznos &u = vrsta == 10 || vrsta == 12 ? oporezivoPoStopi[stopa] : poVrsti[vrsta];
-                u.osnovica += predznak * s->osnovica;
-                u.porez += predznak * s->porez;
-            }
-        };
-        pribroji(izdano, 1);
-        pribroji(stornirano, -1);
-        rasporedi(poVrsti, oporezivoPoStopi, oporezivo);
+        for (auto s = stornirano.begin(); s != stornirano.end(); ++s) {
+            Iznos &u = sume[s.key()];
+            u.osnovica -= s->osnovica;
+            u.porez -= s->porez;
+        }
+        rasporediRacune(sume);
     }
 
     // What customers paid in the period, whatever the invoice's year, book
@@ -156,7 +158,7 @@ public:
     // the total. A payment on an invoice whose total is zero cannot be
     // spread: it is left out and counted. Exempt domestic supplies of book
     // 3 have no row on the form.
-    void naplate(std::initializer_list<Cilj> oporezivo)
+    void naplate()
     {
         const QString placeno = QStringLiteral(
             "WITH P AS (SELECT \"Skladište\" AS SKLADISTE, IRA, Godina AS GODINA, \"Broj računa\" AS BROJ,"
@@ -177,12 +179,9 @@ public:
                                  " GROUP BY S.TIP_OPOREZIVANJA, S.\"POREZ_%\"")
                       .arg(nula),
             m_razdoblje);
-        QMap<int, Iznos> poVrsti;
-        QMap<double, Iznos> oporezivoPoStopi;
+        PoVrstiIStopi sume;
         while (q.next()) {
-            const int vrsta = q.value(0).toInt();
-            Iznos &u
-                = vrsta == 10 || vrsta == 12 ? oporezivoPoStopi[core::round10(q.value(1).toDouble())] : poVrsti[vrsta];
+            Iznos &u = sume[{ q.value(0).toInt(), core::round10(q.value(1).toDouble()) }];
             u.osnovica += q.value(2).toDouble();
             u.porez += q.value(3).toDouble();
         }
@@ -190,93 +189,47 @@ public:
             = m_db.scalar(placeno + QStringLiteral("SELECT COALESCE(SUM(U.NAPLATA), 0) FROM U WHERE %1").arg(nula),
                       m_razdoblje)
                   .toInt();
-        rasporedi(poVrsti, oporezivoPoStopi, oporezivo);
-    }
-
-    // The supplies into their boxes: the untaxed ones by their treatment,
-    // the taxed ones by their rate; a rate the form has no row for refuses
-    // the return.
-    void rasporedi(const QMap<int, Iznos> &poVrsti, const QMap<double, Iznos> &oporezivoPoStopi,
-        std::initializer_list<Cilj> oporezivo)
-    {
-        const std::pair<int, const char *> neoporezivo[] = { { 7, "Text_I_1" }, { 8, "Text_I_2_1" },
-            { 15, "Text_I_2_1_a" }, { 14, "Text_I_2_2" }, { 9, "Text_I_2_3" }, { 13, "Text_I_3" } };
-        for (const auto &[vrsta, polje] : neoporezivo)
-            dodaj(polje, poVrsti.value(vrsta).osnovica);
-        for (auto s = oporezivoPoStopi.begin(); s != oporezivoPoStopi.end(); ++s) {
-            const Cilj *cilj = nadji(oporezivo, s.key());
-            if (!cilj) {
-                if (imaIznos(*s))
-                    bezRetka("Izdani računi", s.key(), s->osnovica);
-                continue;
-            }
-            dodaj(cilj->osnovica, s->osnovica);
-            dodaj(cilj->porez, s->porez);
-        }
+        rasporediRacune(sume);
     }
 
     // Domestic purchases: "R-1" invoices dated in the period, then what was
     // paid in it of "R-2" ones, of any year.
-    void tuzemniPretporez(std::initializer_list<Cilj> ciljevi)
+    void tuzemniPretporez()
     {
         const QString tuzemno = QStringLiteral(" AND K.URA <> 4 AND K.URA <> 5");
-        knjiga(ciljevi, false,
-            QStringLiteral("K.\"Tip računa\" = 'R-1'") + tuzemno
-                + QStringLiteral(" AND K.GODINA = ? AND K.\"Račun datum\" >= ? AND K.\"Račun datum\" <= ?"),
-            QVariantList { m_godina } + m_razdoblje, "Primljeni računi");
-        knjiga(ciljevi, true,
-            QStringLiteral("K.\"Tip računa\" = 'R-2'") + tuzemno + QStringLiteral(" AND P.Datum >= ? AND P.Datum <= ?"),
-            m_razdoblje, "Primljeni računi");
+        rasporedi(IzvorRetka::PrimljeniRacuni,
+            pretporezPoStopama(m_db, false,
+                QStringLiteral("K.\"Tip računa\" = 'R-1'") + tuzemno
+                    + QStringLiteral(" AND K.GODINA = ? AND K.\"Račun datum\" >= ? AND K.\"Račun datum\" <= ?"),
+                QVariantList { m_godina } + m_razdoblje),
+            "Primljeni računi");
+        rasporedi(IzvorRetka::PrimljeniRacuni, placenoPoStopama(QStringLiteral("K.\"Tip računa\" = 'R-2'") + tuzemno),
+            "Primljeni računi");
     }
 
     // Domestic purchases of a firm taxed on what it collects: what was paid
     // in the period of every entry, whatever its kind or year.
-    void placeniPretporez(std::initializer_list<Cilj> ciljevi)
+    void placeniPretporez()
     {
-        knjiga(ciljevi, true, QStringLiteral("K.URA <> 4 AND K.URA <> 5 AND P.Datum >= ? AND P.Datum <= ?"),
-            m_razdoblje, "Primljeni računi");
+        rasporedi(IzvorRetka::PrimljeniRacuni, placenoPoStopama(QStringLiteral("K.URA <> 4 AND K.URA <> 5")),
+            "Primljeni računi");
     }
 
-    // Imports (book 4) by what was paid in the period, the base worked back
-    // from the tax.
-    void uvoz(std::initializer_list<int> stope)
-    {
-        const QMap<int, Iznos> placeno = placenoPoStopama(QStringLiteral("K.URA = 4"));
-        double osnovica = 0;
-        double porez = 0;
-        for (auto s = placeno.begin(); s != placeno.end(); ++s) {
-            if (std::find(stope.begin(), stope.end(), s.key()) == stope.end()) {
-                if (imaIznos(*s))
-                    bezRetka("Uvoz", s.key(), s->osnovica);
-                continue;
-            }
-            porez += s->porez;
-            osnovica += s->porez / (s.key() / 100.0);
-        }
-        dodaj("Text_III_3_O", osnovica);
-        dodaj("Text_III_3_P", porez);
-    }
+    // Imports (book 4) by what was paid in the period, on either kind of
+    // return.
+    void uvoz() { rasporedi(IzvorRetka::Uvoz, placenoPoStopama(QStringLiteral("K.URA = 4")), "Uvoz"); }
 
     // Foreign services (book 5) dated in the period, or paid in it where
-    // the firm is taxed on what it collects, the base worked back from the
-    // tax.
-    void inozemneUsluge(std::initializer_list<Cilj> ciljevi, bool poPlacanjima = false)
+    // the firm is taxed on what it collects.
+    void inozemneUsluge(bool poPlacanjima)
     {
-        const QMap<int, Iznos> sume = poPlacanjima
-            ? placenoPoStopama(QStringLiteral("K.URA = 5"))
-            : pretporezPoStopama(m_db, false,
-                QStringLiteral("K.URA = 5 AND K.GODINA = ? AND K.\"Račun datum\" >= ? AND K.\"Račun datum\" <= ?"),
-                QVariantList { m_godina } + m_razdoblje);
-        for (auto s = sume.begin(); s != sume.end(); ++s) {
-            const Cilj *cilj = nadji(ciljevi, s.key());
-            if (!cilj) {
-                if (imaIznos(*s))
-                    bezRetka("Inozemne usluge", s.key(), s->osnovica);
-                continue;
-            }
-            dodaj(cilj->osnovica, s->porez / (s.key() / 100.0));
-            dodaj(cilj->porez, s->porez);
-        }
+        rasporedi(IzvorRetka::InozemneUsluge,
+            poPlacanjima ? placenoPoStopama(QStringLiteral("K.URA = 5"))
+                         : pretporezPoStopama(m_db, false,
+                             QStringLiteral(
+                                 "K.URA = 5 AND K.GODINA = ? AND K.\"Račun datum\" >= ? AND K.\"Račun datum\" <= ?"),
+                             QVariantList { m_godina } + m_razdoblje),
+            "Inozemne usluge");
     }
 
     void nezatvoreneUplate()
@@ -286,12 +239,55 @@ public:
     }
 
 private:
-    static const Cilj *nadji(std::initializer_list<Cilj> ciljevi, double stopa)
+    // The invoice lines into the rows of their treatment (and rate, where
+    // the row has rates), each rate of a row in cents as its box shows it.
+    // A taxed line at a rate the form has no row for refuses the return; a
+    // treatment no row names falls in none.
+    void rasporediRacune(const PoVrstiIStopi &sume)
     {
-        for (const Cilj &c : ciljevi)
-            if (core::samePrice(c.stopa, stopa))
-                return &c;
-        return nullptr;
+        QMap<std::pair<int, double>, Iznos> poRetku;
+        for (auto s = sume.begin(); s != sume.end(); ++s) {
+            const auto [vrsta, stopa] = s.key();
+            const auto redak = std::find_if(m_retci.begin(), m_retci.end(), [&](const RedakObrasca &r) {
+                return r.izvor == IzvorRetka::Racuni && r.vrste.contains(vrsta)
+                    && (r.stope.isEmpty() || imaStopu(r, stopa));
+            });
+            if (redak == m_retci.end()) {
+                const bool oporeziva = std::any_of(m_retci.begin(), m_retci.end(), [vrsta](const RedakObrasca &r) {
+                    return r.izvor == IzvorRetka::Racuni && !r.stope.isEmpty() && r.vrste.contains(vrsta);
+                });
+                if (oporeziva && imaIznos(*s))
+                    bezRetka("Izdani računi", stopa, s->osnovica);
+                continue;
+            }
+            Iznos &u = poRetku[{ int(redak - m_retci.begin()), redak->stope.isEmpty() ? 0 : stopa }];
+            u.osnovica += s->osnovica;
+            u.porez += s->porez;
+        }
+        for (auto u = poRetku.begin(); u != poRetku.end(); ++u) {
+            const RedakObrasca &r = m_retci.at(u.key().first);
+            dodaj(r.osnovica, u->osnovica);
+            dodaj(r.porez, u->porez);
+        }
+    }
+
+    // The input tax of one source into the rows that take its rates, each
+    // rate in cents as the box shows it; imports and foreign services show
+    // the base worked back from the tax. A rate no row takes refuses the
+    // return.
+    void rasporedi(IzvorRetka izvor, const QMap<int, Iznos> &poStopama, const char *sto)
+    {
+        for (auto s = poStopama.begin(); s != poStopama.end(); ++s) {
+            const auto redak = std::find_if(m_retci.begin(), m_retci.end(),
+                [&](const RedakObrasca &r) { return r.izvor == izvor && imaStopu(r, s.key()); });
+            if (redak == m_retci.end()) {
+                if (imaIznos(*s))
+                    bezRetka(sto, s.key(), s->osnovica);
+                continue;
+            }
+            dodaj(redak->osnovica, osnovicaIzPoreza(izvor) ? s->porez / (s.key() / 100.0) : s->osnovica);
+            dodaj(redak->porez, s->porez);
+        }
     }
 
     // The input tax of the entries of the books that pass the condition,
@@ -299,12 +295,7 @@ private:
     // total cannot be shared out and is counted.
     QMap<int, Iznos> placenoPoStopama(const QString &uvjet)
     {
-        const QString razdoblje = QStringLiteral(" AND P.Datum >= ? AND P.Datum <= ?");
-        return placenoPoStopama(uvjet + razdoblje, m_razdoblje);
-    }
-
-    QMap<int, Iznos> placenoPoStopama(const QString &uvjet, const QVariantList &vrijednosti)
-    {
+        const QString uRazdoblju = uvjet + QStringLiteral(" AND P.Datum >= ? AND P.Datum <= ?");
         QStringList odbiti;
         for (int stopa : stopeKnjige)
             odbiti << QStringLiteral("K.PretporezOdbiti%1 <> 0").arg(stopa);
@@ -314,39 +305,25 @@ private:
                                " AND K.GODINA = P.GODINA AND K.\"Redni broj\" = P.\"Redni broj knjige UFA\""
                                " WHERE %1 AND ROUND(CAST(COALESCE(K.\"Iznos računa sa porezom\", 0) AS NUMERIC), 2) = 0"
                                " AND (%2)")
-                               .arg(uvjet, odbiti.join(QStringLiteral(" OR "))),
-                       vrijednosti)
+                               .arg(uRazdoblju, odbiti.join(QStringLiteral(" OR "))),
+                       m_razdoblje)
                    .toInt();
-        return pretporezPoStopama(m_db, true, uvjet, vrijednosti);
-    }
-
-    void knjiga(std::initializer_list<Cilj> ciljevi, bool poPlacanjima, const QString &uvjet,
-        const QVariantList &vrijednosti, const char *sto)
-    {
-        const QMap<int, Iznos> sume
-            = poPlacanjima ? placenoPoStopama(uvjet, vrijednosti) : pretporezPoStopama(m_db, false, uvjet, vrijednosti);
-        for (auto s = sume.begin(); s != sume.end(); ++s) {
-            const Cilj *cilj = nadji(ciljevi, s.key());
-            if (!cilj) {
-                if (imaIznos(*s))
-                    bezRetka(sto, s.key(), s->osnovica);
-                continue;
-            }
-            dodaj(cilj->osnovica, s->osnovica);
-            dodaj(cilj->porez, s->porez);
-        }
+        return pretporezPoStopama(m_db, true, uRazdoblju, m_razdoblje);
     }
 
     // A box takes its amount in cents as it shows it; a second amount (a
     // second rate of one row, the payments after the invoices) is added to
-    // what the box shows.
-    void dodaj(const char *polje, double iznos)
+    // what the box shows. A row without the box takes nothing there.
+    void dodaj(const QString &polje, double iznos)
     {
-        double &u = m_rezultat.iznosi[QLatin1String(polje)];
+        if (polje.isEmpty())
+            return;
+        double &u = m_rezultat.iznosi[polje];
         u = core::round2(u + core::round2(iznos));
     }
 
     db::Database &m_db;
+    const QList<RedakObrasca> &m_retci;
     const int m_godina;
     const QVariantList m_razdoblje;
     ObracunPdv m_rezultat;
@@ -377,64 +354,28 @@ ZaglavljePdv zaglavljeObrascaPdv(db::Database &db)
     return z;
 }
 
-ObracunPdv ObracunPdvPoRacunima(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo)
+ObracunPdv ObracunPdvPoRacunima(
+    db::Database &db, ObrazacPdv obrazac, int godina, const QDate &datumOd, const QDate &datumDo)
 {
-    Obracun o(db, ObrazacPdv::Od2006, godina, datumOd, datumDo);
+    Obracun o(db, obrazac, godina, datumOd, datumDo);
     o.zaglavlje();
-    o.isporuke({ { 10, "Text_II_1_O", "Text_II_1_P" }, { 22, "Text_II_2_O", "Text_II_2_P" },
-        { 23, "Text_II_2a_O", "Text_II_2a_P" } });
-    o.tuzemniPretporez({ { 10, "Text_III_1_O", "Text_III_1_P" }, { 22, "Text_III_2_O", "Text_III_2_P" },
-        { 23, "Text_III_2a_O", "Text_III_2a_P" } });
-    o.uvoz({ 22, 23 });
-    o.inozemneUsluge({ { 10, "Text_III_4_O", "Text_III_4_P" }, { 22, "Text_III_5_O", "Text_III_5_P" },
-        { 23, "Text_III_5a_O", "Text_III_5a_P" } });
+    o.isporuke();
+    o.tuzemniPretporez();
+    o.uvoz();
+    o.inozemneUsluge(false);
     o.nezatvoreneUplate();
     return o.rezultat();
 }
 
-ObracunPdv ObracunPdvPoRacunima2012(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo)
+ObracunPdv ObracunPdvPoNaplati(
+    db::Database &db, ObrazacPdv obrazac, int godina, const QDate &datumOd, const QDate &datumDo)
 {
-    Obracun o(db, ObrazacPdv::Od2012, godina, datumOd, datumDo);
+    Obracun o(db, obrazac, godina, datumOd, datumDo);
     o.zaglavlje();
-    o.isporuke({ { 10, "Text_II_1_O", "Text_II_1_P" }, { 22, "Text_II_2_O", "Text_II_2_P" },
-        { 23, "Text_II_2_O", "Text_II_2_P" }, { 25, "Text_II_2a_O", "Text_II_2a_P" } });
-    o.tuzemniPretporez({ { 10, "Text_III_1_O", "Text_III_1_P" }, { 22, "Text_III_2_O", "Text_III_2_P" },
-        { 23, "Text_III_2_O", "Text_III_2_P" }, { 25, "Text_III_2a_O", "Text_III_2a_P" } });
-    o.uvoz({ 22, 23, 25 });
-    o.inozemneUsluge({ { 10, "Text_III_4_O", "Text_III_4_P" }, { 22, "Text_III_5_O", "Text_III_5_P" },
-        { 23, "Text_III_5_O", "Text_III_5_P" }, { 25, "Text_III_5a_O", "Text_III_5a_P" } });
-    o.nezatvoreneUplate();
-    return o.rezultat();
-}
-
-ObracunPdv ObracunPdvPoNaplati(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo)
-{
-    Obracun o(db, ObrazacPdv::Od2006, godina, datumOd, datumDo);
-    o.zaglavlje();
-    o.naplate({ { 10, "Text_II_1_O", "Text_II_1_P" }, { 22, "Text_II_2_O", "Text_II_2_P" },
-        { 23, "Text_II_2a_O", "Text_II_2a_P" } });
-    o.placeniPretporez({ { 10, "Text_III_1_O", "Text_III_1_P" }, { 22, "Text_III_2_O", "Text_III_2_P" },
-        { 23, "Text_III_2a_O", "Text_III_2a_P" } });
-    o.uvoz({ 22, 23 });
-    o.inozemneUsluge({ { 10, "Text_III_4_O", "Text_III_4_P" }, { 22, "Text_III_5_O", "Text_III_5_P" },
-                         { 23, "Text_III_5a_O", "Text_III_5a_P" } },
-        true);
-    o.nezatvoreneUplate();
-    return o.rezultat();
-}
-
-ObracunPdv ObracunPdvPoNaplati2012(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo)
-{
-    Obracun o(db, ObrazacPdv::Od2012, godina, datumOd, datumDo);
-    o.zaglavlje();
-    o.naplate({ { 10, "Text_II_1_O", "Text_II_1_P" }, { 22, "Text_II_2_O", "Text_II_2_P" },
-        { 23, "Text_II_2_O", "Text_II_2_P" }, { 25, "Text_II_2a_O", "Text_II_2a_P" } });
-    o.placeniPretporez({ { 10, "Text_III_1_O", "Text_III_1_P" }, { 22, "Text_III_2_O", "Text_III_2_P" },
-        { 23, "Text_III_2_O", "Text_III_2_P" }, { 25, "Text_III_2a_O", "Text_III_2a_P" } });
-    o.uvoz({ 22, 23, 25 });
-    o.inozemneUsluge({ { 10, "Text_III_4_O", "Text_III_4_P" }, { 22, "Text_III_5_O", "Text_III_5_P" },
-                         { 23, "Text_III_5_O", "Text_III_5_P" }, { 25, "Text_III_5a_O", "Text_III_5a_P" } },
-        true);
+    o.naplate();
+    o.placeniPretporez();
+    o.uvoz();
+    o.inozemneUsluge(true);
     o.nezatvoreneUplate();
     return o.rezultat();
 }

@@ -37,22 +37,21 @@ struct ObracunPdv
     int neraspodijeljenaPlacanja = 0;
 };
 
-// The return on the form before 1 March 2012 and on the one from that day,
-// of the business year, for the period's first and last day (both
-// included). A line of the invoices or of the book at a rate the form has
-// no row for, a header of the company without place, activity or tax
-// number, and a period that is no period throw velto::Error saying what,
-// so that no amount is left out unsaid.
-ObracunPdv ObracunPdvPoRacunima(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo);
-ObracunPdv ObracunPdvPoRacunima2012(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo);
+// The return on the form given, of the business year, for the period's
+// first and last day (both included): each of the form's rows takes what
+// its table of rows says of the books. A line of the invoices or of the
+// book at a rate the form has no row for, a header of the company without
+// place, activity or tax number, and a period that is no period throw
+// velto::Error saying what, so that no amount is left out unsaid.
+ObracunPdv ObracunPdvPoRacunima(
+    db::Database &db, ObrazacPdv obrazac, int godina, const QDate &datumOd, const QDate &datumDo);
 
-// The return of a firm taxed on what it collects ("R-2"), on the form
-// before 1 March 2012 and on the one from that day: the supplies from what
-// customers paid in the period, spread over the paid invoices, the input
-// tax from what was paid in it of every book of incoming invoices. The
-// same refusals as above.
-ObracunPdv ObracunPdvPoNaplati(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo);
-ObracunPdv ObracunPdvPoNaplati2012(db::Database &db, int godina, const QDate &datumOd, const QDate &datumDo);
+// The return of a firm taxed on what it collects ("R-2") on the form
+// given: the supplies from what customers paid in the period, spread over
+// the paid invoices, the input tax from what was paid in it of every book
+// of incoming invoices. The same rows and the same refusals as above.
+ObracunPdv ObracunPdvPoNaplati(
+    db::Database &db, ObrazacPdv obrazac, int godina, const QDate &datumOd, const QDate &datumDo);
 
 // The header of the return from the company's data: name, address and
 // place on three lines, the place as the tax office, the activity code and

@@ -7,123 +7,251 @@
 #include "db/transaction.h"
 #include "db/values.h"
 
+#include <utility>
+
 namespace velto::books {
 
 namespace {
 
-// A row of both forms: the captions and columns of each (the later form's
-// caption empty where it has no such row), and the rates the base box
-// proposes its tax at.
-struct RedakObaObrasca
+// A place of the window's body, the same on every form: its caption label
+// and, in each column, the box or the "X  X  X  X  X" label that stands
+// there.
+struct Mjesto
 {
     const char *oznaka;
-    const char *naziv2006;
-    const char *naziv2012;
     const char *osnovica;
     const char *porez;
     const char *praznaOsnovica;
     const char *prazniPorez;
-    const char *stupci2006[2];
-    const char *stupci2012[2];
-    double prijedlog2006;
-    double prijedlog2012;
 };
 
-// The form's rows as they stand from top to bottom, one every 3 % of the
-// height from 13 %.
-const RedakObaObrasca retci[] = {
-    { "Label5", "Isporuke ukupno :", "Isporuke ukupno :", "Text_I_II", nullptr, nullptr, "Label26",
-        { "I+II_UkupnoNeoporezivoIOporezivo" }, { "I+II_UkupnoNeoporezivoIOporezivo" }, 0, 0 },
-    { "Label6", "I. Neoporezivo ukupno :", "I. Neoporezivo ukupno :", "Text_I", nullptr, nullptr, "Label27",
-        { "I_UkupnoNeoporezivo" }, { "I_UkupnoNeoporezivo" }, 0, 0 },
-    { "Label7", "I.1. Ne podliježe oporezivanju :", "I.1. Ne podliježe oporezivanju :", "Text_I_1", nullptr, nullptr,
-        "Label28", { "I_1_NePodlijezeUkupno" }, { "I_1_NePodlijezeUkupno" }, 0, 0 },
-    { "Label8", "I.2. Oslobođeno poreza ukupno :", "I.2. Oslobođeno poreza ukupno :", "Text_I_2", nullptr, nullptr,
-        "Label29", { "I_2_OslobodenjeUkupno" }, { "I_2_OslobodenjeUkupno" }, 0, 0 },
-    { "Label9", "I.2.1. Oslobođeno poreza (izvoz) :", "I.2.1. Oslobođeno poreza (izvoz) :", "Text_I_2_1", nullptr,
-        nullptr, "Label30", { "I_2_1_Izvoz" }, { "I_2_1_Izvoz" }, 0, 0 },
-    { "Label46", "I.2.2. Oslobođeno poreza (međ. prijevoz) :", "I.2.2. Oslobođeno poreza (čl. 11.b) :", "Text_I_2_1_a",
-        nullptr, nullptr, "Label45", { "I_2_1_a_MedunarodniPrijevoz" }, { "I_2_2_cl11b" }, 0, 0 },
-    { "Label10", "I.2.3. Oslobođeno poreza (tuzemstvo) :", "I.2.3. Oslobođeno poreza (tuzemstvo) :", "Text_I_2_2",
-        nullptr, nullptr, "Label31", { "I_2_2_Tuzemstvo" }, { "I_2_3_Tuzemstvo" }, 0, 0 },
-    { "Label40", "I.2.4. Oslobođeno poreza (ostalo) :", "I.2.4. Oslobođeno poreza (ostalo) :", "Text_I_2_3", nullptr,
-        nullptr, "Label39", { "I_2_3_Ostalo" }, { "I_2_4_Ostalo" }, 0, 0 },
-    { "Label11", "I.3. Isporuke po stopi od 0% :", "I.3. Isporuke po stopi od 0% :", "Text_I_3", nullptr, nullptr,
-        "Label32", { "I_3_Stopa0" }, { "I_3_Stopa0" }, 0, 0 },
-    { "Label12", "II. Oporezivo ukupno :", "II. Oporezivo ukupno :", "Text_II_O", "Text_II_P", nullptr, nullptr,
-        { "II_UkupnoOporezivoOsnovica", "II_UkupnoOporezivoPorez" },
-        { "II_UkupnoOporezivoOsnovica", "II_UkupnoOporezivoPorez" }, 0, 0 },
-    { "Label13", "II.1. Izdani računi 10% :", "II.1. Izdani računi 10% :", "Text_II_1_O", "Text_II_1_P", nullptr,
-        nullptr, { "II_1_IzdaniRacuniOsnovica10", "II_1_IzdaniRacuniPorez10" },
-        { "II_1_IzdaniRacuniOsnovica10", "II_1_IzdaniRacuniPorez10" }, 0.10, 0.10 },
-    { "Label14", "II.2. Izdani računi 22% :", "II.2. Izdani računi 22% i 23% :", "Text_II_2_O", "Text_II_2_P", nullptr,
-        nullptr, { "II_2_IzdaniRacuniOsnovica22", "II_2_IzdaniRacuniPorez22" },
-        { "II_2_IzdaniRacuniOsnovica22_23", "II_2_IzdaniRacuniPorez22_23" }, 0.22, 0.22 },
-    { "Label42", "II.3. Izdani računi 23% :", "II.3. Izdani računi 25% :", "Text_II_2a_O", "Text_II_2a_P", nullptr,
-        nullptr, { "II_2a_IzdaniRacuniOsnovica23", "II_2a_IzdaniRacuniPorez23" },
-        { "II_3_IzdaniRacuniOsnovica25", "II_3_IzdaniRacuniPorez25" }, 0.23, 0.25 },
-    { "Label15", "II.4. Nenaplaćeni izvoz :", nullptr, "Text_II_3_O", "Text_II_3_P", nullptr, nullptr,
-        { "II_3_NenaplaceniIzvozOsnovica", "II_3_NenaplaceniIzvozPorez" }, {}, 0.22, 0 },
-    { "Label16", "II.5. Oslobođenje izvoza :", "II.4. Oslobođenje izvoza :", "Text_II_4_O", "Text_II_4_P", nullptr,
-        nullptr, { "II_4_NaknadnoOslobodenjeOsnovica", "II_4_NaknadnoOslobodenjePorez" },
-        { "II_4_NaknadnoOslobodenjeOsnovica", "II_4_NaknadnoOslobodenjePorez" }, 0.22, 0.22 },
-    { "Label17", "III. Pretporez ukupno :", "III. Pretporez ukupno :", "Text_III_O", "Text_III_P", nullptr, nullptr,
-        { "III_UkupnoPretporezOsnovica", "III_UkupnoPretporezPorez" },
-        { "III_UkupnoPretporezOsnovica", "III_UkupnoPretporezPorez" }, 0, 0 },
-    { "Label18", "III.1. Primljeni računi 10% :", "III.1. Primljeni računi 10% :", "Text_III_1_O", "Text_III_1_P",
-        nullptr, nullptr, { "III_1_PrimljeniRacuniOsnovica10", "III_1_PrimljeniRacuniPorez10" },
-        { "III_1_PrimljeniRacuniOsnovica10", "III_1_PrimljeniRacuniPorez10" }, 0.10, 0.10 },
-    { "Label19", "III.2. Primljeni računi 22% :", "III.2. Primljeni računi 22% i 23% :", "Text_III_2_O", "Text_III_2_P",
-        nullptr, nullptr, { "III_2_PrimljeniRacuniOsnovica22", "III_2_PrimljeniRacuniPorez22" },
-        { "III_2_PrimljeniRacuniOsnovica22_23", "III_2_PrimljeniRacuniPorez22_23" }, 0.22, 0.22 },
-    { "Label43", "III.3. Primljeni računi 23% :", "III.3. Primljeni računi 25% :", "Text_III_2a_O", "Text_III_2a_P",
-        nullptr, nullptr, { "III_2a_PrimljeniRacuniOsnovica23", "III_2a_PrimljeniRacuniPorez23" },
-        { "III_3_PrimljeniRacuniOsnovica25", "III_3_PrimljeniRacuniPorez25" }, 0.23, 0.25 },
-    { "Label20", "III.4. Pretporez pri uvozu :", "III.4. Pretporez pri uvozu :", "Text_III_3_O", "Text_III_3_P",
-        nullptr, nullptr, { "III_3_UvozOsnovica", "III_3_UvozPorez" }, { "III_4_UvozOsnovica", "III_4_UvozPorez" },
-        0.22, 0.22 },
-    { "Label21", "III.5. Pretporez na inozemne usluge 10% :", "III.5. Pretporez na ino usluge 10% :", "Text_III_4_O",
-        "Text_III_4_P", nullptr, nullptr, { "III_4_InozemneUslugeOsnovica10", "III_4_InozemneUslugePorez10" },
-        { "III_5_InozemneUslugeOsnovica10", "III_5_InozemneUslugePorez10" }, 0.10, 0.10 },
-    { "Label41",
-        "III.6. Pretporez na inozemne usluge 22% :", "III.6. Pretporez na ino usluge 22% i 23% :", "Text_III_5_O",
-        "Text_III_5_P", nullptr, nullptr, { "III_5_InozemneUslugeOsnovica22", "III_5_InozemneUslugePorez22" },
-        { "III_6_InozemneUslugeOsnovica22_23", "III_6_InozemneUslugePorez22_23" }, 0, 0 },
-    { "Label44", "III.7. Pretporez na inozemne usluge 23% :", "III.7. Pretporez na ino usluge 25% :", "Text_III_5a_O",
-        "Text_III_5a_P", nullptr, nullptr, { "III_5a_InozemneUslugeOsnovica23", "III_5a_InozemneUslugePorez23" },
-        { "III_7_InozemneUslugeOsnovica25", "III_7_InozemneUslugePorez25" }, 0, 0 },
-    { "Label22", "III.8. Ispravci pretporeza :", "III.8. Ispravci pretporeza :", nullptr, "Text_III_6", "Label33",
-        nullptr, { nullptr, "III_6_IspravciPretporeza" }, { nullptr, "III_8_IspravciPretporeza" }, 0, 0 },
-    { "Label23", "IV. Porezna obveza :", "IV. Porezna obveza :", nullptr, "Text_IV", "Label34", nullptr,
-        { nullptr, "IV_PoreznaObveza" }, { nullptr, "IV_PoreznaObveza" }, 0, 0 },
-    { "Label24", "V. Prethodni obračun :", "V. Prethodni obračun :", nullptr, "Text_V", "Label35", nullptr,
-        { nullptr, "V_PrethodniObracun" }, { nullptr, "V_PrethodniObracun" }, 0, 0 },
-    { "Label25", "VI. Ukupno razlika :", "VI. Ukupno razlika :", nullptr, "Text_VI", "Label36", nullptr,
-        { nullptr, "VI_Razlika" }, { nullptr, "VI_Razlika" }, 0, 0 },
+// The places from top to bottom, one every 3 % of the height from 13 %.
+const Mjesto mjesta[] = {
+    { "Label5", "Text_I_II", nullptr, nullptr, "Label26" },
+    { "Label6", "Text_I", nullptr, nullptr, "Label27" },
+    { "Label7", "Text_I_1", nullptr, nullptr, "Label28" },
+    { "Label8", "Text_I_2", nullptr, nullptr, "Label29" },
+    { "Label9", "Text_I_2_1", nullptr, nullptr, "Label30" },
+    { "Label46", "Text_I_2_1_a", nullptr, nullptr, "Label45" },
+    { "Label10", "Text_I_2_2", nullptr, nullptr, "Label31" },
+    { "Label40", "Text_I_2_3", nullptr, nullptr, "Label39" },
+    { "Label11", "Text_I_3", nullptr, nullptr, "Label32" },
+    { "Label12", "Text_II_O", "Text_II_P", nullptr, nullptr },
+    { "Label13", "Text_II_1_O", "Text_II_1_P", nullptr, nullptr },
+    { "Label14", "Text_II_2_O", "Text_II_2_P", nullptr, nullptr },
+    { "Label42", "Text_II_2a_O", "Text_II_2a_P", nullptr, nullptr },
+    { "Label15", "Text_II_3_O", "Text_II_3_P", nullptr, nullptr },
+    { "Label16", "Text_II_4_O", "Text_II_4_P", nullptr, nullptr },
+    { "Label17", "Text_III_O", "Text_III_P", nullptr, nullptr },
+    { "Label18", "Text_III_1_O", "Text_III_1_P", nullptr, nullptr },
+    { "Label19", "Text_III_2_O", "Text_III_2_P", nullptr, nullptr },
+    { "Label43", "Text_III_2a_O", "Text_III_2a_P", nullptr, nullptr },
+    { "Label20", "Text_III_3_O", "Text_III_3_P", nullptr, nullptr },
+    { "Label21", "Text_III_4_O", "Text_III_4_P", nullptr, nullptr },
+    { "Label41", "Text_III_5_O", "Text_III_5_P", nullptr, nullptr },
+    { "Label44", "Text_III_5a_O", "Text_III_5a_P", nullptr, nullptr },
+    { "Label22", nullptr, "Text_III_6", "Label33", nullptr },
+    { "Label23", nullptr, "Text_IV", "Label34", nullptr },
+    { "Label24", nullptr, "Text_V", "Label35", nullptr },
+    { "Label25", nullptr, "Text_VI", "Label36", nullptr },
 };
+
+// A row of one form: its place, caption and columns, the rate its base
+// proposes its tax at, and what the books put into it.
+struct Redak
+{
+    Redak(int mjesto, const char *naziv, const char *stupacOsnovice, const char *stupacPoreza, double prijedlog = 0,
+        IzvorRetka izvor = IzvorRetka::Upis, QList<int> vrste = {}, QList<int> stope = {})
+        : mjesto(mjesto)
+        , naziv(naziv)
+        , stupacOsnovice(stupacOsnovice)
+        , stupacPoreza(stupacPoreza)
+        , prijedlog(prijedlog)
+        , izvor(izvor)
+        , vrste(std::move(vrste))
+        , stope(std::move(stope))
+    {
+    }
+
+    int mjesto;
+    const char *naziv;
+    const char *stupacOsnovice;
+    const char *stupacPoreza;
+    double prijedlog;
+    IzvorRetka izvor;
+    QList<int> vrste;
+    QList<int> stope;
+};
+
+using I = IzvorRetka;
+
+// The invoice lines taxed to taxpayers and to final consumers.
+const QList<int> oporezive { 10, 12 };
+
+// The rows every form has at the top and at the foot; the form of 1 March
+// 2012 changed the captions and columns of I.2.2 to I.2.4 and numbers the
+// corrections of input tax III.8.
+const Redak isporukeUkupno { 0, "Isporuke ukupno :", "I+II_UkupnoNeoporezivoIOporezivo", nullptr };
+const Redak neoporezivo { 1, "I. Neoporezivo ukupno :", "I_UkupnoNeoporezivo", nullptr };
+const Redak nePodlijeze { 2, "I.1. Ne podliježe oporezivanju :", "I_1_NePodlijezeUkupno", nullptr, 0, I::Racuni, { 7 } };
+const Redak oslobodeno { 3, "I.2. Oslobođeno poreza ukupno :", "I_2_OslobodenjeUkupno", nullptr };
+const Redak izvoz { 4, "I.2.1. Oslobođeno poreza (izvoz) :", "I_2_1_Izvoz", nullptr, 0, I::Racuni, { 8 } };
+const Redak stopa0 { 8, "I.3. Isporuke po stopi od 0% :", "I_3_Stopa0", nullptr, 0, I::Racuni, { 13 } };
+const Redak oporezivo { 9, "II. Oporezivo ukupno :", "II_UkupnoOporezivoOsnovica", "II_UkupnoOporezivoPorez" };
+const Redak pretporez { 15, "III. Pretporez ukupno :", "III_UkupnoPretporezOsnovica", "III_UkupnoPretporezPorez" };
+const Redak obveza { 24, "IV. Porezna obveza :", nullptr, "IV_PoreznaObveza" };
+const Redak prethodni { 25, "V. Prethodni obračun :", nullptr, "V_PrethodniObracun" };
+const Redak razlika { 26, "VI. Ukupno razlika :", nullptr, "VI_Razlika" };
+
+const Redak cl11b { 5, "I.2.2. Oslobođeno poreza (čl. 11.b) :", "I_2_2_cl11b", nullptr, 0, I::Racuni, { 15 } };
+const Redak tuzemstvo { 6, "I.2.3. Oslobođeno poreza (tuzemstvo) :", "I_2_3_Tuzemstvo", nullptr, 0, I::Racuni, { 14 } };
+const Redak ostalo { 7, "I.2.4. Oslobođeno poreza (ostalo) :", "I_2_4_Ostalo", nullptr, 0, I::Racuni, { 9 } };
+const Redak ispravci { 23, "III.8. Ispravci pretporeza :", nullptr, "III_8_IspravciPretporeza" };
+
+// Imports count in III.4 at every rate of the form's time, whatever rate
+// the form's row was drawn for: the tax paid at import is deductible
+// whatever its rate (22 % as much as 23 % before March 2012, 22 and 23 %
+// as much as 25 % after it).
+const Redak od2006[] = {
+    isporukeUkupno, neoporezivo, nePodlijeze, oslobodeno, izvoz,
+    { 5, "I.2.2. Oslobođeno poreza (međ. prijevoz) :", "I_2_1_a_MedunarodniPrijevoz", nullptr, 0, I::Racuni, { 15 } },
+    { 6, "I.2.3. Oslobođeno poreza (tuzemstvo) :", "I_2_2_Tuzemstvo", nullptr, 0, I::Racuni, { 14 } },
+    { 7, "I.2.4. Oslobođeno poreza (ostalo) :", "I_2_3_Ostalo", nullptr, 0, I::Racuni, { 9 } },
+    stopa0, oporezivo,
+    { 10, "II.1. Izdani računi 10% :", "II_1_IzdaniRacuniOsnovica10", "II_1_IzdaniRacuniPorez10", 0.10, I::Racuni,
+        oporezive, { 10 } },
+    { 11, "II.2. Izdani računi 22% :", "II_2_IzdaniRacuniOsnovica22", "II_2_IzdaniRacuniPorez22", 0.22, I::Racuni,
+        oporezive, { 22 } },
+    { 12, "II.3. Izdani računi 23% :", "II_2a_IzdaniRacuniOsnovica23", "II_2a_IzdaniRacuniPorez23", 0.23, I::Racuni,
+        oporezive, { 23 } },
+    { 13, "II.4. Nenaplaćeni izvoz :", "II_3_NenaplaceniIzvozOsnovica", "II_3_NenaplaceniIzvozPorez", 0.22 },
+    { 14, "II.5. Oslobođenje izvoza :", "II_4_NaknadnoOslobodenjeOsnovica", "II_4_NaknadnoOslobodenjePorez", 0.22 },
+    pretporez,
+    { 16, "III.1. Primljeni računi 10% :", "III_1_PrimljeniRacuniOsnovica10", "III_1_PrimljeniRacuniPorez10", 0.10,
+        I::PrimljeniRacuni, {}, { 10 } },
+    { 17, "III.2. Primljeni računi 22% :", "III_2_PrimljeniRacuniOsnovica22", "III_2_PrimljeniRacuniPorez22", 0.22,
+        I::PrimljeniRacuni, {}, { 22 } },
+    { 18, "III.3. Primljeni računi 23% :", "III_2a_PrimljeniRacuniOsnovica23", "III_2a_PrimljeniRacuniPorez23", 0.23,
+        I::PrimljeniRacuni, {}, { 23 } },
+    { 19, "III.4. Pretporez pri uvozu :", "III_3_UvozOsnovica", "III_3_UvozPorez", 0.22, I::Uvoz, {}, { 22, 23 } },
+    { 20, "III.5. Pretporez na inozemne usluge 10% :", "III_4_InozemneUslugeOsnovica10", "III_4_InozemneUslugePorez10",
+        0.10, I::InozemneUsluge, {}, { 10 } },
+    { 21, "III.6. Pretporez na inozemne usluge 22% :", "III_5_InozemneUslugeOsnovica22", "III_5_InozemneUslugePorez22",
+        0, I::InozemneUsluge, {}, { 22 } },
+    { 22, "III.7. Pretporez na inozemne usluge 23% :", "III_5a_InozemneUslugeOsnovica23",
+        "III_5a_InozemneUslugePorez23", 0, I::InozemneUsluge, {}, { 23 } },
+    { 23, "III.8. Ispravci pretporeza :", nullptr, "III_6_IspravciPretporeza" },
+    obveza, prethodni, razlika,
+};
+
+const Redak od2012[] = {
+    isporukeUkupno, neoporezivo, nePodlijeze, oslobodeno, izvoz, cl11b, tuzemstvo, ostalo, stopa0, oporezivo,
+    { 10, "II.1. Izdani računi 10% :", "II_1_IzdaniRacuniOsnovica10", "II_1_IzdaniRacuniPorez10", 0.10, I::Racuni,
+        oporezive, { 10 } },
+    { 11, "II.2. Izdani računi 22% i 23% :", "II_2_IzdaniRacuniOsnovica22_23", "II_2_IzdaniRacuniPorez22_23", 0.22,
+        I::Racuni, oporezive, { 22, 23 } },
+    { 12, "II.3. Izdani računi 25% :", "II_3_IzdaniRacuniOsnovica25", "II_3_IzdaniRacuniPorez25", 0.25, I::Racuni,
+        oporezive, { 25 } },
+    { 14, "II.4. Oslobođenje izvoza :", "II_4_NaknadnoOslobodenjeOsnovica", "II_4_NaknadnoOslobodenjePorez", 0.22 },
+    pretporez,
+    { 16, "III.1. Primljeni računi 10% :", "III_1_PrimljeniRacuniOsnovica10", "III_1_PrimljeniRacuniPorez10", 0.10,
+        I::PrimljeniRacuni, {}, { 10 } },
+    { 17, "III.2. Primljeni računi 22% i 23% :", "III_2_PrimljeniRacuniOsnovica22_23",
+        "III_2_PrimljeniRacuniPorez22_23", 0.22, I::PrimljeniRacuni, {}, { 22, 23 } },
+    { 18, "III.3. Primljeni računi 25% :", "III_3_PrimljeniRacuniOsnovica25", "III_3_PrimljeniRacuniPorez25", 0.25,
+        I::PrimljeniRacuni, {}, { 25 } },
+    { 19, "III.4. Pretporez pri uvozu :", "III_4_UvozOsnovica", "III_4_UvozPorez", 0.22, I::Uvoz, {}, { 22, 23, 25 } },
+    { 20, "III.5. Pretporez na ino usluge 10% :", "III_5_InozemneUslugeOsnovica10", "III_5_InozemneUslugePorez10",
+        0.10, I::InozemneUsluge, {}, { 10 } },
+    { 21, "III.6. Pretporez na ino usluge 22% i 23% :", "III_6_InozemneUslugeOsnovica22_23",
+        "III_6_InozemneUslugePorez22_23", 0, I::InozemneUsluge, {}, { 22, 23 } },
+    { 22, "III.7. Pretporez na ino usluge 25% :", "III_7_InozemneUslugeOsnovica25", "III_7_InozemneUslugePorez25", 0,
+        I::InozemneUsluge, {}, { 25 } },
+    ispravci, obveza, prethodni, razlika,
+};
+
+// The rates of 2014 in the rows the form of 2012 gave its rates, the
+// export exemption and the imports proposing the standard rate.
+const Redak od2014[] = {
+    isporukeUkupno, neoporezivo, nePodlijeze, oslobodeno, izvoz, cl11b, tuzemstvo, ostalo, stopa0, oporezivo,
+    { 10, "II.1. Izdani računi 5% :", "II_1_IzdaniRacuniOsnovica5", "II_1_IzdaniRacuniPorez5", 0.05, I::Racuni,
+        oporezive, { 5 } },
+    { 11, "II.2. Izdani računi 13% :", "II_2_IzdaniRacuniOsnovica13", "II_2_IzdaniRacuniPorez13", 0.13, I::Racuni,
+        oporezive, { 13 } },
+    { 12, "II.3. Izdani računi 25% :", "II_3_IzdaniRacuniOsnovica25", "II_3_IzdaniRacuniPorez25", 0.25, I::Racuni,
+        oporezive, { 25 } },
+    { 14, "II.4. Oslobođenje izvoza :", "II_4_NaknadnoOslobodenjeOsnovica", "II_4_NaknadnoOslobodenjePorez", 0.25 },
+    pretporez,
+    { 16, "III.1. Primljeni računi 5% :", "III_1_PrimljeniRacuniOsnovica5", "III_1_PrimljeniRacuniPorez5", 0.05,
+        I::PrimljeniRacuni, {}, { 5 } },
+    { 17, "III.2. Primljeni računi 13% :", "III_2_PrimljeniRacuniOsnovica13", "III_2_PrimljeniRacuniPorez13", 0.13,
+        I::PrimljeniRacuni, {}, { 13 } },
+    { 18, "III.3. Primljeni računi 25% :", "III_3_PrimljeniRacuniOsnovica25", "III_3_PrimljeniRacuniPorez25", 0.25,
+        I::PrimljeniRacuni, {}, { 25 } },
+    { 19, "III.4. Pretporez pri uvozu :", "III_4_UvozOsnovica", "III_4_UvozPorez", 0.25, I::Uvoz, {}, { 5, 13, 25 } },
+    { 20, "III.5. Pretporez na ino usluge 5% :", "III_5_InozemneUslugeOsnovica5", "III_5_InozemneUslugePorez5", 0.05,
+        I::InozemneUsluge, {}, { 5 } },
+    { 21, "III.6. Pretporez na ino usluge 13% :", "III_6_InozemneUslugeOsnovica13", "III_6_InozemneUslugePorez13", 0,
+        I::InozemneUsluge, {}, { 13 } },
+    { 22, "III.7. Pretporez na ino usluge 25% :", "III_7_InozemneUslugeOsnovica25", "III_7_InozemneUslugePorez25", 0,
+        I::InozemneUsluge, {}, { 25 } },
+    ispravci, obveza, prethodni, razlika,
+};
+
+// A form as it stands: its rows, its window, its table, its layout and
+// its name, and the first last day of a period it is for.
+struct Obrazac
+{
+    ObrazacPdv obrazac;
+    QDate od;
+    const char *prozor;
+    const char *tablica;
+    const char *layout;
+    const char *naziv;
+    std::pair<const Redak *, std::size_t> retci;
+};
+
+template<std::size_t N>
+std::pair<const Redak *, std::size_t> retciOd(const Redak (&retci)[N])
+{
+    return { retci, N };
+}
+
+const Obrazac obrasci[] = {
+    { ObrazacPdv::Od2006, {}, "Form175", "PDVObrasciOd2006", "pdv_prije_01_03_2012.rpt", "obrazac prije 01.03.2012",
+        retciOd(od2006) },
+    { ObrazacPdv::Od2012, QDate(2012, 3, 1), "Form202", "PDVObrasciOd_01_03_2012", "pdv.rpt",
+        "obrazac od 01.03.2012", retciOd(od2012) },
+    { ObrazacPdv::Od2014, QDate(2014, 1, 1), "Form203", "PDVObrasciOd_01_01_2014", "pdv_od_01_01_2014.rpt",
+        "obrazac od 01.01.2014", retciOd(od2014) },
+};
+
+const Obrazac &opis(ObrazacPdv obrazac)
+{
+    return obrasci[static_cast<std::size_t>(obrazac)];
+}
 
 QList<RedakObrasca> sastaviRetke(ObrazacPdv obrazac)
 {
-    const bool stari = obrazac == ObrazacPdv::Od2006;
+    const auto [retci, broj] = opis(obrazac).retci;
     QList<RedakObrasca> sastavljeni;
-    int mjesto = 0;
-    for (const RedakObaObrasca &r : retci) {
-        const double vrh = 0.13 + 0.03 * mjesto++;
-        const char *naziv = stari ? r.naziv2006 : r.naziv2012;
-        if (!naziv)
-            continue; // its place stays empty
-        const char *const *stupci = stari ? r.stupci2006 : r.stupci2012;
+    for (std::size_t i = 0; i < broj; ++i) {
+        const Redak &r = retci[i];
+        const Mjesto &m = mjesta[r.mjesto];
         RedakObrasca redak;
-        redak.oznaka = QLatin1String(r.oznaka);
-        redak.naziv = QString::fromUtf8(naziv);
-        redak.vrh = vrh;
-        redak.osnovica = QLatin1String(r.osnovica);
-        redak.porez = QLatin1String(r.porez);
-        redak.praznaOsnovica = QLatin1String(r.praznaOsnovica);
-        redak.prazniPorez = QLatin1String(r.prazniPorez);
-        redak.stupacOsnovice = QLatin1String(stupci[0]);
-        redak.stupacPoreza = QLatin1String(stupci[1]);
-        redak.prijedlogPoreza = stari ? r.prijedlog2006 : r.prijedlog2012;
+        redak.oznaka = QLatin1String(m.oznaka);
+        redak.naziv = QString::fromUtf8(r.naziv);
+        redak.vrh = 0.13 + 0.03 * r.mjesto;
+        redak.osnovica = QLatin1String(m.osnovica);
+        redak.porez = QLatin1String(m.porez);
+        redak.praznaOsnovica = QLatin1String(m.praznaOsnovica);
+        redak.prazniPorez = QLatin1String(m.prazniPorez);
+        redak.stupacOsnovice = QLatin1String(r.stupacOsnovice);
+        redak.stupacPoreza = QLatin1String(r.stupacPoreza);
+        redak.prijedlogPoreza = r.prijedlog;
+        redak.izvor = r.izvor;
+        redak.vrste = r.vrste;
+        redak.stope = r.stope;
         sastavljeni << redak;
     }
     return sastavljeni;
@@ -156,6 +284,22 @@ const Zbroj zbrojevi[] = {
     { "Text_VI", { { "Text_IV", 1 }, { "Text_V", 1 } } },
 };
 
+// A return is of one period within the year it is saved in.
+void provjeriRazdoblje(int godina, const QDate &od, const QDate &doDana)
+{
+    if (!od.isValid() || !doDana.isValid())
+        throw Error(QStringLiteral("Razdoblje PDV obrasca nije upisano, pa se obrazac ne može spremiti."));
+    if (od > doDana)
+        throw Error(QStringLiteral("Prvi dan razdoblja PDV obrasca (%1) je poslije zadnjega (%2), pa se obrazac ne "
+                                   "može spremiti.")
+                        .arg(core::formatDate(od), core::formatDate(doDana)));
+    if (od.year() != godina || doDana.year() != godina)
+        throw Error(QStringLiteral("Razdoblje PDV obrasca od %1 do %2 nije u godini knjiženja %3, pa se obrazac ne "
+                                   "može spremiti.")
+                        .arg(core::formatDate(od), core::formatDate(doDana))
+                        .arg(godina));
+}
+
 double procitajIznos(ObrazacPdv obrazac, const QString &polje, const QString &tekst)
 {
     if (const std::optional<double> iznos = core::readNumber(tekst))
@@ -165,27 +309,50 @@ double procitajIznos(ObrazacPdv obrazac, const QString &polje, const QString &te
 
 } // namespace
 
+const QList<ObrazacPdv> &obrasciPdv()
+{
+    static const QList<ObrazacPdv> sviObrasci { ObrazacPdv::Od2006, ObrazacPdv::Od2012, ObrazacPdv::Od2014 };
+    return sviObrasci;
+}
+
 ObrazacPdv obrazacZaRazdoblje(const QDate &zadnjiDan)
 {
-    return zadnjiDan < QDate(2012, 3, 1) ? ObrazacPdv::Od2006 : ObrazacPdv::Od2012;
+    ObrazacPdv zadnji = ObrazacPdv::Od2006;
+    for (const Obrazac &o : obrasci)
+        if (!o.od.isValid() || zadnjiDan >= o.od)
+            zadnji = o.obrazac;
+    return zadnji;
 }
 
 QString prozorObrasca(ObrazacPdv obrazac)
 {
-    return obrazac == ObrazacPdv::Od2006 ? QStringLiteral("Form175") : QStringLiteral("Form202");
+    return QLatin1String(opis(obrazac).prozor);
 }
 
 QString tablicaObrasca(ObrazacPdv obrazac)
 {
-    return obrazac == ObrazacPdv::Od2006 ? QStringLiteral("PDVObrasciOd2006")
-                                         : QStringLiteral("PDVObrasciOd_01_03_2012");
+    return QLatin1String(opis(obrazac).tablica);
+}
+
+QString layoutObrasca(ObrazacPdv obrazac)
+{
+    return QLatin1String(opis(obrazac).layout);
+}
+
+QString nazivObrasca(ObrazacPdv obrazac)
+{
+    return QLatin1String(opis(obrazac).naziv);
 }
 
 const QList<RedakObrasca> &reciObrasca(ObrazacPdv obrazac)
 {
-    static const QList<RedakObrasca> stari = sastaviRetke(ObrazacPdv::Od2006);
-    static const QList<RedakObrasca> novi = sastaviRetke(ObrazacPdv::Od2012);
-    return obrazac == ObrazacPdv::Od2006 ? stari : novi;
+    static const QList<QList<RedakObrasca>> retci = [] {
+        QList<QList<RedakObrasca>> svi;
+        for (ObrazacPdv o : obrasciPdv())
+            svi << sastaviRetke(o);
+        return svi;
+    }();
+    return retci.at(static_cast<qsizetype>(obrazac));
 }
 
 QStringList poljaIznosa(ObrazacPdv obrazac)
@@ -231,6 +398,7 @@ void IzracunajZbrojeve(ObrazacPdv obrazac, const std::function<QString(const QSt
 int SpremiObrazacPdv(db::Database &db, ObrazacPdv obrazac, int godina, const ZaglavljePdv &zaglavlje,
     const QDate &datumOd, const QDate &datumDo, const QHash<QString, QString> &polja)
 {
+    provjeriRazdoblje(godina, datumOd, datumDo);
     QStringList stupci { QStringLiteral("GODINA"), QStringLiteral("Rbr"), QStringLiteral("PorezniObveznik"),
         QStringLiteral("PoreznaIspostava"), QStringLiteral("SifraDjelatnosti"), db::sqlName(QStringLiteral("MB/JMBG")),
         QStringLiteral("DatumOd"), QStringLiteral("DatumDo") };

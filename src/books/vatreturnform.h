@@ -11,27 +11,44 @@ namespace velto::db {
 class Database;
 }
 
-// The two forms of the VAT return ("PDV Obrazac"): their rows and boxes,
-// the totals worked out of the box texts, and the saving of a return as
-// the next numbered row of the year.
+// The three forms of the VAT return ("PDV Obrazac"), each a table of its
+// rows and boxes with what the books put into them, the totals worked out
+// of the box texts, and the saving of a return as the next numbered row of
+// the year.
 namespace velto::books {
 
 // The form of the periods that end before 1 March 2012 (rates 10, 22 and
-// 23 %), and the one of the periods that end on that day or later (10 %,
-// 22 and 23 % in one row, 25 %). Only the last day of a period decides.
-enum class ObrazacPdv { Od2006, Od2012 };
+// 23 %), the one of the periods that end on that day or later (10 %, 22
+// and 23 % in one row, 25 %), and the one of the periods that end on 1
+// January 2014 or later (5, 13 and 25 %), laid out as the one before it.
+// Only the last day of a period decides.
+enum class ObrazacPdv { Od2006, Od2012, Od2014 };
+
+// Every form, the oldest first.
+const QList<ObrazacPdv> &obrasciPdv();
 
 ObrazacPdv obrazacZaRazdoblje(const QDate &zadnjiDan);
 
-// The return window of the form (its object name) and the table its
-// returns are saved in.
+// The return window of the form (its object name), the table its returns
+// are saved in, the report layout they print on, and the form as the list
+// of saved returns names it ("obrazac od 01.01.2014").
 QString prozorObrasca(ObrazacPdv obrazac);
 QString tablicaObrasca(ObrazacPdv obrazac);
+QString layoutObrasca(ObrazacPdv obrazac);
+QString nazivObrasca(ObrazacPdv obrazac);
+
+// What the books put into a row: nothing (typed, or a total), the posted
+// outgoing invoices (or what customers paid of them) by treatment and rate,
+// the domestic books of incoming invoices, the imports (book 4) and the
+// foreign services (book 5) by rate.
+enum class IzvorRetka { Upis, Racuni, PrimljeniRacuni, Uvoz, InozemneUsluge };
 
 // One row of the form as the window shows it: the caption, then a base box
 // (name ending _O, or the one box of rows I+II to I.3) or none, a tax box
 // (_P, or the one box of rows III.8 to VI) or none, the columns they are
-// saved in, and where leaving the base box proposes its tax, that rate.
+// saved in, where leaving the base box proposes its tax, that rate, and
+// what the books put into it: the invoice lines of the treatments at the
+// rates (any rate where none is given), or the book entries at the rates.
 struct RedakObrasca
 {
     QString oznaka; // the caption label (Label13)
@@ -41,10 +58,13 @@ struct RedakObrasca
     QString praznaOsnovica, prazniPorez; // the "X  X  X  X  X" labels in their place
     QString stupacOsnovice, stupacPoreza;
     double prijedlogPoreza = 0; // 0: the base proposes no tax
+    IzvorRetka izvor = IzvorRetka::Upis;
+    QList<int> vrste; // TIP_OPOREZIVANJA of the invoice lines
+    QList<int> stope;
 };
 
-// The form's rows from top to bottom; the row the later form lacks is left
-// out of it.
+// The form's rows from top to bottom; a place a form has no row for is
+// left out of it.
 const QList<RedakObrasca> &reciObrasca(ObrazacPdv obrazac);
 
 // Every amount box of the form, row by row, base before tax.
@@ -79,9 +99,10 @@ struct ZaglavljePdv
 // Saves the return as a new row of its form's table in the year being
 // posted, under the number one above the year's highest (1 for the first),
 // and gives that number. The number is read and the row written in one
-// transaction, so that two stations never save one number. A box that
-// holds no number refuses the saving (velto::Error naming its row) before
-// anything is written.
+// transaction, so that two stations never save one number. A period
+// without both days, one whose first day is after its last, or one not
+// wholly in the year, and a box that holds no number refuse the saving
+// (velto::Error saying which) before anything is written.
 int SpremiObrazacPdv(db::Database &db, ObrazacPdv obrazac, int godina, const ZaglavljePdv &zaglavlje,
     const QDate &datumOd, const QDate &datumDo, const QHash<QString, QString> &polja);
 

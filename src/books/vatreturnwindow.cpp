@@ -12,6 +12,7 @@
 #include "kit/numberentry.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
+#include "kit/windowplacing.h"
 #include "reports/limits/reportperioddialog.h"
 #include "reports/prints/documentprints.h"
 #include "state/childwindows.h"
@@ -64,6 +65,7 @@ VatReturnWindow::VatReturnWindow(ObrazacPdv obrazac, QWidget *parent)
                 connect(box, &QLineEdit::textEdited, this, [this, box] { m_upisano.insert(box); });
         }
     layOut();
+    kit::fitInArea(this);
     connect(acceptButton, &QPushButton::clicked, this, &VatReturnWindow::save);
     connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -171,16 +173,16 @@ void VatReturnWindow::save()
         kit::showError(this, e);
         return;
     }
-    const QDate kraj = m_datumDo;
+    const QString layout = layoutObrasca(m_obrazac);
     close();
-    reports::IspisPdvObrasca(rbr, 0, kraj);
+    reports::IspisPdvObrascaNaObrascu(rbr, 0, layout);
 }
 
 namespace {
 
-using Racunanje = ObracunPdv (*)(db::Database &, int, const QDate &, const QDate &);
+using Racunanje = ObracunPdv (*)(db::Database &, ObrazacPdv, int, const QDate &, const QDate &);
 
-VatReturnWindow *otvoriObracun(const QString &datumOd, const QString &datumDo, Racunanje prije2012, Racunanje od2012)
+VatReturnWindow *otvoriObracun(const QString &datumOd, const QString &datumDo, Racunanje racunanje)
 {
     const ObrazacPdv obrazac = obrazacZaRazdoblje(core::parseDate(datumDo));
     ObracunPdv obracun;
@@ -189,7 +191,7 @@ VatReturnWindow *otvoriObracun(const QString &datumOd, const QString &datumDo, R
         const QDate od = core::parseDate(datumOd);
         const QDate doDana = core::parseDate(datumDo);
         const int godina = state().GodinaKnjizenja;
-        obracun = (obrazac == ObrazacPdv::Od2006 ? prije2012 : od2012)(db, godina, od, doDana);
+        obracun = racunanje(db, obrazac, godina, od, doDana);
     } catch (const Error &e) {
         kit::showError(nullptr, e);
         return nullptr;
@@ -213,7 +215,8 @@ VatReturnWindow *otvoriObracun(const QString &datumOd, const QString &datumDo, R
                 .arg(obracun.neraspodijeljenaPlacanja));
     auto *window = new VatReturnWindow(obrazac);
     window->popuni(obracun, datumOd, datumDo);
-    showChildWindow(window, QRectF(0, 0, 0.95, 1.4));
+    // As high as the area: the rows it cannot hold scroll within the window.
+    showChildWindow(window, QRectF(0, 0, 0.95, 1));
     return window;
 }
 
@@ -221,12 +224,12 @@ VatReturnWindow *otvoriObracun(const QString &datumOd, const QString &datumDo, R
 
 VatReturnWindow *otvoriObracunPdvPoRacunima(const QString &datumOd, const QString &datumDo)
 {
-    return otvoriObracun(datumOd, datumDo, &ObracunPdvPoRacunima, &ObracunPdvPoRacunima2012);
+    return otvoriObracun(datumOd, datumDo, &ObracunPdvPoRacunima);
 }
 
 VatReturnWindow *otvoriObracunPdvPoNaplati(const QString &datumOd, const QString &datumDo)
 {
-    return otvoriObracun(datumOd, datumDo, &ObracunPdvPoNaplati, &ObracunPdvPoNaplati2012);
+    return otvoriObracun(datumOd, datumDo, &ObracunPdvPoNaplati);
 }
 
 void PrijavaPdvObrasca()

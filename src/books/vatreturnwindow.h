@@ -18,7 +18,8 @@ struct ObracunPdv;
 
 // "PDV Obrazac": one VAT return on its form, Form175 for a period that
 // ends before 1 March 2012, Form202 for one that ends on that day or
-// later, each with the rows and captions of its own form. The user checks
+// later, Form203 for one that ends on 1 January 2014 or later, each with
+// the rows and captions of its own form. The user checks
 // and corrects the amounts; leaving any amount box works out the totals
 // again, and a base typed anew in a row with a rate proposes its tax.
 // "Prihvati" saves the return as the next of the year and previews it on

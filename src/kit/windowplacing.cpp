@@ -19,6 +19,7 @@ namespace velto::kit {
 namespace {
 
 const char fitName[] = "velto_screenFit";
+const char areaFitName[] = "velto_areaFit";
 
 // The widths of the window's frame on each side.
 QMargins frameOf(const QWidget *window)
@@ -187,6 +188,53 @@ void placeIn(QWidget *window, const QRect &whole, double left, double top, doubl
     keepOnScreen(window, placed.size());
 }
 
+// The frame of a child window sized and moved into the area that holds
+// it, the window's controls scrolled where the area is too small for them.
+void placeInArea(QWidget *window)
+{
+    QWidget *frame = window->parentWidget();
+    const QWidget *area = frame ? frame->parentWidget() : nullptr;
+    if (!area || window->isWindow())
+        return;
+    const QRect room = area->rect();
+    const auto tooLarge = [&room](const QSize &size) {
+        return size.width() > room.width() || size.height() > room.height();
+    };
+    if (tooLarge(frame->minimumSizeHint()) && !window->findChild<QScrollArea *>(QStringLiteral("velto_screenScroll")))
+        scrollOver(window, leastSize(window));
+    const QRect placed = frame->geometry();
+    const QSize size = placed.size().expandedTo(frame->minimumSizeHint()).boundedTo(room.size());
+    const QRect fitted(QPoint(std::clamp(placed.left(), room.left(), room.left() + room.width() - size.width()),
+                              std::clamp(placed.top(), room.top(), room.top() + room.height() - size.height())),
+                       size);
+    if (fitted != placed)
+        frame->setGeometry(fitted);
+}
+
+// Fits a child window into its area each time it is shown.
+class ShownInArea : public QObject
+{
+public:
+    explicit ShownInArea(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(QString::fromLatin1(areaFitName));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show)
+            placeInArea(m_window);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 void placeOnScreen(QWidget *window, double left, double top, double width, double height)
@@ -206,6 +254,12 @@ void placeOnArea(QWidget *window, const QWidget *area, double left, double top, 
 void fitOnScreen(QWidget *window)
 {
     keepOnScreen(window, window->size());
+}
+
+void fitInArea(QWidget *window)
+{
+    if (!window->findChild<QObject *>(QString::fromLatin1(areaFitName), Qt::FindDirectChildrenOnly))
+        new ShownInArea(window);
 }
 
 void stackCentred(const QList<StackedWidget> &widgets, int top, int gap)

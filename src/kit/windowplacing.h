@@ -24,6 +24,15 @@ void placeOnArea(QWidget *window, const QWidget *area, double left, double top, 
 // scroll area that follows the focus.
 void fitOnScreen(QWidget *window);
 
+// Keeps a child window of an area of child windows (the main window's)
+// inside that area each time it is shown: the frame it is shown in never
+// larger than the area and moved onto it, title bar and all. A window
+// whose controls need more room than that shows them in a scroll area that
+// follows the focus, as one too large for its screen does, rather than
+// leaving the area to scroll its frame out of sight. A window shown by
+// itself is left alone.
+void fitInArea(QWidget *window);
+
 // One widget of a centred stack; width 0 keeps the widget's own width.
 struct StackedWidget
 {

@@ -347,9 +347,10 @@ const Row census[] = {
     {"Form111", "PDI_Upis", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form160", "Form111/Command1"},
-    {"Form202", "Form76/Command1", nullptr,
-     {{Screen, "as the window is meant, 1.4 times the main window's inner height, the area scrolling to the rest; the "
-               "three-line box of Porezni obveznik stretches it further, to 1212×2028"}}},
+    {"Form203", "Form76/Command1"},
+    {"Form202", "",
+     "Prijava for a period that ends from 1 March 2012 to 31 December 2013: the walk takes the period the dialog "
+     "proposes"},
     {"Form175", "", "Prijava for a period that ends before 1 March 2012: the walk takes the period the dialog proposes"},
     {"Form178", "PDV_obrasci_Pregled"},
     {"Form201", "Knjizenje_zapisnik_porez"},

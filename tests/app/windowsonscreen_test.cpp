@@ -24,6 +24,7 @@
 #include "books/incominginvoicebooklistwindow.h"
 #include "books/incominginvoicebookwindow.h"
 #include "books/incominginvoiceentrywindow.h"
+#include "books/vatreturnwindow.h"
 #include "core/multiuser.h"
 #include "db/values.h"
 #include "kit/servercompanydialog.h"
@@ -422,6 +423,9 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
              return new books::CashVoucherWindow(db, books::VrstaBlagajne::Uplatnice, test::skladiste, test::godina);
          }},
         {"Form150", [] { return new books::NewIncomingInvoiceBookDialog; }},
+        {"Form175", [] { return new books::VatReturnWindow(books::ObrazacPdv::Od2006); }},
+        {"Form202", [] { return new books::VatReturnWindow(books::ObrazacPdv::Od2012); }},
+        {"Form203", [] { return new books::VatReturnWindow(books::ObrazacPdv::Od2014); }},
         {"Form33", [] { return new reports::ReportPreviewWindow; }},
         {"FormReport", [] { return new reports::ReportViewerWindow; }},
         {"Form38", [] { return new reports::ReportLimitsDialog; }},

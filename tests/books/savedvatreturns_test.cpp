@@ -1,9 +1,10 @@
-// The saved VAT returns of the year: both forms' returns listed with their
-// periods, each previewed on its own form's layout and deleted from its own
-// table, whatever today's date.
+// The saved VAT returns of the year: every form's returns listed with their
+// form and periods, each previewed on its own form's layout and deleted
+// from its own table, whatever today's date.
 
 #include "books/savedvatreturnswindow.h"
 #include "books/vatreturnform.h"
+#include "db/designindexes.h"
 #include "db/database.h"
 #include "reports/printfixture.h"
 #include "support/gui.h"
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <vector>
 
 using namespace velto;
 
@@ -72,6 +75,7 @@ public:
             .toInt();
     }
 
+    // The numbers listed, each with the form it is on.
     QStringList listed() const
     {
         QStringList numbers;
@@ -79,6 +83,18 @@ public:
             numbers << window->numberList->item(i)->text();
         return numbers;
     }
+
+    static QStringList rows(std::initializer_list<const char *> numbered)
+    {
+        QStringList expected;
+        for (const char *row : numbered)
+            expected << QString::fromUtf8(row);
+        return expected;
+    }
+
+    static inline const char *jan = "1   obrazac prije 01.03.2012";
+    static inline const char *feb = "2   obrazac prije 01.03.2012";
+    static inline const char *mar = "1   obrazac od 01.03.2012";
 
     QPointer<books::SavedVatReturnsWindow> window;
 };
@@ -94,29 +110,39 @@ TEST_F(SavedVatReturns, EachReturnPreviewsOnItsOwnFormsLayout)
         const char *name;
         int row; // -1: typed
         const char *typed;
+        std::vector<Qt::Key> arrows; // pressed in the number's line after
+        int chosenRow; // the row the list shows chosen then
         const char *od;
         const char *doDana;
         const char *layout;
         const char *box;
     } cases[] = {
-        { "February chosen", 1, nullptr, "01.02.2012", "29.02.2012", "pdv_prije_01_03_2012.rpt", "222,22" },
-        { "January chosen", 0, nullptr, "01.01.2012", "31.01.2012", "pdv_prije_01_03_2012.rpt", "111,11" },
-        { "March chosen", 2, nullptr, "01.03.2012", "31.03.2012", "pdv.rpt", "333,33" },
-        { "1 typed", -1, "a1x", "01.03.2012", "31.03.2012", "pdv.rpt", "333,33" },
-        { "2 typed", -1, "2", "01.02.2012", "29.02.2012", "pdv_prije_01_03_2012.rpt", "222,22" },
-        { "7 typed", -1, "7", "", "", "pdv.rpt", nullptr },
+        { "February chosen", 1, nullptr, {}, 1, "01.02.2012", "29.02.2012", "pdv_prije_01_03_2012.rpt", "222,22" },
+        { "January chosen", 0, nullptr, {}, 0, "01.01.2012", "31.01.2012", "pdv_prije_01_03_2012.rpt", "111,11" },
+        { "March chosen", 2, nullptr, {}, 2, "01.03.2012", "31.03.2012", "pdv.rpt", "333,33" },
+        { "1 typed", -1, "a1x", {}, 2, "01.03.2012", "31.03.2012", "pdv.rpt", "333,33" },
+        { "2 typed", -1, "2", {}, 1, "01.02.2012", "29.02.2012", "pdv_prije_01_03_2012.rpt", "222,22" },
+        { "7 typed", -1, "7", {}, -1, "", "", "pdv_od_01_01_2014.rpt", nullptr },
+        { "1 typed, then up to the older form's 1", -1, "1", { Qt::Key_Up, Qt::Key_Up }, 0, "01.01.2012",
+            "31.01.2012", "pdv_prije_01_03_2012.rpt", "111,11" },
+        { "January chosen, its number typed over", 0, "1", {}, 0, "01.01.2012", "31.01.2012",
+            "pdv_prije_01_03_2012.rpt", "111,11" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         openWindow();
-        EXPECT_EQ(listed(), (QStringList { "1", "2", "1" }));
-        if (c.row >= 0) {
+        EXPECT_EQ(listed(), rows({ jan, feb, mar }));
+        if (c.row >= 0)
             window->numberList->setCurrentRow(c.row);
-        } else {
+        if (c.typed) {
             window->numberEdit->setFocus();
+            window->numberEdit->clear();
             QTest::keyClicks(window->numberEdit, QLatin1String(c.typed));
             EXPECT_EQ(window->numberEdit->text(), QString(QLatin1String(c.typed)).remove(QRegularExpression("[a-z]")));
         }
+        for (const Qt::Key key : c.arrows)
+            QTest::keyClick(window->numberEdit, key);
+        EXPECT_EQ(window->numberList->currentRow(), c.chosenRow);
         EXPECT_EQ(window->datumOdLabel->text(), QLatin1String(c.od));
         EXPECT_EQ(window->datumDoLabel->text(), QLatin1String(c.doDana));
 
@@ -163,10 +189,10 @@ TEST_F(SavedVatReturns, IzbrisiDeletesTheChosenReturnFromItsOwnTable)
         QStringList left;
         int stari1, stari2, novi1;
     } cases[] = {
-        { "January answered No", 0, nullptr, false, false, nullptr, { "1", "2", "1" }, 1, 1, 1 },
-        { "January", 0, nullptr, true, false, nullptr, { "2", "1" }, 0, 1, 1 },
-        { "1 typed", -1, "1", true, false, nullptr, { "2" }, 0, 1, 0 },
-        { "9 typed", -1, "9", true, false, "Ne postoji proknjiženi PDV obrazac broj 9", { "2" }, 0, 1, 0 },
+        { "January answered No", 0, nullptr, false, false, nullptr, rows({ jan, feb, mar }), 1, 1, 1 },
+        { "January", 0, nullptr, true, false, nullptr, rows({ feb, mar }), 0, 1, 1 },
+        { "1 typed", -1, "1", true, false, nullptr, rows({ feb }), 0, 1, 0 },
+        { "9 typed", -1, "9", true, false, "Ne postoji proknjiženi PDV obrazac broj 9", rows({ feb }), 0, 1, 0 },
         { "February deleted meanwhile", 0, nullptr, true, true, "Ne postoji proknjiženi PDV obrazac broj 2", {}, 0, 0,
             0 },
     };
@@ -201,6 +227,38 @@ TEST_F(SavedVatReturns, IzbrisiDeletesTheChosenReturnFromItsOwnTable)
             1);
         delete window.data();
     }
+}
+
+// A company made before the form of 2014 lists the returns it keeps on the
+// older forms; opened for writing it gets the new form's table, and a
+// return saved there leaves the older ones as they were stored.
+TEST_F(SavedVatReturns, ACompanyFromBeforeTheFormOf2014KeepsItsReturnsAndGetsItsTable)
+{
+    db::Database &d = company.db();
+    d.exec(QStringLiteral("DROP TABLE PDVObrasciOd_01_01_2014"));
+    const auto periods = [&d](int godina) {
+        QStringList found;
+        for (const books::SpremljeniObrazacPdv &o : books::SpremljeniObrasciPdv(d, godina))
+            found << QStringLiteral("%1 %2 %3 %4")
+                         .arg(books::nazivObrasca(o.obrazac))
+                         .arg(o.rbr)
+                         .arg(o.datumOd.toString(Qt::ISODate), o.datumDo.toString(Qt::ISODate));
+        return found;
+    };
+    const QStringList stored = periods(2012);
+    EXPECT_EQ(stored,
+        (QStringList { "obrazac prije 01.03.2012 1 2012-01-01 2012-01-31",
+            "obrazac prije 01.03.2012 2 2012-02-01 2012-02-29", "obrazac od 01.03.2012 1 2012-03-01 2012-03-31" }));
+
+    db::addMissingDesign(d);
+    spremi(books::ObrazacPdv::Od2014, 2014, QDate(2014, 1, 1), QDate(2014, 1, 31), "555,55");
+    EXPECT_EQ(periods(2014), QStringList { "obrazac od 01.01.2014 1 2014-01-01 2014-01-31" });
+    EXPECT_EQ(periods(2012), stored);
+    EXPECT_EQ(periods(2011), QStringList { "obrazac prije 01.03.2012 1 2011-12-01 2011-12-31" });
+    EXPECT_DOUBLE_EQ(d.scalar(QStringLiteral("SELECT II_1_IzdaniRacuniOsnovica10 FROM PDVObrasciOd_01_03_2012"
+                                             " WHERE GODINA = 2012 AND Rbr = 1"))
+                         .toDouble(),
+        333.33);
 }
 
 } // namespace

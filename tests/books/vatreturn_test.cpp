@@ -232,6 +232,20 @@ public:
     std::tuple<int, int, int> m_zadnjiUlazni;
 };
 
+// A month of each form's time: February 2012, March 2012, January 2014.
+std::pair<QDate, QDate> mjesecObrasca(books::ObrazacPdv obrazac)
+{
+    switch (obrazac) {
+    case books::ObrazacPdv::Od2006:
+        return { QDate(2012, 2, 1), QDate(2012, 2, 29) };
+    case books::ObrazacPdv::Od2012:
+        return { QDate(2012, 3, 1), QDate(2012, 3, 31) };
+    case books::ObrazacPdv::Od2014:
+        break;
+    }
+    return { QDate(2014, 1, 1), QDate(2014, 1, 31) };
+}
+
 QString tekst(const books::VatReturnWindow &w, const char *polje)
 {
     return w.polje(QLatin1String(polje))->text();
@@ -380,6 +394,17 @@ TEST_F(VatReturns, ARateWithoutARowRefusesTheReturnNamingRateAndBase)
             "Inozemne usluge po stopi 13% (osnovica 100,00)" },
         { "an R-1 purchase at 13 % without deductible tax", books::ObrazacPdv::Od2012,
             [](VatReturns &t) { t.ulazni(1, 2012, "R-1", dan(3, 5), 13, 200, 26, 0, 226); }, nullptr },
+        { "a sale at 23 % on the form of 2014", books::ObrazacPdv::Od2014,
+            [](VatReturns &t) {
+                t.racun(2014, 1, dan(1, 5, 2014), { { 10, 23, 100, 23 } });
+            },
+            "Izdani računi po stopi 23% (osnovica 100,00)" },
+        { "an import at 23 % paid in 2014", books::ObrazacPdv::Od2014,
+            [](VatReturns &t) {
+                t.ulazni(4, 2013, "R-1", dan(12, 5, 2013), 23, 0, 23, 23, 23);
+                t.placanje(dan(1, 7, 2014), 23);
+            },
+            "Uvoz po stopi 23% (osnovica 0,00)" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -388,12 +413,9 @@ TEST_F(VatReturns, ARateWithoutARowRefusesTheReturnNamingRateAndBase)
         for (const char *table : { "RACUNI", "PLACANJA", "KNJIGE_ULAZNIH_RACUNA" })
             d.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         c.knjizi(*this);
-        const bool stari = c.obrazac == books::ObrazacPdv::Od2006;
-        const QDate od(2012, stari ? 2 : 3, 1);
-        const QDate doDana(2012, stari ? 2 : 3, stari ? 29 : 31);
+        const auto [od, doDana] = mjesecObrasca(c.obrazac);
         try {
-            const books::ObracunPdv o = stari ? books::ObracunPdvPoRacunima(d, 2012, od, doDana)
-                                              : books::ObracunPdvPoRacunima2012(d, 2012, od, doDana);
+            const books::ObracunPdv o = books::ObracunPdvPoRacunima(d, c.obrazac, od.year(), od, doDana);
             EXPECT_EQ(c.poruka, nullptr) << "computed";
             for (auto i = o.iznosi.begin(); i != o.iznosi.end(); ++i)
                 EXPECT_EQ(*i, 0) << i.key().toStdString();
@@ -433,7 +455,7 @@ TEST_F(VatReturns, AHeaderWithoutPlaceActivityOrOibIsNamed)
         firma();
         db().exec(QStringLiteral("UPDATE PODACI_FIRME SET %1").arg(QLatin1String(c.set)));
         try {
-            books::ObracunPdvPoRacunima2012(db(), 2012, QDate(2012, 3, 1), QDate(2012, 3, 31));
+            books::ObracunPdvPoRacunima(db(), books::ObrazacPdv::Od2012, 2012, QDate(2012, 3, 1), QDate(2012, 3, 31));
             ADD_FAILURE() << "computed";
         } catch (const Error &e) {
             EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.poruka))) << e.message().toStdString();
@@ -583,6 +605,47 @@ TEST_F(VatReturns, PrihvatiSavesTheNextNumberAndPreviewsTheFormOfThePeriod)
     }
 }
 
+// The saving itself refuses a period without both days, one that ends
+// before it begins and one not wholly in the year it is saved in, saying
+// which, and stores nothing; a period of the year is stored.
+TEST_F(VatReturns, SavingRefusesAPeriodThatIsNoPeriodOfTheYear)
+{
+    const struct
+    {
+        const char *name;
+        QDate od;
+        QDate doDana;
+        const char *poruka; // none: saved
+    } cases[] = {
+        { "no first day", QDate(), QDate(2012, 3, 31), "Razdoblje PDV obrasca nije upisano" },
+        { "no last day", QDate(2012, 3, 1), QDate(), "Razdoblje PDV obrasca nije upisano" },
+        { "reversed", QDate(2012, 3, 31), QDate(2012, 3, 1),
+            "Prvi dan razdoblja PDV obrasca (31.03.2012) je poslije zadnjega (01.03.2012)" },
+        { "the year before", QDate(2011, 12, 1), QDate(2011, 12, 31),
+            "Razdoblje PDV obrasca od 01.12.2011 do 31.12.2011 nije u godini knjiženja 2012" },
+        { "across the year's end", QDate(2012, 12, 15), QDate(2013, 1, 14),
+            "Razdoblje PDV obrasca od 15.12.2012 do 14.01.2013 nije u godini knjiženja 2012" },
+        { "a month of the year", QDate(2012, 3, 1), QDate(2012, 3, 31), nullptr },
+    };
+    QHash<QString, QString> polja;
+    for (const QString &polje : books::poljaIznosa(books::ObrazacPdv::Od2012))
+        polja.insert(polje, QStringLiteral("0,00"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString poruka;
+        try {
+            books::SpremiObrazacPdv(db(), books::ObrazacPdv::Od2012, 2012, {}, c.od, c.doDana, polja);
+        } catch (const Error &e) {
+            poruka = e.message();
+        }
+        if (c.poruka)
+            EXPECT_TRUE(poruka.startsWith(QString::fromUtf8(c.poruka))) << poruka.toStdString();
+        else
+            EXPECT_TRUE(poruka.isEmpty()) << poruka.toStdString();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM PDVObrasciOd_01_03_2012")).toInt(), c.poruka ? 0 : 1);
+    }
+}
+
 // A firm taxed on what it collects: every box of a month as worked out by
 // hand from the payments of the period, on the form of each period. The
 // 860 paid of 1720 puts 500 + 110 into II.2 and 250 into I.1; the 615 paid
@@ -663,6 +726,109 @@ TEST_F(VatReturns, ACollectedMonthShowsEveryBoxAsWorkedOutByHand)
     }
 }
 
+// January 2014 on the form of that year, on both kinds of return, every
+// box worked out by hand. Invoices: 1 of 10.01. with 100 + 5 at 5 %, 200 +
+// 26 at 13 % and 400 + 100 at 25 % (831 with tax), paid half in January
+// and half in February; 2 of 15.01. with 60 + 3 at 5 % and 30 untaxed,
+// paid whole on 31.01.; 3 of December 2013 at 25 % (80 + 20) cancelled on
+// 12.01.; 4 of February; 5 of December 2013 at 13 % (100 + 13) paid on
+// 02.01. Purchases: "R-1" at 5 % (40 + 2) paid, at 13 % (300 + 39) paid
+// half, at 25 % (200 + 50, half deductible) not paid; "R-2" of 2013 at 25
+// % (1000 + 250) paid half in January; imports at 5, 13 and 25 % (tax 10,
+// 13 and 50) paid whole; foreign services at 5 % (tax 5) not paid, at 13 %
+// (tax 26) paid whole, at 25 % (tax 25) paid half.
+TEST_F(VatReturns, AMonthOf2014AtFiveThirteenAndTwentyFivePercentOnBothKindsOfReturn)
+{
+    const auto d = [](int m, int day, int godina = 2014) { return dan(m, day, godina); };
+    racun(2014, 1, d(1, 10), { { 10, 5, 100, 5 }, { 12, 13, 200, 26 }, { 10, 25, 400, 100 } });
+    naplata(1, 2014, 1, d(1, 11), 415.5);
+    naplata(1, 2014, 1, d(2, 1), 415.5);
+    racun(2014, 2, d(1, 15), { { 12, 5, 60, 3 }, { 7, 0, 30, 0 } });
+    naplata(1, 2014, 2, d(1, 31), 93);
+    racun(2013, 3, d(12, 20, 2013), { { 10, 25, 80, 20 } }, d(1, 12));
+    racun(2014, 4, d(2, 5), { { 10, 13, 999, 129.87 } });
+    racun(2013, 5, d(12, 28, 2013), { { 10, 13, 100, 13 } });
+    naplata(1, 2013, 5, d(1, 2), 113);
+
+    ulazni(1, 2014, "R-1", d(1, 8), 5, 40, 2, 2, 42);
+    placanje(d(1, 9), 42);
+    ulazni(1, 2014, "R-1", d(1, 9), 13, 300, 39, 39, 339);
+    placanje(d(1, 10), 169.5);
+    ulazni(2, 2014, "R-1", d(1, 10), 25, 200, 50, 25, 250);
+    ulazni(1, 2013, "R-2", d(12, 2, 2013), 25, 1000, 250, 250, 1250);
+    placanje(d(1, 15), 625);
+    placanje(d(2, 1), 625);
+    for (const auto &[stopa, porez] : { std::pair { 5, 10.0 }, { 13, 13.0 }, { 25, 50.0 } }) {
+        ulazni(4, 2014, "R-1", d(1, 3), stopa, 0, porez, porez, porez);
+        placanje(d(1, 16), porez);
+    }
+    ulazni(5, 2014, "R-1", d(1, 17), 5, 100, 5, 5, 105);
+    ulazni(5, 2014, "R-1", d(1, 17), 13, 200, 26, 26, 226);
+    placanje(d(1, 20), 226);
+    ulazni(5, 2014, "R-1", d(1, 17), 25, 100, 25, 25, 125);
+    placanje(d(1, 21), 62.5);
+
+    using Obracun = books::ObracunPdv (*)(db::Database &, books::ObrazacPdv, int, const QDate &, const QDate &);
+    const struct
+    {
+        const char *name;
+        Obracun obracun;
+        Polja polja;
+    } cases[] = {
+        // II.1 100 + 60; II.3 400 less the 80 cancelled; III.3 the "R-1"
+        // deductible half (100 + 25) and the "R-2" half paid (500 + 125);
+        // III.4 10 / 0.05 + 13 / 0.13 + 50 / 0.25.
+        { "by invoice date", &books::ObracunPdvPoRacunima,
+            { { "Text_I_1", "30,00" }, { "Text_I_2", "0,00" }, { "Text_I", "30,00" }, { "Text_II_1_O", "160,00" },
+                { "Text_II_1_P", "8,00" }, { "Text_II_2_O", "200,00" }, { "Text_II_2_P", "26,00" },
+                { "Text_II_2a_O", "320,00" }, { "Text_II_2a_P", "80,00" }, { "Text_II_O", "680,00" },
+                { "Text_II_P", "114,00" }, { "Text_I_II", "710,00" }, { "Text_III_1_O", "40,00" },
+                { "Text_III_1_P", "2,00" }, { "Text_III_2_O", "300,00" }, { "Text_III_2_P", "39,00" },
+                { "Text_III_2a_O", "600,00" }, { "Text_III_2a_P", "150,00" }, { "Text_III_3_O", "500,00" },
+                { "Text_III_3_P", "73,00" }, { "Text_III_4_O", "100,00" }, { "Text_III_4_P", "5,00" },
+                { "Text_III_5_O", "200,00" }, { "Text_III_5_P", "26,00" }, { "Text_III_5a_O", "100,00" },
+                { "Text_III_5a_P", "25,00" }, { "Text_III_O", "1840,00" }, { "Text_III_P", "320,00" },
+                { "Text_IV", "-206,00" }, { "Text_VI", "-206,00" } } },
+        // Half of invoice 1 at each rate, invoice 2 whole, invoice 5 of
+        // 2013 whole into II.2; what was paid of each purchase, the unpaid
+        // ones nothing.
+        { "by payments", &books::ObracunPdvPoNaplati,
+            { { "Text_I_1", "30,00" }, { "Text_I_2", "0,00" }, { "Text_I", "30,00" }, { "Text_II_1_O", "110,00" },
+                { "Text_II_1_P", "5,50" }, { "Text_II_2_O", "200,00" }, { "Text_II_2_P", "26,00" },
+                { "Text_II_2a_O", "200,00" }, { "Text_II_2a_P", "50,00" }, { "Text_II_O", "510,00" },
+                { "Text_II_P", "81,50" }, { "Text_I_II", "540,00" }, { "Text_III_1_O", "40,00" },
+                { "Text_III_1_P", "2,00" }, { "Text_III_2_O", "150,00" }, { "Text_III_2_P", "19,50" },
+                { "Text_III_2a_O", "500,00" }, { "Text_III_2a_P", "125,00" }, { "Text_III_3_O", "500,00" },
+                { "Text_III_3_P", "73,00" }, { "Text_III_4_O", "0,00" }, { "Text_III_4_P", "0,00" },
+                { "Text_III_5_O", "200,00" }, { "Text_III_5_P", "26,00" }, { "Text_III_5a_O", "50,00" },
+                { "Text_III_5a_P", "12,50" }, { "Text_III_O", "1440,00" }, { "Text_III_P", "258,00" },
+                { "Text_IV", "-176,50" }, { "Text_VI", "-176,50" } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const books::ObracunPdv obracun
+            = c.obracun(db(), books::ObrazacPdv::Od2014, 2014, QDate(2014, 1, 1), QDate(2014, 1, 31));
+        EXPECT_FALSE(obracun.nezatvoreneUplateKupaca);
+        EXPECT_FALSE(obracun.nezatvoreneUplateDobavljacima);
+        books::VatReturnWindow window(books::ObrazacPdv::Od2014);
+        window.popuni(obracun, QStringLiteral("01.01.2014"), QStringLiteral("31.01.2014"));
+        EXPECT_EQ(window.objectName(), QStringLiteral("Form203"));
+        QStringList zero = books::poljaIznosa(books::ObrazacPdv::Od2014);
+        for (const auto &[polje, ocekivano] : c.polja) {
+            EXPECT_EQ(tekst(window, polje), QLatin1String(ocekivano)) << polje;
+            zero.removeOne(QLatin1String(polje));
+        }
+        for (const QString &polje : zero)
+            EXPECT_EQ(window.polje(polje)->text(), QStringLiteral("0,00")) << polje.toStdString();
+        for (const auto &[label, natpis] : { std::pair { "Label13", "II.1. Izdani računi 5% :" },
+                 { "Label14", "II.2. Izdani računi 13% :" }, { "Label42", "II.3. Izdani računi 25% :" },
+                 { "Label19", "III.2. Primljeni računi 13% :" }, { "Label41", "III.6. Pretporez na ino usluge 13% :" },
+                 { "Label22", "III.8. Ispravci pretporeza :" } })
+            EXPECT_EQ(test::child<QLabel>(&window, QLatin1String(label))->text(), QString::fromUtf8(natpis)) << label;
+        EXPECT_EQ(window.findChild<QLineEdit *>(QStringLiteral("Text_II_3_O")), nullptr);
+    }
+}
+
 // Paid amounts at a rate the form has no row for stop the return by
 // payments with the rate and the paid base said, on either side; what is
 // not paid in the period says nothing.
@@ -705,6 +871,12 @@ TEST_F(VatReturns, APaidRateWithoutARowRefusesTheReturnByPayments)
                 t.placanje(dan(3, 7), 113);
             },
             "Inozemne usluge po stopi 13% (osnovica 100,00)" },
+        { "a sale at 10 % paid in 2014", books::ObrazacPdv::Od2014,
+            [](VatReturns &t) {
+                t.racun(2013, 1, dan(12, 5, 2013), { { 10, 10, 200, 20 } });
+                t.naplata(1, 2013, 1, dan(1, 5, 2014), 110);
+            },
+            "Izdani računi po stopi 10% (osnovica 100,00)" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -713,12 +885,9 @@ TEST_F(VatReturns, APaidRateWithoutARowRefusesTheReturnByPayments)
         for (const char *table : { "RACUNI", "NAPLATA", "PLACANJA", "KNJIGE_ULAZNIH_RACUNA" })
             d.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         c.knjizi(*this);
-        const bool stari = c.obrazac == books::ObrazacPdv::Od2006;
-        const QDate od(2012, stari ? 2 : 3, 1);
-        const QDate doDana(2012, stari ? 2 : 3, stari ? 29 : 31);
+        const auto [od, doDana] = mjesecObrasca(c.obrazac);
         try {
-            const books::ObracunPdv o = stari ? books::ObracunPdvPoNaplati(d, 2012, od, doDana)
-                                              : books::ObracunPdvPoNaplati2012(d, 2012, od, doDana);
+            const books::ObracunPdv o = books::ObracunPdvPoNaplati(d, c.obrazac, od.year(), od, doDana);
             EXPECT_EQ(c.poruka, nullptr) << "computed";
             for (auto i = o.iznosi.begin(); i != o.iznosi.end(); ++i)
                 EXPECT_EQ(*i, 0) << i.key().toStdString();
@@ -747,6 +916,9 @@ TEST_F(VatReturns, PrijavaPicksTheFormByThePeriodsLastDay)
         { "01.02.2012", nullptr, "R-1", nullptr },
         { "01.02.2012", "29.02.2012", "R-2", "Form175" },
         { "01.03.2012", "31.03.2012", "R-2", "Form202" },
+        { "01.12.2013", "31.12.2013", "R-1", "Form202" },
+        { "15.12.2013", "01.01.2014", "R-1", "Form203" },
+        { "01.01.2014", "31.01.2014", "R-2", "Form203" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.od) + " " + (c.doDana ? c.doDana : "-") + " " + c.oznaka);

@@ -32,7 +32,7 @@ TEST(KeysBooks, NewCompanyHoldsTheBuiltInEntryTypeAndNoBookRows)
     const char *empty[] = { "KNJIGE_ULAZNIH_RACUNA", "UPLATE_URA", "PLACANJA", "PLACANJA_VP",
         "\"DOBAVLJACI POCETNO STANJE\"", "UPLATE", "NAPLATA", "\"PARTNERI POCETNO STANJE\"", "BLAGAJNA_UPLATNICE",
         "BLAGAJNA_ISPLATNICE", "KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS", "POPIS_DUGOTRAJNE_IMOVINE_REV1",
-        "POPIS_DUGOTRAJNE_IMOVINE", "PDVObrasciOd2006", "PDVObrasciOd_01_03_2012" };
+        "POPIS_DUGOTRAJNE_IMOVINE", "PDVObrasciOd2006", "PDVObrasciOd_01_03_2012", "PDVObrasciOd_01_01_2014" };
     for (const char *table : empty)
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(text(table))).toInt(), 0) << table;
 }

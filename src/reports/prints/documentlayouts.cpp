@@ -37,10 +37,4 @@ QString vatReturnLayout(const QDateTime &now)
     return now < newForm ? QStringLiteral("pdv_prije_01_03_2012.rpt") : QStringLiteral("pdv.rpt");
 }
 
-QString vatReturnLayoutOfTable(const QString &tablica)
-{
-    return tablica == QLatin1String("PDVObrasciOd2006") ? QStringLiteral("pdv_prije_01_03_2012.rpt")
-                                                         : QStringLiteral("pdv.rpt");
-}
-
 } // namespace velto::reports

@@ -37,8 +37,5 @@ QString offerLayout(const QString &nazivSkladista, const OfferLayoutSettings &se
 // "pdv_prije_01_03_2012.rpt", from its first moment "pdv.rpt". The return's
 // own period plays no part.
 QString vatReturnLayout(const QDateTime &now);
-// The layout of a stored return by the table it is kept in: the older
-// form's table "PDVObrasciOd2006" has its own, every other the later one.
-QString vatReturnLayoutOfTable(const QString &tablica);
 
 } // namespace velto::reports

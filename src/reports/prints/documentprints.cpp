@@ -218,16 +218,9 @@ void IspisPdvObrasca(int rbr, int odrediste)
                    [] { return vatReturnLayout(QDateTime::currentDateTime()); });
 }
 
-void IspisPdvObrasca(int rbr, int odrediste, const QDate &krajRazdoblja)
+void IspisPdvObrascaNaObrascu(int rbr, int odrediste, const QString &layout)
 {
-    IspisDokumenta(DocumentPrint::PdvObrazac, 0, 0, yearBeingPosted(), rbr, odrediste,
-                   [krajRazdoblja] { return vatReturnLayout(QDateTime(krajRazdoblja, QTime(0, 0))); });
-}
-
-void IspisPdvObrascaIzTablice(int rbr, int odrediste, const QString &tablica)
-{
-    IspisDokumenta(DocumentPrint::PdvObrazac, 0, 0, yearBeingPosted(), rbr, odrediste,
-                   [tablica] { return vatReturnLayoutOfTable(tablica); });
+    IspisDokumenta(DocumentPrint::PdvObrazac, 0, 0, yearBeingPosted(), rbr, odrediste, [layout] { return layout; });
 }
 
 void IspisPonudeIzPonuda(int skladiste, int ira, int godina, int broj, int odrediste)

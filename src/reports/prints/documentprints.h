@@ -100,11 +100,9 @@ void IspisRadnogNalogaDorada(int skladiste, int broj, int odrediste);
 // The stored return of the year being posted by its ordinal, on the form
 // of today's date (see vatReturnLayout).
 void IspisPdvObrasca(int rbr, int odrediste);
-// The same on the layout of the form the return was made on: the one of
-// the period whose last day is given, whatever the date today.
-void IspisPdvObrasca(int rbr, int odrediste, const QDate &krajRazdoblja);
-// The same on the layout of the table the return is kept in.
-void IspisPdvObrascaIzTablice(int rbr, int odrediste, const QString &tablica);
+// The same on the layout of the form the return was made on, whatever
+// the date today.
+void IspisPdvObrascaNaObrascu(int rbr, int odrediste, const QString &layout);
 // The offer of the caller's year, on the layout offerLayout chooses for the
 // current warehouse and the offer's discount.
 void IspisPonudeIzPonuda(int skladiste, int ira, int godina, int broj, int odrediste);

@@ -48,7 +48,7 @@ TEST_F(LayoutPlans, DocumentLayoutsReadTheirRowsOnIndexes)
     check(QStringLiteral("r_nalog_dor_trosk.rpt"),
           reports::documentSelection(reports::DocumentPrint::RadniNalogDorada,
                                      QStringLiteral("STAVKE_RADNIH_NALOGA_DORADA_USLUGE"), 1, 2012, 7, 1));
-    for (const char *file : {"pdv.rpt", "pdv_prije_01_03_2012.rpt"})
+    for (const char *file : {"pdv.rpt", "pdv_prije_01_03_2012.rpt", "pdv_od_01_01_2014.rpt"})
         check(QLatin1String(file), selection(reports::DocumentPrint::PdvObrazac));
     for (const char *file : {"ponuda.rpt", "BezRabata_ponuda.rpt"})
         check(QLatin1String(file), selection(reports::DocumentPrint::Ponuda));
