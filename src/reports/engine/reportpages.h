@@ -65,10 +65,11 @@ qreal wrappedLineHeight(ReportLine::Kind kind, const QStringList &cells, const Q
 class CharacterAdvances;
 
 // The heights of the many table lines of one report, as wrappedLineHeight
-// gives them: a line whose every cell plainly fits its span by the widths
-// of its characters (each measured once) takes one line without being
-// laid out, and a text that must be laid out is laid out once for its
-// font and width, so that a long report's rows are not shaped one by one.
+// gives them: a line whose every cell has no blank or plainly fits its
+// span by the widths of its characters (each measured once) takes one
+// line without being laid out, and a text that must be laid out is laid
+// out once for its font and width, so that a long report's rows are not
+// shaped one by one.
 class TableLineHeights
 {
 public:
@@ -100,7 +101,8 @@ struct TableCells
 // narrower than the widest piece of its cells that cannot break (a word, a
 // date, a unit, a number) at the lines' fonts takes the room it lacks
 // from the columns with room to spare, so that nothing breaks inside a
-// word while the page has room for it.
+// word while the page has room for it; where it has not, a text without
+// blanks is shrunk to its cell (CellLines).
 QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines);
 
 // The columns' captions, in their order.
