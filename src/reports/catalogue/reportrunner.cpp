@@ -32,6 +32,8 @@ bool showMarkedReport(QWidget *asking, const ReportRun &run)
     }
 }
 
+} // namespace
+
 bool runOverLimits(const CatalogueRow &row, QWidget *asking, LimitValues limits)
 {
     limits.setNumber(QStringLiteral("skladiste"), state().SifraSkladista);
@@ -52,8 +54,6 @@ bool runOverLimits(const CatalogueRow &row, QWidget *asking, LimitValues limits)
         return showMarkedReport(asking, run);
     return printToPreview(row.layout, run.title, run.selection, run.caption, row.subreport);
 }
-
-} // namespace
 
 ReportRun prepareRun(const CatalogueRow &row, const LimitValues &limits)
 {

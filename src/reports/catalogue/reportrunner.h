@@ -17,6 +17,12 @@ ReportRun prepareRun(const CatalogueRow &row, const LimitValues &limits);
 // selection.
 ReportRequest reportRequest(const ReportRun &run);
 
+// Makes the row's report over the limits given, as its menu item does once
+// they are asked, the warehouse and the year being posted added: the
+// producer's, or the layout in a new preview window; a failure is told
+// over the asking window. Whether it was made.
+bool runOverLimits(const CatalogueRow &row, QWidget *asking, LimitValues limits);
+
 // Runs the row as its menu item: shows its status text of asking, asks the
 // limits of its kind, then, with
 // the warehouse and the year being posted among them, shows the status

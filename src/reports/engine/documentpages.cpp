@@ -262,30 +262,13 @@ private:
     // before the first sum.
     void totals(const TableColumns &table, const ReportLayout &layout, const QList<double> &sums)
     {
-        const QList<ReportColumn> &columns = table.columns;
-        const QList<QRectF> spans = columnSpans(table.widths, 0, tableLineHeight);
-        ReportLine line{Kind::GrandTotal, {}, 0, tableLineHeight};
-        int first = 0;
-        while (first < columns.size() && !layout.isTotal(columns[first]))
-            ++first;
-        if (first > 0) {
-            line.cells << QStringLiteral("Ukupno");
-            line.cellSpans << spans[0].united(spans[first - 1]);
-            line.cellIsNumber << false;
-        }
-        const QStringList texts = totalCells(columns, layout, sums);
-        for (int i = first; i < columns.size(); ++i) {
-            line.cells << texts[i];
-            line.cellSpans << spans[i];
-            line.cellIsNumber << columns[i].isNumber();
-        }
-        line.height = wrappedLineHeight(line.kind, line.cells, line.cellSpans, tableLineHeight);
-        room(line.height);
-        line.top = m_top;
-        for (QRectF &span : line.cellSpans)
-            span = QRectF(span.left(), m_top, span.width(), line.height);
-        m_pages.last().append({line});
-        m_top += line.height;
+        ReportLine line = totalsLine(Kind::GrandTotal, QStringLiteral("Ukupno"), layout,
+                                     totalCells(table.columns, layout, sums), table.widths);
+        const qreal height = wrappedLineHeight(line.kind, line.cells, line.cellSpans, tableLineHeight);
+        room(height);
+        placeLine(line, m_top, height);
+        m_pages.last().append({line, -1});
+        m_top += height;
     }
 
     // The rows summed by the recap field's value, in the value's order.

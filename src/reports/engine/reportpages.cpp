@@ -65,9 +65,16 @@ QRectF cellBox(const QRectF &span)
     return span.adjusted(1, 0, -3, 0);
 }
 
+// Whether a cell's text stays on one line: a number, a date, a code or a
+// word has no blank to break at.
+bool staysOnOneLine(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
 // A cell's text line by line in the cell's width: broken between words,
 // and inside a word only where the word alone is wider than the cell.
-QStringList cellLines(const QString &text, const QFont &font, qreal width)
+QStringList wrappedLines(const QString &text, const QFont &font, qreal width)
 {
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -85,22 +92,33 @@ QStringList cellLines(const QString &text, const QFont &font, qreal width)
     return lines;
 }
 
-// Every cell's text of a table line, line by line in its cell.
-QList<QStringList> wrappedCells(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
+// A cell's text as it is drawn in the cell's width: one that stays on one
+// line, measured once, shrunk to the width; any other wrapped.
+CellLines cellLines(const QString &text, const QFont &font, const QFontMetricsF &metrics, qreal width)
+{
+    if (!staysOnOneLine(text))
+        return {wrappedLines(text, font, width), 1.0};
+    const qreal natural = metrics.horizontalAdvance(text);
+    return {{text}, natural > width ? std::max(smallestTextScale, width / natural) : 1.0};
+}
+
+// Every cell's text of a table line as it is drawn in its cell.
+QList<CellLines> wrappedCells(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
 {
     const QFont font = fontOf(kind);
-    QList<QStringList> wrapped;
+    const QFontMetricsF metrics(font);
+    QList<CellLines> wrapped;
     for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
-        wrapped << cellLines(cells[i], font, cellBox(spans[i]).width());
+        wrapped << cellLines(cells[i], font, metrics, cellBox(spans[i]).width());
     return wrapped;
 }
 
 // How many text lines the longest of the wrapped cells takes.
-qsizetype mostLines(const QList<QStringList> &wrapped)
+qsizetype mostLines(const QList<CellLines> &wrapped)
 {
     qsizetype most = 1;
-    for (const QStringList &lines : wrapped)
-        most = std::max(most, lines.size());
+    for (const CellLines &cell : wrapped)
+        most = std::max(most, cell.lines.size());
     return most;
 }
 
@@ -221,8 +239,6 @@ public:
     bool fitsOneLine(Kind kind, const QString &text, const QRectF &span)
     {
         const qreal room = cellBox(span).width();
-        if (const qreal exact = ofFigures(kind, text); exact >= 0)
-            return exact <= room;
         const qreal width = of(kind, text);
         if (width < 0 || width - kerningRoom > room)
             return false;
@@ -304,9 +320,12 @@ public:
 
     void body(Kind kind, const QStringList &cells)
     {
+        if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
+            totals(kind, cells);
+            return;
+        }
         const qreal height = kind == Kind::Group ? heightOf(kind) : columnsHeight(kind, cells);
-        if (m_pages.isEmpty() || m_top + height > bottom())
-            startPage();
+        room(height);
         add(kind, cells, height);
     }
 
@@ -325,6 +344,25 @@ public:
 
 private:
     static qreal bottom() { return pageSizePoints().height() - margin - heightOf(Kind::Footer); }
+
+    void room(qreal height)
+    {
+        if (m_pages.isEmpty() || m_top + height > bottom())
+            startPage();
+    }
+
+    // A totals line carries its cells: its caption spans the columns
+    // beside it.
+    void totals(Kind kind, const QStringList &sums)
+    {
+        const QString caption = kind == Kind::GrandTotal ? QStringLiteral("Sveukupno") : QStringLiteral("Ukupno");
+        ReportLine line = totalsLine(kind, caption, m_layout, sums, m_widths);
+        const qreal height = m_heights.of(kind, line.cells, line.cellSpans, heightOf(kind));
+        room(height);
+        placeLine(line, m_top, height);
+        m_pages.last().append({std::move(line), -1});
+        m_top += height;
+    }
 
     void startPage()
     {
@@ -386,8 +424,7 @@ private:
     qreal m_top = 0;
 };
 
-// Sums of the total columns, shown in their formats under a caption in
-// the first column that is no total.
+// Sums of the total columns, shown in their formats.
 class Totals
 {
 public:
@@ -406,19 +443,12 @@ public:
                 m_sums[i] += row[fieldOf[i]].toDouble();
     }
 
-    QStringList cells(const QString &caption) const
+    // A text per column: its sum, or empty for a column without one.
+    QStringList cells() const
     {
         QStringList cells;
-        bool captioned = false;
-        for (int i = 0; i < m_layout.columns.size(); ++i) {
-            const ReportColumn &column = m_layout.columns[i];
-            if (m_layout.isTotal(column)) {
-                cells << cellText(m_sums[i], column);
-            } else {
-                cells << (captioned ? QString() : caption);
-                captioned = true;
-            }
-        }
+        for (int i = 0; i < m_layout.columns.size(); ++i)
+            cells << (m_isTotal[i] ? cellText(m_sums[i], m_layout.columns[i]) : QString());
         return cells;
     }
 
@@ -452,6 +482,20 @@ void paintText(QPainter &painter, const ReportLine &line)
         painter.drawRect(box);
     const QRectF inside = hasStyle(line.style, "box") ? box.adjusted(3, 1, -3, -1) : box;
     painter.drawText(inside, int(textAlignment(line.style)) | Qt::AlignTop | Qt::TextWordWrap, line.cells.value(0));
+}
+
+// A one-line text in its shrunk font, filling the box's width: cut at
+// the box's edges where even the smallest font is wider.
+void paintShrunk(QPainter &painter, const QRectF &box, Qt::Alignment across, const CellLines &text)
+{
+    painter.save();
+    if (text.scale <= smallestTextScale)
+        painter.setClipRect(box, Qt::IntersectClip);
+    painter.translate(box.topLeft());
+    painter.scale(text.scale, text.scale);
+    painter.drawText(QRectF(0, 0, box.width() / text.scale, box.height() / text.scale),
+                     int(across | Qt::AlignVCenter | Qt::TextDontClip), text.lines.value(0));
+    painter.restore();
 }
 
 void paintPicture(QPainter &painter, const ReportLine &line)
@@ -556,6 +600,40 @@ QList<QRectF> columnSpans(const QList<qreal> &widths, qreal top, qreal height)
     return spans;
 }
 
+ReportLine totalsLine(Kind kind, const QString &caption, const ReportLayout &layout, const QStringList &sums,
+                      const QList<qreal> &widths)
+{
+    const QList<QRectF> spans = columnSpans(widths, 0, 0);
+    ReportLine line;
+    line.kind = kind;
+    bool captioned = false;
+    for (qsizetype i = 0; i < layout.columns.size(); ++i) {
+        if (captioned || layout.isTotal(layout.columns[i])) {
+            line.cells << sums.value(i);
+            line.cellSpans << spans[i];
+            line.cellIsNumber << layout.columns[i].isNumber();
+            continue;
+        }
+        qsizetype last = i;
+        while (last + 1 < layout.columns.size() && !layout.isTotal(layout.columns[last + 1]))
+            ++last;
+        line.cells << caption;
+        line.cellSpans << spans[i].united(spans[last]);
+        line.cellIsNumber << false;
+        captioned = true;
+        i = last;
+    }
+    return line;
+}
+
+void placeLine(ReportLine &line, qreal top, qreal height)
+{
+    line.top = top;
+    line.height = height;
+    for (QRectF &span : line.cellSpans)
+        span = QRectF(span.left(), top, span.width(), height);
+}
+
 ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height)
 {
     ReportLine line;
@@ -587,6 +665,11 @@ QFont textFont(const QString &style)
     return font;
 }
 
+QList<CellLines> cellLinesOf(const ReportLine &line)
+{
+    return wrappedCells(line.kind, line.cells, line.cellSpans);
+}
+
 qreal wrappedLineHeight(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
 {
     const qreal spacing = QFontMetricsF(fontOf(kind)).lineSpacing();
@@ -606,7 +689,7 @@ qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRec
     // font and width: a long book's names repeat row after row.
     qsizetype most = 1;
     for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
-        if (m_advances->fitsOneLine(kind, cells[i], spans[i]))
+        if (staysOnOneLine(cells[i]) || m_advances->fitsOneLine(kind, cells[i], spans[i]))
             continue;
         const qreal width = cellBox(spans[i]).width();
         QHash<QString, qsizetype> &known = m_lines[{int(kind), width}];
@@ -614,7 +697,7 @@ qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRec
         if (found == known.cend()) {
             if (known.size() > 10000)
                 known.clear();
-            found = known.insert(cells[i], cellLines(cells[i], fontOf(kind), width).size());
+            found = known.insert(cells[i], wrappedLines(cells[i], fontOf(kind), width).size());
         }
         most = std::max(most, *found);
     }
@@ -652,7 +735,7 @@ ReportPages layOutPages(const ReportLayout &layout, const QString &title, const 
     for (const QVariantList &row : data.rows) {
         if (groupField >= 0 && (!group || row[groupField] != groupValue)) {
             if (group && totals)
-                lines.append({Kind::GroupTotal, group->cells(QStringLiteral("Ukupno"))});
+                lines.append({Kind::GroupTotal, group->cells()});
             group.emplace(layout);
             groupValue = row[groupField];
             lines.append({Kind::Group, {groupValue.toString()}});
@@ -678,10 +761,12 @@ ReportPages layOutPages(const ReportLayout &layout, const QString &title, const 
             group->add(row, fieldOf);
     }
     if (group && totals)
-        lines.append({Kind::GroupTotal, group->cells(QStringLiteral("Ukupno"))});
+        lines.append({Kind::GroupTotal, group->cells()});
     if (totals)
-        lines.append({Kind::GrandTotal, grand.cells(QStringLiteral("Sveukupno"))});
+        lines.append({Kind::GrandTotal, grand.cells()});
 
+    // The totals' captions span the columns beside them: only their sums
+    // are measured.
     QList<TableCells> measured{{Kind::Header, captionsOf(layout.columns)}};
     for (const TableCells &line : lines)
         if (isTableLine(line.kind))
@@ -736,16 +821,20 @@ void paintPage(QPainter &painter, const ReportPage &page)
             painter.drawLine(QPointF(spans.first().left(), line.top), QPointF(spans.last().right(), line.top));
         // Each text line of a cell sits where a one-line cell's text sits,
         // the further ones a line spacing lower each.
-        const QList<QStringList> wrapped = wrappedCells(line.kind, line.cells, spans);
+        const QList<CellLines> wrapped = wrappedCells(line.kind, line.cells, spans);
         const qreal spacing = metrics.lineSpacing();
         const qreal oneLine = line.height - qreal(mostLines(wrapped) - 1) * spacing;
         for (int i = 0; i < wrapped.size(); ++i) {
             const QRectF cell = cellBox(spans[i]);
             const Qt::Alignment across = line.cellIsNumber.value(i) ? Qt::AlignRight : Qt::AlignLeft;
-            const QStringList &texts = wrapped[i];
-            for (qsizetype l = 0; l < texts.size(); ++l)
+            const CellLines &texts = wrapped[i];
+            if (texts.scale < 1) {
+                paintShrunk(painter, QRectF(cell.left(), cell.top(), cell.width(), oneLine), across, texts);
+                continue;
+            }
+            for (qsizetype l = 0; l < texts.lines.size(); ++l)
                 painter.drawText(QRectF(cell.left(), cell.top() + qreal(l) * spacing, cell.width(), oneLine),
-                                 across | Qt::AlignVCenter, texts[l]);
+                                 across | Qt::AlignVCenter, texts.lines[l]);
         }
     }
     painter.restore();

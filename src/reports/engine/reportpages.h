@@ -35,21 +35,41 @@ QString cellText(const QVariant &value, const ReportColumn &column);
 // The foot line "Stranica n od m" of the page at index `page` of `pages`.
 ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height);
 
-// The height of a table line (captions, row or totals) with these cells in
-// these spans: `oneLine` for a single text line, and the line spacing of
-// its font for every further line that its longest cell wraps into. A
-// cell's text wraps between words, and inside a word only where the word
-// alone is wider than the cell (a long code), so that names and codes
-// print whole.
+// The smallest share of its font that a text kept on one line is shrunk
+// to: 6 of a table's 9 points, about as small as a laser printer's figures
+// stay legible.
+constexpr qreal smallestTextScale = 2.0 / 3;
+
+// A table cell's text as it is drawn: its lines in the cell and the scale
+// of its font. A text without blanks (a number, a date, a code, a caption
+// of one word) takes one line, its font shrunk as far as the cell's width
+// asks, down to smallestTextScale; narrower still, it keeps that size and
+// is cut at the cell's edges, since a figure broken onto two lines reads
+// as another figure. Any other text wraps between words, and inside a
+// word only where the word alone is wider than the cell.
+struct CellLines
+{
+    QStringList lines;
+    qreal scale = 1;
+};
+
+// Every cell of a table line (captions, row or totals) as it is drawn in
+// the line's spans.
+QList<CellLines> cellLinesOf(const ReportLine &line);
+
+// The height of a table line with these cells in these spans: `oneLine`
+// for a single text line, and the line spacing of its font for every
+// further line that its longest cell wraps into (cellLinesOf).
 qreal wrappedLineHeight(ReportLine::Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine);
 
 class CharacterAdvances;
 
 // The heights of the many table lines of one report, as wrappedLineHeight
-// gives them: a line whose every cell plainly fits its span by the widths
-// of its characters (each measured once) takes one line without being
-// laid out, and a text that must be laid out is laid out once for its
-// font and width, so that a long report's rows are not shaped one by one.
+// gives them: a line whose every cell has no blank or plainly fits its
+// span by the widths of its characters (each measured once) takes one
+// line without being laid out, and a text that must be laid out is laid
+// out once for its font and width, so that a long report's rows are not
+// shaped one by one.
 class TableLineHeights
 {
 public:
@@ -81,7 +101,8 @@ struct TableCells
 // narrower than the widest piece of its cells that cannot break (a word, a
 // date, a unit, a number) at the lines' fonts takes the room it lacks
 // from the columns with room to spare, so that nothing breaks inside a
-// word while the page has room for it.
+// word while the page has room for it; where it has not, a text without
+// blanks is shrunk to its cell (CellLines).
 QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines);
 
 // The columns' captions, in their order.
@@ -89,6 +110,18 @@ QStringList captionsOf(const QList<ReportColumn> &columns);
 
 // The cells of columns of these widths from the left margin.
 QList<QRectF> columnSpans(const QList<qreal> &widths, qreal top, qreal height);
+
+// A totals line of a table of the layout's columns in these widths, at the
+// top of the page until placeLine places it: every sum (`sums`, a text per
+// column, empty where the column has none) under its column, and the
+// caption across the first column without a sum and those without one
+// after it, so that "Sveukupno" is not squeezed into a narrow first
+// column.
+ReportLine totalsLine(ReportLine::Kind kind, const QString &caption, const ReportLayout &layout,
+                      const QStringList &sums, const QList<qreal> &widths);
+
+// Places a line that carries its cells' spans at this top and height.
+void placeLine(ReportLine &line, qreal top, qreal height);
 
 // The font of a document text of this style ("bold big").
 QFont textFont(const QString &style);

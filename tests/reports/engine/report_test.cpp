@@ -162,10 +162,10 @@ TEST(ReportPages, LongTextsWrapInTheirColumns)
 }
 
 // A row is as high as its cells take when set, however its height is
-// found: a word that comes to its cell's width within a hair still breaks,
-// or stays on one line, exactly as it is set; in a list and in a
-// document's table alike, and the same text in a wider column before it
-// takes that column's lines.
+// found: a text whose last word comes to its cell's width within a hair
+// still breaks, or stays on one line, exactly as it is set; in a list and
+// in a document's table alike, and the same text in a wider column before
+// it takes that column's lines.
 TEST(ReportPages, RowsNearTheirCellsWidthTakeTheHeightTheirTextIsSetIn)
 {
     const QString columns = QStringLiteral("column: OPIS | Opis | 20\ncolumn: IZNOS | Iznos | 16 | #,##0.00\n");
@@ -178,7 +178,7 @@ TEST(ReportPages, RowsNearTheirCellsWidthTakeTheHeightTheirTextIsSetIn)
     QString word;
     for (int k = 1; k <= 60; ++k) {
         word += k % 4 ? u'i' : u'Č';
-        data.rows.append({word, -1234.5});
+        data.rows.append({QStringLiteral("Opis ") + word, -1234.5});
     }
     for (const QString &text : layouts) {
         const reports::ReportLayout layout = reports::parseLayout(text);
@@ -226,6 +226,70 @@ TEST(ReportPages, ColumnsTakeTheirLongestWordAndATitleIsNeverCut)
         words << word.text;
     for (const char *whole : {"18.12.2026", "kom", "Jed.", "Sveukupno", "1.234.567,50", "31.12.2026", "grožđicama"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(whole))) << whole << " in " << words.join(u' ').toStdString();
+}
+
+// A page too narrow for its figures: each number, date and one-word
+// caption is drawn on one line in a font shrunk to its cell (narrower than
+// its smallest font, cut at the cell's edges), while a description still
+// wraps between its words; the PDF reads every figure whole.
+TEST(ReportPages, FiguresDatesAndOneWordCaptionsShrinkOntoOneLine)
+{
+    QString text = QStringLiteral("title: Promet\nquery: SELECT 1\ncolumn: DATUM | Datum | 14 | date\n"
+                                  "column: OPIS | Opis | 16\ncolumn: SIFRA | Šifra | 4\n");
+    QStringList fields{QStringLiteral("DATUM"), QStringLiteral("OPIS"), QStringLiteral("SIFRA")};
+    QVariantList row{QStringLiteral("2026-03-01"), QStringLiteral("Ulje suncokretovo rafinirano"),
+                     QStringLiteral("ULJE-SUNC-1L-RAF")};
+    for (int i = 0; i < 9; ++i) {
+        text += QStringLiteral("column: I%1 | Osnovica | 17 | #,##0.00\ntotal: I%1\n").arg(i);
+        fields << QStringLiteral("I%1").arg(i);
+        row << 1294.37;
+    }
+    const reports::ReportLayout layout = reports::parseLayout(text);
+    const auto pages = reports::layOutPages(layout, QStringLiteral("Promet"), {fields, QList<QVariantList>(70, row)});
+    ASSERT_GT(pages.size(), 1);
+
+    QSet<QString> shrunk;
+    qsizetype described = 0;
+    for (const reports::ReportPage &page : pages)
+        for (const reports::ReportLine &line : page.lines) {
+            if (line.cellSpans.isEmpty())
+                continue;
+            const QList<reports::CellLines> cells = reports::cellLinesOf(line);
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                if (line.cells[i].contains(u' ')) {
+                    described += cells[i].lines.size() > 1 ? 1 : 0;
+                    continue;
+                }
+                EXPECT_EQ(cells[i].lines.join(QStringLiteral(" / ")).toStdString(), line.cells[i].toStdString());
+                if (cells[i].scale < 1)
+                    shrunk << line.cells[i];
+            }
+            if (line.kind == Kind::Row) {
+                EXPECT_EQ(line.height, reports::wrappedLineHeight(line.kind, line.cells, line.cellSpans, 14));
+            }
+        }
+    EXPECT_EQ(described, 70) << "the description wraps on every row";
+    for (const char *figure : {"01.03.2026", "90.605,90", "Osnovica", "ULJE-SUNC-1L-RAF"})
+        EXPECT_TRUE(shrunk.contains(QString::fromUtf8(figure))) << figure;
+
+    // The code in its 4 mm keeps the smallest font.
+    const reports::ReportLine &first = [&]() -> const reports::ReportLine & {
+        for (const reports::ReportLine &line : pages[0].lines)
+            if (line.kind == Kind::Row)
+                return line;
+        return pages[0].lines.first();
+    }();
+    EXPECT_EQ(reports::cellLinesOf(first)[2].scale, reports::smallestTextScale);
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("promet.pdf"));
+    reports::exportPdf({layout, pages}, pdf);
+    QStringList words;
+    for (const test::PdfWord &word : test::pdfWords(pdf))
+        words << word.text;
+    for (const char *whole : {"01.03.2026", "1.294,37", "90.605,90", "Sveukupno", "Osnovica"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(whole))) << whole << " in " << words.join(u' ').toStdString();
+    EXPECT_FALSE(words.contains(QStringLiteral("90.605,9")));
 }
 
 TEST(ReportPages, AnEmptyReportIsOnePageAndAMissingFieldIsRefused)

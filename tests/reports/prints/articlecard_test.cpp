@@ -64,7 +64,7 @@ const Case cases[] = {
             QStringLiteral("09.03.2026|MEĐUSKLADIŠNICA|1|0,00|1,00|-7,00|-12,00|12,00|74,00|124,00"),
             QStringLiteral("10.03.2026|RASHOD|1|0,00|1,00|-5,00|-8,00|11,00|69,00|116,00"),
             QStringLiteral("11.03.2026|INVENTURA|1|1,00|2,00|-3,00|-4,00|10,00|66,00|112,00") },
-        QStringLiteral("Sveukupno|||19,00|9,00|66,00|112,00|||"),
+        QStringLiteral("Sveukupno|19,00|9,00|66,00|112,00|||"),
         QStringLiteral("09.03.2026|PRIMKA|100.001|1,00|0,00|7,00|15,00|1,00|7,00|15,00") },
     { &stock::metodaProsjecnaCijena, "Prosjecna", 0, 0,
         { QStringLiteral("05.03.2026|PRIMKA|1|10,00|0,00|50,00|80,00|10,00|50,00|80,00"),
@@ -76,7 +76,7 @@ const Case cases[] = {
             QStringLiteral("09.03.2026|MEĐUSKLADIŠNICA|1|0,00|1,00|-6,00|-10,00|12,00|72,00|120,00"),
             QStringLiteral("10.03.2026|RASHOD|1|0,00|1,00|-6,00|-10,00|11,00|66,00|110,00"),
             QStringLiteral("11.03.2026|INVENTURA|1|0,00|2,00|-12,00|-20,00|9,00|54,00|90,00") },
-        QStringLiteral("Sveukupno|||18,00|9,00|54,00|90,00|||"),
+        QStringLiteral("Sveukupno|18,00|9,00|54,00|90,00|||"),
         QStringLiteral("09.03.2026|PRIMKA|100.001|1,00|0,00|6,00|15,00|1,00|6,00|15,00") },
     { &stock::metodaZadnjaCijena, "Zadnja", 0, 0,
         { QStringLiteral("05.03.2026|PRIMKA|1|10,00|0,00|50,00|80,00|10,00|50,00|80,00"),
@@ -89,7 +89,7 @@ const Case cases[] = {
             QStringLiteral("09.03.2026|MEĐUSKLADIŠNICA|1|0,00|1,00|-6,00|-12,00|12,00|72,00|144,00"),
             QStringLiteral("10.03.2026|RASHOD|1|0,00|1,00|-6,00|-12,00|11,00|66,00|132,00"),
             QStringLiteral("11.03.2026|INVENTURA|1|0,00|2,00|-12,00|-24,00|9,00|54,00|108,00") },
-        QStringLiteral("Sveukupno|||18,00|9,00|54,00|108,00|||"),
+        QStringLiteral("Sveukupno|18,00|9,00|54,00|108,00|||"),
         QStringLiteral("09.03.2026|PRIMKA|100.001|1,00|0,00|6,00|15,00|1,00|6,00|15,00") },
 };
 
