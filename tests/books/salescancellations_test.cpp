@@ -42,7 +42,7 @@ struct Invoice
     int godina, broj, uvjet;
     const char *datum;
     const char *storno; // the date of the cancellation; none when empty
-    std::initializer_list<Line> lines;
+    std::vector<Line> lines;
 };
 
 // Warehouse 1, book 1. Kept in March: the retail receipt 1 (40 + 10) and
