@@ -11,27 +11,24 @@ namespace {
 
 struct Entry
 {
+    int godinaRacuna;
     int brojRacuna;
     bool storno; // the cancellation entry of the invoice
 };
 
-// The entries in book order. An empty date sorts before every date. The own
-// entry carries 0 and the cancellation -1, as the stored yes/no, so that the
-// own entry comes first on a shared date.
+// The entries of the book's year in book order (UPISI_RACUNA says which
+// year a cancellation entry counts in). An empty date sorts before every
+// date. The own entry carries 0 and the cancellation -1, so that the own
+// entry comes first on a shared date.
 std::vector<Entry> entriesOf(db::Database &db, int skladiste, int godina, int knjiga)
 {
-    const QString book = QStringLiteral("SKLADISTE = ? AND GODINA = ? AND IRA = ?");
-    QSqlQuery q = db.exec(QStringLiteral("SELECT \"BROJ RACUNA\", COALESCE(DATUM, '') AS DATUM_UPISA, 0 AS STORNO1"
-                                         " FROM RACUNI WHERE %1"
-                                         " UNION ALL"
-                                         " SELECT \"BROJ RACUNA\", COALESCE(DATUM_STORNA, ''), -1"
-                                         " FROM RACUNI WHERE %1 AND STORNO <> 0"
-                                         " ORDER BY DATUM_UPISA ASC, \"BROJ RACUNA\" ASC, STORNO1 DESC")
-                              .arg(book),
-                          {skladiste, godina, knjiga, skladiste, godina, knjiga});
+    QSqlQuery q = db.exec(QStringLiteral("SELECT GODINA_RACUNA, BROJ, STORNO_UPIS, COALESCE(DATUM, '') AS DATUM_UPISA"
+                                         " FROM UPISI_RACUNA WHERE SKLADISTE = ? AND GODINA = ? AND IRA = ?"
+                                         " ORDER BY DATUM_UPISA ASC, BROJ ASC, GODINA_RACUNA ASC, STORNO_UPIS DESC"),
+                          {skladiste, godina, knjiga});
     std::vector<Entry> entries;
     while (q.next())
-        entries.push_back({q.value(0).toInt(), q.value(2).toInt() != 0});
+        entries.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt() != 0});
     return entries;
 }
 
@@ -45,7 +42,7 @@ void PoredajKnjiguIra(db::Database &db, int skladiste, int godina, int knjiga)
         db.exec(QStringLiteral("UPDATE RACUNI SET %1 = ?"
                                " WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
                     .arg(QLatin1String(entry.storno ? "RBR_IRA_STORNO" : "RBR_IRA")),
-                {++rbr, skladiste, knjiga, godina, entry.brojRacuna});
+                {++rbr, skladiste, knjiga, entry.godinaRacuna, entry.brojRacuna});
     }
     transaction.commit();
 }

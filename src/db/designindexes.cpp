@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace velto::db {
 
@@ -60,27 +64,98 @@ QList<DesignIndex> indexesOf(const QStringList &statements)
     return found;
 }
 
-// Makes the tables and views of the design the company lacks; true when it
-// made any.
-bool addMissingTablesAndViews(Database &db)
+const QRegularExpression &createTableOrView()
 {
     static const QRegularExpression create(QStringLiteral(R"re(^CREATE\s+(TABLE|VIEW)\s+(?:"([^"]+)"|([^\s(]+)))re"),
         QRegularExpression::CaseInsensitiveOption);
+    return create;
+}
+
+QSet<QString> tablesAndViews(Database &db)
+{
     QSet<QString> present;
     for (const QString &name : tableNames(db) + viewNames(db))
         present.insert(name.toLower());
+    return present;
+}
+
+// Makes the tables and views of the design the company lacks; true when it
+// made any.
+bool makeMissingTablesAndViews(Database &db)
+{
+    const QSet<QString> present = tablesAndViews(db);
     bool made = false;
-    Transaction transaction(db);
     for (const QString &statement : designStatements()) {
-        const QRegularExpressionMatch m = create.match(statement);
+        const QRegularExpressionMatch m = createTableOrView().match(statement);
         if (m.hasMatch() && !present.contains((m.captured(2) + m.captured(3)).toLower())) {
             db.exec(statement);
             made = true;
         }
     }
+    return made;
+}
+
+// The names of the columns of a query's rows, in small letters as a server
+// keeps unquoted ones; none when the company cannot run it. Asked inside a
+// savepoint, so that a failure leaves the step able to go on.
+std::optional<QStringList> columnsOfRows(Database &db, const QString &select)
+{
+    Transaction probe(db);
+    try {
+        const QSqlRecord record = db.exec(QStringLiteral("SELECT * FROM (%1) D WHERE 1 = 0").arg(select)).record();
+        QStringList names;
+        for (int i = 0; i < record.count(); ++i)
+            names << record.fieldName(i).toLower();
+        return names;
+    } catch (const DbError &) {
+        return std::nullopt;
+    }
+}
+
+// Makes again each view of the design whose rows have other columns in the
+// company than the design gives them (reports read them by name), or that
+// no longer reads: a view the design has changed since the company was
+// made. In the design's order, so that a view over another is compared
+// once the other is as the design makes it; a server drops the views over
+// a view with it, made again after. A view the design makes but the
+// company cannot run is left as it is. True when it made any.
+bool remakeChangedViews(Database &db)
+{
+    static const QRegularExpression body(QStringLiteral(R"re(^CREATE\s+VIEW\s+(?:"[^"]+"|\S+)\s+AS\s+)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QSet<QString> present = tablesAndViews(db);
+    bool made = false;
+    for (const QString &statement : designStatements()) {
+        const QRegularExpressionMatch m = createTableOrView().match(statement);
+        const QRegularExpressionMatch b = body.match(statement);
+        if (!m.hasMatch() || !b.hasMatch() || !present.contains((m.captured(2) + m.captured(3)).toLower()))
+            continue;
+        const QString name = m.captured(2).isEmpty() ? m.captured(3) : u'"' + m.captured(2) + u'"';
+        const std::optional<QStringList> designed = columnsOfRows(db, statement.mid(b.capturedEnd()));
+        if (!designed || columnsOfRows(db, QStringLiteral("SELECT * FROM %1").arg(name)) == designed)
+            continue;
+        db.exec(QStringLiteral("DROP VIEW IF EXISTS %1%2")
+                    .arg(name, db.onServer() ? QStringLiteral(" CASCADE") : QString()));
+        db.exec(statement);
+        made = true;
+    }
+    return made;
+}
+
+// Makes the tables and views of the design the company lacks and again the
+// views the design has changed; true when it made any.
+bool addMissingTablesAndViews(Database &db)
+{
+    Transaction transaction(db);
+    bool made = makeMissingTablesAndViews(db);
+    if (remakeChangedViews(db)) {
+        makeMissingTablesAndViews(db); // those a server dropped with them
+        made = true;
+    }
     // A server company reaches its detail tables through views of the
     // linked names, as a file does through the attached detail database.
     if (db.onServer()) {
+        const QSet<QString> present = tablesAndViews(db);
         for (const QString &table : detailTables()) {
             if (present.contains(linkedName(table).toLower()) || !present.contains(table.toLower()))
                 continue;

@@ -29,7 +29,8 @@ const QList<DesignIndex> &detailIndexes();
 
 // Makes every table and view of the design that the company lacks, as the
 // design makes them and in its order (on a server also the views of its
-// detail tables' linked names), then drops each index the design
+// detail tables' linked names), and again each view whose rows have other
+// columns than the design gives them, then drops each index the design
 // replaced under another name, then makes every index it lacks, each in a
 // transaction of its own; an index of that name the company has is left as
 // it is, whatever it indexes. An index whose table the company lacks is

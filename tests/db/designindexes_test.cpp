@@ -90,6 +90,43 @@ TEST(DesignIndexes, ACompanyWithoutATableAndAViewGetsThem)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM INVENTURE")).toInt(), 1);
 }
 
+// A company made before the book of outgoing invoices had an entry for a
+// cancellation: the book one row per invoice, with the view of its retail
+// days over it, and no view of the entries. Opened, it gets the book as
+// the design makes it, and the views over it with it; a view whose columns
+// the design has not changed is left as the company has it.
+TEST(DesignIndexes, ACompanyWhoseViewTheDesignHasChangedGetsItAnew)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString cascade = db.onServer() ? QStringLiteral(" CASCADE") : QString();
+    const QString design = velto::db::designScript(QStringLiteral("velto"));
+    const qsizetype from = design.indexOf(QStringLiteral("CREATE VIEW \"Rekapitulacije ponuda\" AS")) + 38;
+    const QString ponude = design.mid(from, design.indexOf(u';', from) - from);
+    for (const char *view : {"Query knjiga izlaznih računa6", "Query knjiga izlaznih računa5", "UPISI_RACUNA",
+                             "Rekapitulacije ponuda"})
+        db.exec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"%2")
+                    .arg(db.onServer() ? QString::fromUtf8(view).toLower() : QString::fromUtf8(view), cascade));
+    db.exec(QStringLiteral("CREATE VIEW \"Query knjiga izlaznih računa5\" AS SELECT R.SKLADISTE, R.IRA, R.GODINA,"
+                           " R.\"BROJ RACUNA\" AS BROJ, R.DATUM, R.STORNO FROM RACUNI R"));
+    db.exec(QStringLiteral("CREATE VIEW \"Query knjiga izlaznih računa6\" AS SELECT * FROM \"Query knjiga izlaznih računa5\""));
+    // The offers' recapitulation with the columns the design gives it, none
+    // of its rows.
+    db.exec(QStringLiteral("CREATE VIEW \"Rekapitulacije ponuda\" AS SELECT * FROM (%1) D WHERE 1 = 0").arg(ponude));
+    db.exec(QStringLiteral("INSERT INTO PONUDE (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM)"
+                           " VALUES (1, 1, 2026, 4, '2026-03-05')"));
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, STORNO, DATUM_STORNA)"
+                           " VALUES (1, 1, 2026, 3, '2026-03-05', -1, '2026-03-06')"));
+
+    velto::db::addMissingDesign(db);
+
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Query knjiga izlaznih računa6\" WHERE STORNO_UPIS <> 0"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SUM(UKUPNO) FROM \"Query knjiga izlaznih računa5\"")).toDouble(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Rekapitulacije ponuda\"")).toInt(), 0);
+}
+
 // A detail database made before the receipts waiting for the summing had
 // their index gets it, and a posting's look-up of them walks it.
 TEST(DesignIndexes, ADetailDatabaseWithoutAnIndexGetsIt)

@@ -140,6 +140,37 @@ TEST(AlignStructure, EveryViewAndIndexComesBackAsTheTemplateHasIt)
     EXPECT_EQ(velto::db::alignStructure(db, templ.db()), QStringList());
 }
 
+// A company from before the books of sales counted a cancellation as an
+// entry of its own: the book of outgoing invoices one row per invoice, no
+// view of the entries nor of the invoices' sums, no index of cancellations
+// by date. Brought into line, its book takes a cancelled invoice off on
+// the date of the cancellation.
+TEST(AlignStructure, AnOlderCompanysBookOfOutgoingInvoicesGetsItsCounterEntries)
+{
+    velto::test::TempCompany templ;
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString cascade = db.onServer() ? QStringLiteral(" CASCADE") : QString();
+    for (const char *view : {"Query knjiga izlaznih računa6", "Query knjiga izlaznih računa5", "IZNOSI_RACUNA",
+                             "UPISI_RACUNA"})
+        db.exec(QStringLiteral("DROP VIEW IF EXISTS \"%1\"%2").arg(kept(db, view), cascade));
+    db.exec(QStringLiteral("DROP INDEX RACUNI_DatumStorna"));
+    db.exec(QStringLiteral("CREATE VIEW \"Query knjiga izlaznih računa5\" AS SELECT R.SKLADISTE, R.IRA, R.GODINA,"
+                           " R.\"BROJ RACUNA\" AS BROJ, R.DATUM, R.STORNO FROM RACUNI R"));
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, STORNO, DATUM_STORNA)"
+                           " VALUES (1, 1, 2026, 3, '2026-03-05', -1, '2026-03-06')"));
+
+    velto::db::alignStructure(db, templ.db());
+
+    EXPECT_EQ(velto::db::structureDifferences(templ.db(), db), QStringList());
+    QSqlQuery book = db.exec(QStringLiteral("SELECT DATUM, STORNO_UPIS FROM \"Query knjiga izlaznih računa6\""
+                                            " WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = 2026 ORDER BY DATUM"));
+    QStringList entries;
+    while (book.next())
+        entries << book.value(0).toString() + u' ' + book.value(1).toString();
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("2026-03-05 0"), QStringLiteral("2026-03-06 -1")}));
+}
+
 // A step that fails (the name index cannot be made unique over two names
 // that read alike) leaves the whole company as it was: no column is added
 // and the old index stays.

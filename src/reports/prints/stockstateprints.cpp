@@ -8,53 +8,37 @@
 
 namespace velto::reports {
 
-namespace {
-
-// The sums of the warehouse's article lines of the year's invoices in the
-// number range, of the group when one is chosen, per group and article by
-// their codes; the date condition follows. A line whose article or group
-// is gone keeps its row, unnamed. Bound in the order of lineValues.
-QString recapPart(const QString &sign, bool grupa, const QString &dateCondition)
-{
-    return QStringLiteral(
-               "SELECT ARTIKLI.GRUPA_A AS Grupa, STAVKE_RACUNA.SIFRA AS Artikal, GRUPE_A.NAZIV AS GrupaArtikla,"
-               " ARTIKLI.OPIS AS SifraArtikla, ARTIKLI.NAZIV AS NazivArtikla,"
-               " %1SUM(STAVKE_RACUNA.KOLICINA) AS Kolicina, %1SUM(STAVKE_RACUNA.VRIJEDNOST_) AS Osnovica,"
-               " %1SUM(STAVKE_RACUNA.POREZ_IZNOS) AS Porez, %1SUM(STAVKE_RACUNA.UKUPNO_) AS Ukupno"
-               " FROM RACUNI"
-               " INNER JOIN STAVKE_RACUNA ON STAVKE_RACUNA.SKLADISTE = RACUNI.SKLADISTE"
-               " AND STAVKE_RACUNA.IRA = RACUNI.IRA AND STAVKE_RACUNA.GODINA = RACUNI.GODINA"
-               " AND STAVKE_RACUNA.BROJ_RACUNA = RACUNI.\"BROJ RACUNA\""
-               " LEFT JOIN ARTIKLI ON STAVKE_RACUNA.SIFRA = ARTIKLI.SIFRA"
-               " LEFT JOIN GRUPE_A ON ARTIKLI.GRUPA_A = GRUPE_A.SIFRA"
-               " WHERE RACUNI.SKLADISTE = ? AND RACUNI.GODINA = ?"
-               " AND RACUNI.\"BROJ RACUNA\" >= ? AND RACUNI.\"BROJ RACUNA\" <= ?%2"
-               " AND STAVKE_RACUNA.TIP_STAVKE = 'ART' AND %3"
-               " GROUP BY ARTIKLI.GRUPA_A, GRUPE_A.NAZIV, STAVKE_RACUNA.SIFRA, ARTIKLI.OPIS, ARTIKLI.NAZIV")
-        .arg(sign, grupa ? QStringLiteral(" AND ARTIKLI.GRUPA_A = ?") : QString(), dateCondition);
-}
-
-} // namespace
-
 Recordset rekapitulacijaArtikala(db::Database &db, int skladiste, int godina, const std::optional<ArticleGroup> &grupa,
                                  const ArticleRecapLimits &limits)
 {
-    const QString sql
-        = db::withCroatianKeys(QStringLiteral(
-              "SELECT GrupaArtikla, SifraArtikla, NazivArtikla, SUM(Kolicina) AS Kolicina1,"
-              " SUM(Osnovica) AS Osnovica1, SUM(Porez) AS Porez1, SUM(Ukupno) AS Ukupno1"
-              " FROM (%1 UNION ALL %2) Rekapitulacija"
-              " GROUP BY Grupa, GrupaArtikla, Artikal, SifraArtikla, NazivArtikla"
-              " ORDER BY CROATIAN_KEY(GrupaArtikla), Grupa, CROATIAN_KEY(NazivArtikla), Artikal")
-              .arg(recapPart(QString(), grupa.has_value(), QStringLiteral("RACUNI.DATUM >= ? AND RACUNI.DATUM <= ?")),
-                   recapPart(QStringLiteral("-"), grupa.has_value(),
-                             QStringLiteral("RACUNI.STORNO <> 0 AND RACUNI.DATUM_STORNA >= ?"
-                                            " AND RACUNI.DATUM_STORNA <= ?"))));
-    QVariantList part{skladiste, godina, limits.brojOd, limits.brojDo};
+    // The article lines of the entries of the year in the number range and
+    // period: a cancellation's counter-entry takes its invoice's lines off
+    // in the period it was made in. Per group and article by their codes;
+    // a line whose article or group is gone keeps its row, unnamed.
+    const QString sql = db::withCroatianKeys(
+        QStringLiteral("SELECT GRUPE_A.NAZIV AS GrupaArtikla, ARTIKLI.OPIS AS SifraArtikla, ARTIKLI.NAZIV AS NazivArtikla,"
+                       " SUM(UPISI_RACUNA.PREDZNAK * STAVKE_RACUNA.KOLICINA) AS Kolicina1,"
+                       " SUM(UPISI_RACUNA.PREDZNAK * STAVKE_RACUNA.VRIJEDNOST_) AS Osnovica1,"
+                       " SUM(UPISI_RACUNA.PREDZNAK * STAVKE_RACUNA.POREZ_IZNOS) AS Porez1,"
+                       " SUM(UPISI_RACUNA.PREDZNAK * STAVKE_RACUNA.UKUPNO_) AS Ukupno1"
+                       " FROM UPISI_RACUNA"
+                       " INNER JOIN STAVKE_RACUNA ON STAVKE_RACUNA.SKLADISTE = UPISI_RACUNA.SKLADISTE"
+                       " AND STAVKE_RACUNA.IRA = UPISI_RACUNA.IRA AND STAVKE_RACUNA.GODINA = UPISI_RACUNA.GODINA_RACUNA"
+                       " AND STAVKE_RACUNA.BROJ_RACUNA = UPISI_RACUNA.BROJ"
+                       " LEFT JOIN ARTIKLI ON STAVKE_RACUNA.SIFRA = ARTIKLI.SIFRA"
+                       " LEFT JOIN GRUPE_A ON ARTIKLI.GRUPA_A = GRUPE_A.SIFRA"
+                       " WHERE UPISI_RACUNA.SKLADISTE = ? AND UPISI_RACUNA.GODINA = ?"
+                       " AND UPISI_RACUNA.BROJ >= ? AND UPISI_RACUNA.BROJ <= ?%1"
+                       " AND UPISI_RACUNA.DATUM >= ? AND UPISI_RACUNA.DATUM <= ? AND STAVKE_RACUNA.TIP_STAVKE = 'ART'"
+                       " GROUP BY ARTIKLI.GRUPA_A, GRUPE_A.NAZIV, STAVKE_RACUNA.SIFRA, ARTIKLI.OPIS, ARTIKLI.NAZIV"
+                       " ORDER BY CROATIAN_KEY(GRUPE_A.NAZIV), ARTIKLI.GRUPA_A, CROATIAN_KEY(ARTIKLI.NAZIV),"
+                       " STAVKE_RACUNA.SIFRA")
+            .arg(grupa ? QStringLiteral(" AND ARTIKLI.GRUPA_A = ?") : QString()));
+    QVariantList values{skladiste, godina, limits.brojOd, limits.brojDo};
     if (grupa)
-        part << grupa->sifra;
-    part << db::isoDate(limits.od) << db::isoDate(limits.doDana);
-    QSqlQuery rows = db.select(sql, part + part);
+        values << grupa->sifra;
+    values << db::isoDate(limits.od) << db::isoDate(limits.doDana);
+    QSqlQuery rows = db.select(sql, values);
     return readRecordset(rows);
 }
 

@@ -38,10 +38,11 @@ struct ArticleRecapLimits
 // of the warehouse's invoices of the year whose number lies in the range:
 // those dated in the period, less those cancelled in the period (so an
 // invoice cancelled in a later period counts in its own and is taken off
-// in the later one). Services and packaging do not count; every book
-// counts. Keyed by the group's and the article's codes, so two articles of
-// one name stay apart and a line whose article or group is gone still
-// counts, unnamed; sorted by group name and article name.
+// in the later one; a cancellation dated in a later year than its invoice
+// counts in the year of its date). Services and packaging do not count;
+// every book counts. Keyed by the group's and the article's codes, so two
+// articles of one name stay apart and a line whose article or group is
+// gone still counts, unnamed; sorted by group name and article name.
 Recordset rekapitulacijaArtikala(db::Database &db, int skladiste, int godina, const std::optional<ArticleGroup> &grupa,
                                  const ArticleRecapLimits &limits);
 

@@ -92,6 +92,9 @@ CREATE INDEX RACUNI_Knjiga ON RACUNI (IRA, GODINA, SKLADISTE, "BROJ RACUNA");
 CREATE INDEX RACUNI_Datum ON RACUNI (SKLADISTE, GODINA, DATUM);
 -- Cancellations in their order.
 CREATE INDEX RACUNI_Storno ON RACUNI (SKLADISTE, GODINA, RBR_STORNO_DOKUMENTA);
+-- Cancellations of a period, whatever year their invoices are of (the
+-- counter-entries of the books and reports of sales, the VAT return).
+CREATE INDEX RACUNI_DatumStorna ON RACUNI (SKLADISTE, DATUM_STORNA);
 -- Documents of a situation.
 CREATE INDEX RACUNI_Situacija ON RACUNI (SKLADISTE, GODINA, SITUACIJA);
 -- Till receipts whose goods leave stock at the end of the day.

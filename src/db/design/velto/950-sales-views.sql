@@ -50,45 +50,67 @@ SELECT O.SKLADISTE AS "Skladište",
 FROM OTPREMNICE O
 LEFT JOIN PARTNERI P ON P.SIFRA = O.SIFRA_PARTNERA;
 
+-- The entries the posted invoices make in the books and reports of sales:
+-- each invoice one on its date (RBR_IRA its order number in the book of
+-- outgoing invoices), and a cancelled one a second, its counter-entry
+-- (STORNO_UPIS -1, PREDZNAK -1 the sign its sums take), on the date of the
+-- cancellation under its own order number (RBR_IRA_STORNO). An entry counts
+-- in the year GODINA: the invoice's, or the year of the cancellation when
+-- that is later, since a cancellation counts in the period it was made in,
+-- as the VAT return takes it. GODINA_RACUNA is the invoice's year, which
+-- with SKLADISTE, IRA and BROJ finds its lines.
+CREATE VIEW UPISI_RACUNA AS
+SELECT R.SKLADISTE, R.IRA, R.GODINA, R.GODINA AS GODINA_RACUNA, R."BROJ RACUNA" AS BROJ, R.DATUM, R.RBR_IRA,
+       0 AS STORNO_UPIS, 1 AS PREDZNAK
+FROM RACUNI R
+UNION ALL
+SELECT R.SKLADISTE, R.IRA,
+       CASE WHEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) > R.GODINA
+            THEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) ELSE R.GODINA END,
+       R.GODINA, R."BROJ RACUNA", R.DATUM_STORNA, R.RBR_IRA_STORNO, -1, -1
+FROM RACUNI R
+WHERE R.STORNO <> 0;
+
 -- Recapitulation of posted invoices (wholesale and retail): the reports
 -- select on SKLADISTE, IRA, GODINA, Broj and DATUM and sort by customer or
--- by sales condition.
+-- by sales condition. One row per entry of UPISI_RACUNA: a cancelled
+-- invoice's counter-entry nets it in the period of the cancellation, as in
+-- the book of outgoing invoices. Each entry's sums, and its customer's
+-- name, are read along their indexes after the selection has narrowed the
+-- entries.
 CREATE VIEW "Rekapitulacije računa" AS
-SELECT R.SKLADISTE,
-       R.IRA,
-       R.GODINA,
-       R."BROJ RACUNA" AS Broj,
-       R.DATUM,
+SELECT UPISI_RACUNA.SKLADISTE,
+       UPISI_RACUNA.IRA,
+       UPISI_RACUNA.GODINA,
+       UPISI_RACUNA.BROJ AS Broj,
+       UPISI_RACUNA.DATUM,
        R."SIFRA PARTNERA",
-       P.NAZIV AS Kupac,
+       (SELECT P.NAZIV FROM PARTNERI P WHERE P.SIFRA = R."SIFRA PARTNERA") AS Kupac,
        R."UVJET PRODAJE",
-       U.NAZIV AS "Naziv uvjeta prodaje",
+       UP.NAZIV AS "Naziv uvjeta prodaje",
        R."DOSPIJECE RACUNA",
        R.STORNO,
        R.DATUM_STORNA,
+       UPISI_RACUNA.STORNO_UPIS,
        R.SUMARNI,
-       COALESCE(S.NABAVNA_VRIJEDNOST, 0) AS NABAVNA_VRIJEDNOST,
-       COALESCE(S.RUC_IZNOS, 0) AS RUC_IZNOS,
-       COALESCE(S.VRIJEDNOST_BEZ_RABATA, 0) AS VRIJEDNOST_BEZ_RABATA,
-       COALESCE(S.RABAT_IZNOS, 0) AS RABAT_IZNOS,
-       COALESCE(S.VRIJEDNOST_, 0) AS VRIJEDNOST_,
-       COALESCE(S.POREZ_IZNOS, 0) AS POREZ_IZNOS,
-       COALESCE(S.UKUPNO_, 0) AS UKUPNO_
-FROM RACUNI R
-LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
-LEFT JOIN UVJETI_PRODAJE U ON U.SIFRA = R."UVJET PRODAJE"
-LEFT JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA,
-                  SUM(NABAVNA_VRIJEDNOST) AS NABAVNA_VRIJEDNOST,
-                  SUM(RUC_IZNOS) AS RUC_IZNOS,
-                  SUM(VRIJEDNOST_BEZ_RABATA) AS VRIJEDNOST_BEZ_RABATA,
-                  SUM(RABAT_IZNOS) AS RABAT_IZNOS,
-                  SUM(VRIJEDNOST_) AS VRIJEDNOST_,
-                  SUM(POREZ_IZNOS) AS POREZ_IZNOS,
-                  SUM(UKUPNO_) AS UKUPNO_
-           FROM STAVKE_RACUNA
-           GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA) S
-       ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
-      AND S.BROJ_RACUNA = R."BROJ RACUNA";
+       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.NABAVNA_VRIJEDNOST) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
+                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS NABAVNA_VRIJEDNOST,
+       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.RUC_IZNOS) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
+                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS RUC_IZNOS,
+       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.VRIJEDNOST_BEZ_RABATA) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
+                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS VRIJEDNOST_BEZ_RABATA,
+       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.RABAT_IZNOS) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
+                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS RABAT_IZNOS,
+       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.VRIJEDNOST_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
+                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS VRIJEDNOST_,
+       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.POREZ_IZNOS) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
+                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS POREZ_IZNOS,
+       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.UKUPNO_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
+                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS UKUPNO_
+FROM UPISI_RACUNA
+INNER JOIN RACUNI R ON R.SKLADISTE = UPISI_RACUNA.SKLADISTE AND R.IRA = UPISI_RACUNA.IRA
+                   AND R.GODINA = UPISI_RACUNA.GODINA_RACUNA AND R."BROJ RACUNA" = UPISI_RACUNA.BROJ
+LEFT JOIN UVJETI_PRODAJE UP ON UP.SIFRA = R."UVJET PRODAJE";
 
 -- Recapitulation of posted offers; the report selects on SKLADISTE,
 -- GODINA, Broj and DATUM, over every book.
@@ -150,30 +172,36 @@ LEFT JOIN (SELECT SKLADISTE, GODINA, BROJ_SPECIFIKACIJE,
 -- row per line with its invoice's warehouse, year, number (BROJ), date,
 -- book and sales condition, what it sold (TIP_STAVKE 'ART' or 'USL' and its
 -- code SIFRA; an article's own code and name, empty when it is gone: the
--- reports of services name them from USLUGE) and its tax rate, base, tax
--- and total. The reports select on SKLADISTE, GODINA, BROJ
--- and DATUM; whether they take retail (the first sales condition) or
+-- reports of services name them from USLUGE) and its tax rate, quantity,
+-- base, tax and total, for each entry of UPISI_RACUNA: a cancelled
+-- invoice's lines come again with the opposite sign in its counter-entry,
+-- so that a period's tax nets what was cancelled in it, as the VAT return
+-- does. The reports select on SKLADISTE, GODINA, BROJ and
+-- DATUM; whether they take retail (the first sales condition) or
 -- wholesale invoices, articles or services, is each report's own.
 CREATE VIEW POREZ AS
-SELECT R.SKLADISTE,
-       R.GODINA,
-       R."BROJ RACUNA" AS BROJ,
-       R.DATUM,
-       R.IRA,
+SELECT UPISI_RACUNA.SKLADISTE,
+       UPISI_RACUNA.GODINA,
+       UPISI_RACUNA.BROJ,
+       UPISI_RACUNA.DATUM,
+       UPISI_RACUNA.IRA,
        R."UVJET PRODAJE",
+       UPISI_RACUNA.STORNO_UPIS,
        L.TIP_STAVKE,
        L.SIFRA,
        A.OPIS AS "ŠIFRA",
        A.NAZIV,
        L.GRUPA_POREZA,
        L."POREZ_%",
-       L.KOLICINA,
-       L.VRIJEDNOST_,
-       L.POREZ_IZNOS,
-       L.UKUPNO_
-FROM RACUNI R
-JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
-                    AND L.BROJ_RACUNA = R."BROJ RACUNA"
+       UPISI_RACUNA.PREDZNAK * L.KOLICINA AS KOLICINA,
+       UPISI_RACUNA.PREDZNAK * L.VRIJEDNOST_ AS VRIJEDNOST_,
+       UPISI_RACUNA.PREDZNAK * L.POREZ_IZNOS AS POREZ_IZNOS,
+       UPISI_RACUNA.PREDZNAK * L.UKUPNO_ AS UKUPNO_
+FROM UPISI_RACUNA
+INNER JOIN RACUNI R ON R.SKLADISTE = UPISI_RACUNA.SKLADISTE AND R.IRA = UPISI_RACUNA.IRA
+                   AND R.GODINA = UPISI_RACUNA.GODINA_RACUNA AND R."BROJ RACUNA" = UPISI_RACUNA.BROJ
+INNER JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+                          AND L.BROJ_RACUNA = R."BROJ RACUNA"
 LEFT JOIN ARTIKLI A ON L.TIP_STAVKE = 'ART' AND A.SIFRA = L.SIFRA;
 
 -- The quantities of each article sold in each month of a warehouse's year:

@@ -1,0 +1,283 @@
+// The books and reports of sales over a period that holds cancellations:
+// every report of the catalogue that sums the invoices nets a cancellation
+// in the period it was made in, so that a period holding an invoice and its
+// cancellation totals as the period without both, and each report's tax at
+// a rate is what the VAT return of the period shows.
+
+#include "../reports/printfixture.h"
+
+#include "books/vatreturn.h"
+#include "core/iraorder.h"
+#include "core/money.h"
+#include "db/database.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
+#include "reports/engine/reportdata.h"
+#include "reports/prints/stockstateprints.h"
+#include "reports/running/reportsteps.h"
+#include "support/queryplans.h"
+
+#include <QDate>
+#include <QMap>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace velto;
+
+namespace {
+
+// Every line at 25 %, the one rate of the return's form the books also
+// keep a column for.
+struct Line
+{
+    const char *tip; // TIP_STAVKE
+    double osnovica;
+};
+
+struct Invoice
+{
+    int godina, broj, uvjet;
+    const char *datum;
+    const char *storno; // the date of the cancellation; none when empty
+    std::vector<Line> lines;
+};
+
+// Warehouse 1, book 1. Kept in March: the retail receipt 1 (40 + 10) and
+// the wholesale invoice 2 with an article and a service. Issued and
+// cancelled in March: the retail receipt 3 (100 + 25, dated the 5th and
+// cancelled the 6th) and the wholesale invoice 4. Cancelled in March
+// only: the wholesale invoice 5 of February and the retail receipt 9 of
+// the year before.
+const Invoice invoices[] = {
+    { 2026, 1, 1, "2026-03-05", "", { { "ART", 40 } } },
+    { 2026, 2, 2, "2026-03-10", "", { { "ART", 80 }, { "USL", 20 } } },
+    { 2026, 3, 1, "2026-03-05", "2026-03-06", { { "ART", 100 } } },
+    { 2026, 4, 2, "2026-03-12", "2026-03-20", { { "ART", 60 }, { "USL", 8 } } },
+    { 2026, 5, 2, "2026-02-26", "2026-03-03", { { "ART", 200 } } },
+    { 2025, 9, 1, "2025-12-20", "2026-03-04", { { "ART", 300 }, { "USL", 4 } } },
+};
+
+// The reports of the catalogue over the invoices of the period, each
+// group with the field that totals its tax at 25 %: a report alone, or
+// reports that each keep to one side (retail or wholesale, articles or
+// services) and together take every invoice.
+struct TaxReports
+{
+    const char *porez;
+    std::vector<const char *> items;
+};
+
+const TaxReports taxReports[] = {
+    { "PDV25", { "IRA_ukupno" } },
+    { "PDV25", { "IRA_ukupno_po_danima" } },
+    { "POREZ_IZNOS", { "Rek_vrac_uk", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
+    { "POREZ_IZNOS", { "Rek_vrac_kup", "Rekapitulacija_maloprodajnih_racuna_Po_danima" } },
+    { "POREZ_IZNOS", { "Rek_vrac_uvjeti_p", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
+    { "POREZ_IZNOS",
+        { "ObracunPorezaMaloprodajaArtikli", "ObracunPorezaVeleprodajaArtikli", "ObracunPorezaMaloprodajaUsluge",
+            "ObracunPorezaVeleprodajaUsluge" } },
+};
+
+class SalesCancellations : public test::PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Obrt Marko', MJESTO = 'Zagreb', DJELATNOST = '4711',"
+                                 " OIB = '12345678903'"));
+        kupac = db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Kupac Ivo')"));
+        for (const Invoice &i : invoices)
+            post(i);
+        for (int godina : { 2025, 2026 })
+            core::PoredajKnjiguIra(db(), 1, godina, 1);
+    }
+
+    db::Database &db() { return company.db(); }
+
+    void post(const Invoice &i)
+    {
+        const bool storno = *i.storno != '\0';
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                                 " \"UVJET PRODAJE\", STORNO, DATUM_STORNA) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?)"),
+                  {i.godina, i.broj, QLatin1String(i.datum), kupac, i.uvjet, storno ? -1 : 0,
+                   storno ? QVariant(QLatin1String(i.storno)) : QVariant()});
+        int rbr = 0;
+        for (const Line &l : i.lines)
+            db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
+                                     " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_,"
+                                     " GRUPA_POREZA, TIP_OPOREZIVANJA, RBR_STAVKE)"
+                                     " VALUES (1, 1, ?, ?, ?, 1, 0, 1, ?, 25, ?, ?, 'PDV 25', 10, ?)"),
+                      {i.godina, i.broj, QLatin1String(l.tip), l.osnovica, l.osnovica / 4, l.osnovica * 1.25, ++rbr});
+    }
+
+    void remove(int godina, int broj)
+    {
+        for (const char *table : {"STAVKE_RACUNA", "RACUNI"})
+            db().exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = ? AND %2 = ?")
+                          .arg(QLatin1String(table),
+                               QLatin1String(*table == 'S' ? "BROJ_RACUNA" : "\"BROJ RACUNA\"")),
+                      {godina, broj});
+    }
+
+    // The row's report for the period of 2026 of warehouse 1, book 1 and
+    // the numbers 1 to 99: its layout and selection.
+    struct Prepared
+    {
+        reports::ReportLayout layout;
+        reports::SqlCondition selection;
+    };
+    static Prepared prepared(const char *item, const QDate &od, const QDate &doDana)
+    {
+        const reports::CatalogueRow *row = reports::menuReport(QLatin1String(item));
+        if (!row) {
+            ADD_FAILURE() << "no row " << item;
+            return {};
+        }
+        reports::LimitValues limits;
+        limits.setNumber(QStringLiteral("skladiste"), 1);
+        limits.setNumber(QStringLiteral("godina"), 2026);
+        limits.set(QStringLiteral("knjiga"), QStringLiteral("Knjiga 1"), 1);
+        limits.setNumber(QStringLiteral("broj_od"), 1);
+        limits.setNumber(QStringLiteral("broj_do"), 99);
+        limits.setPeriod({od.toString(QStringLiteral("d.M.yyyy")), doDana.toString(QStringLiteral("d.M.yyyy")), od,
+                          doDana});
+        return {reports::readLayout(reports::reportFile(row->layout)),
+                reports::parseSelection(reports::prepareRun(*row, limits).selection)};
+    }
+
+    // The amounts the row's report totals over the period of 2026, by
+    // field (the counts of invoices left out).
+    QMap<QString, double> totals(const char *item, const QDate &od, const QDate &doDana)
+    {
+        const auto [layout, selection] = prepared(item, od, doDana);
+        const reports::ReportData data = reports::readReportData(db(), layout, selection);
+        QMap<QString, double> sums;
+        for (const reports::ReportColumn &c : layout.columns) {
+            if (!layout.totals.contains(c.field) || !c.format.contains(QLatin1String(".00")))
+                continue;
+            const int column = data.requiredField(c.field);
+            double &sum = sums[c.field];
+            for (const QVariantList &r : data.rows)
+                sum += r[column].toDouble();
+            sum = core::round2(sum);
+        }
+        return sums;
+    }
+
+    // The quantity, base, tax and total of the recapitulation of articles
+    // by invoices over the period of 2026.
+    std::vector<double> articleRecap(const QDate &od, const QDate &doDana)
+    {
+        const reports::Recordset rows
+            = reports::rekapitulacijaArtikala(db(), 1, 2026, std::nullopt, {1, 99, {}, {}, od, doDana});
+        std::vector<double> sums(4);
+        for (const QVariantList &r : rows.rows)
+            for (int i = 0; i < 4; ++i)
+                sums[std::size_t(i)] = core::round2(sums[std::size_t(i)] + r[r.size() - 4 + i].toDouble());
+        return sums;
+    }
+
+    // The period's tax at 25 % by the VAT return.
+    double vatReturnTax(const QDate &od, const QDate &doDana)
+    {
+        return core::round2(books::ObracunPdvPoRacunima2012(db(), 2026, od, doDana).iznosi.value(
+            QStringLiteral("Text_II_2a_P")));
+    }
+
+    qint64 kupac = 0;
+};
+
+const QDate march1(2026, 3, 1);
+const QDate march31(2026, 3, 31);
+
+// The receipt of 100 + 25 cancelled the next day, and a wholesale
+// invoice cancelled within the month, leave every total of March as it is
+// without them: the counter-entry of each takes off what the invoice put
+// in.
+TEST_F(SalesCancellations, APeriodWithAnInvoiceAndItsCancellationTotalsAsThePeriodWithoutBoth)
+{
+    QMap<QString, QMap<QString, double>> with;
+    for (const TaxReports &group : taxReports)
+        for (const char *item : group.items)
+            with[QLatin1String(item)] = totals(item, march1, march31);
+    const std::vector<double> articles = articleRecap(march1, march31);
+    remove(2026, 3);
+    remove(2026, 4);
+    core::PoredajKnjiguIra(db(), 1, 2026, 1);
+    EXPECT_EQ(articles, articleRecap(march1, march31));
+    for (auto report = with.cbegin(); report != with.cend(); ++report) {
+        SCOPED_TRACE(report.key().toStdString());
+        EXPECT_EQ(report.value(), totals(report.key().toLatin1().constData(), march1, march31));
+    }
+}
+
+// The tax each report shows for a period, alone or with its siblings of the
+// other side, is the VAT return's: in March the invoices of the month less
+// what was cancelled in it, also of February and of the year before; in
+// February the invoice cancelled later still counts.
+TEST_F(SalesCancellations, EachReportsTaxIsTheVatReturnsOfThePeriod)
+{
+    for (const auto &[od, doDana] : {std::pair{march1, march31}, std::pair{QDate(2026, 2, 1), QDate(2026, 2, 28)}}) {
+        SCOPED_TRACE(od.toString(Qt::ISODate).toStdString());
+        const double vat = vatReturnTax(od, doDana);
+        for (const TaxReports &group : taxReports) {
+            double porez = 0;
+            for (const char *item : group.items)
+                porez += totals(item, od, doDana).value(QLatin1String(group.porez));
+            EXPECT_DOUBLE_EQ(core::round2(porez), vat) << group.items.front();
+        }
+    }
+    EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31), 10 + 25 - 50 - 76);
+}
+
+// The book prints the counter-entry under its own order number on the day
+// of the cancellation, marked, after the invoice's entry; a cancellation
+// of the year before's receipt is an entry of this year's book.
+TEST_F(SalesCancellations, TheBookPrintsTheCounterEntryOnItsOwnDateAndNumber)
+{
+    const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QStringLiteral("i-ra.rpt")));
+    const reports::ReportData data = reports::readReportData(
+        db(), layout,
+        reports::parseSelection(QStringLiteral("{Query knjiga izlaznih računa5.SKLADISTE}=1 AND"
+                                               " {Query knjiga izlaznih računa5.IRA}=1 AND"
+                                               " {Query knjiga izlaznih računa5.GODINA}=2026")));
+    QStringList entries;
+    for (const QVariantList &r : data.rows)
+        entries << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(r[data.requiredField(QStringLiteral("RBR"))].toInt())
+                       .arg(r[data.requiredField(QStringLiteral("BROJ"))].toInt())
+                       .arg(r[data.requiredField(QStringLiteral("DATUM"))].toString(),
+                            r[data.requiredField(QStringLiteral("KUPAC"))].toString())
+                       .arg(r[data.requiredField(QStringLiteral("UKUPNO"))].toDouble());
+    EXPECT_EQ(entries, (QStringList{
+                           QStringLiteral("1 5 2026-02-26 Kupac Ivo (storniran) 250"),
+                           QStringLiteral("2 5 2026-03-03 Kupac Ivo (storno) -250"),
+                           QStringLiteral("3 9 2026-03-04 Kupac Ivo (storno) -380"),
+                           QStringLiteral("4 1 2026-03-05 Kupac Ivo 50"),
+                           QStringLiteral("5 3 2026-03-05 Kupac Ivo (storniran) 125"),
+                           QStringLiteral("6 3 2026-03-06 Kupac Ivo (storno) -125"),
+                           QStringLiteral("7 2 2026-03-10 Kupac Ivo 125"),
+                           QStringLiteral("8 4 2026-03-12 Kupac Ivo (storniran) 85"),
+                           QStringLiteral("9 4 2026-03-20 Kupac Ivo (storno) -85"),
+                       }));
+}
+
+// Each report reads the entries of its period along indexes, the
+// cancellations of the period too, whatever year their invoices are of;
+// and the lines of each entry along theirs.
+TEST_F(SalesCancellations, EachReportReadsItsPeriodAlongIndexes)
+{
+    for (const TaxReports &group : taxReports)
+        for (const char *item : group.items) {
+            SCOPED_TRACE(item);
+            const auto [layout, selection] = prepared(item, march1, march31);
+            const QString sql = db().engineSql(reports::queryWithSelection(layout.query, selection));
+            EXPECT_EQ(test::fullScans(db(), sql, selection.values), "") << sql.toStdString();
+        }
+}
+
+} // namespace
