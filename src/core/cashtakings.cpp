@@ -29,19 +29,18 @@ const QString takingsKinds = QString::fromUtf8(" AND N.Tip IN ('gotovina', 'ček
 
 QString upitOsnoviceNaplata()
 {
-    // Each invoice once, with what the day's takings paid of it; its lines'
-    // base and total looked up along their index. An invoice whose lines
-    // give no base has no tax to split off: its takings count whole.
-    const QString ofTheInvoice
-        = QStringLiteral("FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
-                         "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"");
-    return QStringLiteral("SELECT SUM(CASE WHEN COALESCE(P.OSNOVICA, 0) = 0 OR COALESCE(P.UKUPNO, 0) = 0 "
-                          "THEN P.NAPLACENO ELSE P.NAPLACENO * P.OSNOVICA / P.UKUPNO END) FROM ("
-                          "SELECT SUM(N.Iznos) AS NAPLACENO, (SELECT SUM(S.VRIJEDNOST_) %1) AS OSNOVICA, "
-                          "(SELECT SUM(S.UKUPNO_) %1) AS UKUPNO")
-               .arg(ofTheInvoice)
+    // Each invoice once, with what the day's takings paid of it, then its
+    // lines' base and total in one walk along their key. An invoice whose
+    // lines give no base has no tax to split off: its takings count whole.
+    return QStringLiteral("SELECT SUM(CASE WHEN COALESCE(Q.OSNOVICA, 0) = 0 OR COALESCE(Q.UKUPNO, 0) = 0 "
+                          "THEN Q.NAPLACENO ELSE Q.NAPLACENO * Q.OSNOVICA / Q.UKUPNO END) FROM ("
+                          "SELECT P.NAPLACENO, SUM(S.VRIJEDNOST_) AS OSNOVICA, SUM(S.UKUPNO_) AS UKUPNO FROM ("
+                          "SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\" AS BROJ, SUM(N.Iznos) AS NAPLACENO")
         + collectionsWithInvoices + retailOfTheDay + takingsKinds
-        + QStringLiteral(" GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\") P");
+        + QStringLiteral(" GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\") P"
+                         " LEFT JOIN STAVKE_RACUNA S ON S.SKLADISTE = P.SKLADISTE AND S.IRA = P.IRA"
+                         " AND S.GODINA = P.GODINA AND S.BROJ_RACUNA = P.BROJ"
+                         " GROUP BY P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.NAPLACENO) Q");
 }
 
 QString upitNaplataPoVrsti()
