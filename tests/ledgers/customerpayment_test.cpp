@@ -385,7 +385,7 @@ TEST_F(InvoicePaymentByKeys, ItProposesWhatIsOwedRefusesMoreAndRecordsThePart)
         EXPECT_EQ(q.value(4).toInt(), visa);
     }
 
-    // Part-paid: the 40,00 still open is proposed and pays it up.
+    // Paid in part: the 40,00 still open is proposed and pays it up.
     open(racun);
     EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("40,00"));
     EXPECT_EQ(enter(QStringLiteral("22.4.2026"), 1, QStringLiteral("blagajna"), QStringLiteral("40,01")),
