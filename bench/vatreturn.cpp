@@ -184,8 +184,9 @@ void QuarterVatReturnByPayments2014(benchmark::State &state)
 
 // The KPI book's takings rows of the whole year rebuilt, the year's
 // invoices sold at the till and their 30 000 collections taken in cash,
-// beside the raw statements of each date: its base and total, its takings
-// by kind, its row's number, the row deleted and written again.
+// beside the raw statements of each date: the base in its takings (each
+// invoice's lines once), its takings by kind, its row's number, the row
+// deleted and written again.
 void RebuildKpiTakingsYear(benchmark::State &state)
 {
     bench::OpenedCompany opened(state, 2);

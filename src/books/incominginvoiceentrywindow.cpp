@@ -524,7 +524,7 @@ void IncomingInvoiceEntryWindow::prihvati()
         m_saved = true;
         if (paymentCheck->isChecked())
             if (const auto &placanje = placanjeUpisanogRacuna())
-                placanje(this, m_db, { entry->ura, entry->godina, entry->redniBroj, entry->ukupno, entry->brojRacuna });
+                placanje(this, m_db, { entry->ura, entry->godina, entry->redniBroj, entry->brojRacuna });
         accept();
     } catch (const Error &e) {
         // A number taken meanwhile by another user, a total below what was

@@ -32,7 +32,6 @@ struct PlacanjeUpisanogRacuna
     int ura = 0;
     int godina = 0;
     int redniBroj = 0;
-    double iznos = 0;
     QString brojRacuna;
 };
 

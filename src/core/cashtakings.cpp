@@ -22,21 +22,31 @@ const QString collectionsWithInvoices =
     QString::fromUtf8(" FROM NAPLATA N JOIN RACUNI R ON R.SKLADISTE = N.\"Skladište\" AND R.IRA = N.IRA "
                       "AND R.GODINA = N.Godina AND R.\"BROJ RACUNA\" = N.\"Broj računa\"");
 const QString retailOfTheDay = QStringLiteral(" WHERE N.Datum = ? AND R.GODINA = ? AND R.\"UVJET PRODAJE\" = 1");
+// The kinds of payment the takings are made of.
+const QString takingsKinds = QString::fromUtf8(" AND N.Tip IN ('gotovina', 'ček', 'kartica')");
 
 } // namespace
 
 QString upitOsnoviceNaplata()
 {
-    return QStringLiteral("SELECT SUM(S.VRIJEDNOST_), SUM(S.UKUPNO_)") + collectionsWithInvoices
-        + QStringLiteral(" JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA "
-                         "AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\"")
-        + retailOfTheDay;
+    // Each invoice once, with what the day's takings paid of it, then its
+    // lines' base and total in one walk along their key. An invoice whose
+    // lines give no base has no tax to split off: its takings count whole.
+    return QStringLiteral("SELECT SUM(CASE WHEN COALESCE(Q.OSNOVICA, 0) = 0 OR COALESCE(Q.UKUPNO, 0) = 0 "
+                          "THEN Q.NAPLACENO ELSE Q.NAPLACENO * Q.OSNOVICA / Q.UKUPNO END) FROM ("
+                          "SELECT P.NAPLACENO, SUM(S.VRIJEDNOST_) AS OSNOVICA, SUM(S.UKUPNO_) AS UKUPNO FROM ("
+                          "SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\" AS BROJ, SUM(N.Iznos) AS NAPLACENO")
+        + collectionsWithInvoices + retailOfTheDay + takingsKinds
+        + QStringLiteral(" GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\") P"
+                         " LEFT JOIN STAVKE_RACUNA S ON S.SKLADISTE = P.SKLADISTE AND S.IRA = P.IRA"
+                         " AND S.GODINA = P.GODINA AND S.BROJ_RACUNA = P.BROJ"
+                         " GROUP BY P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.NAPLACENO) Q");
 }
 
 QString upitNaplataPoVrsti()
 {
-    return QStringLiteral("SELECT N.Tip, SUM(N.Iznos)") + collectionsWithInvoices + retailOfTheDay
-        + QString::fromUtf8(" AND N.Tip IN ('gotovina', 'ček', 'kartica') GROUP BY N.Tip");
+    return QStringLiteral("SELECT N.Tip, SUM(N.Iznos)") + collectionsWithInvoices + retailOfTheDay + takingsKinds
+        + QStringLiteral(" GROUP BY N.Tip");
 }
 
 void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina, const QString &formatBrojeva)
@@ -49,12 +59,12 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
         // own does not lose the date's row to a failed insert.
         db::Transaction transaction(db);
 
-        // The tax in the takings is that of the collected invoices' lines; an
-        // invoice counts once for each of its collections of the day.
-        QSqlQuery lines = db.exec(upitOsnoviceNaplata(), {dan, godina});
-        lines.next();
-        const double osnovica = lines.value(0).toDouble();
-        const double ukupno = lines.value(1).toDouble();
+        // The base in the takings: each invoice's lines once, weighed by the
+        // share of it the date's takings paid, so that one paid in parts or
+        // cancelled on the day weighs no more than what it took.
+        QSqlQuery base = db.exec(upitOsnoviceNaplata(), {dan, godina});
+        base.next();
+        const double osnovica = base.value(0).toDouble();
 
         double gotovina = 0, cek = 0, kartica = 0;
         QSqlQuery kinds = db.exec(upitNaplataPoVrsti(), {dan, godina});
@@ -77,10 +87,7 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
         }
 
         const double primici = gotovina + cek + kartica;
-        // Lines without a base give no tax to split off: the takings are
-        // booked whole rather than lost with the payment.
-        const double faktor = osnovica != 0 ? ukupno / osnovica : 1;
-        const double bezPoreza = asFormatted(primici / faktor, formatBrojeva);
+        const double bezPoreza = asFormatted(osnovica, formatBrojeva);
         db.exec(QString::fromUtf8("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\", "
                                   "\"NADNEVAK PRIMITKA / IZDATKA\", \"BROJ TEMELJNICE\", \"OPIS ISPRAVA\", "
                                   "\"PRIMICI U GOTOVINI\", \"PRIMICI NA ZIRO RACUN\", \"PRIMICI U NARAVI\", "

@@ -136,7 +136,7 @@ void CustomerClosingPaymentDialog::invoiceChosen()
     }
     try {
         const int kupac = kupacRacuna(*m_db, racun->kljuc);
-        m_fields->setAmount(ukupnoRacuna(*m_db, racun->kljuc) - naplacenoRacuna(*m_db, racun->kljuc));
+        m_fields->setAmount(dugRacuna(*m_db, racun->kljuc));
         m_settling = true;
         customerCombo->setBoundValue(kupac);
         m_settling = false;

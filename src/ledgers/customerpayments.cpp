@@ -155,6 +155,11 @@ double naplacenoRacuna(db::Database &db, const KljucRacuna &racun)
         .toDouble();
 }
 
+double dugRacuna(db::Database &db, const KljucRacuna &racun)
+{
+    return otvorenoRacuna(ukupnoRacuna(db, racun), naplacenoRacuna(db, racun));
+}
+
 void provjeriUplatu(const UplataKupca &uplata, const PorukeUplate &poruke)
 {
     using Reason = RefusedPayment::Reason;

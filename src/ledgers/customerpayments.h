@@ -62,6 +62,9 @@ struct KljucRacuna
 // The invoice's total with tax (its lines) and what its closings collected.
 double ukupnoRacuna(db::Database &db, const KljucRacuna &racun);
 double naplacenoRacuna(db::Database &db, const KljucRacuna &racun);
+// What is still owed of it (otvorenoRacuna), as its payment dialog
+// proposes it.
+double dugRacuna(db::Database &db, const KljucRacuna &racun);
 
 
 // The invoice's customer; an invoice that is not there is refused

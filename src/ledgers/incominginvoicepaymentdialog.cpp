@@ -27,14 +27,14 @@
 namespace velto::ledgers {
 
 IncomingInvoicePaymentDialog::IncomingInvoicePaymentDialog(
-    db::Database &db, int ura, int godina, int redniBroj, double iznos, const QString &broj, QWidget *parent)
-    : IncomingInvoicePaymentDialog(
-        db, "Form79", "Upis plaćanja ulaznog računa", ura, godina, redniBroj, iznos, broj, parent)
+    db::Database &db, int ura, int godina, int redniBroj, const QString &broj, QWidget *parent)
+    : IncomingInvoicePaymentDialog(db, "Form79", "Upis plaćanja ulaznog računa", ura, godina, redniBroj,
+        dugUlaznogRacuna(db, ura, godina, redniBroj), broj, parent)
 {
 }
 
 IncomingInvoicePaymentDialog::IncomingInvoicePaymentDialog(db::Database &db, const char *name, const char *caption,
-    int ura, int godina, int redniBroj, double iznos, const QString &broj, QWidget *parent)
+    int ura, int godina, int redniBroj, double dug, const QString &broj, QWidget *parent)
     : QDialog(parent)
     , dateEdit(kit::lineEdit(this, "Text1", "Upišite datum plaćanja"))
     , typeCombo(new QComboBox(this))
@@ -59,7 +59,7 @@ IncomingInvoicePaymentDialog::IncomingInvoicePaymentDialog(db::Database &db, con
 
     const QString formatBrojeva = state().FormatBrojeva;
     dateEdit->setText(core::formatDate(QDate::currentDate()));
-    amountEdit->setText(core::formatNumber(iznos, formatBrojeva));
+    amountEdit->setText(core::formatNumber(dug, formatBrojeva));
     purposeEdit->setText(QStringLiteral("Plaćanje po računu br. ") + broj);
     kit::keepDateOnLeaving(dateEdit);
     kit::checkNumberEntry(amountEdit, core::formatNumber(0, formatBrojeva));
@@ -151,11 +151,10 @@ void platiUpisaniRacun(QWidget *parent, db::Database &db, const books::PlacanjeU
 {
     // An invoice for own consumption is paid apart from the supplier.
     if (const std::optional<int> rbr = books::rbrZaVlastituPotrosnju(db, racun.ura, racun.godina, racun.redniBroj)) {
-        OwnConsumptionPaymentDialog(db, *rbr, racun.iznos, racun.brojRacuna, parent).exec();
+        OwnConsumptionPaymentDialog(db, *rbr, racun.brojRacuna, parent).exec();
         return;
     }
-    IncomingInvoicePaymentDialog(db, racun.ura, racun.godina, racun.redniBroj, racun.iznos, racun.brojRacuna, parent)
-        .exec();
+    IncomingInvoicePaymentDialog(db, racun.ura, racun.godina, racun.redniBroj, racun.brojRacuna, parent).exec();
 }
 
 } // namespace velto::ledgers

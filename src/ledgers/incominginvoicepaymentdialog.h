@@ -18,9 +18,10 @@ namespace velto::ledgers {
 struct PlacanjeUlaznogRacuna;
 
 // "Upis plaćanja ulaznog računa": one payment of one entry of a book of
-// incoming invoices. It proposes today, the entry's whole total and the
-// purpose "Plaćanje po računu br. <invoice>"; "Prihvati" writes the payment
-// (refusing one without a kind, of 0 or past the total), prints its payment
+// incoming invoices. It proposes today, what is still owed of the entry
+// (nothing for one paid up) and the purpose "Plaćanje po računu br.
+// <invoice>"; "Prihvati" writes the payment (refusing one without a kind,
+// of 0 or past the total), prints its payment
 // order when "Virman" is ticked and, in a company taxed on what it collects,
 // opens the entry of the book of receipts and expenditures prepared from it.
 // A refusal or failure keeps the dialog open with what was typed.
@@ -28,8 +29,8 @@ class IncomingInvoicePaymentDialog : public QDialog
 {
     Q_OBJECT
 public:
-    IncomingInvoicePaymentDialog(db::Database &db, int ura, int godina, int redniBroj, double iznos,
-        const QString &broj, QWidget *parent = nullptr);
+    IncomingInvoicePaymentDialog(
+        db::Database &db, int ura, int godina, int redniBroj, const QString &broj, QWidget *parent = nullptr);
 
     QLineEdit *const dateEdit; // Text1
     QComboBox *const typeCombo; // Combo1
@@ -41,9 +42,10 @@ public:
     QLineEdit *const purposeEdit; // Text4
 
 protected:
-    // The dialog of another kind of payment, under its own name and caption.
+    // The dialog of another kind of payment, under its own name and caption,
+    // proposing the amount its invoice still owes.
     IncomingInvoicePaymentDialog(db::Database &db, const char *name, const char *caption, int ura, int godina,
-        int redniBroj, double iznos, const QString &broj, QWidget *parent);
+        int redniBroj, double dug, const QString &broj, QWidget *parent);
 
     // Writes the payment the dialog holds, checked for its kind and number,
     // and gives its key; a refusal throws velto::Error with nothing written.

@@ -150,7 +150,7 @@ void IncomingInvoicePaymentsWindow::enterPayment()
 {
     IncomingInvoicePaymentDialog dialog(*database(), invoiceValue(QStringLiteral("URA")).toInt(),
         invoiceValue(QStringLiteral("GODINA")).toInt(), invoiceValue(QStringLiteral("RBR")).toInt(),
-        invoiceValue(QStringLiteral("IZNOS")).toDouble(), invoiceValue(QStringLiteral("BROJ")).toString(), this);
+        invoiceValue(QStringLiteral("BROJ")).toString(), this);
     dialog.exec();
 }
 

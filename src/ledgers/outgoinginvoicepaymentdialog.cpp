@@ -16,7 +16,7 @@
 
 namespace velto::ledgers {
 
-OutgoingInvoicePaymentDialog::OutgoingInvoicePaymentDialog(const KljucRacuna &racun, double iznos, QWidget *parent)
+OutgoingInvoicePaymentDialog::OutgoingInvoicePaymentDialog(const KljucRacuna &racun, QWidget *parent)
     : QDialog(parent)
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za prihvat upisa naplate"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa naplate"))
@@ -50,7 +50,7 @@ OutgoingInvoicePaymentDialog::OutgoingInvoicePaymentDialog(const KljucRacuna &ra
     kit::setTabOrder(
         { f.dateEdit, f.kindCombo, f.cardTypeCombo, f.documentEdit, f.amountEdit, acceptButton, cancelButton });
     kit::enterMovesFocus(this);
-    f.setAmount(iznos);
+    f.setAmount(dugRacuna(*m_db, racun));
 
     connect(acceptButton, &QPushButton::clicked, this, &OutgoingInvoicePaymentDialog::prihvati);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -71,10 +71,10 @@ void OutgoingInvoicePaymentDialog::prihvati()
         accept();
 }
 
-bool upisiNaplatuRacuna(QWidget *parent, const KljucRacuna &racun, double iznos)
+bool upisiNaplatuRacuna(QWidget *parent, const KljucRacuna &racun)
 {
     try {
-        OutgoingInvoicePaymentDialog dialog(racun, iznos, parent);
+        OutgoingInvoicePaymentDialog dialog(racun, parent);
         return dialog.exec() == QDialog::Accepted;
     } catch (const Error &error) {
         kit::showError(parent, error);

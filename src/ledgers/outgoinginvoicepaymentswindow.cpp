@@ -221,10 +221,7 @@ void OutgoingInvoicePaymentsWindow::readClosings()
 void OutgoingInvoicePaymentsWindow::pay()
 {
     try {
-        const KljucRacuna racun = chosenInvoice();
-        const double iznos
-            = valueAt(invoiceGrid->model(), invoiceGrid->currentIndex().row(), QStringLiteral("Iznos")).toDouble();
-        upisiNaplatuRacuna(this, racun, iznos);
+        upisiNaplatuRacuna(this, chosenInvoice());
         readClosings();
     } catch (const Error &e) {
         kit::showError(this, e);

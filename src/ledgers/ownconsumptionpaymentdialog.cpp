@@ -6,9 +6,9 @@
 namespace velto::ledgers {
 
 OwnConsumptionPaymentDialog::OwnConsumptionPaymentDialog(
-    db::Database &db, int redniBroj, double iznos, const QString &broj, QWidget *parent)
+    db::Database &db, int redniBroj, const QString &broj, QWidget *parent)
     : IncomingInvoicePaymentDialog(db, "Form82", "Upis plaćanja ulaznog računa za vlastitu potrošnju", 0, 0,
-        redniBroj, iznos, broj, parent)
+        redniBroj, dugZaVlastituPotrosnju(db, redniBroj), broj, parent)
 {
 }
 

@@ -13,8 +13,7 @@ class OwnConsumptionPaymentDialog : public IncomingInvoicePaymentDialog
 {
     Q_OBJECT
 public:
-    OwnConsumptionPaymentDialog(db::Database &db, int redniBroj, double iznos, const QString &broj,
-        QWidget *parent = nullptr);
+    OwnConsumptionPaymentDialog(db::Database &db, int redniBroj, const QString &broj, QWidget *parent = nullptr);
 
 protected:
     int write(const PlacanjeUlaznogRacuna &placanje) override;

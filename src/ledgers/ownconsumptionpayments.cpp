@@ -9,6 +9,8 @@
 
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace velto::ledgers {
 
 double placenoZaVlastituPotrosnju(db::Database &db, int redniBroj)
@@ -18,6 +20,38 @@ double placenoZaVlastituPotrosnju(db::Database &db, int redniBroj)
         .toDouble();
 }
 
+namespace {
+
+// The invoice's total and what is paid of it; none when it is not there.
+struct StanjeRacuna
+{
+    double ukupno = 0;
+    double placeno = 0;
+};
+
+std::optional<StanjeRacuna> stanjeRacuna(db::Database &db, int redniBroj)
+{
+    QSqlQuery racun = db.exec(
+        QStringLiteral("SELECT Iznos, URA, GODINA, \"Redni broj knjige UFA\" FROM ULAZNI_RACUNI_VP WHERE Rbr = ?"),
+        { redniBroj });
+    if (!racun.next())
+        return std::nullopt;
+    // An entry of the book of own consumption counts what the supplier's
+    // payments paid of it too, so that the two roads never pay it twice.
+    const double placeno = racun.value(1).isNull()
+        ? placenoZaVlastituPotrosnju(db, redniBroj)
+        : books::placenoPoUlaznomRacunu(db, racun.value(1).toInt(), racun.value(2).toInt(), racun.value(3).toInt());
+    return StanjeRacuna { racun.value(0).toDouble(), placeno };
+}
+
+} // namespace
+
+double dugZaVlastituPotrosnju(db::Database &db, int redniBroj)
+{
+    const std::optional<StanjeRacuna> stanje = stanjeRacuna(db, redniBroj);
+    return stanje ? otvorenoRacuna(stanje->ukupno, stanje->placeno) : 0;
+}
+
 int UpisiPlacanjeZaVlastituPotrosnju(db::Database &db, const PlacanjeUlaznogRacuna &p)
 {
     provjeriPlacanje(p.tip, p.iznos);
@@ -25,17 +59,10 @@ int UpisiPlacanjeZaVlastituPotrosnju(db::Database &db, const PlacanjeUlaznogRacu
     db::checkText(QStringLiteral("PLACANJA_VP"), QStringLiteral("Opis dokumenta"), p.dokument);
     db::checkText(QStringLiteral("PLACANJA_VP"), QStringLiteral("Svrha doznake"), p.svrhaDoznake);
     db::Transaction transaction(db);
-    QSqlQuery racun = db.exec(
-        QStringLiteral("SELECT Iznos, URA, GODINA, \"Redni broj knjige UFA\" FROM ULAZNI_RACUNI_VP WHERE Rbr = ?"),
-        { p.redniBroj });
-    if (!racun.next())
+    const std::optional<StanjeRacuna> stanje = stanjeRacuna(db, p.redniBroj);
+    if (!stanje)
         throw Error(QStringLiteral("Ulazni račun pod rednim brojem %1 nije upisan.").arg(p.redniBroj));
-    // An entry of the book of own consumption counts what the supplier's
-    // payments paid of it too, so that the two roads never pay it twice.
-    const double placeno = racun.value(1).isNull()
-        ? placenoZaVlastituPotrosnju(db, p.redniBroj)
-        : books::placenoPoUlaznomRacunu(db, racun.value(1).toInt(), racun.value(2).toInt(), racun.value(3).toInt());
-    provjeriPreplatu(racun.value(0).toDouble(), placeno, p.iznos);
+    provjeriPreplatu(stanje->ukupno, stanje->placeno, p.iznos);
     const qint64 sifra = db.insert(QStringLiteral("INSERT INTO PLACANJA_VP (\"Redni broj knjige UFA VP\", Tip, Datum, "
                                                   "\"Opis dokumenta\", Iznos, \"Svrha doznake\") VALUES (?, ?, ?, ?, ?, ?)"),
         { p.redniBroj, p.tip, db::isoDate(p.datum), p.dokument, p.iznos, p.svrhaDoznake });

@@ -15,6 +15,10 @@ namespace velto::ledgers {
 // What the payments of the invoice have paid so far; 0 when none.
 double placenoZaVlastituPotrosnju(db::Database &db, int redniBroj);
 
+// What is still owed of the invoice (otvorenoRacuna), as its payment
+// dialog proposes it; 0 for an invoice that is not there.
+double dugZaVlastituPotrosnju(db::Database &db, int redniBroj);
+
 // Writes the payment of the invoice of placanje.redniBroj (its book and
 // year are not kept) in one transaction under the company's write lock,
 // refused as a payment of a book entry is: no kind, an amount of 0, an

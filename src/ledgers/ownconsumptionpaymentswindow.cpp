@@ -74,7 +74,7 @@ IncomingInvoicePaymentsBase::Payments OwnConsumptionPaymentsWindow::paymentsOfIn
 void OwnConsumptionPaymentsWindow::enterPayment()
 {
     OwnConsumptionPaymentDialog dialog(*database(), invoiceValue(QStringLiteral("Rbr")).toInt(),
-        invoiceValue(QStringLiteral("Iznos")).toDouble(), invoiceValue(QStringLiteral("Broj")).toString(), this);
+        invoiceValue(QStringLiteral("Broj")).toString(), this);
     dialog.exec();
 }
 

@@ -28,14 +28,16 @@ bool preplacuje(double ukupnoRacuna, double placenoSIznosom)
     return core::roundToEvenCent(placenoSIznosom) > core::roundToEvenCent(ukupnoRacuna);
 }
 
+double otvorenoRacuna(double ukupnoRacuna, double placeno)
+{
+    return std::max(0.0, core::round2(core::roundToEvenCent(ukupnoRacuna) - core::roundToEvenCent(placeno)));
+}
+
 RefusedPayment preplata(const QString &poruka, double ukupnoRacuna, double placeno)
 {
-    // In cents as the check counts them; an invoice paid past its total
-    // already has nothing open.
-    const double otvoreno = std::max(
-        0.0, core::round2(core::roundToEvenCent(ukupnoRacuna) - core::roundToEvenCent(placeno)));
     return RefusedPayment(RefusedPayment::Reason::Overpaid,
-        poruka + QStringLiteral("\nOtvoreno je još %1.").arg(core::formatCurrency(otvoreno)));
+        poruka
+            + QStringLiteral("\nOtvoreno je još %1.").arg(core::formatCurrency(otvorenoRacuna(ukupnoRacuna, placeno))));
 }
 
 std::optional<OstatakUplate> ostatakIzReda(QSqlQuery &q, int iznos, int zatvoreno)

@@ -49,6 +49,12 @@ QString nazivPartnera(db::Database &db, int partner, const QString &refusal);
 // total: both in cents, a half cent going to the even one.
 bool preplacuje(double ukupnoRacuna, double placenoSIznosom);
 
+// What is still open of an invoice of that total of which placeno is paid:
+// in cents as the overpayment check counts them, and 0 for an invoice paid
+// up or past its total. The payment dialogs propose it, the refusal of an
+// overpayment names it.
+double otvorenoRacuna(double ukupnoRacuna, double placeno);
+
 // The refusal of an amount that would take the invoice past its total,
 // of which placeno is paid already: the window's text, then what is still
 // open of the invoice, so that the clerk can type it.

@@ -97,7 +97,7 @@ void SupplierClosingPaymentDialog::showOpenInvoices()
 void SupplierClosingPaymentDialog::invoiceChosen()
 {
     if (const UlazniRacunZaPlacanje *racun = m_invoices.chosen())
-        m_fields->setAmount(racun->ukupno - racun->placeno);
+        m_fields->setAmount(otvorenoRacuna(racun->ukupno, racun->placeno));
 }
 
 void SupplierClosingPaymentDialog::prihvati()

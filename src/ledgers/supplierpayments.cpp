@@ -60,6 +60,16 @@ void provjeriPreplatu(double ukupno, double placeno, double iznos, const PorukeP
         throw preplata(poruke.preplaceno, ukupno, placeno);
 }
 
+double dugUlaznogRacuna(db::Database &db, int ura, int godina, int redniBroj)
+{
+    const QVariant ukupno = db.scalar(QStringLiteral("SELECT \"Iznos računa sa porezom\" FROM KNJIGE_ULAZNIH_RACUNA "
+                                                     "WHERE URA = ? AND GODINA = ? AND \"Redni broj\" = ?"),
+        { ura, godina, redniBroj });
+    if (!ukupno.isValid())
+        return 0;
+    return otvorenoRacuna(ukupno.toDouble(), books::placenoPoUlaznomRacunu(db, ura, godina, redniBroj));
+}
+
 int UpisiPlacanjeUlaznogRacuna(db::Database &db, const PlacanjeUlaznogRacuna &p, const PorukePlacanja &poruke)
 {
     provjeriPlacanje(p.tip, p.iznos, poruke);

@@ -62,6 +62,11 @@ void provjeriPlacanje(const QString &tip, double iznos, const PorukePlacanja &po
 void provjeriPreplatu(
     double ukupno, double placeno, double iznos, const PorukePlacanja &poruke = porukePlacanjaRacuna);
 
+// What is still owed of the entry: its total less what is paid of it
+// (otvorenoRacuna), as its payment dialog proposes it; 0 for an entry
+// that is not there.
+double dugUlaznogRacuna(db::Database &db, int ura, int godina, int redniBroj);
+
 // Writes the supplier payment and its part on the entry in one transaction
 // under the company's write lock, so that two users paying the same entry
 // at once never pay past its total. Refused (RefusedPayment with the

@@ -416,7 +416,7 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form152", [] { return new production::ReworkOrderWindow; }},
         {"Form77", [&db] { return new books::IncomingInvoiceEntryWindow(db, test::formatBrojeva); }},
         {"Form63", [] { return new books::IncomingInvoiceBookWindow; }},
-        {"Form79", [&db] { return new ledgers::IncomingInvoicePaymentDialog(db, 1, 2024, 1, 100, QStringLiteral("1")); }},
+        {"Form79", [&db] { return new ledgers::IncomingInvoicePaymentDialog(db, 1, 2024, 1, QStringLiteral("1")); }},
         {"Form149", [] { return new books::IncomingInvoiceBookListWindow; }},
         {"Form107",
          [&db] {

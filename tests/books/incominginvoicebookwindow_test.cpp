@@ -343,8 +343,8 @@ TEST_F(IncomingInvoiceWindows, ATaxGroupChosenForTheGeneralFieldsGivesThemItsRat
     EXPECT_DOUBLE_EQ(saved.poStopama[0].pretporezUkupno, 52);
 }
 
-// The payment dialog pays in part and in full, never past the total, and
-// prints the payment order of its payment.
+// The payment dialog proposes what is still owed, pays in part and in
+// full, never past the total, and prints the payment order of its payment.
 TEST_F(IncomingInvoiceWindows, APaymentIsMadeInPartsToTheTotalWithItsPaymentOrder)
 {
     entry(1, "UR-55/24");
@@ -358,18 +358,20 @@ TEST_F(IncomingInvoiceWindows, APaymentIsMadeInPartsToTheTotalWithItsPaymentOrde
         const char *amount;
         QStringList messages;
         double paidAfter;
+        const char *proposed; // what is still owed when the dialog opens
     } payments[] = {
-        { -1, "100", { QStringLiteral("Izaberite model plaćanja.") }, 0 },
-        { 0, "0", { QStringLiteral("Iznos plaćanja nije upisan.") }, 0 },
-        { 0, "1.234,50", {}, 1234.5 },
-        { 0, "15,51", { overpaid("15,50") }, 1234.5 },
-        { 2, "15,50", {}, 1250 },
-        { 2, "0,01", { overpaid("0,00") }, 1250 },
+        { -1, "100", { QStringLiteral("Izaberite model plaćanja.") }, 0, "1.250,00" },
+        { 0, "0", { QStringLiteral("Iznos plaćanja nije upisan.") }, 0, "1.250,00" },
+        { 0, "1.234,50", {}, 1234.5, "1.250,00" },
+        { 0, "15,51", { overpaid("15,50") }, 1234.5, "15,50" },
+        { 2, "15,50", {}, 1250, "15,50" },
+        { 2, "0,01", { overpaid("0,00") }, 1250, "0,00" },
     };
     for (const auto &p : payments) {
         SCOPED_TRACE(p.amount);
-        ledgers::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, 1250, QStringLiteral("UR-55/24"));
+        ledgers::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, QStringLiteral("UR-55/24"));
         EXPECT_EQ(dialog.objectName(), QStringLiteral("Form79"));
+        EXPECT_EQ(dialog.amountEdit->text(), QString::fromUtf8(p.proposed));
         const bool accepted = p.messages.isEmpty();
         EXPECT_EQ(pay(&dialog, p.kind, QString::fromUtf8(p.amount), accepted && p.paidAfter < 1250), p.messages);
         EXPECT_EQ(dialog.isVisible(), !accepted);
@@ -390,7 +392,7 @@ TEST_F(IncomingInvoiceWindows, AnR2PaymentReachesTheBookOfReceiptsAndExpenditure
 {
     db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = 'R-2'"));
     entry(1, "UR-1");
-    ledgers::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, 1250, QStringLiteral("UR-1"));
+    ledgers::IncomingInvoicePaymentDialog dialog(db(), 1, godinaKnjizenja, 1, QStringLiteral("UR-1"));
     test::activate(&dialog);
     QString described;
     test::whenModalShown([&](QWidget *kpi) {

@@ -123,6 +123,33 @@ TEST_F(CashTakings, RetailCollectionsOfTheDayBecomeOneRowAtTheEndOfTheBook)
     EXPECT_EQ(allRows(), 3);
 }
 
+// Each invoice's lines count once, weighed by the share of its total the
+// day's takings paid: one paid in cash and by card counts whole, one paid
+// partly by bank transfer only in its cash share, and one cancelled on the
+// day (its counter-collections) not at all; cancelled a day later, its
+// share comes out on that day.
+TEST_F(CashTakings, EachInvoiceWeighsByTheShareItsTakingsPaid)
+{
+    invoice(1, 1, 100, 125);
+    collect(1, QStringLiteral("gotovina"), 50);
+    collect(1, QStringLiteral("kartica"), 75);
+    invoice(2, 1, 100, 100);
+    collect(2, QStringLiteral("gotovina"), 40);
+    collect(2, QString::fromUtf8("žiro račun"), 60);
+    invoice(3, 1, 100, 125);
+    collect(3, QStringLiteral("gotovina"), 125);
+    collect(3, QStringLiteral("gotovina"), -125); // cancelled the same day
+    invoice(4, 1, 80, 100);
+    collect(4, QString::fromUtf8("ček"), 100);
+    collect(4, QString::fromUtf8("ček"), -100, dan.addDays(1)); // cancelled the next day
+    book();
+    // 125 of the 25 % invoice with its base 100, 40 of the untaxed one, 100
+    // of the second 25 % one with its base 80.
+    EXPECT_EQ(takings(), (QList<TakingsRow> { { 1, 265, 220, 45 } }));
+    core::KnjiziGotovinskiPrometUKpi(db(), dan.addDays(1), godina, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(takings(), (QList<TakingsRow> { { 1, 265, 220, 45 }, { 2, -100, -80, -20 } }));
+}
+
 TEST_F(CashTakings, SumsAreTestedKindByKindAndRoundedAsShown)
 {
     invoice(1, 1, 10, 12.5);
@@ -208,9 +235,8 @@ TEST_F(CashTakings, TheYearRebuiltAgreesWithEachDayBooked)
     const QString format = QStringLiteral("#,##0.00");
     for (const QDate &d : { dan.addDays(2), dan.addDays(-3) })
         core::KnjiziGotovinskiPrometUKpi(db(), d, godina, format);
-    // The second day's factor is that of both invoices' lines:
-    // (125 + 44) / (100 + 40).
-    const QList<TakingsRow> dayByDay { { 2, 147, 121.78, 25.22 }, { 3, 22, 20, 2 } };
+    // The second invoice, paid half on each day, gives each half its base.
+    const QList<TakingsRow> dayByDay { { 2, 147, 120, 27 }, { 3, 22, 20, 2 } };
     ASSERT_EQ(takings(), dayByDay);
 
     db().exec(QStringLiteral(
@@ -231,12 +257,15 @@ TEST_F(CashTakings, TheYearRebuiltAgreesWithEachDayBooked)
     EXPECT_EQ(allRows(), 3);
 }
 
+// The day's collections along their date, each invoice's lines along
+// their key, on either engine.
 TEST_F(CashTakings, LookUpsWalkIndexes)
 {
-    if (test::onTestServer())
-        GTEST_SKIP() << "the plans of SQLite's query planner";
-    for (const QString &sql : {core::upitOsnoviceNaplata(), core::upitNaplataPoVrsti()})
-        EXPECT_EQ(test::fullScans(db(), sql, {QStringLiteral("2026-05-04"), godina}), "") << sql.toStdString();
+    const QVariantList day { QStringLiteral("2026-05-04"), godina };
+    for (const QString &sql : { core::upitOsnoviceNaplata(), core::upitNaplataPoVrsti() }) {
+        EXPECT_EQ(test::fullScans(db(), sql, day), "") << sql.toStdString();
+        EXPECT_EQ(test::hashedSubqueries(db(), sql, day), "") << sql.toStdString();
+    }
 }
 
 } // namespace

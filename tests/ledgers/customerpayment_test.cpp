@@ -326,9 +326,10 @@ TEST_F(CustomerPayment, AnEarlierPaymentClosesInvoicesLaterAsFarAsItCovers)
 class InvoicePaymentByKeys : public CustomerPayment
 {
 protected:
-    void open(const KljucRacuna &racun, double iznos)
+    void open(const KljucRacuna &racun)
     {
-        dialog = new OutgoingInvoicePaymentDialog(racun, iznos);
+        delete dialog.data();
+        dialog = new OutgoingInvoicePaymentDialog(racun);
         test::activate(dialog);
     }
 
@@ -353,10 +354,12 @@ protected:
     QPointer<OutgoingInvoicePaymentDialog> dialog;
 };
 
-TEST_F(InvoicePaymentByKeys, ItProposesTheTotalRefusesMoreAndRecordsThePart)
+// Each opening proposes what is still owed: the whole total, then what a
+// part left open, then nothing; more is refused with what is open.
+TEST_F(InvoicePaymentByKeys, ItProposesWhatIsOwedRefusesMoreAndRecordsThePart)
 {
     const KljucRacuna racun = invoice(5, 80, 100);
-    open(racun, 100);
+    open(racun);
     EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("100,00"));
     EXPECT_EQ(dialog->fields().dateEdit->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_FALSE(dialog->fields().cardTypeCombo->isVisible());
@@ -371,29 +374,40 @@ TEST_F(InvoicePaymentByKeys, ItProposesTheTotalRefusesMoreAndRecordsThePart)
     EXPECT_EQ(enter(QStringLiteral("21.4.2026"), 3, QStringLiteral("slip 9"), QStringLiteral("60")),
         QStringList());
     EXPECT_TRUE(accepted());
-    QSqlQuery q = db().exec(QStringLiteral("SELECT Tip, Datum, \"Opis dokumenta\", Iznos, \"Tip kartice\" FROM NAPLATA"));
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), cardKind);
-    EXPECT_EQ(db::dateFromIso(q.value(1)), QDate(godina, 4, 21));
-    EXPECT_EQ(q.value(2).toString(), QStringLiteral("slip 9"));
-    EXPECT_EQ(q.value(3).toDouble(), 60);
-    EXPECT_EQ(q.value(4).toInt(), visa);
+    {
+        // Read and let go: an open read would keep the rows as they are now.
+        QSqlQuery q
+            = db().exec(QStringLiteral("SELECT Tip, Datum, \"Opis dokumenta\", Iznos, \"Tip kartice\" FROM NAPLATA"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), cardKind);
+        EXPECT_EQ(db::dateFromIso(q.value(1)), QDate(godina, 4, 21));
+        EXPECT_EQ(q.value(2).toString(), QStringLiteral("slip 9"));
+        EXPECT_EQ(q.value(3).toDouble(), 60);
+        EXPECT_EQ(q.value(4).toInt(), visa);
+    }
 
-    // Opened again after the part, it proposes the total still; taken
-    // unchanged, the refusal says what is open.
-    delete dialog.data();
-    open(racun, 100);
-    EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("100,00"));
-    EXPECT_EQ(enter(QStringLiteral("22.4.2026"), 1, QStringLiteral("blagajna"), QStringLiteral("100,00")),
-        QStringList { QStringLiteral("S ovim iznosom račun bi bio preplaćen. Nije dozvoljeno knjiženje.\n"
-                                     "Otvoreno je još 40,00.") });
-    EXPECT_EQ(count("UPLATE"), 1);
+    // Paid in part: the 40,00 still open is proposed and pays it up.
+    open(racun);
+    EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(enter(QStringLiteral("22.4.2026"), 1, QStringLiteral("blagajna"), QStringLiteral("40,01")),
+        QStringList { porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 40,00.") });
+    EXPECT_EQ(enter(QStringLiteral("22.4.2026"), 1, QStringLiteral("blagajna"), QStringLiteral("40,00")),
+        QStringList());
+    EXPECT_TRUE(accepted());
+    EXPECT_EQ(naplacenoRacuna(db(), racun), 100);
+
+    // Paid up: nothing is proposed, and a cent more is still refused.
+    open(racun);
+    EXPECT_EQ(dialog->fields().amountEdit->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(enter(QStringLiteral("23.4.2026"), 1, QStringLiteral("blagajna"), QStringLiteral("0,01")),
+        QStringList { porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 0,00.") });
+    EXPECT_EQ(count("UPLATE"), 2);
 }
 
 TEST_F(InvoicePaymentByKeys, AnR2FirmsPaymentIsConfirmedIntoTheBook)
 {
     r2();
-    open(invoice(5, 100, 125), 125);
+    open(invoice(5, 100, 125));
     QString kpiOpis;
     EXPECT_EQ(enter(QStringLiteral("20.4.2026"), 0, QStringLiteral("izvod 1"), QStringLiteral("50"),
                   [&](QWidget *kpi) {

@@ -214,11 +214,13 @@ TEST_F(PaymentRegister, AnInvoiceIsPaidByKeysInPartInFullAndByCard)
         int vrsta;
         QStringList iznosi; // typed one after the other while the dialog stays
         QStringList told;
+        QString proposed; // what is still owed when the dialog opens
     };
     const Entry entries[] = {
-        { 1, { "0", "40" }, { zeroAmountMessage } },
-        { 1, { "60,01", "60" }, { porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 60,00.") } },
-        { 3, { "80" }, {} },
+        { 1, { "0", "40" }, { zeroAmountMessage }, "100,00" },
+        { 1, { "60,01", "60" }, { porukeNaplateRacuna.preplaceno + QStringLiteral("\nOtvoreno je još 60,00.") },
+            "60,00" },
+        { 3, { "80" }, {}, "80,00" },
     };
     for (const Entry &e : entries) {
         if (&e == &entries[2]) {
@@ -239,7 +241,7 @@ TEST_F(PaymentRegister, AnInvoiceIsPaidByKeysInPartInFullAndByCard)
             });
         EXPECT_EQ(told, e.told);
         EXPECT_TRUE(iznosi.isEmpty());
-        EXPECT_EQ(proposed.first(), &e == &entries[2] ? QStringLiteral("80,00") : QStringLiteral("100,00"));
+        EXPECT_EQ(proposed.first(), e.proposed);
     }
     EXPECT_EQ(column(window->closingGrid, "Iznos"), QStringList { "80,00" });
     EXPECT_EQ(column(window->closingGrid, "Vrsta plaćanja"), QStringList { cardKind });

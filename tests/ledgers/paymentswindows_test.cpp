@@ -265,20 +265,26 @@ TEST_F(PaymentsWindows, OwnConsumptionPaymentsAreRecordedListedAndDeleted)
     EXPECT_EQ(window.objectName(), QStringLiteral("Form81"));
     EXPECT_EQ(shown(window.invoiceGrid, "Dobavljač"), (QStringList { "Papirnica d.o.o.", "" }));
 
-    for (const char *amount : { "60", "40,01", "40" }) {
+    // Each opening proposes what is still owed.
+    const struct
+    {
+        const char *amount;
+        const char *proposed;
+    } entered[] = { { "60", "100,00" }, { "40,01", "40,00" }, { "40", "40,00" } };
+    for (const auto &e : entered) {
         QStringList messages;
         test::whenModalShown([&](QWidget *dialog) {
             EXPECT_EQ(dialog->objectName(), QStringLiteral("Form82"));
             auto *payment = qobject_cast<ledgers::IncomingInvoicePaymentDialog *>(dialog);
             ASSERT_TRUE(payment);
-            EXPECT_EQ(payment->amountEdit->text(), QStringLiteral("100,00"));
+            EXPECT_EQ(payment->amountEdit->text(), QString::fromUtf8(e.proposed));
             EXPECT_EQ(payment->purposeEdit->text(), QStringLiteral("Plaćanje po računu br. VP-1"));
-            messages = payInDialog(dialog, QString::fromUtf8(amount), QLatin1String(amount) == u"60");
+            messages = payInDialog(dialog, QString::fromUtf8(e.amount), QLatin1String(e.amount) == u"60");
             if (dialog->isVisible())
                 static_cast<QDialog *>(dialog)->reject();
         });
         window.newButton->click();
-        EXPECT_EQ(messages.size(), QLatin1String(amount) == u"40,01" ? 1 : 0) << amount;
+        EXPECT_EQ(messages.size(), QLatin1String(e.amount) == u"40,01" ? 1 : 0) << e.amount;
     }
     EXPECT_EQ(shown(window.paymentGrid, "Iznos"), (QStringList { "60", "40" }));
     // The payment order of the payment with "Virman" ticked, to the printer.
