@@ -181,11 +181,15 @@ protected:
         return sums;
     }
 
-    // The period's tax at 25 % by the VAT return.
+    // The period's tax at 25 % by the VAT return on the period's form.
     double vatReturnTax(const QDate &od, const QDate &doDana)
     {
-        return core::round2(books::ObracunPdvPoRacunima2012(db(), 2026, od, doDana).iznosi.value(
-            QStringLiteral("Text_II_2a_P")));
+        const books::ObrazacPdv obrazac = books::obrazacZaRazdoblje(doDana);
+        QString box;
+        for (const books::RedakObrasca &redak : books::reciObrasca(obrazac))
+            if (redak.izvor == books::IzvorRetka::Racuni && redak.stope == QList<int> { 25 })
+                box = redak.porez;
+        return core::round2(books::ObracunPdvPoRacunima(db(), obrazac, 2026, od, doDana).iznosi.value(box));
     }
 
     qint64 kupac = 0;
