@@ -29,12 +29,12 @@ using namespace velto;
 
 namespace {
 
-// Every line at 25 %, the one rate of the return's form the books also
-// keep a column for.
+// A taxable line at one of the rates of the year.
 struct Line
 {
     const char *tip; // TIP_STAVKE
     double osnovica;
+    int stopa = 25;
 };
 
 struct Invoice
@@ -50,7 +50,8 @@ struct Invoice
 // cancelled in March: the retail receipt 3 (100 + 25, dated the 5th and
 // cancelled the 6th) and the wholesale invoice 4. Cancelled in March
 // only: the wholesale invoice 5 of February and the retail receipt 9 of
-// the year before.
+// the year before. At the lower rates: the retail receipt 6 (5 % and 13 %)
+// kept, and the wholesale invoice 7 (13 %) issued and cancelled in March.
 const Invoice invoices[] = {
     { 2026, 1, 1, "2026-03-05", "", { { "ART", 40 } } },
     { 2026, 2, 2, "2026-03-10", "", { { "ART", 80 }, { "USL", 20 } } },
@@ -58,25 +59,38 @@ const Invoice invoices[] = {
     { 2026, 4, 2, "2026-03-12", "2026-03-20", { { "ART", 60 }, { "USL", 8 } } },
     { 2026, 5, 2, "2026-02-26", "2026-03-03", { { "ART", 200 } } },
     { 2025, 9, 1, "2025-12-20", "2026-03-04", { { "ART", 300 }, { "USL", 4 } } },
+    { 2026, 6, 1, "2026-03-15", "", { { "ART", 20, 5 }, { "ART", 10, 13 } } },
+    { 2026, 7, 2, "2026-03-16", "2026-03-18", { { "ART", 40, 13 } } },
+};
+
+// A field of a report that totals the tax of the rates.
+struct TaxField
+{
+    const char *porez;
+    std::vector<int> stope;
 };
 
 // The reports of the catalogue over the invoices of the period, each
-// group with the field that totals its tax at 25 %: a report alone, or
-// reports that each keep to one side (retail or wholesale, articles or
-// services) and together take every invoice.
+// group with the fields that total its tax: a report alone, or reports
+// that each keep to one side (retail or wholesale, articles or services)
+// and together take every invoice. The book keeps a column per rate, the
+// recapitulations one of every rate.
 struct TaxReports
 {
-    const char *porez;
+    std::vector<TaxField> fields;
     std::vector<const char *> items;
 };
 
+const std::vector<TaxField> perRate = { { "PDV5", { 5 } }, { "PDV13", { 13 } }, { "PDV25", { 25 } } };
+const std::vector<TaxField> allRates = { { "POREZ_IZNOS", { 5, 13, 25 } } };
+
 const TaxReports taxReports[] = {
-    { "PDV25", { "IRA_ukupno" } },
-    { "PDV25", { "IRA_ukupno_po_danima" } },
-    { "POREZ_IZNOS", { "Rek_vrac_uk", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
-    { "POREZ_IZNOS", { "Rek_vrac_kup", "Rekapitulacija_maloprodajnih_racuna_Po_danima" } },
-    { "POREZ_IZNOS", { "Rek_vrac_uvjeti_p", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
-    { "POREZ_IZNOS",
+    { perRate, { "IRA_ukupno" } },
+    { perRate, { "IRA_ukupno_po_danima" } },
+    { allRates, { "Rek_vrac_uk", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
+    { allRates, { "Rek_vrac_kup", "Rekapitulacija_maloprodajnih_racuna_Po_danima" } },
+    { allRates, { "Rek_vrac_uvjeti_p", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
+    { allRates,
         { "ObracunPorezaMaloprodajaArtikli", "ObracunPorezaVeleprodajaArtikli", "ObracunPorezaMaloprodajaUsluge",
             "ObracunPorezaVeleprodajaUsluge" } },
 };
@@ -110,8 +124,9 @@ protected:
             db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
                                      " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_,"
                                      " GRUPA_POREZA, TIP_OPOREZIVANJA, RBR_STAVKE)"
-                                     " VALUES (1, 1, ?, ?, ?, 1, 0, 1, ?, 25, ?, ?, 'PDV 25', 10, ?)"),
-                      {i.godina, i.broj, QLatin1String(l.tip), l.osnovica, l.osnovica / 4, l.osnovica * 1.25, ++rbr});
+                                     " VALUES (1, 1, ?, ?, ?, 1, 0, 1, ?, ?, ?, ?, ?, 10, ?)"),
+                      {i.godina, i.broj, QLatin1String(l.tip), l.osnovica, l.stopa, core::round2(l.osnovica * l.stopa / 100),
+                       core::round2(l.osnovica * (100 + l.stopa) / 100), QStringLiteral("PDV %1").arg(l.stopa), ++rbr});
     }
 
     void remove(int godina, int broj)
@@ -181,15 +196,18 @@ protected:
         return sums;
     }
 
-    // The period's tax at 25 % by the VAT return on the period's form.
-    double vatReturnTax(const QDate &od, const QDate &doDana)
+    // The period's tax at the rates by the VAT return on the period's form:
+    // its rows of the invoices at each of them.
+    double vatReturnTax(const QDate &od, const QDate &doDana, const std::vector<int> &stope)
     {
         const books::ObrazacPdv obrazac = books::obrazacZaRazdoblje(doDana);
-        QString box;
+        const books::ObracunPdv obracun = books::ObracunPdvPoRacunima(db(), obrazac, 2026, od, doDana);
+        double porez = 0;
         for (const books::RedakObrasca &redak : books::reciObrasca(obrazac))
-            if (redak.izvor == books::IzvorRetka::Racuni && redak.stope == QList<int> { 25 })
-                box = redak.porez;
-        return core::round2(books::ObracunPdvPoRacunima(db(), obrazac, 2026, od, doDana).iznosi.value(box));
+            for (int stopa : stope)
+                if (redak.izvor == books::IzvorRetka::Racuni && redak.stope == QList<int> { stopa })
+                    porez += obracun.iznosi.value(redak.porez);
+        return core::round2(porez);
     }
 
     qint64 kupac = 0;
@@ -211,6 +229,7 @@ TEST_F(SalesCancellations, APeriodWithAnInvoiceAndItsCancellationTotalsAsThePeri
     const std::vector<double> articles = articleRecap(march1, march31);
     remove(2026, 3);
     remove(2026, 4);
+    remove(2026, 7);
     core::PoredajKnjiguIra(db(), 1, 2026, 1);
     EXPECT_EQ(articles, articleRecap(march1, march31));
     for (auto report = with.cbegin(); report != with.cend(); ++report) {
@@ -220,22 +239,26 @@ TEST_F(SalesCancellations, APeriodWithAnInvoiceAndItsCancellationTotalsAsThePeri
 }
 
 // The tax each report shows for a period, alone or with its siblings of the
-// other side, is the VAT return's: in March the invoices of the month less
-// what was cancelled in it, also of February and of the year before; in
-// February the invoice cancelled later still counts.
+// other side, is the VAT return's at each rate: in March the invoices of
+// the month less what was cancelled in it, also of February and of the
+// year before; in February the invoice cancelled later still counts.
 TEST_F(SalesCancellations, EachReportsTaxIsTheVatReturnsOfThePeriod)
 {
     for (const auto &[od, doDana] : {std::pair{march1, march31}, std::pair{QDate(2026, 2, 1), QDate(2026, 2, 28)}}) {
         SCOPED_TRACE(od.toString(Qt::ISODate).toStdString());
-        const double vat = vatReturnTax(od, doDana);
         for (const TaxReports &group : taxReports) {
-            double porez = 0;
-            for (const char *item : group.items)
-                porez += totals(item, od, doDana).value(QLatin1String(group.porez));
-            EXPECT_DOUBLE_EQ(core::round2(porez), vat) << group.items.front();
+            for (const TaxField &field : group.fields) {
+                double porez = 0;
+                for (const char *item : group.items)
+                    porez += totals(item, od, doDana).value(QLatin1String(field.porez));
+                EXPECT_DOUBLE_EQ(core::round2(porez), vatReturnTax(od, doDana, field.stope))
+                    << group.items.front() << " " << field.porez;
+            }
         }
     }
-    EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31), 10 + 25 - 50 - 76);
+    EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31, { 25 }), 10 + 25 - 50 - 76);
+    EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31, { 5 }), 1);
+    EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31, { 13 }), 1.3);
 }
 
 // The book prints the counter-entry under its own order number on the day
@@ -266,7 +289,10 @@ TEST_F(SalesCancellations, TheBookPrintsTheCounterEntryOnItsOwnDateAndNumber)
                            QStringLiteral("6 3 2026-03-06 Kupac Ivo (storno) -125"),
                            QStringLiteral("7 2 2026-03-10 Kupac Ivo 125"),
                            QStringLiteral("8 4 2026-03-12 Kupac Ivo (storniran) 85"),
-                           QStringLiteral("9 4 2026-03-20 Kupac Ivo (storno) -85"),
+                           QStringLiteral("9 6 2026-03-15 Kupac Ivo 32.3"),
+                           QStringLiteral("10 7 2026-03-16 Kupac Ivo (storniran) 45.2"),
+                           QStringLiteral("11 7 2026-03-18 Kupac Ivo (storno) -45.2"),
+                           QStringLiteral("12 4 2026-03-20 Kupac Ivo (storno) -85"),
                        }));
 }
 
