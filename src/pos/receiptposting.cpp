@@ -72,7 +72,8 @@ int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
     if (skidaSada)
         automatski.brojIzmjeneCijena
             = stock::KnjiziIzmjenuCijenaRacuna(db, p, broj, QStringLiteral("Maloprodaja"), automatski);
-    if (!sumira)
+    // A book that takes nothing off stock moves no goods: no book row.
+    if (skida && !sumira)
         KnjiziUTrgovackuKnjigu(db, p, broj);
     KnjiziZaglavljeRacuna(db, p, broj, skida, automatski);
     KnjiziStavkeRacuna(db, p, broj, skidaSada, automatski);

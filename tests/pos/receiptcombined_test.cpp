@@ -3,6 +3,7 @@
 #include "pos/receiptposting.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 #include "support/receiptpostingfixture.h"
 #include "support/tillcompany.h"
 
@@ -243,9 +244,13 @@ TEST_F(ReceiptCombined, AReceiptThatTookGoodsOffStockAndItsCancellationAreOnTheC
     const int broj = post(checkedPosting());
     EXPECT_EQ(count("KARTICA_ARTIKLA", QStringLiteral("TIP_DOKUMENTA = 'RAČUN' AND \"KOLIČINA IZLAZ\" = 2")), 1);
 
-    till.db().exec(QStringLiteral("UPDATE RACUNI SET STORNO = -1, STORNO_RBR_TK = 9, DATUM_STORNA = DATUM "
+    const int storno = stock::NoviRbrKnjigeVeleprodaje(till.db(), test::shop, test::tillYear);
+    ASSERT_TRUE(stock::upisiProtuRedKnjige(till.db(), test::shop, test::tillYear, QStringLiteral("1RAČUN"), broj, storno,
+        QStringLiteral("STORNO RAČUNA"), QStringLiteral("Storno računa "), QDate(2026, 12, 17)));
+    stock::PreracunajKnjiguVeleprodaje(till.db(), test::shop, test::tillYear, storno);
+    till.db().exec(QStringLiteral("UPDATE RACUNI SET STORNO = -1, STORNO_RBR_TK = ?, DATUM_STORNA = DATUM "
                                   "WHERE \"BROJ RACUNA\" = ?"),
-        { broj });
+        { storno, broj });
     till.db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 5 WHERE SIFRA_ARTIKLA = ?"), { till.kruh });
     EXPECT_EQ(
         count("KARTICA_ARTIKLA", QStringLiteral("TIP_DOKUMENTA = 'STORNO RAČUNA' AND \"KOLIČINA ULAZ\" = 2")), 1);

@@ -168,7 +168,7 @@ TEST_F(ReceiptSumming, SumsTheDayOfTwoTillsIntoASummaryReceiptWithItsBookRowsPay
     EXPECT_EQ(book.value(0).toString(), QStringLiteral("1RAČUN"));
     EXPECT_EQ(book.value(1).toInt(), broj);
     EXPECT_NEAR(book.value(3).toDouble(), 19.2 + 6, 1e-9);
-    EXPECT_NEAR(book.value(4).toDouble(), -(5 * 4 + 3 * 2), 1e-9);
+    EXPECT_NEAR(book.value(4).toDouble(), 60 - (5 * 4 + 3 * 2), 1e-9); // after the notes' 60
     EXPECT_EQ(int(scalar(QStringLiteral("SELECT RBR_TK FROM RACUNI"))),
         int(scalar(QStringLiteral("SELECT MAX(RBR) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ?"),
             { test::shop })));

@@ -81,6 +81,8 @@ protected:
         double stanje = 0;
         QString datum;
     };
+    // The rows the postings wrote after the warehouse's notes, their
+    // balance counted from those notes' value.
     QList<BookRow> book(int skladiste)
     {
         QSqlQuery q
@@ -90,12 +92,13 @@ protected:
                                             "ORDER BY RBR"),
                 { skladiste, test::tillYear });
         QList<BookRow> rows;
+        const int notes = noteRows.value(skladiste);
         while (q.next()) {
             EXPECT_EQ(q.value(6).toInt(), rows.size() + 1);
             rows << BookRow { q.value(0).toString(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toDouble(),
-                q.value(4).toDouble(), q.value(5).toDouble(), q.value(7).toString() };
+                q.value(4).toDouble(), q.value(5).toDouble() - noteValue.value(skladiste), q.value(7).toString() };
         }
-        return rows;
+        return rows.mid(notes);
     }
 
     // Nothing of a failed posting is left: no document, the lots and the
@@ -108,7 +111,7 @@ protected:
         EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_TROSKOVI"), 0);
         EXPECT_EQ(count("PRIMKE", QStringLiteral("TIP_PRIMKE = 2")), 0);
         EXPECT_EQ(count("NABAVE", QStringLiteral("SIFRA_ARTIKLA = ?"), { sendvic }), 0);
-        EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), 0);
+        EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), noteRows.value(test::store) + noteRows.value(test::shop));
         EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_PRIVREMENO"), 0);
         EXPECT_EQ(count("STAVKE_RADNIH_NALOGA_TROSKOVI_PRIVREMENO"), 0);
         EXPECT_EQ(count("STAVKE_PRIMKE_PRIVREMENO"), 0);
@@ -170,7 +173,7 @@ TEST_P(ReceiptWorkOrderByMethod, ASandwichSoldWithoutStockIsMadeReceivedAndSold)
     EXPECT_EQ(h.value(1).toInt(), 1);
     EXPECT_EQ(h.value(2).toString(), QStringLiteral(" "));
     EXPECT_EQ(h.value(3).toString(), danas);
-    EXPECT_EQ(h.value(4).toInt(), 1);
+    EXPECT_EQ(h.value(4).toInt(), noteRows.value(test::store) + 1); // after the store's notes
     EXPECT_EQ(h.value(5).toInt(), test::shop);
     EXPECT_EQ(h.value(6).toInt(), primka);
     EXPECT_FALSE(h.next());

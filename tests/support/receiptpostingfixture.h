@@ -2,9 +2,11 @@
 
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
+#include "stock/engine/tradebook.h"
 #include "support/stockpostings.h"
 #include "support/tillcompany.h"
 
+#include <QMap>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -56,14 +58,26 @@ protected:
         double marza = 20;
     };
 
-    // A posted receiving note of a warehouse and the lot it made of each of
-    // its goods, so that the lots and the article cards agree from the start.
+    // A posted receiving note of a warehouse with its trade-book row and
+    // the lot it made of each of its goods, so that the lots, the article
+    // cards and the book agree from the start.
     void postedNote(int skladiste, int broj, int lot, const QList<NoteGoods> &goods)
     {
         db::Database &db = till.db();
-        db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) "
-                               "VALUES (?, ?, ?, '2026-12-01', 1)"),
-            { skladiste, tillYear, broj });
+        stock::TradeBookRow row;
+        row.skladiste = skladiste;
+        row.godina = tillYear;
+        row.tipDokumenta = QStringLiteral("PRIMKA");
+        row.brojDokumenta = broj;
+        row.datum = QDate(2026, 12, 1);
+        for (const NoteGoods &g : goods)
+            row.nabavaVrijednost += g.kolicina * g.veleprodajna;
+        const int rbrTk = stock::appendWholesaleRow(db, row);
+        ++noteRows[skladiste];
+        noteValue[skladiste] += row.nabavaVrijednost;
+        db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE, RBR_TK) "
+                               "VALUES (?, ?, ?, '2026-12-01', 1, ?)"),
+            { skladiste, tillYear, broj, rbrTk });
         for (const NoteGoods &g : goods) {
             db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
                                    "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, "
@@ -146,6 +160,11 @@ protected:
     int radniNaloziIz = 0; // the warehouse of the parts of automatic work orders, 0: none made
     bool naknadnoSkidanje = false; // the goods leave the lots with the day's deduction
     TillCompany till;
+
+    // The book rows and their value that the posted notes wrote, by
+    // warehouse, ahead of every posting.
+    QMap<int, int> noteRows;
+    QMap<int, double> noteValue;
 };
 
 } // namespace velto::test

@@ -51,6 +51,12 @@ std::optional<Header> header(db::Database &db, const stock::DocumentLines &r)
         q.value(4).toInt(), q.value(5).toInt(), db::dateFromIso(q.value(6)) };
 }
 
+// The kind of an invoice's own book row: its book's number and "RAČUN".
+QString invoiceRow(const stock::DocumentLines &r)
+{
+    return QString::number(r.ira) + QStringLiteral("RAČUN");
+}
+
 // Returns the lowest RBR of the book rows it deleted, 0 for none.
 int deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
 {
@@ -62,8 +68,8 @@ int deleteSpecifications(db::Database &db, const stock::DocumentLines &r)
         tied << QVariantList { q.value(0), q.value(1), q.value(2), q.value(3) };
     int first = 0;
     for (const QVariantList &s : tied) {
-        obrisiRedKnjige(db, r.skladiste, r.godina, s[1].toInt());
-        obrisiRedKnjige(db, r.skladiste, r.godina, s[2].toInt());
+        obrisiRedKnjige(db, r.skladiste, r.godina, s[1].toInt(), QStringLiteral("SPECIFIKACIJA"), s[0].toInt());
+        obrisiRedKnjige(db, r.skladiste, r.godina, s[2].toInt(), QStringLiteral("STORNO SPECIFIKACIJE"), s[0].toInt());
         // Its price change was cancelled with it.
         const int change = obrisiIzmjenuCijena(db, r.skladiste, r.godina, s[3].toInt(), false);
         const int lowest = stock::prviPromijenjeniRbr({ first, s[1].toInt(), s[2].toInt(), change });
@@ -143,8 +149,8 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
     const QList<core::HeldLot> held = h->awaitsDeduction ? lotiCekajucegRacuna(db, r) : QList<core::HeldLot>();
     int firstChanged = 0;
     if (h->storno) {
-        obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk);
-        obrisiRedKnjige(db, r.skladiste, r.godina, h->stornoRbrTk);
+        obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk, invoiceRow(r), r.brojRacuna);
+        obrisiRedKnjige(db, r.skladiste, r.godina, h->stornoRbrTk, QStringLiteral("STORNO RAČUNA"), r.brojRacuna);
         const int change = obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, false);
         firstChanged = stock::prviPromijenjeniRbr({ h->rbrTk, h->stornoRbrTk, change, deleteSpecifications(db, r) });
     } else {
@@ -153,7 +159,7 @@ bool ObrisiProknjizeniRacun(db::Database &db, const InvoiceDeletion &deletion)
                 QStringLiteral("Ovaj račun nemožete izbrisati jer je na njega vezana specifikacija."));
         if (h->tookGoods)
             recost = giveGoodsBack(db, r, *h);
-        obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk);
+        obrisiRedKnjige(db, r.skladiste, r.godina, h->rbrTk, invoiceRow(r), r.brojRacuna);
         const int change = obrisiIzmjenuCijena(db, r.skladiste, r.godina, h->izmjenaCijena, true);
         firstChanged = stock::prviPromijenjeniRbr({ h->rbrTk, change });
     }

@@ -20,7 +20,7 @@ void ObrisiSpecifikaciju(db::Database &db, const ItemisationToDelete &s)
     if (h->storno)
         throw RefusedItemisationChange(QStringLiteral("Ovu specifikaciju nemožete izbrisati jer je stornirana."));
     const QList<int> recost = vratiRobuSpecifikacije(db, *h, ItemisationReversal::Brisanje);
-    obrisiRedKnjige(db, s.skladiste, s.godina, h->rbrTk);
+    obrisiRedKnjige(db, s.skladiste, s.godina, h->rbrTk, QStringLiteral("SPECIFIKACIJA"), s.broj);
     const int change = obrisiIzmjenuCijena(db, s.skladiste, s.godina, h->izmjenaCijena, true);
     stock::PreracunajKnjiguVeleprodaje(db, s.skladiste, s.godina, stock::prviPromijenjeniRbr({ h->rbrTk, change }));
     // The lines go with their header, so that a number given again finds

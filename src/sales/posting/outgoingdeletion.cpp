@@ -12,12 +12,13 @@
 
 namespace velto::sales {
 
-void obrisiRedKnjige(db::Database &db, int skladiste, int godina, int rbr)
+void obrisiRedKnjige(
+    db::Database &db, int skladiste, int godina, int rbr, const QString &tipDokumenta, int brojDokumenta)
 {
     if (rbr != 0)
-        db.exec(
-            QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ?"),
-            { skladiste, godina, rbr });
+        db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? AND GODINA = ? AND RBR = ? "
+                               "AND TIP_DOKUMENTA = ? AND BROJ_DOKUMENTA = ?"),
+            { skladiste, godina, rbr, tipDokumenta, brojDokumenta });
 }
 
 int obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, bool vratiCijene)
@@ -34,8 +35,8 @@ int obrisiIzmjenuCijena(db::Database &db, int skladiste, int godina, int broj, b
     q.finish();
     if (vratiCijene)
         stock::VratiStareCijeneIzmjene(db, skladiste, godina, broj);
-    obrisiRedKnjige(db, skladiste, godina, rbrTk);
-    obrisiRedKnjige(db, skladiste, godina, stornoRbrTk);
+    obrisiRedKnjige(db, skladiste, godina, rbrTk, QStringLiteral("IZMJENA CIJENA"), broj);
+    obrisiRedKnjige(db, skladiste, godina, stornoRbrTk, QStringLiteral("STORNO IZMJENE CIJENA"), broj);
     for (const char *table : { "STAVKE_IZMJENA_CIJENA", "IZMJENE_CIJENA" })
         db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA = ?")
                     .arg(QLatin1String(table)),

@@ -21,8 +21,13 @@ class Database;
 // the document.
 namespace velto::sales {
 
-// A trade-book row by its number; 0 names none.
-void obrisiRedKnjige(db::Database &db, int skladiste, int godina, int rbr);
+// The document's trade-book row at its number `rbr` (0 names none), if
+// the row there is the document's (`tipDokumenta`, `brojDokumenta`): a
+// document that took no row of its own (an invoice made from delivery
+// notes, a receipt waiting for its deduction) keeps a number another
+// document's row holds.
+void obrisiRedKnjige(
+    db::Database &db, int skladiste, int godina, int rbr, const QString &tipDokumenta, int brojDokumenta);
 
 // The price change numbered broj (0: none) with its lines and its
 // trade-book rows; with vratiCijene the lots get their old prices back

@@ -9,6 +9,7 @@
 #include "stock/engine/salefromstock.h"
 #include "stock/engine/salepricechange.h"
 #include "stock/engine/saletradebook.h"
+#include "stock/engine/tradebook.h"
 
 namespace velto::sales {
 
@@ -61,11 +62,16 @@ SalesStockDocuments postSalesStock(db::Database &db, const SalesStockPosting &po
     SalesStockDocuments documents;
     documents.brojIzmjeneCijena = automatski.brojIzmjeneCijena;
     documents.brojPrimkeMeduskladisnice = automatski.brojPrimkeMeduskladisnice;
-    documents.rbrTk = knjiziUKnjiguVeleprodaje(db, sale, posting);
-    // A book that takes nothing off stock leaves the goods in their lots:
-    // what the lines held of them is free again.
-    if (!skida)
+    // A book that takes nothing off stock leaves the goods in their lots
+    // and the trade book as it was: what the lines held of the lots is free
+    // again, and the header names the book's last row, as a receipt waiting
+    // for its deduction does.
+    if (skida) {
+        documents.rbrTk = knjiziUKnjiguVeleprodaje(db, sale, posting);
+    } else {
+        documents.rbrTk = stock::NoviRbrKnjigeVeleprodaje(db, posting.skladiste, posting.godina) - 1;
         stock::releaseHolds(db, posting.multiuser);
+    }
     if (racun)
         KnjiziStavkeRacuna(db, sale, posting.ira, posting.broj, skida, automatski);
     else

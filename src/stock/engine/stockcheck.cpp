@@ -1,5 +1,6 @@
 #include "stock/engine/stockcheck.h"
 
+#include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 
@@ -8,6 +9,45 @@
 #include <cmath>
 
 namespace velto::stock {
+
+BookStatement zaliheIKnjiga()
+{
+    // The balance is the last row's, one step back along the key; the
+    // hand-written rows come along the index of a document kind, the
+    // receipts waiting for the day's deduction along their own.
+    return { QStringLiteral(
+                 "SELECT Z.SKLADISTE, S.NAZIV, Z.GODINA, Z.ZALIHE, "
+                 "COALESCE((SELECT K.STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE K "
+                 "WHERE K.SKLADISTE = Z.SKLADISTE AND K.GODINA = Z.GODINA ORDER BY K.RBR DESC LIMIT 1), 0) "
+                 "- COALESCE((SELECT SUM(COALESCE(D.NABAVA_VRIJEDNOST, 0) - COALESCE(D.PRODAJA_VRIJEDNOST, 0)) "
+                 "FROM TRGOVACKA_KNJIGA_VELEPRODAJE D WHERE D.SKLADISTE = Z.SKLADISTE AND D.TIP_DOKUMENTA = ? "
+                 "AND D.GODINA = Z.GODINA), 0) "
+                 "+ COALESCE((SELECT SUM(COALESCE(C.PRODAJA_VRIJEDNOST, 0)) FROM RACUNI R "
+                 "JOIN TRGOVACKA_KNJIGA_VELEPRODAJE C ON C.SKLADISTE = R.SKLADISTE AND C.GODINA = R.GODINA "
+                 "AND C.RBR = R.RBR_TK AND C.BROJ_DOKUMENTA = R.\"BROJ RACUNA\" "
+                 "WHERE R.SKLADISTE = Z.SKLADISTE AND R.GODINA = Z.GODINA AND R.NAKNADNO_SKIDANJE <> 0), 0) AS KNJIGA "
+                 "FROM (SELECT SKLADISTE, GODINA, SUM(KOLICINA * \"VELEPRODAJNA CIJENA\") AS ZALIHE "
+                 "FROM NABAVE GROUP BY SKLADISTE, GODINA) Z "
+                 "LEFT JOIN SKLADISTA S ON S.SIFRA = Z.SKLADISTE "
+                 "ORDER BY Z.SKLADISTE, Z.GODINA"),
+        { direktanUpis } };
+}
+
+QList<LotsApartFromBook> ZaliheMimoKnjige(db::Database &db)
+{
+    const BookStatement s = zaliheIKnjiga();
+    QSqlQuery q = db.exec(s.sql, s.values);
+    QList<LotsApartFromBook> apart;
+    while (q.next()) {
+        const LotsApartFromBook row { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(),
+            q.value(3).toDouble(), q.value(4).toDouble() };
+        // Within a cent: both sides are sums of unrounded products, added
+        // in other orders.
+        if (std::abs(row.zalihe - row.knjiga) >= 0.01)
+            apart << row;
+    }
+    return apart;
+}
 
 void ProvjeriSkladisteIKartice(db::Database &db, bool debugMode)
 {
@@ -27,6 +67,15 @@ void ProvjeriSkladisteIKartice(db::Database &db, bool debugMode)
         if (std::abs(sums.value(2).toDouble() - sums.value(3).toDouble()) > tolerance)
             throw Error(QStringLiteral("S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala "
                                        "u prodajnoj vrijednosti."));
+        const QList<LotsApartFromBook> apart = ZaliheMimoKnjige(db);
+        if (!apart.isEmpty()) {
+            const LotsApartFromBook &first = apart.first();
+            throw Error(QStringLiteral("S ovom promjenom pojavila bi se razlika stanja skladišta i trgovačke knjige "
+                                       "veleprodaje: skladište %1, godina %2, zalihe %3, a knjiga %4.")
+                            .arg(QStringLiteral("%1 %2").arg(first.skladiste).arg(first.nazivSkladista).trimmed())
+                            .arg(first.godina)
+                            .arg(core::formatCurrency(first.zalihe), core::formatCurrency(first.knjiga)));
+        }
     });
 }
 

@@ -1,17 +1,52 @@
 #pragma once
 
+#include "stock/engine/tradebook.h"
+
+#include <QList>
+#include <QString>
+
 namespace velto::db {
 class Database;
 }
 
 namespace velto::stock {
 
+// One warehouse and year whose lots and wholesale trade book are apart:
+// the lots' value at selling price and the book's balance from what the
+// documents wrote into it.
+struct LotsApartFromBook
+{
+    int skladiste = 0;
+    QString nazivSkladista;
+    int godina = 0;
+    double zalihe = 0;
+    double knjiga = 0;
+};
+
+// The lots of every warehouse and year against its wholesale trade book:
+// the lots' quantity at selling price (without tax, as every stock
+// document writes the book) against the balance after the book's last
+// row, less the rows written into it by hand, which move no goods, and
+// without the receipts whose goods wait on the lots for the day's
+// deduction (the deduction levels and takes them). Each
+// warehouse and year apart by more than a cent, in warehouse and year
+// order. The lots are summed whole, as the check of the cards sums them;
+// the book is reached along its key, one row and the hand-written ones
+// per warehouse and year, however long its year.
+QList<LotsApartFromBook> ZaliheMimoKnjige(db::Database &db);
+
+// The statement ZaliheMimoKnjige runs: the lots' value and the book's
+// balance of every warehouse and year that holds lots.
+BookStatement zaliheIKnjiga();
+
 // The check a posting runs inside its transaction just before the commit,
 // with debug mode on: the stock lots against the article cards (the view
-// "3Provjera"), in purchase and in selling value, each pair within 0.004.
-// A difference fails as a core::PostingError of "Greška kod provjere."
-// whose message says which value differs. Without debug mode it does
-// nothing.
+// "3Provjera"), in purchase and in selling value, each pair within 0.004,
+// and the lots of each warehouse and year against its trade book, within
+// a cent. A difference fails as a core::PostingError of "Greška kod
+// provjere." whose message says which value differs, and for the book the
+// warehouse, the lots' value and the book's balance. Without debug mode
+// it does nothing.
 void ProvjeriSkladisteIKartice(db::Database &db, bool debugMode);
 
 } // namespace velto::stock

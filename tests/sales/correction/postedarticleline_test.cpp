@@ -5,6 +5,7 @@
 #include "sales/correction/correctedlinepricechange.h"
 #include "sales/correction/postedarticleline.h"
 #include "stock/engine/salesline.h"
+#include "stock/engine/tradebook.h"
 #include "support/receivingnotes.h"
 #include "support/tempcompany.h"
 
@@ -13,6 +14,7 @@
 #include <QSqlQuery>
 
 #include <optional>
+#include <utility>
 
 using namespace velto;
 using core::SalesDocument;
@@ -340,7 +342,22 @@ TEST_F(PostedArticleLine, DocumentPostedWithoutPriceChangeGetsOneThatKeepsLotsAn
         for (const char *table : { "IZMJENE_CIJENA", "STAVKE_IZMJENA_CIJENA", "TRGOVACKA_KNJIGA_VELEPRODAJE" })
             db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA = 5, KOLICINA_PRIVREMENO = 5"));
+        // The book holds the lot's note and the document's own row, which
+        // the line's goods leave by.
+        for (const auto &[tip, nabava] : { std::pair { QStringLiteral("PRIMKA"), 125.0 },
+                 std::pair { kind == SalesDocument::Otpremnica ? QStringLiteral("OTPREMNICA")
+                                                              : QString::number(ira) + QStringLiteral("RAČUN"),
+                     0.0 } }) {
+            stock::TradeBookRow row;
+            row.skladiste = skladiste;
+            row.godina = godina;
+            row.tipDokumenta = tip;
+            row.brojDokumenta = broj;
+            row.nabavaVrijednost = nabava;
+            stock::appendWholesaleRow(db(), row);
+        }
         const sales::CorrectedDocument d = post(kind, true, 0);
+        db().exec(QStringLiteral("UPDATE %1 SET RBR_TK = 2").arg(QLatin1String(k.header)));
         const stock::SalesLine l = line(2, 22.5);
         // The check passes; the article cards leave detailed retail
         // receipts to the summary receipt made of them.

@@ -2,10 +2,12 @@
 #include "db/values.h"
 #include "purchasing/receivingnotedeletion.h"
 #include "sales/invoices/invoicecancellation.h"
+#include "sales/deliverynotes/invoicesfromdeliverynotes.h"
 #include "sales/invoices/invoicedeletion.h"
 #include "sales/itemisations/itemisationposting.h"
 #include "sales/soldgoods.h"
 #include "stock/engine/outgoingline.h"
+#include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
 #include "stock/engine/tradebook.h"
 #include "support/receivingnotes.h"
@@ -262,6 +264,36 @@ TEST_P(InvoiceDeletion, ItsDeliveryNotesAreInvoicedNoMoreOnceAgreed)
     EXPECT_TRUE(remove(broj));
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE WHERE BROJ_RACUNA IS NULL")), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RACUNI")), 0);
+}
+
+// An invoice made from a delivery note of 2 takes no book row of its own
+// but names the next one, which a second receiving note of 5 at 8 / 12
+// then takes. Deleted as a shop deletes it (the guards alone), it leaves
+// that note's row: the book ends at 100 - 20 + 60 with the lots.
+TEST_P(InvoiceDeletion, AnInvoiceMadeFromDeliveryNotesLeavesTheNextDocumentsBookRow)
+{
+    SalesSale note(db(), { core::SalesDocument::Otpremnica, store, year, store, wholesaleBook, saleDay, GetParam() });
+    note.enter({ cokolada, lot, 2, 6, 10, 0 });
+    const int otpremnica = note.post();
+    const qint64 kupac = db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, ADRESA, MJESTO, ODGODA, Kupac) "
+                                                    "VALUES ('Ana d.o.o.', 'Ilica 1', 'Zagreb', 15, -1)"));
+    db().exec(QStringLiteral("UPDATE OTPREMNICE SET SIFRA_PARTNERA = ?, \"UVJET PRODAJE\" = 2"), { kupac });
+    sales::DeliveryNoteInvoicing run;
+    run.skladiste = store;
+    run.godina = year;
+    run.korisnik = QStringLiteral("admin");
+    run.izabrane = QList<int> { otpremnica };
+    const QList<int> invoices = sales::RacuniIzOtpremnica(db(), run);
+    ASSERT_EQ(invoices.size(), 1);
+    test::postReceivingNote(db(),
+        { store, year, saleDay, made.dobavljac, QStringLiteral("Kraš d.d."), GetParam(), { { cokolada, 5, 8, 12 } } });
+
+    debugMode = false;
+    ASSERT_TRUE(remove(invoices.first(), 1));
+
+    EXPECT_EQ(book(), (QStringList { QStringLiteral("PRIMKA -100 100"), QStringLiteral("OTPREMNICA 20 80"),
+                          QStringLiteral("PRIMKA -60 140") }));
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
 // Cancelled as the cancellation leaves an invoice: its goods back on the

@@ -194,7 +194,9 @@ TEST_F(SalesPosting, InvoiceKeepsItsBookUserSituationTradeBookRowAndLines)
             { book });
         ASSERT_TRUE(h.next());
         EXPECT_EQ(db::isYes(h.value(0)), book == 1); // book 1 takes stock, book 2 does not
-        EXPECT_EQ(h.value(1).toInt(), 8 + book); // the invoice's own row, after the other book's
+        // Book 1's invoice takes its own row; book 2's moves no goods and
+        // names the book's last row.
+        EXPECT_EQ(h.value(1).toInt(), 9);
         EXPECT_EQ(h.value(2).toString(), QStringLiteral("ana"));
         EXPECT_EQ(h.value(3).toInt(), 4);
         EXPECT_TRUE(h.value(4).isNull());

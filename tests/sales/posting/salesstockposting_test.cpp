@@ -6,6 +6,7 @@
 #include "stock/engine/salesline.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
+#include "stock/engine/tradebook.h"
 #include "support/tillcompany.h"
 
 #include <QSqlQuery>
@@ -50,8 +51,8 @@ struct LotLeft
 // Sok in the store (which keeps its own stock and is the shop's stock
 // warehouse): lot 5 of 10 at purchase 6 and selling price 10 (lot 0 under
 // the one-lot methods) and, under "FIFO", lot 7 of 4 at 7 and 11, each from
-// a posted receiving note, so that the lots and the article cards agree
-// before the posting.
+// a posted receiving note with its trade-book row, so that the lots, the
+// article cards and the book agree before the posting.
 class SalesStockPosting : public ::testing::TestWithParam<QString>
 {
 protected:
@@ -71,9 +72,18 @@ protected:
 
     void note(int broj, double kolicina, double nabavna, double veleprodajna)
     {
-        db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE) "
-                                 "VALUES (?, ?, ?, '2026-12-01', 1)"),
-            { store, tillYear, broj });
+        stock::TradeBookRow row;
+        row.skladiste = store;
+        row.godina = tillYear;
+        row.tipDokumenta = QStringLiteral("PRIMKA");
+        row.brojDokumenta = broj;
+        row.nabavaVrijednost = kolicina * veleprodajna;
+        const int rbrTk = stock::appendWholesaleRow(db(), row);
+        ++openingRows;
+        openingValue += row.nabavaVrijednost;
+        db().exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, TIP_PRIMKE, RBR_TK) "
+                                 "VALUES (?, ?, ?, '2026-12-01', 1, ?)"),
+            { store, tillYear, broj, rbrTk });
         db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
                                  "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA) "
                                  "VALUES (?, ?, ?, 'ART', ?, ?, ?, ?, ?, ?, 20)"),
@@ -199,6 +209,8 @@ protected:
         double ukupno = 0;
         double stanje = 0;
     };
+    // The rows the postings wrote after the store's notes, their balance
+    // counted from those notes' value.
     QList<BookRow> bookRows(int skladiste)
     {
         QSqlQuery q = db().exec(QStringLiteral("SELECT RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, OPIS, NABAVA_VRIJEDNOST, "
@@ -206,11 +218,12 @@ protected:
                                                "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ? ORDER BY RBR"),
             { skladiste });
         QList<BookRow> rows;
+        const bool opened = skladiste == store;
         while (q.next())
             rows.append({ q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toString(),
                 q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
-                q.value(8).toDouble() });
-        return rows;
+                q.value(8).toDouble() - (opened ? openingValue : 0) });
+        return opened ? rows.mid(openingRows) : rows;
     }
 
     int count(const char *table)
@@ -220,13 +233,16 @@ protected:
 
     test::TillCompany till;
     int multiuser = 0;
+    int openingRows = 0; // the store's notes' rows
+    double openingValue = 0;
 };
 
 // The documents of the store, which keeps its own stock: each line leaves
 // the lot it names whole, a refusal leaves everything as it was and the
 // window its lines, a price other than the lot's makes the price change
 // with its row before the document's own, and the document's row lowers
-// the stock value by its sales value.
+// the stock value by its sales value; a book that takes no stock writes
+// no row.
 TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
 {
     using K = core::SalesDocument;
@@ -298,6 +314,13 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
             porez += l.kolicina * l.cijenaBezRabata * (1 - l.rabat / 100) * 0.25;
         }
         const QList<BookRow> rows = bookRows(store);
+        // An invoice of a book that takes no stock moves no goods: no row,
+        // and its header names the book's last row, the notes'.
+        if (c.vrsta == K::Racun && !c.skida) {
+            EXPECT_TRUE(rows.isEmpty());
+            EXPECT_EQ(d->rbrTk, openingRows);
+            continue;
+        }
         ASSERT_EQ(rows.size(), c.promjena != 0 ? 2 : 1);
         if (c.promjena != 0) {
             EXPECT_EQ(d->brojIzmjeneCijena, 1);
@@ -305,7 +328,7 @@ TEST_P(SalesStockPosting, PostsTheLinesOffTheLotsTheyNameOrRefusesTheWhole)
             EXPECT_EQ(rows[0].opis, QStringLiteral("IZMJENA CIJENA (NIVELACIJA) 1 Kupac d.o.o."));
             EXPECT_NEAR(rows[0].nabava, c.promjena, 1e-9);
             EXPECT_NEAR(rows[0].stanje, c.promjena, 1e-9);
-            EXPECT_EQ(db().scalar(QStringLiteral("SELECT RBR_TK FROM IZMJENE_CIJENA")).toInt(), 1);
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT RBR_TK FROM IZMJENE_CIJENA")).toInt(), openingRows + 1);
             EXPECT_EQ(db().scalar(QStringLiteral("SELECT BROJ_RACUNA FROM IZMJENE_CIJENA")).toInt(),
                 c.vrsta == K::Racun ? broj : 0);
             EXPECT_EQ(db().scalar(QStringLiteral("SELECT GRUPA_POREZA FROM STAVKE_IZMJENA_CIJENA")).isNull(), false);

@@ -51,13 +51,15 @@ protected:
                 { skladiste })
             .toDouble();
     }
+    // What the postings moved in the book, after the warehouse's notes.
     double bookBalance(int skladiste)
     {
         return till.db()
-            .scalar(QStringLiteral("SELECT COALESCE(SUM(NABAVA_VRIJEDNOST - PRODAJA_VRIJEDNOST), 0) FROM "
-                                   "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ?"),
-                { skladiste })
-            .toDouble();
+                   .scalar(QStringLiteral("SELECT COALESCE(SUM(NABAVA_VRIJEDNOST - PRODAJA_VRIJEDNOST), 0) FROM "
+                                          "TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = ?"),
+                       { skladiste })
+                   .toDouble()
+            - noteValue.value(skladiste);
     }
 
     void expectNothingMoved(double storeValue)
@@ -67,7 +69,7 @@ protected:
         EXPECT_EQ(count("PRIMKE", QStringLiteral("SKLADISTE = ?"), { test::shop }), 0);
         EXPECT_EQ(count("STAVKE_PRIMKI", QStringLiteral("SKLADISTE = ?"), { test::shop }), 0);
         EXPECT_EQ(count("NABAVE", QStringLiteral("SKLADISTE = ?"), { test::shop }), 0);
-        EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), 0);
+        EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), noteRows.value(test::store) + noteRows.value(test::shop));
         EXPECT_EQ(count("STAVKE_PRIMKE_PRIVREMENO"), 0);
         EXPECT_DOUBLE_EQ(lotsValue(test::store), storeValue);
     }
@@ -118,7 +120,7 @@ TEST_P(ReceiptTransferByMethod, TheSoldGoodsComeFromTheStoreAndLeaveTheShopFromT
     EXPECT_EQ(h.value(0).toInt(), test::shop);
     EXPECT_EQ(h.value(1).toInt(), firstTransferNote);
     EXPECT_EQ(h.value(2).toString(), QStringLiteral("2026-12-17"));
-    EXPECT_EQ(h.value(3).toInt(), 1);
+    EXPECT_EQ(h.value(3).toInt(), noteRows.value(test::store) + 1); // after the store's notes
     EXPECT_EQ(count("STAVKE_MEDUSKLADISNICA"), fifo ? 3 : 2);
     QSqlQuery l = till.db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, "
                                                 "CIJENA, VRIJEDNOST, ODREDISNA_CIJENA, ODREDISNA_VRIJEDNOST, "
@@ -136,18 +138,22 @@ TEST_P(ReceiptTransferByMethod, TheSoldGoodsComeFromTheStoreAndLeaveTheShopFromT
     EXPECT_DOUBLE_EQ(l.value(7).toDouble(), fifo ? 30 : 60);
     EXPECT_DOUBLE_EQ(l.value(8).toDouble(), 20);
 
-    // Both books carry the goods at their selling value, 6 × 10 + 2 × 20.
+    // Both books carry the goods at their selling value, 6 × 10 + 2 × 20,
+    // after the store's notes.
+    const int notes = noteRows.value(test::store);
+    const double opening = noteValue.value(test::store);
     QSqlQuery b = till.db().exec(QStringLiteral("SELECT SKLADISTE, RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, OPIS, "
                                                 "NABAVA_VRIJEDNOST, STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE "
-                                                "ORDER BY SKLADISTE DESC, RBR"));
+                                                "WHERE SKLADISTE <> ? OR RBR > ? ORDER BY SKLADISTE DESC, RBR"),
+        { test::store, notes });
     ASSERT_TRUE(b.next());
     EXPECT_EQ(b.value(0).toInt(), test::store);
-    EXPECT_EQ(b.value(1).toInt(), 1);
+    EXPECT_EQ(b.value(1).toInt(), notes + 1);
     EXPECT_EQ(b.value(2).toString(), QStringLiteral("MEĐUSKLADIŠNICA"));
     EXPECT_EQ(b.value(3).toInt(), 1);
     EXPECT_EQ(b.value(4).toString(), QStringLiteral("MEĐUSKLADIŠNICA 1 "));
     EXPECT_DOUBLE_EQ(b.value(5).toDouble(), -100);
-    EXPECT_DOUBLE_EQ(b.value(6).toDouble(), -100);
+    EXPECT_DOUBLE_EQ(b.value(6).toDouble(), opening - 100);
     ASSERT_TRUE(b.next());
     EXPECT_EQ(b.value(0).toInt(), test::shop);
     EXPECT_EQ(b.value(1).toInt(), 1);
@@ -319,8 +325,8 @@ TEST_F(ReceiptTransfer, ArrivingGoodsRepriceTheShopsStockUnderTheLastPrice)
     QStringList rows;
     while (b.next())
         rows << QStringLiteral("%1 %2 %3").arg(b.value(0).toInt()).arg(b.value(1).toString()).arg(b.value(2).toDouble());
-    EXPECT_EQ(rows, QStringList({ QStringLiteral("1 PRIMKA 60"), QStringLiteral("2 IZMJENA CIJENA 2"),
-                        QStringLiteral("3 1RAČUN 0") }));
+    EXPECT_EQ(rows, QStringList({ QStringLiteral("1 PRIMKA 18"), QStringLiteral("2 PRIMKA 60"),
+                        QStringLiteral("3 IZMJENA CIJENA 2"), QStringLiteral("4 1RAČUN 0") }));
     EXPECT_EQ(count("PRIMKE", QStringLiteral("SKLADISTE = ? AND \"BROJ PRIMKE\" = ? AND IZMJENA_CIJENA > 0"),
                   { test::shop, firstTransferNote }),
         1);

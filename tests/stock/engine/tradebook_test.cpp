@@ -7,6 +7,7 @@
 #include "db/values.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/tradebook.h"
+#include "support/queryplans.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QSqlQuery>
 
 #include <functional>
+#include <tuple>
 
 using namespace velto;
 
@@ -454,6 +456,18 @@ protected:
                 { QStringLiteral("BROJ_IZMJENE_CIJENA"), 1 }, { QStringLiteral("BROJ_PRIMKE"), 0 },
                 { QStringLiteral("ARTIKAL"), 5 }, { QStringLiteral("KOLICINA"), 7 },
                 { QStringLiteral("STARA_CIJENA"), 5 }, { QStringLiteral("NOVA_CIJENA"), 6 } });
+        // The book holds what the documents moved: 50 in, 15 out, 7 more.
+        for (const auto &[tip, nabava, prodaja] : { std::tuple { "PRIMKA", 50.0, 0.0 },
+                 std::tuple { "RASHOD", 0.0, 15.0 }, std::tuple { "IZMJENA CIJENA", 7.0, 0.0 } }) {
+            stock::TradeBookRow row;
+            row.skladiste = 1;
+            row.godina = bookYear;
+            row.tipDokumenta = QString::fromUtf8(tip);
+            row.brojDokumenta = 1;
+            row.nabavaVrijednost = nabava;
+            row.prodajaVrijednost = prodaja;
+            stock::appendWholesaleRow(d, row);
+        }
         // 7 on hand at purchase 4 and the new selling price 6.
         test::insertRow(d, QStringLiteral("NABAVE"),
             { { QStringLiteral("SKLADISTE"), 1 }, { QStringLiteral("GODINA"), bookYear },
@@ -466,7 +480,7 @@ protected:
 };
 
 // A row written by hand and deleted moves no goods: the lots still match
-// the cards.
+// the cards, and the book's balance less the row still matches the lots.
 TEST_F(StockCheck, PassesAfterARowIsWrittenIntoTheBookByHandAndDeleted)
 {
     stock::DirektanUpis upis;
@@ -474,7 +488,7 @@ TEST_F(StockCheck, PassesAfterARowIsWrittenIntoTheBookByHandAndDeleted)
     upis.nabavaVrijednost = 500;
     const int rbr
         = stock::UpisiDirektnoUKnjigu(company.db(), stock::TrgovackaKnjiga::Veleprodaja, 1, bookYear, upis);
-    EXPECT_EQ(rbr, 1);
+    EXPECT_EQ(rbr, 4);
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(company.db(), true));
     stock::ObrisiDirektanUpis(company.db(), stock::TrgovackaKnjiga::Veleprodaja, 1, bookYear, rbr);
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(company.db(), true));
@@ -516,6 +530,10 @@ TEST_F(StockCheck, PassesWhenTheLotsMatchTheCardsAndNamesTheValueThatDiffers)
         { "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 6.5",
             "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u prodajnoj vrijednosti." },
         { "UPDATE NABAVE SET KOLICINA = 8", "", false },
+        { "UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = 42.009 WHERE RBR = 3", "" },
+        { "UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = 40 WHERE RBR = 3",
+            "S ovom promjenom pojavila bi se razlika stanja skladišta i trgovačke knjige veleprodaje: skladište 1, "
+            "godina 2024, zalihe 42,00, a knjiga 40,00." },
     };
     for (const Case &c : cases) {
         db::Transaction undo(company.db());
@@ -529,6 +547,26 @@ TEST_F(StockCheck, PassesWhenTheLotsMatchTheCardsAndNamesTheValueThatDiffers)
             EXPECT_EQ(e.step(), QStringLiteral("Greška kod provjere."));
         }
     }
+}
+
+// The check on a full year of two warehouses' books: each book is reached
+// along its key, its last row and its rows written by hand, never read
+// whole.
+TEST_F(StockCheck, TheBookOfAFullYearIsReachedAlongItsKey)
+{
+    db::Database &d = company.db();
+    d.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                          "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                          "BROJ_DOKUMENTA, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE) "
+                          "SELECT CASE WHEN i > 4000 THEN 2 ELSE 1 END, ?, CASE WHEN i > 4000 THEN i - 4000 ELSE i END + 3, "
+                          "'1RAČUN', i, 0, 0, 42 FROM n"),
+        { bookYear });
+    db::refreshPlannerStatistics(d);
+    const stock::BookStatement s = stock::zaliheIKnjiga();
+    EXPECT_EQ(test::tableScans(d, s.sql, s.values, { QStringLiteral("TRGOVACKA_KNJIGA_VELEPRODAJE"),
+                                                         QStringLiteral("K"), QStringLiteral("D"), QStringLiteral("C") }),
+        "");
+    EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(d, true));
 }
 
 } // namespace
