@@ -115,16 +115,21 @@ void DatabaseMaintenanceDialog::backUp()
 
 void DatabaseMaintenanceDialog::changeDatabasePassword()
 {
-    const QString path = QFileDialog::getOpenFileName(this, m_databasePasswordButton->text(),
-                                                      state().PutanjaBaze.text(),
-                                                      QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
-    if (path.isEmpty())
+    // Any company file may be chosen, the open one or another.
+    QFileDialog files(this, QStringLiteral("Izaberite bazu podataka kojoj mijenjate password"),
+                      state().PutanjaBaze.isFile() ? state().PutanjaBaze.filePath() : QString(),
+                      QStringLiteral("Velto datoteke (*.mdb)"));
+    files.setFileMode(QFileDialog::ExistingFile);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
         return;
-    const db::CompanyLocation company = db::CompanyLocation::file(path);
+    const db::CompanyLocation company = db::CompanyLocation::file(files.selectedFiles().constFirst());
     const auto ask = [this](const QString &question) { return askPassword(question); };
     try {
-        if (const std::optional<QString> novi = PromijeniPasswordBaze(company, ask, m_postaviPasswordBaze))
-            PrimijeniPasswordBaze(state(), company, *novi);
+        const std::optional<QString> novi = PromijeniPasswordBaze(company, ask, m_postaviPasswordBaze);
+        if (!novi)
+            return;
+        PrimijeniPasswordBaze(state(), company, *novi);
+        kit::inform(this, QStringLiteral("Password je promijenjen!"));
     } catch (const Error &error) {
         kit::showError(this, error);
     }

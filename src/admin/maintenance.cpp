@@ -1,7 +1,7 @@
 #include "admin/maintenance.h"
 
 #include "core/freequantities.h"
-#include "core/passwordhash.h"
+#include "core/databasepassword.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -26,6 +26,12 @@ const QString stariPassword = QStringLiteral("Upišite stari password");
 const QString noviPassword = QStringLiteral("Upišite novi password");
 const QString neispravanStari =
     QStringLiteral("Neispravan stari password! Nije Vam omogućeno mijenjanje passworda.");
+const QString passwordIzabraneBaze = QStringLiteral("Upišite password za izabranu bazu podataka.");
+const QString noviPasswordBaze = QStringLiteral("Upišite novi password:");
+const QString netocanPasswordBaze = QStringLiteral("Nije upisan točan password");
+const QString predugacakPasswordBaze = QStringLiteral("Password je predugačak (najviše 14 znakova)!");
+// The longest password a company database takes.
+constexpr qsizetype najduziPasswordBaze = 14;
 const QString bazaUUpotrebi = QStringLiteral("Baza je u upotrebi. Trenutno nije moguće pakiranje.");
 
 // The temporary lines that each instance keeps under its multiuser code.
@@ -45,27 +51,6 @@ const char *const privremeneTablice[] = {
     "STAVKE_SPECIFIKACIJA_PRIVREMENO",
 };
 
-// Old password (when one is set and it is right), then the new one; nullopt
-// when a question is cancelled.
-std::optional<QString> askChange(bool hasPassword, const std::function<bool(const QString &)> &isRight,
-                                 const PasswordPrompt &ask)
-{
-    if (hasPassword) {
-        const std::optional<QString> old = ask(stariPassword);
-        if (!old)
-            return std::nullopt;
-        if (!isRight(*old))
-            throw Error(neispravanStari);
-    }
-    return ask(noviPassword);
-}
-
-QString storedDatabasePassword(const db::CompanyLocation &company)
-{
-    db::Database db(company, db::Database::Kind::Standalone);
-    return db.scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
-}
-
 void dropOtherInstances(db::Database &db, int multiuserSifra)
 {
     db::Transaction tx(db);
@@ -81,7 +66,14 @@ void dropOtherInstances(db::Database &db, int multiuserSifra)
 
 bool PromijeniPasswordPrograma(const LozinkaPrograma &lozinka, const PasswordPrompt &ask)
 {
-    const std::optional<QString> novi = askChange(lozinka.ima(), lozinka.provjeri, ask);
+    if (lozinka.ima()) {
+        const std::optional<QString> stari = ask(stariPassword);
+        if (!stari)
+            return false;
+        if (!lozinka.provjeri(*stari))
+            throw Error(neispravanStari);
+    }
+    const std::optional<QString> novi = ask(noviPassword);
     if (!novi)
         return false;
     lozinka.postavi(*novi);
@@ -91,11 +83,22 @@ bool PromijeniPasswordPrograma(const LozinkaPrograma &lozinka, const PasswordPro
 std::optional<QString> PromijeniPasswordBaze(const db::CompanyLocation &company, const PasswordPrompt &ask,
                                              const PostaviPasswordBaze &postavi)
 {
-    const QString stored = storedDatabasePassword(company);
-    const auto isRight = [&stored](const QString &typed) { return core::verifyPassword(typed, stored); };
-    const std::optional<QString> novi = askChange(!stored.isEmpty(), isRight, ask);
-    if (novi)
-        postavi(company, *novi);
+    {
+        db::Database db(company, db::Database::Kind::Standalone);
+        if (core::imaPasswordBaze(db)) {
+            const std::optional<QString> trenutni = ask(passwordIzabraneBaze);
+            if (!trenutni)
+                return std::nullopt;
+            if (trenutni->isEmpty() || !core::passwordBazeIspravan(db, *trenutni))
+                throw Error(netocanPasswordBaze);
+        }
+    }
+    const std::optional<QString> novi = ask(noviPasswordBaze);
+    if (!novi)
+        return std::nullopt;
+    if (novi->size() > najduziPasswordBaze)
+        throw Error(predugacakPasswordBaze);
+    postavi(company, *novi);
     return novi;
 }
 

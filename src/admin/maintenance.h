@@ -36,8 +36,12 @@ using PostaviPasswordBaze = std::function<void(const db::CompanyLocation &compan
 // removes the password. A cancelled question changes nothing: returns false.
 bool PromijeniPasswordPrograma(const LozinkaPrograma &lozinka, const PasswordPrompt &ask);
 
-// The same for the password of the company database. Returns the new
-// password, or nullopt when cancelled.
+// The password of a company database, chosen by the user: asks the
+// database's password when it keeps one and refuses an empty or a wrong
+// answer ("Nije upisan točan password"), then asks the new one, of at most
+// 14 characters ("Password je predugačak (najviše 14 znakova)!"), and sets
+// it; an empty one removes it. Throws velto::Error. Returns the new
+// password, or nullopt when a question is cancelled (nothing changes).
 std::optional<QString> PromijeniPasswordBaze(const db::CompanyLocation &company, const PasswordPrompt &ask,
                                              const PostaviPasswordBaze &postavi);
 

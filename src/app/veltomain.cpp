@@ -206,7 +206,8 @@ void VeltoMain::connectMenus()
     // Opening a menu says what it holds.
     for (const auto &[opened, text] : { std::pair{ "Sifarnici", " Osnovni podaci" },
              std::pair{ "Knjizenje", " Knjiženja dokumenata" },
-             std::pair{ "Pregledi", " Pregledi već proknjiženih dokumenata" }, std::pair{ "Grafikoni", " Grafikoni" },
+             std::pair{ "Pregledi", " Pregledi već proknjiženih dokumenata" },
+             std::pair{ "Rekapitulacije", " Rekapitulacije dokumenata" }, std::pair{ "Grafikoni", " Grafikoni" },
              std::pair{ "Pomoc", " Pomoć" },
              // opened from the menu or as the popup of its toolbar button
              std::pair{ "Cjenici", " Cjenici" } })

@@ -15,7 +15,6 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
-#include "kit/statustext.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
@@ -105,7 +104,6 @@ IncomingInvoiceBookWindow::~IncomingInvoiceBookWindow()
 
 void IncomingInvoiceBookWindow::open()
 {
-    kit::setStatusText(QStringLiteral(" Knjiga ulaznih računa"));
     kit::BusyCursor busy;
     showSingleChildWindow(QStringLiteral("Form63"), &IncomingInvoiceBookWindow::start);
 }

@@ -6,10 +6,24 @@
 
 namespace velto::core {
 
+namespace {
+
+QString storedHash(db::Database &db)
+{
+    return db.scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
+}
+
+} // namespace
+
 bool passwordBazeIspravan(db::Database &db, const QString &password)
 {
-    const QString stored = db.scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString();
+    const QString stored = storedHash(db);
     return stored.isEmpty() || verifyPassword(password, stored);
+}
+
+bool imaPasswordBaze(db::Database &db)
+{
+    return !storedHash(db).isEmpty();
 }
 
 void postaviPasswordBaze(db::Database &db, const QString &password)

@@ -16,6 +16,9 @@ namespace velto::core {
 // it). Throws DbError when the database cannot be read.
 bool passwordBazeIspravan(db::Database &db, const QString &password);
 
+// Whether the database keeps a password. Throws DbError.
+bool imaPasswordBaze(db::Database &db);
+
 // Sets or (with an empty text) removes the database's password.
 void postaviPasswordBaze(db::Database &db, const QString &password);
 

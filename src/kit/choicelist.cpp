@@ -32,6 +32,16 @@ void ChoiceList::read(db::Database &db, const PagedList &list, const QString &co
             Qt::UniqueConnection);
 }
 
+void ChoiceList::readAgain()
+{
+    if (!m_db)
+        return;
+    const PagedList list = m_rows->list();
+    m_rows->read(*m_db, list);
+    // The view's selection model has cleared itself after the reset.
+    showChoice();
+}
+
 int ChoiceList::codeAt(int row) const
 {
     return m_rows->index(row, m_codeColumn).data().toInt();

@@ -28,6 +28,9 @@ public:
     // The list's rows, its code and name columns as the statement names
     // them. Throws db::DbError.
     void read(db::Database &db, const PagedList &list, const QString &codeColumn, const QString &nameColumn);
+    // The same rows read again (a row was added), the choice kept. Throws
+    // db::DbError.
+    void readAgain();
     const PagedList &list() const { return m_rows->list(); }
     // Lets go of the rows, before the database goes.
     void clear() { m_rows->clear(); }

@@ -13,7 +13,6 @@
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
-#include "kit/statustext.h"
 #include "ledgers/incominginvoicepaymentdialog.h"
 #include "ledgers/supplierpayments.h"
 #include "reports/limits/invoicebooklimitsdialog.h"
@@ -73,7 +72,6 @@ IncomingInvoicePaymentsWindow::~IncomingInvoicePaymentsWindow()
 
 void IncomingInvoicePaymentsWindow::open()
 {
-    kit::setStatusText(QStringLiteral(" Plaćanja ulaznih računa"));
     kit::BusyCursor busy;
     showSingleChildWindow(QStringLiteral("Form78"), &IncomingInvoicePaymentsWindow::start);
 }

@@ -14,7 +14,6 @@
 #include "kit/modelrows.h"
 #include "kit/pagedrows.h"
 #include "kit/proportions.h"
-#include "kit/statustext.h"
 #include "ledgers/outgoinginvoicepaymentdialog.h"
 #include "ledgers/outgoinginvoicepayments.h"
 #include "reports/limits/invoicebooklimitsdialog.h"
@@ -121,7 +120,6 @@ OutgoingInvoicePaymentsWindow::~OutgoingInvoicePaymentsWindow()
 
 void OutgoingInvoicePaymentsWindow::open()
 {
-    kit::setStatusText(QStringLiteral(" Upis plaćanja izlaznih računa"));
     kit::BusyCursor busy;
     bool made = false;
     QWidget *window = showSingleChildWindow(QStringLiteral("Form91"), [&made] {

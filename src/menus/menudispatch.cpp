@@ -21,6 +21,7 @@
 #include "masterdata/cardtypelistwindow.h"
 #include "masterdata/currencylistwindow.h"
 #include "masterdata/deliverymethodlistwindow.h"
+#include "masterdata/newpartnerdialog.h"
 #include "masterdata/partnerlistwindow.h"
 #include "masterdata/salesconditionlistwindow.h"
 #include "masterdata/taxgrouplistwindow.h"
@@ -93,6 +94,12 @@ void withoutSituation()
 void addArticleGroup(QWidget *parent)
 {
     stock::NewArticleGroupDialog(parent).addRow();
+}
+
+// The envelope picker's "..." adds a partner.
+void addPartner(QWidget *parent)
+{
+    masterdata::NewPartnerDialog(parent).addRow();
 }
 
 const Opener openers[] = {
@@ -190,7 +197,7 @@ void poveziIzbornik(const MenuItems &items, QObject *context)
         for (const reports::CatalogueRow &row : reports::menuReports())
             if (QAction *action = items(row.item, row.index))
                 QObject::connect(action, &QAction::triggered, context,
-                                 [row] { reports::runCatalogueRow(row, {&addArticleGroup}); });
+                                 [row] { reports::runCatalogueRow(row, {&addArticleGroup, &addPartner}); });
     } catch (const Error &error) {
         kit::showError(nullptr, error);
     }

@@ -1,5 +1,8 @@
 #include "admin/databasemaintenancedialog.h"
+#include "core/databasepassword.h"
+#include "core/passwordhash.h"
 #include "db/companylocation.h"
+#include "db/database.h"
 #include "db/servercompany.h"
 #include "kit/statustext.h"
 #include "state/programstate.h"
@@ -12,6 +15,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
@@ -51,6 +55,7 @@ protected:
                 return;
             }
             asked << dialog->findChild<QLineEdit *>()->echoMode();
+            questions << static_cast<QInputDialog *>(dialog)->labelText();
             dialog->findChild<QLineEdit *>()->setText(answers.takeFirst());
             if (!answers.isEmpty() || expectMessage)
                 answerPasswords(answers);
@@ -62,6 +67,7 @@ protected:
     QString programPassword;
     QString told;
     QList<QLineEdit::EchoMode> asked;
+    QStringList questions;
     bool expectMessage = false;
 };
 
@@ -157,6 +163,41 @@ TEST_F(DatabaseMaintenanceDialogTest, ProgramPasswordIsAskedMaskedAndAWrongOldOn
     QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command4")), Qt::LeftButton);
     EXPECT_EQ(programPassword, QStringLiteral("nova"));
     EXPECT_EQ(asked, QList<QLineEdit::EchoMode>(3, QLineEdit::Password));
+}
+
+// "Promjena passworda baze podataka" asks, masked, the password of the file
+// chosen and then its new one, says that it changed it, and the open
+// company is opened with the new one from then on.
+TEST_F(DatabaseMaintenanceDialogTest, DatabasePasswordIsAskedForTheChosenFileAndTheChangeConfirmed)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    core::postaviPasswordBaze(company.db(), QStringLiteral("stara"));
+    admin::DatabaseMaintenanceDialog window(store(), [](const db::CompanyLocation &chosen, const QString &password) {
+        db::Database db(chosen);
+        core::postaviPasswordBaze(db, password);
+    });
+    window.show();
+    QString title;
+    test::whenModalShown([&](QWidget *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        ASSERT_TRUE(files);
+        title = files->windowTitle();
+        expectMessage = true;
+        answerPasswords({QStringLiteral("stara"), QStringLiteral("nova")});
+        files->selectFile(company.location().filePath());
+        static_cast<QDialog *>(files)->accept();
+    });
+    QTest::mouseClick(test::child<QPushButton>(&window, QStringLiteral("Command3")), Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Izaberite bazu podataka kojoj mijenjate password"));
+    EXPECT_EQ(questions,
+              (QStringList{QStringLiteral("Upišite password za izabranu bazu podataka."),
+                           QStringLiteral("Upišite novi password:")}));
+    EXPECT_EQ(asked, QList<QLineEdit::EchoMode>(2, QLineEdit::Password));
+    EXPECT_EQ(told, QStringLiteral("Password je promijenjen!"));
+    EXPECT_TRUE(core::verifyPassword(
+        QStringLiteral("nova"), company.db().scalar(QStringLiteral("SELECT PASSWORD FROM ZASTITA_BAZE")).toString()));
+    EXPECT_EQ(state().PasswordBaze, QStringLiteral("nova"));
+    EXPECT_EQ(state().ConnectBaze, QStringLiteral(";pwd=nova"));
 }
 
 // The whole way of a move: the file, the server's data, the question to

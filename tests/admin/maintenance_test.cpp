@@ -229,29 +229,55 @@ protected:
     test::TempCompany company;
 };
 
-TEST_F(PasswordBazeTest, ChangesThePasswordOnlyForWhoKnowsTheOldOne)
+// The database's own password is asked only when it keeps one, and an
+// empty or wrong answer changes nothing; the new password may be at most
+// 14 characters long, and an empty one removes it.
+TEST_F(PasswordBazeTest, ChangesThePasswordOnlyForWhoKnowsTheCurrentOne)
 {
-    ScriptedAnswers first{{QStringLiteral("prva")}, {}};
-    EXPECT_EQ(admin::PromijeniPasswordBaze(company.location(), first.prompt(), postavi()), QStringLiteral("prva"));
-    EXPECT_EQ(first.asked, QStringList{newQuestion});
-    EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
-
-    ScriptedAnswers wrong{{QStringLiteral("krivo")}, {}};
-    try {
-        admin::PromijeniPasswordBaze(company.location(), wrong.prompt(), postavi());
-        FAIL() << "changed with a wrong old password";
-    } catch (const Error &error) {
-        EXPECT_EQ(error.message(), wrongOld);
+    const QString current = QStringLiteral("Upišite password za izabranu bazu podataka.");
+    const QString fresh = QStringLiteral("Upišite novi password:");
+    const QString wrong = QStringLiteral("Nije upisan točan password");
+    const QString tooLong = QStringLiteral("Password je predugačak (najviše 14 znakova)!");
+    const QString fourteen = QStringLiteral("abcdefghijklmč");
+    struct Case
+    {
+        const char *name;
+        QString stored;
+        std::deque<std::optional<QString>> answers;
+        QStringList asked;
+        std::optional<QString> result;
+        QString refusal;
+        QString storedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"first password", "", {"prva"}, {fresh}, "prva", {}, "prva"},
+        {"right current one", "prva", {"prva", fourteen}, {current, fresh}, fourteen, {}, fourteen},
+        {"empty new one removes it", "prva", {"prva", ""}, {current, fresh}, "", {}, ""},
+        {"wrong current one", "prva", {"krivo"}, {current}, std::nullopt, wrong, "prva"},
+        {"empty current one", "prva", {""}, {current}, std::nullopt, wrong, "prva"},
+        {"15 characters", "prva", {"prva", fourteen + u'x'}, {current, fresh}, std::nullopt, tooLong, "prva"},
+        {"cancelled current one", "prva", {std::nullopt}, {current}, std::nullopt, {}, "prva"},
+        {"cancelled new one", "prva", {"prva", std::nullopt}, {current, fresh}, std::nullopt, {}, "prva"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        postavi()(company.location(), c.stored);
+        ScriptedAnswers user{c.answers, {}};
+        std::optional<QString> result;
+        QString refusal;
+        try {
+            result = admin::PromijeniPasswordBaze(company.location(), user.prompt(), postavi());
+        } catch (const Error &error) {
+            refusal = error.message();
+        }
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_EQ(user.asked, c.asked);
+        EXPECT_EQ(stored().isEmpty(), c.storedAfter.isEmpty());
+        if (!c.storedAfter.isEmpty()) {
+            EXPECT_TRUE(core::verifyPassword(c.storedAfter, stored()));
+        }
     }
-    EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
-
-    ScriptedAnswers cancelled{{QStringLiteral("prva"), std::nullopt}, {}};
-    EXPECT_EQ(admin::PromijeniPasswordBaze(company.location(), cancelled.prompt(), postavi()), std::nullopt);
-    EXPECT_TRUE(core::verifyPassword(QStringLiteral("prva"), stored()));
-
-    ScriptedAnswers removed{{QStringLiteral("prva"), QString()}, {}};
-    EXPECT_EQ(admin::PromijeniPasswordBaze(company.location(), removed.prompt(), postavi()), QString());
-    EXPECT_TRUE(stored().isEmpty());
 }
 
 TEST_F(PasswordBazeTest, OnlyTheOpenDatabasesPasswordFollowsIntoTheState)

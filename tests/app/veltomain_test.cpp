@@ -486,6 +486,7 @@ TEST_F(MainWindow, MenuItemsAnnounceTheirWork)
         { "Sifarnici", " Osnovni podaci" },
         { "Knjizenje", " Knjiženja dokumenata" },
         { "Pregledi", " Pregledi već proknjiženih dokumenata" },
+        { "Rekapitulacije", " Rekapitulacije dokumenata" },
     };
     for (const auto &c : menus) {
         SCOPED_TRACE(c.menu);

@@ -365,7 +365,7 @@ const Row census[] = {
     {"Form172", "Rekapitulacija_artikala_po_racunima"},
     {"InputBox", "Stanje1#3"},
     {"Form162", "Ispis_koverti", nullptr,
-     {{Focus, "opens on its first control, the list List1"}}},
+     {{Focus, "opens on its first control, the list DBList1"}}},
     {"Form39", "Zaduzenost_ambalaze"},
     {"Form35", "Graf_art_god_kolicina"},
     {"Form36", "Graf_kup_god_promet"},

@@ -40,9 +40,10 @@ void workIn(test::TempCompany &company)
 
 using test::everyItem;
 
-// Each item of "Osnovni podaci" says what it opens and opens its code list once, and the register
-// of invoice payments its window; choosing it again brings the same window
-// to the front.
+// Each item of "Osnovni podaci" says what it opens and opens its code list
+// once; the entries of incoming invoices and of payments open theirs and
+// leave the status text as the menu put it. Choosing an item again brings
+// the same window to the front.
 TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
 {
     test::TempCompany company;
@@ -56,7 +57,7 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
     {
         const char *item;
         const char *window;
-        const char *status; // as the window leaves it open
+        const char *status; // as the window leaves it open; none: untouched
     } cases[] = {
         {"Skladista", "Form49", " Podaci o skladištima"},
         {"Sifarnici_Partneri", "Form1", " Podaci o partnerima"},
@@ -73,15 +74,16 @@ TEST(MenuDispatch, CodeListItemsOpenOneWindowEach)
         {"Sifarnici_usluge", "Form5", " Podaci o uslugama"},
         {"Sifarnici_ambalaza", "Form7", " Podaci o ambalaži"},
         {"Sifarnici_sastavnice", "Form60", " Sastavnice"},
+        {"URA_Upis", "Form63", nullptr},
         {"Evidencija_pregled_IFA", "Form91", nullptr},
+        {"Evidencija_pregled_UFA", "Form78", nullptr},
     };
+    const QString before = QStringLiteral(" Saldakonti");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
-        kit::setStatusText(QString());
+        kit::setStatusText(before);
         actions.value(QLatin1String(c.item))->trigger();
-        if (c.status) {
-            EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));
-        }
+        EXPECT_EQ(kit::statusText(), c.status ? QString::fromUtf8(c.status) : before);
         QWidget *first = findChildWindow(QLatin1String(c.window));
         ASSERT_TRUE(first);
         actions.value(QLatin1String(c.item))->trigger();
@@ -302,24 +304,33 @@ TEST(MenuDispatch, CardItemsOpenTheirOneWindow)
 } // namespace
 
 // The sales analyses and the receiving-note recapitulation by supplier and
-// article open the one customer-and-article picker with their caption; the
-// debtors by sales condition ask the debtors first, and a cancel there
-// asks nothing more.
+// article open the one customer-and-article picker with their caption and
+// say what they ask (the recapitulation in the words of the wholesale
+// report by customer and article); the debtors by sales condition ask the
+// debtors first, and a cancel there asks nothing more.
 TEST(MenuDispatch, ReportPickersOpenFromTheirItems)
 {
     test::TempCompany company;
     workIn(company);
     QObject context;
     const QHash<QString, QAction *> actions = everyItem(context);
+    QLabel statusPanel;
+    kit::setStatusLabel(&statusPanel);
     const struct
     {
         const char *item;
         const char *caption;
+        const char *status;
     } cases[] = {
-        {"v_artikli_detaljno", "Izbor kupca i artikla"}, {"v_artikli_grupe", "Izbor kupca i artikla"},
-        {"v_usluge", "Izbor kupca i usluge"},            {"m_artikli_detaljno", "Izbor kupca i artikla"},
-        {"m_artikli_grupe", "Izbor kupca i artikla"},    {"m_usluge", "Izbor kupca i usluge"},
-        {"Rek_prim_dob_art", "Izbor dobavljača i artikla"},
+        {"v_artikli_detaljno", "Izbor kupca i artikla", " Izvještaj veleprodaje po kupcima i artiklima"},
+        {"v_artikli_grupe", "Izbor kupca i artikla",
+         " Izvještaj veleprodaje po kupcima i artiklima sortirano po grupama artikala"},
+        {"v_usluge", "Izbor kupca i usluge", " Izvještaj veleprodaje po kupcima i uslugama"},
+        {"m_artikli_detaljno", "Izbor kupca i artikla", " Izvještaj maloprodaje po kupcima i artiklima"},
+        {"m_artikli_grupe", "Izbor kupca i artikla",
+         " Izvještaj maloprodaje po kupcima i artiklima sortirano po grupama artikala"},
+        {"m_usluge", "Izbor kupca i usluge", " Izvještaj maloprodaje po kupcima i uslugama"},
+        {"Rek_prim_dob_art", "Izbor dobavljača i artikla", " Izvještaj veleprodaje po kupcima i artiklima"},
     };
     const auto pickers = [] {
         QStringList open;
@@ -330,10 +341,13 @@ TEST(MenuDispatch, ReportPickersOpenFromTheirItems)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
+        kit::setStatusText(QStringLiteral(" Rekapitulacije dokumenata"));
         actions.value(QLatin1String(c.item))->trigger();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(pickers(), QStringList{QString::fromUtf8(c.caption)});
+        EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));
     }
+    kit::setStatusLabel(nullptr);
     QStringList asked;
     test::whenModalShown([&asked](QWidget *shown) {
         asked << shown->objectName();

@@ -236,13 +236,13 @@ template <DebtSide side> void markEveryDebtor(const LimitHooks &, const Catalogu
 }
 
 // "Ispis kuverti": the partners chosen, as marks.
-void askEnvelopePartners(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+void askEnvelopePartners(const LimitHooks &hooks, const CatalogueRow &, const RunOverLimits &run)
 {
     QWidget *parent = QApplication::activeWindow();
     LimitValues limits;
     try {
         db::Database db(state().PutanjaBaze);
-        PartnerPicker picker(PartnerPicker::Vrsta::Kuverte, db, popisPartnera(), parent);
+        PartnerPicker picker(PartnerPicker::Vrsta::Kuverte, db, popisPartnera(), parent, hooks.newPartner);
         picker.exec();
         if (state().IzvjestajOdustani == -1)
             return;

@@ -22,6 +22,8 @@ struct LimitHooks
 {
     // Adds an article group in its entry dialog over the window given.
     std::function<void(QWidget *parent)> newArticleGroup;
+    // Adds a partner in its entry dialog over the window given.
+    std::function<void(QWidget *parent)> newPartner;
 };
 
 // Makes the report over the limits given, telling its failure over the

@@ -307,7 +307,48 @@ kit::PagedList popisPartnera()
     return popisPoNazivu(QStringLiteral("PARTNERI"));
 }
 
-PartnerPicker::PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList &partneri, QWidget *parent)
+namespace {
+
+// What tells the three partner pickers apart.
+struct PartnerPickerTexts
+{
+    const char *window;
+    const char *caption;
+    const char *list;
+    const char *listTip;
+    const char *acceptTip;
+    const char *cancelTip; // none: the picker has no "Odustani"
+};
+
+const PartnerPickerTexts &partnerPickerTexts(PartnerPicker::Vrsta vrsta)
+{
+    static const PartnerPickerTexts duznici{
+        "Form93", "Izbor dužnika", "List1",
+        "Izaberite dužnike za koje želite izvještaj (koristite CTRL za višestruki izbor)",
+        "Kliknite ovdje za izradu izvještaja o dužnicima", "Kliknite ovdje za odustajanje od izvještaja"};
+    static const PartnerPickerTexts partneri{
+        "Form140", "Izbor partnera", "List1",
+        "Izaberite partnere za koje želite cirkularno pismo (koristite CTRL za višestruki izbor)",
+        "Kliknite ovdje za izradu cirkularnog pisma", "Kliknite ovdje za odustajanje od cirkularnog pisma"};
+    static const PartnerPickerTexts kuverte{
+        "Form162", "Ispis kuverti", "DBList1",
+        "Izaberite partnere za koje želite ispis kuverti (koristite CTRL za višestruki izbor)",
+        "Kliknite ovdje za ispis kuverte", nullptr};
+    switch (vrsta) {
+    case PartnerPicker::Vrsta::Duznici:
+        return duznici;
+    case PartnerPicker::Vrsta::Kuverte:
+        return kuverte;
+    case PartnerPicker::Vrsta::Partneri:
+        break;
+    }
+    return partneri;
+}
+
+} // namespace
+
+PartnerPicker::PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList &partneri, QWidget *parent,
+                             NewPartner newPartner)
     : QDialog(parent)
     , partnerList(new kit::ChoiceList(this))
     , fromEdit(vrsta == Vrsta::Duznici
@@ -316,48 +357,54 @@ PartnerPicker::PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList
     , toEdit(vrsta == Vrsta::Duznici
                  ? dateField(this, "Text2", "Upišite datum do kojeg želite izvještaj o neplaćenim računima")
                  : nullptr)
-    , acceptButton(vrsta == Vrsta::Duznici
-                       ? kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja o dužnicima")
-                       : vrsta == Vrsta::Kuverte
-                       ? kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za ispis kuverti")
-                       : kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu cirkularnog pisma"))
-    , cancelButton(vrsta == Vrsta::Duznici
-                       ? kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja")
-                       : vrsta == Vrsta::Kuverte
-                       ? kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od ispisa kuverti")
-                       : kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od cirkularnog pisma"))
+    , acceptButton(kit::button(this, "Command1", "Prihvati", partnerPickerTexts(vrsta).acceptTip))
+    , cancelButton(partnerPickerTexts(vrsta).cancelTip
+                       ? kit::button(this, "Command2", "Odustani", partnerPickerTexts(vrsta).cancelTip)
+                       : nullptr)
+    , newPartnerButton(vrsta == Vrsta::Kuverte
+                           ? kit::button(this, "Command2", "...", "Kliknite ovdje za upis novog partnera")
+                           : nullptr)
     , m_vrsta(vrsta)
+    , m_newPartner(std::move(newPartner))
 {
-    const bool duznici = vrsta == Vrsta::Duznici;
-    const bool kuverte = vrsta == Vrsta::Kuverte;
-    setObjectName(duznici ? QStringLiteral("Form93") : kuverte ? QStringLiteral("Form162") : QStringLiteral("Form140"));
-    setWindowTitle(duznici  ? QStringLiteral("Izbor dužnika")
-                   : kuverte ? QStringLiteral("Ispis kuverti")
-                             : QStringLiteral("Izbor partnera"));
+    const PartnerPickerTexts &texts = partnerPickerTexts(vrsta);
+    setObjectName(QLatin1String(texts.window));
+    setWindowTitle(QString::fromUtf8(texts.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     state().IzvjestajOdustani = 0;
-    partnerList->setObjectName(QStringLiteral("List1"));
-    partnerList->setToolTip(
-        duznici   ? QStringLiteral("Izaberite dužnike za koje želite izvještaj (koristite CTRL za višestruki izbor)")
-        : kuverte ? QStringLiteral("Izaberite partnere za koje želite ispis kuverti (koristite CTRL za višestruki izbor)")
-                  : QStringLiteral("Izaberite partnere za koje želite cirkularno pismo (koristite CTRL za višestruki izbor)"));
+    partnerList->setObjectName(QLatin1String(texts.list));
+    partnerList->setToolTip(QString::fromUtf8(texts.listTip));
     partnerList->read(db, partneri, sifra, naziv);
-    if (!kuverte)
-        partnerList->chooseAll();
 
     kit::placeOnArea(this, clientArea(), 0.1, 0.35, 0.8, 0.5);
     auto *proportions = new kit::Proportions(this);
-    if (duznici) {
+    switch (vrsta) {
+    case Vrsta::Duznici:
+        partnerList->chooseAll();
         presetPeriod(fromEdit, toEdit);
         proportions->place(partnerList, 0.025, 0.05, 0.45, 0.6);
         kit::setTabOrder({partnerList, fromEdit, toEdit, acceptButton, cancelButton});
-    } else {
+        placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
+        break;
+    case Vrsta::Partneri:
+        partnerList->chooseAll();
         proportions->place(partnerList, 0.025, 0.05, 0.95, 0.75);
         kit::setTabOrder({partnerList, acceptButton, cancelButton});
+        placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
+        break;
+    case Vrsta::Kuverte:
+        // None chosen as it opens; "..." beneath the list adds a partner to it.
+        proportions->place(partnerList, 0.05, 0.05, 0.9, 0.75)
+            .place(newPartnerButton, 0.05, 0.81, 0.1, 0.1)
+            .place(acceptButton, 0.75, 0.85, 0.2, 0.1);
+        kit::setTabOrder({partnerList, acceptButton, newPartnerButton});
+        noDefaultButtons({acceptButton, newPartnerButton});
+        connect(newPartnerButton, &QPushButton::clicked, this, &PartnerPicker::addPartner);
+        break;
     }
-    placePeriodAndButtons(*proportions, fromEdit, toEdit, acceptButton, cancelButton);
     connect(acceptButton, &QPushButton::clicked, this, &PartnerPicker::prihvati);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    if (cancelButton)
+        connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 PartnerPicker::~PartnerPicker()
@@ -371,6 +418,18 @@ void PartnerPicker::done(int result)
     if (result != QDialog::Accepted)
         state().IzvjestajOdustani = -1;
     QDialog::done(result);
+}
+
+void PartnerPicker::addPartner()
+{
+    if (m_newPartner)
+        m_newPartner(this);
+    try {
+        partnerList->readAgain();
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    partnerList->setFocus();
 }
 
 void PartnerPicker::prihvati()

@@ -106,16 +106,21 @@ private:
 
 // "Izbor dužnika" (Form93, with a period) and "Izbor partnera" (Form140):
 // the partners of a list, every one chosen as it opens; "Ispis kuverti"
-// (Form162): every partner, none chosen as it opens. "Prihvati" hands
-// back the choice (and the period in the report limits); "Odustani", Esc
-// and the window's close box set IzvjestajOdustani to -1.
+// (Form162): every partner, none chosen as it opens, and "..." for a new
+// partner, who joins the list. "Prihvati" hands back the choice (and the
+// period in the report limits); "Odustani", Esc and the window's close box
+// set IzvjestajOdustani to -1.
 class PartnerPicker : public QDialog
 {
     Q_OBJECT
 public:
     enum class Vrsta { Duznici, Partneri, Kuverte };
-    // The list's columns are SIFRA and NAZIV. Throws velto::Error.
-    PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList &partneri, QWidget *parent = nullptr);
+    // Adds a partner in its entry dialog over the picker.
+    using NewPartner = std::function<void(QWidget *picker)>;
+    // The list's columns are SIFRA and NAZIV; the database stays open while
+    // the picker is. Throws velto::Error.
+    PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList &partneri, QWidget *parent = nullptr,
+                  NewPartner newPartner = {});
     ~PartnerPicker() override;
 
     const Izbor &izbor() const { return m_izbor; }
@@ -124,14 +129,17 @@ public:
     QLineEdit *const fromEdit; // Form93 only
     QLineEdit *const toEdit;
     QPushButton *const acceptButton;
-    QPushButton *const cancelButton;
+    QPushButton *const cancelButton; // not in Form162
+    QPushButton *const newPartnerButton; // Form162 only
 
     void done(int result) override;
 
 private:
+    void addPartner();
     void prihvati();
 
     Vrsta m_vrsta;
+    NewPartner m_newPartner;
     Izbor m_izbor;
 };
 

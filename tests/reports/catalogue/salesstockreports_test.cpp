@@ -185,14 +185,18 @@ QStringList runItem(const char *item, int index, Asks asks, const QString &searc
                 return;
             }
             if (dialog->objectName() == QLatin1String("Form162")) {
-                auto *list = test::child<QListView>(dialog, QStringLiteral("List1"));
+                auto *list = test::child<QListView>(dialog, QStringLiteral("DBList1"));
                 EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
                 for (int row = 0; row < list->model()->rowCount(); ++row) {
                     const QModelIndex entry = list->model()->index(row, list->modelColumn());
                     if (QStringList { "Alfa", "Gama" }.contains(entry.data().toString()))
                         list->selectionModel()->select(entry, QItemSelectionModel::Select);
                 }
-                test::child<QPushButton>(dialog, QLatin1String(cancel ? "Command2" : "Command1"))->click();
+                // The window has no "Odustani": it is closed.
+                if (cancel)
+                    dialog->close();
+                else
+                    test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
                 return;
             }
             ASSERT_EQ(dialog->objectName(), QStringLiteral("Form38"));
@@ -404,9 +408,9 @@ TEST_F(SalesStockReports, EachPrintsItsRowsUnderItsTitle)
     }
 }
 
-// "Odustani" in the picker or the limits, Cancel in the search box and OK
-// on an emptied one: nothing opens, nothing is told, the item's status
-// text stays.
+// "Odustani" in the picker or the limits, the envelopes' window closed,
+// Cancel in the search box and OK on an emptied one: nothing opens,
+// nothing is told, the item's status text stays.
 TEST_F(SalesStockReports, ACancelPrintsNothing)
 {
     const struct

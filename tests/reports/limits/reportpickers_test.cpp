@@ -436,6 +436,52 @@ TEST_F(ReportPickers, ThePickedNamesReachTheReportByCode)
                              "artiklima"));
 }
 
+// "Ispis kuverti" offers "..." for a new partner where the other pickers
+// have "Odustani": the partner added there joins the list, what was chosen
+// stays chosen, and the list has the focus again.
+TEST_F(ReportPickers, TheEnvelopePickerTakesInANewPartner)
+{
+    QWidget *addedOver = nullptr;
+    reports::PartnerPicker picker(reports::PartnerPicker::Vrsta::Kuverte, db(), reports::popisPartnera(), nullptr,
+                                  [&](QWidget *over) {
+                                      addedOver = over;
+                                      partner(QStringLiteral("Ivo obrt"));
+                                  });
+    picker.show();
+    EXPECT_EQ(picker.partnerList->objectName(), QStringLiteral("DBList1"));
+    EXPECT_EQ(picker.cancelButton, nullptr);
+    auto *newPartner = test::child<QPushButton>(&picker, QStringLiteral("Command2"));
+    EXPECT_EQ(newPartner, picker.newPartnerButton);
+    EXPECT_EQ(newPartner->text(), QStringLiteral("..."));
+    EXPECT_EQ(newPartner->toolTip(), QStringLiteral("Kliknite ovdje za upis novog partnera"));
+    EXPECT_EQ(picker.acceptButton->toolTip(), QStringLiteral("Kliknite ovdje za ispis kuverte"));
+    EXPECT_EQ(picker.findChildren<QPushButton *>().size(), 2);
+
+    kit::ChoiceList *list = picker.partnerList;
+    const auto rowOf = [list](const QString &name) {
+        const QModelIndexList found = list->model()->match(list->model()->index(0, list->modelColumn()),
+                                                           Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        return found.isEmpty() ? QModelIndex() : found.first();
+    };
+    const QModelIndex zoraRow = rowOf(QStringLiteral("Zora obrt"));
+    ASSERT_TRUE(zoraRow.isValid());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(zoraRow).center());
+    EXPECT_FALSE(rowOf(QStringLiteral("Ivo obrt")).isValid());
+
+    QTest::mouseClick(newPartner, Qt::LeftButton);
+    EXPECT_EQ(addedOver, &picker);
+    const QModelIndex ivoRow = rowOf(QStringLiteral("Ivo obrt"));
+    ASSERT_TRUE(ivoRow.isValid());
+    EXPECT_LT(ivoRow.row(), rowOf(QStringLiteral("Zora obrt")).row());
+    EXPECT_EQ(list->chosenCodes(), QList<int>{zora});
+    EXPECT_TRUE(list->selectionModel()->isSelected(rowOf(QStringLiteral("Zora obrt"))));
+    EXPECT_EQ(picker.focusWidget(), list);
+
+    picker.acceptButton->click();
+    EXPECT_EQ(state().IzvjestajOdustani, 0);
+    EXPECT_EQ(picker.izbor().sifre, QList<int>{zora});
+}
+
 // The debtor picker hands back its period and choice; a cancel by its
 // button or by the close box is told by IzvjestajOdustani. The sales-
 // condition picker refuses a condition typed that names none.
