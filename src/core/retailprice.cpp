@@ -34,9 +34,14 @@ double cijenaBezPorezaZaNaplatu(double cijena, double stopa)
     return cijenaBezPoreza(cijenaZaNaplatu(cijena, stopa), stopa);
 }
 
-double cijenaSRabatomZaNaplatu(double cijena, double rabat, double stopa)
+RabatStavke rabatStavkeZaNaplatu(double vrijednostBezRabata, double rabatIznos, double rabatPosto, double stopa)
 {
-    return cijenaBezPorezaZaNaplatu(cijena - cijena * rabat / 100, stopa);
+    RabatStavke r;
+    r.vrijednost = round10(rabatIznos) == 0 ? vrijednostBezRabata
+                                            : cijenaBezPorezaZaNaplatu(vrijednostBezRabata - rabatIznos, stopa);
+    r.rabatIznos = vrijednostBezRabata - r.vrijednost;
+    r.rabatPosto = vrijednostBezRabata != 0 ? r.rabatIznos / vrijednostBezRabata * 100 : rabatPosto;
+    return r;
 }
 
 double MaloprodajnaCijena(double veleprodajnaCijena, double maloprodajnaMarza, double stopa)

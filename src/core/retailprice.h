@@ -31,9 +31,20 @@ double cijenaZaNaplatu(double cijena, double stopa);
 // tax it gives the charged price again.
 double cijenaBezPorezaZaNaplatu(double cijena, double stopa);
 
-// The price without tax after a discount in percent such that its price
-// with tax is in cents: a line's value is its quantity times what it shows.
-double cijenaSRabatomZaNaplatu(double cijena, double rabat, double stopa);
+// A till line's value after its discount. The discount takes the line's
+// value down, and the line is charged its total with tax in whole cents,
+// rounded once for the whole line, never per unit (4 at 1,95 less 10 %
+// is 7,02, not 4 at 1,76). The discount's amount and percent are what the
+// values before and after it differ by, so they always agree; a line
+// without a discount keeps the value its price and quantity make, and a
+// line without a value keeps the percent it was given.
+struct RabatStavke
+{
+    double vrijednost = 0; // after the discount, without tax
+    double rabatIznos = 0;
+    double rabatPosto = 0;
+};
+RabatStavke rabatStavkeZaNaplatu(double vrijednostBezRabata, double rabatIznos, double rabatPosto, double stopa);
 
 // The retail price with tax of a lot of this wholesale price and retail
 // margin at the rate: what the till charges a retail customer for it.

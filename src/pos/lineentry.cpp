@@ -84,10 +84,10 @@ struct LineFigures
     double kolicina = 0;
     double nabavnaCijena = 0;
     double cijenaBezRabata = 0;
-    double cijena = 0;
+    double rabatIznos = 0; // the discount as its entries give it, before the line is charged in cents
     double stopa = 0;
     bool bezZalihe = false; // a new line without stock has no margin
-    std::optional<double> rabatPosto; // the discount percent; by default, the one its prices make
+    double rabatPosto = 0; // what a line without a value keeps
 };
 
 stock::SalesLine lineOf(const LineFigures &f)
@@ -98,12 +98,13 @@ stock::SalesLine lineOf(const LineFigures &f)
     line.nabavnaVrijednost = f.kolicina * f.nabavnaCijena;
     line.cijenaBezRabata = f.cijenaBezRabata;
     line.vrijednostBezRabata = f.cijenaBezRabata * f.kolicina;
-    line.cijena = f.cijena;
-    line.vrijednost = f.cijena * f.kolicina;
-    line.rabatIznos = line.vrijednostBezRabata - line.vrijednost;
-    line.rabatPosto = f.rabatPosto ? *f.rabatPosto
-        : line.vrijednostBezRabata != 0 ? line.rabatIznos / line.vrijednostBezRabata * 100
-                                        : 0;
+    const core::RabatStavke rabat
+        = core::rabatStavkeZaNaplatu(line.vrijednostBezRabata, f.rabatIznos, f.rabatPosto, f.stopa);
+    line.vrijednost = rabat.vrijednost;
+    line.rabatIznos = rabat.rabatIznos;
+    line.rabatPosto = rabat.rabatPosto;
+    // The unit price the line is charged at, as its grid shows it.
+    line.cijena = line.vrijednost / f.kolicina;
     line.rucIznos = f.bezZalihe ? 0 : line.vrijednost - line.nabavnaVrijednost;
     line.rucPosto = line.nabavnaVrijednost != 0 ? line.rucIznos / line.nabavnaVrijednost * 100 : 0;
     line.porezPosto = f.stopa;
@@ -167,8 +168,8 @@ std::optional<double> existingLine(SaleEntry &e, int lot)
 // without stock has no purchase value and no margin.
 void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePrice)
 {
-    stock::SalesLine line = lineOf({ q, purchasePrice.value_or(0), e.cijena,
-        core::cijenaSRabatomZaNaplatu(e.cijena, e.rabat, e.tax.stopa), e.tax.stopa, !purchasePrice, e.rabat });
+    stock::SalesLine line = lineOf({ q, purchasePrice.value_or(0), e.cijena, e.cijena * q * e.rabat / 100, e.tax.stopa,
+        !purchasePrice, e.rabat });
     line.tipStavke = QStringLiteral("ART");
     line.sifra = e.artikal;
     line.brojPrimke = lot;
@@ -195,9 +196,9 @@ void addLine(SaleEntry &e, int lot, double q, std::optional<double> purchasePric
 }
 
 // The line's quantity k changes by d; its values follow from its own
-// stored prices, and the entry's discount applies to d alone. The blended
-// price is charged as shown, in cents. A line whose price is 0 has no
-// discount to blend and keeps its percent.
+// stored prices, and the entry's discount applies to d alone. The line is
+// charged its blended value, its total rounded once. A line whose price is
+// 0 has no discount to blend and keeps its percent.
 void mergeLine(SaleEntry &e, int lot, double k, double d)
 {
     const QVariantList key { e.receipt.multiuser, e.artikal, lot };
@@ -211,15 +212,9 @@ void mergeLine(SaleEntry &e, int lot, double k, double d)
     f.kolicina = core::sumQuantities(k, d);
     f.nabavnaCijena = row.value(0).toDouble();
     f.cijenaBezRabata = row.value(1).toDouble();
+    f.rabatIznos = row.value(2).toDouble() + f.cijenaBezRabata * d * e.rabat / 100;
     f.stopa = row.value(4).toDouble();
-    const double p = f.cijenaBezRabata;
-    const double rabatIznos = row.value(2).toDouble() + (p - core::cijenaSRabatomZaNaplatu(p, e.rabat, f.stopa)) * d;
-    if (p * f.kolicina == 0) {
-        f.cijena = p;
-        f.rabatPosto = row.value(3).toDouble();
-    } else {
-        f.cijena = core::cijenaBezPorezaZaNaplatu((p * f.kolicina - rabatIznos) / f.kolicina, f.stopa);
-    }
+    f.rabatPosto = row.value(3).toDouble();
     const stock::SalesLine l = lineOf(f);
     e.db.exec(QStringLiteral("UPDATE STAVKE_RACUNA_PRIVREMENO SET KOLICINA = ?, NABAVNA_VRIJEDNOST = ?, "
                              "VRIJEDNOST_BEZ_RABATA = ?, RABAT_IZNOS = ?, \"RABAT_%\" = ?, CIJENA_ = ?, VRIJEDNOST_ = ?, "

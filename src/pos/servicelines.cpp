@@ -60,13 +60,15 @@ void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine
         throw Error(QStringLiteral("Količina usluge ne smije biti nula."));
     const TaxTreatment tax = serviceTax(db, service->grupaP, receipt.uvjetProdajeIzbor);
 
-    // The unit price with tax is charged as the dialog shows it, in cents,
-    // before the discount and after it, as on an article's line.
+    // The unit price with tax is charged as the dialog shows it, in cents;
+    // the discount takes the line's value down, its total rounded once, as
+    // on an article's line.
     const double p = core::cijenaBezPorezaZaNaplatu(service->cijena, tax.stopa);
     const double q = line.kolicina;
     const double vrijednostBezRabata = q * p;
-    const double cijena = core::cijenaSRabatomZaNaplatu(p, line.popust, tax.stopa);
-    const double vrijednost = q * cijena;
+    const core::RabatStavke rabat = core::rabatStavkeZaNaplatu(
+        vrijednostBezRabata, vrijednostBezRabata * line.popust / 100, line.popust, tax.stopa);
+    const double vrijednost = rabat.vrijednost;
     const double porezIznos = vrijednost * tax.stopa / 100;
     stock::SalesLine stavka;
     stavka.tipStavke = QStringLiteral("USL");
@@ -78,9 +80,9 @@ void UpisiUslugu(db::Database &db, const TillReceipt &receipt, const ServiceLine
     stavka.rucIznos = vrijednostBezRabata;
     stavka.cijenaBezRabata = p;
     stavka.vrijednostBezRabata = vrijednostBezRabata;
-    stavka.rabatPosto = line.popust;
-    stavka.rabatIznos = vrijednostBezRabata - vrijednost;
-    stavka.cijena = cijena;
+    stavka.rabatPosto = rabat.rabatPosto;
+    stavka.rabatIznos = rabat.rabatIznos;
+    stavka.cijena = vrijednost / q;
     stavka.vrijednost = vrijednost;
     stavka.grupaPoreza = tax.grupa;
     stavka.porezPosto = tax.stopa;

@@ -10,7 +10,6 @@
 #include "kit/proportions.h"
 #include "production/reworkorders.h"
 #include "production/reworkorderwindow.h"
-#include "state/programstate.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,14 +21,9 @@ namespace velto::production {
 ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
     : ReworkLineDialog(window, "Form168")
     , lotCombo(new QComboBox(this))
-    , unitLabel(kit::label(this, "Label4", ""))
-    , purchasePriceLabel(kit::label(this, "Label8", ""))
-    , sellingPriceLabel(kit::label(this, "Label10", ""))
 {
     lotCombo->setObjectName(QStringLiteral("DBCombo4"));
     lotCombo->setToolTip(QStringLiteral("Izaberite primku po kojoj je artikal zaprimljen"));
-    unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
-    QLabel *purchaseCaption = kit::label(this, "Label7", "Nabavna cijena :");
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label2", "Grupa art. :"), 0.05, 0.10, 0.15)
         .place(groupCombo, 0.20, 0.10, 0.62)
@@ -43,16 +37,15 @@ ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
         .place(unitLabel, 0.41, 0.40, 0.09)
         .place(kit::label(this, "Label5", "Stanje zaliha :"), 0.50, 0.40, 0.20)
         .place(stockLabel, 0.70, 0.40, 0.20)
-        .place(purchaseCaption, 0.50, 0.50, 0.20)
+        .place(purchasePriceCaption, 0.50, 0.50, 0.20)
         .place(purchasePriceLabel, 0.70, 0.50, 0.20)
-        .place(kit::label(this, "Label9", "Prodajna cijena :"), 0.50, 0.60, 0.20)
+        .place(sellingPriceCaption, 0.50, 0.60, 0.20)
         .place(sellingPriceLabel, 0.70, 0.60, 0.20)
         .place(cancelButton, 0.60, 0.75, 0.15)
         .place(acceptButton, 0.80, 0.75, 0.15);
-    if (!state().VidljiveNabavneCijene) {
-        purchaseCaption->hide();
-        purchasePriceLabel->hide();
-    }
+    // Nothing chosen yet: no stock and no prices.
+    for (QLabel *value : { stockLabel, purchasePriceLabel, sellingPriceLabel })
+        value->setText(shownAsNumber(0));
     quantityEdit->setText(shownAsNumber(0));
     kit::selectAllOnFocus(quantityEdit);
     kit::setTabOrder({ articleCombo, quantityEdit, acceptButton, cancelButton, lotCombo, groupCombo, newArticleButton,
@@ -98,10 +91,7 @@ void ReworkConsumedDialog::PrikaziStanjeICijene()
 {
     const LotOfArticle lot = stanjeLota(m_izabraniArtikal, IzabranaPrimka);
     m_kolicinaLota = lot.kolicina;
-    unitLabel->setText(lot.jedinica);
-    showStock(lot);
-    purchasePriceLabel->setText(core::formatNumber(lot.nabavnaCijena, QStringLiteral("0.00")));
-    sellingPriceLabel->setText(core::formatNumber(lot.prodajnaCijena, QStringLiteral("0.00")));
+    showLot(lot);
 }
 
 void ReworkConsumedDialog::holdToLot(bool typed)

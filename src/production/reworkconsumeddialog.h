@@ -17,9 +17,6 @@ public:
     explicit ReworkConsumedDialog(ReworkOrderWindow &window);
 
     QComboBox *const lotCombo; // DBCombo4
-    QLabel *const unitLabel; // Label4
-    QLabel *const purchasePriceLabel; // Label8
-    QLabel *const sellingPriceLabel; // Label10
 
     void prihvati() override;
 

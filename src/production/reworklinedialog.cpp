@@ -28,13 +28,24 @@ ReworkLineDialog::ReworkLineDialog(ReworkOrderWindow &window, const char *object
     , articleCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite artikal"))
     , newArticleButton(kit::button(this, "Command3", "...", "Ovdje kliknite za upis novog artikla"))
     , quantityEdit(kit::numberEdit(this, "Text2", "Upišite količinu artikla"))
+    , unitLabel(kit::label(this, "Label4", ""))
     , stockLabel(kit::label(this, "Label6", ""))
+    , purchasePriceCaption(kit::label(this, "Label7", "Nabavna cijena :"))
+    , purchasePriceLabel(kit::label(this, "Label8", ""))
+    , sellingPriceCaption(kit::label(this, "Label9", "Prodajna cijena :"))
+    , sellingPriceLabel(kit::label(this, "Label10", ""))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis artikla"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
     , m_window(window)
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(QStringLiteral("Upis"));
+    unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
+    // The price is still looked up and written, only not shown.
+    if (!state().VidljiveNabavneCijene) {
+        purchasePriceCaption->hide();
+        purchasePriceLabel->hide();
+    }
     m_pick = new stock::ArticlePick(this, articleCombo, newArticleButton);
     m_pick->narrowByGroup(groupCombo, newGroupButton);
 }
@@ -69,10 +80,13 @@ LotOfArticle ReworkLineDialog::stanjeLota(int artikal, int primka)
     return StanjeLota(m_pick->database(), s.SifraSkladista, s.GodinaKnjizenja, artikal, primka);
 }
 
-void ReworkLineDialog::showStock(const LotOfArticle &lot)
+void ReworkLineDialog::showLot(const LotOfArticle &lot)
 {
+    unitLabel->setText(lot.jedinica);
     stockLabel->setText(shownAsNumber(lot.kolicina) + QStringLiteral(" + ")
         + shownAsNumber(core::sumQuantities(lot.zaliha, -lot.kolicina)) + QLatin1Char(' ') + lot.jedinica);
+    purchasePriceLabel->setText(core::formatCurrency(lot.nabavnaCijena));
+    sellingPriceLabel->setText(core::formatCurrency(lot.prodajnaCijena));
 }
 
 std::optional<ReworkLineDialog::Line> ReworkLineDialog::chosenLine()

@@ -22,10 +22,10 @@ class ReworkOrderWindow;
 struct LotOfArticle;
 
 // "Upis" of a line of the rework order in the making, a consumed article or
-// a product: the article picked by group, its quantity, the stock of its
-// lot in the current warehouse, and "Prihvati" that refuses a line without
-// an article or a quantity before the rule writes it and the order's grids
-// are read again.
+// a product: the article picked by group, its quantity, the stock and the
+// prices of its lot in the current warehouse, and "Prihvati" that refuses a
+// line without an article or a quantity before the rule writes it and the
+// order's grids are read again.
 class ReworkLineDialog : public QDialog
 {
     Q_OBJECT
@@ -35,7 +35,12 @@ public:
     kit::BoundCombo *const articleCombo; // DBCombo1
     QPushButton *const newArticleButton; // Command3 "..."
     QLineEdit *const quantityEdit; // Text2
+    QLabel *const unitLabel; // Label4
     QLabel *const stockLabel; // Label6
+    QLabel *const purchasePriceCaption; // Label7 "Nabavna cijena :"
+    QLabel *const purchasePriceLabel; // Label8
+    QLabel *const sellingPriceCaption; // Label9 "Prodajna cijena :"
+    QLabel *const sellingPriceLabel; // Label10
     QPushButton *const acceptButton; // Command1 "Prihvati"
     QPushButton *const cancelButton; // Command2 "Odustani"
 
@@ -57,8 +62,10 @@ protected:
     // of them as it stands.
     QList<int> lotoviArtikla(int artikal);
     LotOfArticle stanjeLota(int artikal, int primka);
-    // "Stanje zaliha": the lot's quantity + the rest of the article's stock.
-    void showStock(const LotOfArticle &lot);
+    // The article's unit, "Stanje zaliha" (the lot's quantity + the rest of
+    // the article's stock) and the lot's purchase and selling price, 0 for
+    // a lot the article does not have.
+    void showLot(const LotOfArticle &lot);
 
     // The article and a quantity other than nothing, or the message that
     // refuses the line, the focus in its field.

@@ -75,8 +75,8 @@ TEST_F(LineEntry, FifoSplitsOverLotsUnderOneNumberAndRefusesWhatTheLotsCannotCov
     EXPECT_DOUBLE_EQ(till.freeQuantity(2, till.kruh), 2);
 }
 
-// 2 at 12,50 less 10 % (11,25) and 2 at 12,50 blend to 11,875 a piece
-// with tax, which the line charges as it shows it: 4 at 11,88 = 47,52.
+// 2 at 12,50 less 10 % (22,50) and 2 at 12,50 (25,00) blend to one line of
+// 47,50: 11,875 a piece with tax, the discount 2,00 or 5 % of its 40,00.
 TEST_F(LineEntry, AMergedLineBlendsTheDiscountOfEachEntry)
 {
     till.lot(1, till.sok, 10, 6, 10);
@@ -88,16 +88,52 @@ TEST_F(LineEntry, AMergedLineBlendsTheDiscountOfEachEntry)
     EXPECT_DOUBLE_EQ(l.kolicina, 4);
     EXPECT_DOUBLE_EQ(l.cijenaBezRabata, 10);
     EXPECT_DOUBLE_EQ(l.vrijednostBezRabata, 40);
-    EXPECT_NEAR(l.cijena * 1.25, 11.88, 1e-9);
-    EXPECT_NEAR(l.vrijednost, 38.016, 1e-9);
-    EXPECT_NEAR(l.rabatIznos, 1.984, 1e-9);
-    EXPECT_NEAR(l.rabatPosto, 4.96, 1e-9);
+    EXPECT_NEAR(l.cijena, 9.5, 1e-9);
+    EXPECT_NEAR(l.vrijednost, 38, 1e-9);
+    EXPECT_NEAR(l.rabatIznos, 2, 1e-9);
+    EXPECT_NEAR(l.rabatPosto, 5, 1e-9);
     EXPECT_NEAR(l.nabavnaVrijednost, 24, 1e-9);
-    EXPECT_NEAR(l.rucIznos, 14.016, 1e-9);
-    EXPECT_NEAR(l.porezIznos, 9.504, 1e-9);
-    EXPECT_NEAR(l.ukupno, 47.52, 1e-9);
+    EXPECT_NEAR(l.rucIznos, 14, 1e-9);
+    EXPECT_NEAR(l.porezIznos, 9.5, 1e-9);
+    EXPECT_NEAR(l.ukupno, 47.5, 1e-9);
     EXPECT_EQ(l.rbr, 1);
     EXPECT_DOUBLE_EQ(till.freeQuantity(1, till.sok), 6);
+}
+
+// A discount takes the line's value down and the line is charged its total
+// with tax in cents, rounded once: 4 at 1,95 less 10 % is 7,80 less 0,78,
+// not 4 at 1,76. The line's unit price is what it charges a piece, and its
+// discount's amount and percent say the same.
+TEST_F(LineEntry, ADiscountTakesTheLinesValueDownAndItsTotalIsRoundedOnce)
+{
+    const struct
+    {
+        double cijena; // without tax, at 25 %
+        double kolicina, rabat, ukupno, rabatPosto;
+    } cases[] = {
+        { 1.56, 4, 10, 7.02, 10 }, // 1,95
+        { 1.592, 3, 10, 5.37, 100 * (5.97 - 5.37) / 5.97 }, // 3 at 1,99 less 10 % is 5,373
+        { 1.56, 0.5, 10, 0.88, 100 * (0.975 - 0.88) / 0.975 }, // half a kilogram, 0,8775
+        { 1.56, 0.333, 0, 0.333 * 1.95, 0 }, // no discount: a weighed quantity as its price makes it
+        { 1.56, -2, 10, -3.51, 10 }, // taken back
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kolicina << " at " << c.cijena << " less " << c.rabat);
+        till.db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
+        till.db().exec(QStringLiteral("DELETE FROM NABAVE"));
+        till.lot(1, till.sok, 10, 1, c.cijena);
+        ASSERT_EQ(enter(till.sok, c.kolicina, c.rabat).outcome, pos::EntryOutcome::Added);
+        const QList<test::StoredLine> rows = articleLines();
+        ASSERT_EQ(rows.size(), 1);
+        const test::StoredLine &l = rows[0];
+        EXPECT_NEAR(l.ukupno, c.ukupno, 1e-9);
+        EXPECT_NEAR(l.vrijednost * 1.25, l.ukupno, 1e-9);
+        EXPECT_NEAR(l.vrijednost + l.porezIznos, l.ukupno, 1e-9);
+        EXPECT_NEAR(l.cijena * l.kolicina, l.vrijednost, 1e-9);
+        EXPECT_NEAR(l.vrijednostBezRabata - l.rabatIznos, l.vrijednost, 1e-9);
+        EXPECT_NEAR(l.rabatPosto, c.rabatPosto, 1e-9);
+        EXPECT_NEAR(l.rabatIznos, l.vrijednostBezRabata * l.rabatPosto / 100, 1e-9);
+    }
 }
 
 TEST_F(LineEntry, AMergeOntoALineWithoutAPriceKeepsItsDiscount)

@@ -243,12 +243,13 @@ TEST_F(ReceiptText, TheDetailedTablesHoldTheSummedReceipts)
     EXPECT_THROW(text(broj), Error);
 }
 
-// A line charges its quantity times the unit price it shows, on the entry
-// line, the customer display, the line grid, the amount to pay, the posted
-// line and the printed receipt alike: the price with tax is charged in
-// cents, so 4 at 1,3125 is 4 at 1,31 = 5,24, never 5,25. Retail terms: the
-// lot's price with its retail margin, 25 % tax.
-TEST_F(ReceiptText, EveryLineChargesItsQuantityTimesThePriceItShows)
+// A line charges the same on the entry line, the customer display, the line
+// grid, the amount to pay, the posted line and the printed receipt alike:
+// the price with tax is charged in cents, so 4 at 1,3125 is 4 at 1,31 =
+// 5,24, never 5,25; a discount takes the line's total down, rounded once, so
+// 10 at 1,31 less 10 % is 11,79 (1,179 a piece), never 10 at 1,18. Retail
+// terms: the lot's price with its retail margin, 25 % tax.
+TEST_F(ReceiptText, EveryLineChargesTheSameWhereverItIsShown)
 {
     const struct
     {
@@ -266,7 +267,7 @@ TEST_F(ReceiptText, EveryLineChargesItsQuantityTimesThePriceItShows)
         { 0.84, 25, 0.5, 0, "1,31", "1,31", "0,66", "0,66" },
         { 3.19, 25, 1.234, 0, "4,98", "4,98", "6,15", "6,15" },
         { 2.1, 10, 7, 0, "2,89", "2,89", "20,23", "20,23" },
-        { 0.84, 25, 10, 10, "1,31", "1,18", "11,80", "13,10" },
+        { 0.84, 25, 10, 10, "1,31", "1,18", "11,79", "13,10" },
     };
     test::TillSale sale(till.db(),
         { test::shop, test::tillYear, test::shop, test::tillDate, metoda, test::retailTerms, 0, false, true },

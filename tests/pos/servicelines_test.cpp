@@ -93,26 +93,32 @@ TEST_F(ServiceLines, ValuesFollowPriceQuantityDiscountAndTheTaxOfTermsAndGroup)
     }
 }
 
-// A service's price with tax is in cents, as the dialog shows it, before
-// its discount and after: the line charges its quantity times that.
-TEST_F(ServiceLines, ChargesTheQuantityTimesThePriceWithTaxTheDialogShows)
+// A service's price with tax is in cents, as the dialog shows it; a
+// discount takes the line's total down and it is rounded once, and the
+// discount's amount and percent say the same.
+TEST_F(ServiceLines, ChargesItsPriceWithTaxInCentsAndItsDiscountOnTheLinesTotal)
 {
     const int servis = service("Servis", 10.01, test::pdv); // 12,5125 with tax, shown 12,51
+    const int pranje = service("Pranje", 1.56, test::pdv); // 1,95
     const struct
     {
-        double popust, ukupno;
+        int usluga;
+        double kolicina, popust, ukupno;
     } cases[] = {
-        { 0, 3 * 12.51 },
-        { 10, 3 * 11.26 }, // 12,51 less 10 % is 11,259
+        { servis, 3, 0, 3 * 12.51 },
+        { servis, 3, 10, 33.78 }, // 37,53 less 10 % is 33,777
+        { pranje, 4, 10, 7.02 }, // 7,80 less 10 %, not 4 at 1,76
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.popust);
+        SCOPED_TRACE(testing::Message() << c.kolicina << " less " << c.popust);
         till.db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO"));
-        write({ servis, 3, c.popust, {} });
+        write({ c.usluga, c.kolicina, c.popust, {} });
         const test::StoredLine l = till.lines().value(0);
         EXPECT_NEAR(l.ukupno, c.ukupno, 1e-9);
         EXPECT_NEAR(l.vrijednost + l.porezIznos, l.ukupno, 1e-9);
+        EXPECT_NEAR(l.cijena * l.kolicina, l.vrijednost, 1e-9);
         EXPECT_NEAR(l.vrijednostBezRabata - l.rabatIznos, l.vrijednost, 1e-9);
+        EXPECT_NEAR(l.rabatIznos, l.vrijednostBezRabata * l.rabatPosto / 100, 1e-9);
     }
 }
 

@@ -40,6 +40,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using namespace velto;
 
@@ -782,6 +783,55 @@ TEST_P(ReworkOrderWindows, AnOrderKeyedInIsPostedPrintedCorrectedAndReversedFrom
         db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE WHERE SKLADISTE = ?"), { skladiste }).toDouble(),
         20)
         << "every consumed article back on its lot";
+    test::closeDocumentWindows();
+}
+
+// Both line dialogs show the lot of the article they are given: its unit,
+// its stock and its two prices in the currency format, the purchase price
+// only to whom may see it; an article without a lot shows prices of 0.
+TEST_P(ReworkOrderWindows, TheLineDialogsShowTheLotsStockAndPricesInTheCurrencyFormat)
+{
+    test::postReceivingNote(db(),
+        { skladiste, test::lotYear, datum, 0, QStringLiteral("Mlin"), metoda, { { a.dzem, 2, 1234.5, 2500 } }, {} });
+    db().exec(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, GRUPA_A, GRUPA_P, JED_M) VALUES ('Zdjela', ?, ?, 'par')"),
+        { a.grupa, test::pdv });
+    logOn();
+    production::ZapocniRadniNalogDorada();
+    auto *window = qobject_cast<production::ReworkOrderWindow *>(test::documentWindow(QStringLiteral("Form152")));
+    ASSERT_TRUE(window);
+    using Dialog = std::function<std::unique_ptr<production::ReworkLineDialog>()>;
+    const Dialog consumed = [&] { return std::make_unique<production::ReworkConsumedDialog>(*window); };
+    const Dialog product = [&] { return std::make_unique<production::ReworkProductDialog>(*window, false); };
+    struct Case
+    {
+        const char *dialog;
+        Dialog open;
+        int artikal; // in the list: Čokolada, Džem, Šećer, Zdjela
+        const char *shown; // unit | stock | purchase | selling
+    };
+    const Case cases[] = {
+        { "Form168", consumed, 1, "kom | 2,00 + 0,00 kom | 1.234,50 | 2.500,00" },
+        { "Form169", product, 1, "kom | 2,00 + 0,00 kom | 1.234,50 | 2.500,00" },
+        { "Form169", product, 3, "par | 0,00 + 0,00 par | 0,00 | 0,00" },
+    };
+    for (const bool vidljive : { true, false }) {
+        state().VidljiveNabavneCijene = vidljive;
+        for (const Case &c : cases) {
+            const std::unique_ptr<production::ReworkLineDialog> dialog = c.open();
+            dialog->show();
+            test::activate(dialog.get());
+            EXPECT_EQ(test::child<QLabel>(dialog.get(), QStringLiteral("Label7"))->text(), QStringLiteral("Nabavna cijena :"));
+            EXPECT_EQ(test::child<QLabel>(dialog.get(), QStringLiteral("Label9"))->text(), QStringLiteral("Prodajna cijena :"));
+            for (const char *label : { "Label7", "Label8" })
+                EXPECT_EQ(test::child<QLabel>(dialog.get(), QLatin1String(label))->isVisible(), vidljive)
+                    << c.dialog << ' ' << label;
+            choose(dialog->articleCombo, c.artikal);
+            EXPECT_EQ(joined({ dialog->unitLabel->text(), dialog->stockLabel->text(),
+                          dialog->purchasePriceLabel->text(), dialog->sellingPriceLabel->text() }),
+                c.shown)
+                << c.dialog << ' ' << c.artikal;
+        }
+    }
     test::closeDocumentWindows();
 }
 
