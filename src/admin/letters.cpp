@@ -3,6 +3,7 @@
 #include "admin/letterwindow.h"
 #include "core/codelookup.h"
 #include "core/numbering.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -53,7 +54,7 @@ int UpisiDopis(db::Database &db, const NewLetter &letter)
 {
     if (letter.broj <= 0)
         throw Error(QStringLiteral("Nije ispravno upisan broj !"));
-    if (!letter.datum.isValid() || letter.datum.year() < 1900 || letter.datum.year() > 2100)
+    if (!db::isCompanyDate(letter.datum))
         throw Error(QStringLiteral("Nije ispravno upisan datum."));
     if (letter.tekst.size() > longestLetter)
         throw Error(QStringLiteral("Tekst dopisa je predug."));

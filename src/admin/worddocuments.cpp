@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "core/numbering.h"
+#include "db/columnlimits.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -49,7 +50,7 @@ QVariantList wordDocumentKeyValues(const WordDocumentKey &key)
 
 void checkWordDocumentYear(int godina)
 {
-    if (godina < 1900 || godina > 2100)
+    if (!db::isCompanyYear(godina))
         throw Error(QStringLiteral("Godina knjiženja %1 nije ispravna.").arg(godina));
 }
 
@@ -681,7 +682,7 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
 MadeWordDocument NoviWordDokument(db::Database &db, const QString &dataFolder, const NewWordDocument &document)
 {
     checkWordDocumentYear(document.godina);
-    if (!document.datum.isValid() || document.datum.year() < 1900 || document.datum.year() > 2100)
+    if (!db::isCompanyDate(document.datum))
         throw Error(QStringLiteral("Datum dokumenta nije ispravan."));
     if (!db.scalar(QStringLiteral("SELECT 1 FROM PARTNERI WHERE SIFRA = ?"), { document.partner }).isValid())
         throw WordChoiceError(WordChoiceError::List::Partner);

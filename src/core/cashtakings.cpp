@@ -4,6 +4,7 @@
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "core/postingerror.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -54,6 +55,8 @@ void KnjiziGotovinskiPrometUKpi(db::Database &db, const QDate &datum, int godina
     postingStep(cashTakingsStep, [&] {
         if (db.scalar(QStringLiteral("SELECT OZNAKA_NA_RACUNU FROM PODACI_FIRME")).toString() != u"R-2")
             return;
+        db::checkDate(QStringLiteral("KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS"), QStringLiteral("NADNEVAK PRIMITKA / IZDATKA"),
+            datum);
         const QString dan = db::isoDate(datum);
         // The row is replaced whole: a caller without a transaction of its
         // own does not lose the date's row to a failed insert.

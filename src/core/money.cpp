@@ -25,6 +25,15 @@ double finite(double value)
     return value;
 }
 
+// A quantity past what any column keeps, either way: refused with the
+// message that names that range, before it is added or compared as if it
+// were goods.
+double storedQuantity(double value)
+{
+    db::checkNumber({}, {}, value);
+    return value;
+}
+
 // A finite value's shortest decimal text that reads back as the same double:
 // its significant digits and the power of ten of the first one.
 struct DecimalText
@@ -216,13 +225,15 @@ bool unchanged(double before, double now)
 
 bool coversQuantity(double onHand, double needed)
 {
-    return round10(onHand) >= round10(needed);
+    return round10(storedQuantity(onHand)) >= round10(storedQuantity(needed));
 }
 
 double sumQuantities(double a, double b)
 {
-    // Two finite quantities may still add up past every number.
-    finite(a + b);
+    storedQuantity(a);
+    storedQuantity(b);
+    // Two quantities a column keeps may still add up past what it keeps.
+    storedQuantity(a + b);
     if (round10(round10(a) + round10(b)) == 0)
         return 0.0;
     // Quantities written with at most 10 decimals add up to one with no more

@@ -38,6 +38,10 @@ bool samePrice(double a, double b);
 // change (goods that moved, an amount typed anew).
 bool unchanged(double before, double now);
 
+// The two quantity helpers below refuse a quantity, or a sum, past what
+// a column keeps (db::maxStoredNumber either way), with the message that
+// names that range.
+
 // Goods on hand cover a need when they do to 10 decimals: what is left of
 // a lot after a few sums is not a hair short.
 bool coversQuantity(double onHand, double needed);

@@ -1,6 +1,7 @@
 #include "core/numberformat.h"
 
 #include "core/money.h"
+#include "db/columnlimits.h"
 #include "db/error.h"
 
 #include <QHash>
@@ -337,6 +338,8 @@ QDate parseDate(const QString &text)
     int year = m.captured(3).toInt();
     if (m.captured(3).size() == 2)
         year += year < 50 ? 2000 : 1900;
+    if (!db::isCompanyYear(year))
+        return {};
     return QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
 }
 

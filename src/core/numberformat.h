@@ -77,7 +77,9 @@ void checkTypedNumber(double value, const QString &field);
 bool isNumberBeingTyped(const QString &text);
 
 QString formatDate(const QDate &date);
-// Accepts d.m.yyyy and d.m.yy, with or without a closing dot.
+// Accepts d.m.yyyy and d.m.yy, with or without a closing dot; a date of a
+// year no company holds (db::isCompanyYear) is no date, so that every date
+// field refuses it as it refuses any other slip.
 QDate parseDate(const QString &text);
 
 } // namespace velto::core

@@ -210,10 +210,25 @@ void checkNumber(const QString &table, const QString &column, double value)
         throw Error(valueRefusal(value, table, column));
 }
 
+bool isCompanyYear(int year)
+{
+    return year >= firstCompanyYear && year <= lastCompanyYear;
+}
+
+bool isCompanyDate(const QDate &date)
+{
+    return date.isValid() && isCompanyYear(date.year());
+}
+
 void checkDate(const QString &table, const QString &column, const QDate &date)
 {
     if (!date.isValid())
         throw Error(QStringLiteral("Datum u polju \"%1\" nije ispravno upisan.").arg(columnCaption(table, column)));
+    if (!isCompanyYear(date.year()))
+        throw Error(QStringLiteral("Datum u polju \"%1\" mora biti u godinama od %2. do %3.")
+                        .arg(columnCaption(table, column))
+                        .arg(firstCompanyYear)
+                        .arg(lastCompanyYear));
 }
 
 void checkText(const QString &table, const QString &column, const QString &text)

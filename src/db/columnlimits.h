@@ -53,8 +53,20 @@ QString valueRefusal(const QVariant &value, const QString &table, const QString 
 // computes with a figure before it is stored.
 void checkNumber(const QString &table, const QString &column, double value);
 
-// Throws Error naming the field when the date is not a valid one: a
-// routine never stores an empty or malformed date as empty.
+// The years a company's dates fall in: from before the first books in
+// kuna (1994) a firm may still carry to as far ahead as anyone plans. A
+// year past them (a year 1 or 9999 typed by a slip or brought in from an
+// outside file) is never a business day, and is refused before it is
+// stored or numbered in.
+constexpr int firstCompanyYear = 1990;
+constexpr int lastCompanyYear = 2100;
+bool isCompanyYear(int year);
+// Whether the date is a valid one of a company's years.
+bool isCompanyDate(const QDate &date);
+
+// Throws Error naming the field when the date is not a valid one of a
+// company's years: a routine never stores an empty or malformed date as
+// empty, nor a date of a year no company holds.
 void checkDate(const QString &table, const QString &column, const QDate &date);
 
 // Throws Error with a Croatian message when the text breaks its column's

@@ -11,7 +11,8 @@ class QWidget;
 namespace velto::kit {
 
 // A date field as it is left: a date is written again in the short form
-// (any time part dropped); any other text is told with "Nije ispravno
+// (any time part dropped); any other text, a date of a year no company
+// holds among them (core::parseDate), is told with "Nije ispravno
 // upisan datum. Biti će postavljen današnji datum." and replaced by today.
 // Returns whether the field held a date.
 bool keepDate(QLineEdit *field);

@@ -1,6 +1,7 @@
 #include "state/companysettings.h"
 
 #include "core/domesticcurrency.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "state/configurationtable.h"
@@ -24,8 +25,10 @@ Setting companyFlag(const char *key)
 const Setting skladisnaMetoda { .key = QStringLiteral("Vođenje skladišta"),
     .kind = Setting::Kind::OneOf,
     .values = { QStringLiteral("Prosječna cijena"), QStringLiteral("Zadnja cijena"), QStringLiteral("FIFO") } };
-// A four-digit year: document dates and numbers are made of it.
-const Setting godinaKnjizenja = Setting::wholeNumber("Godina koja se knjiži", 1900, 9999);
+// One of the years a company's documents are dated in: their dates and
+// numbers are made of it.
+const Setting godinaKnjizenja
+    = Setting::wholeNumber("Godina koja se knjiži", db::firstCompanyYear, db::lastCompanyYear);
 const Setting dodatniTekst = Setting::text("Fiksni dodatni tekst");
 const Setting prodajaVozila = companyFlag("Prodaja vozila");
 const Setting artikliDodatniPodaci = companyFlag("Artikli dodatni podaci");

@@ -1,5 +1,6 @@
 #include "yearend/yearendtransfer.h"
 
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -45,7 +46,7 @@ void uNovuBazu(const PrijenosUNovuGodinu &p, const std::function<void()> &make,
 
 void provjeriDatumPrijenosa(const PrijenosUNovuGodinu &p)
 {
-    if (!p.datum.isValid() || p.datum.year() < 1900 || p.datum.year() > 9999)
+    if (!db::isCompanyDate(p.datum))
         throw Error(QStringLiteral("Datum prijenosa nije ispravan."));
     const int godina = p.datum.year();
     if (godina == p.staraGodina)

@@ -176,9 +176,11 @@ TEST_F(ConfigurationWindowTest, ValuesTheProgramCannotUseAreRefusedWhenTyped)
     } cases[] = {
         { true, "Godina koja se knjiži", "2.031", "2031" },
         { true, "Godina koja se knjiži", "20,31", nullptr,
-            QStringLiteral("Postavka \"Godina koja se knjiži\" mora biti cijeli broj od 1.900 do 9.999.") },
+            QStringLiteral("Postavka \"Godina koja se knjiži\" mora biti cijeli broj od 1.990 do 2.100.") },
         { true, "Godina koja se knjiži", "dvije tisuće", nullptr,
-            QStringLiteral("Postavka \"Godina koja se knjiži\" mora biti cijeli broj od 1.900 do 9.999.") },
+            QStringLiteral("Postavka \"Godina koja se knjiži\" mora biti cijeli broj od 1.990 do 2.100.") },
+        { true, "Godina koja se knjiži", "9.999", nullptr,
+            QStringLiteral("Postavka \"Godina koja se knjiži\" mora biti cijeli broj od 1.990 do 2.100.") },
         { true, "Vanjski izvor artikala - šifra skladišta", "-1", nullptr,
             QStringLiteral("Postavka \"Vanjski izvor artikala - šifra skladišta\" mora biti cijeli broj od 0 do "
                            "2.147.483.647.") },

@@ -1,8 +1,10 @@
 #include "admin/letters.h"
 #include "core/documentrows.h"
+#include "db/error.h"
 #include "kit/boundcombo.h"
 #include "reports/running/reportcontrol.h"
 #include "state/programfolder.h"
+#include "support/companyyears.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
@@ -125,6 +127,28 @@ TEST_F(NewLetter, NumberTakenMeanwhileSavesAndPrintsUnderTheNextOne)
     const QString text = printedText(0);
     EXPECT_TRUE(text.contains(QStringLiteral("Broj: 2"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Drugi dopis"))) << text.toStdString();
+}
+
+// A letter is dated in a company's years, as its other documents are.
+TEST_F(NewLetter, IsDatedOnlyInTheCompanysYears)
+{
+    int broj = 0;
+    for (const test::CompanyYear &c : test::companyYears) {
+        SCOPED_TRACE(c.year);
+        const admin::NewLetter letter { test::skladiste, test::godina, ++broj, QDate(c.year, 5, 4), 10,
+            QStringLiteral("Poštovani,") };
+        if (c.accepted) {
+            EXPECT_EQ(admin::UpisiDopis(company.db(), letter), broj);
+            continue;
+        }
+        try {
+            admin::UpisiDopis(company.db(), letter);
+            ADD_FAILURE() << "saved";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Nije ispravno upisan datum."));
+        }
+        EXPECT_TRUE(savedText(broj).isEmpty());
+    }
 }
 
 TEST_F(NewLetter, UnsavedLetterStaysInItsWindow)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <optional>
 
 using namespace velto::core;
 
@@ -164,9 +165,55 @@ TEST(Money, RefusesAFigureThatIsNoFiniteNumber)
     // Figures at the ends of what a double holds are still rounded.
     EXPECT_EQ(roundTo(std::numeric_limits<double>::max(), 2), std::numeric_limits<double>::max());
     EXPECT_EQ(roundTo(-std::numeric_limits<double>::denorm_min(), 2), 0.0);
-    EXPECT_EQ(sumQuantities(std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()), 0.0);
     EXPECT_EQ(shareOf(-3, 0), 0.0);
     EXPECT_FALSE(std::signbit(shareOf(-3, 0)));
+}
+
+// The quantity helpers take what a column keeps, up to 10 000 000 000 000
+// either way, and refuse past it with the message that names that range:
+// a quantity of 1e300 is no goods, even when what it is added to cancels it.
+TEST(Money, QuantityHelpersRefuseWhatNoColumnKeeps)
+{
+    const double edge = 1e13;
+    const double past = std::nextafter(edge, 2 * edge);
+    const struct
+    {
+        const char *call;
+        std::function<double()> helper;
+        std::optional<double> result; // none: refused
+    } cases[] = {
+        {"sumQuantities(1e300, 1)", [] { return sumQuantities(1e300, 1); }, std::nullopt},
+        {"sumQuantities(1, -1e300)", [] { return sumQuantities(1, -1e300); }, std::nullopt},
+        {"sumQuantities(1e300, -1e300)", [] { return sumQuantities(1e300, -1e300); }, std::nullopt},
+        {"sumQuantities(max, -max)",
+            [] { return sumQuantities(std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()); },
+            std::nullopt},
+        {"sumQuantities(1e13, 0)", [&] { return sumQuantities(edge, 0); }, edge},
+        {"sumQuantities(-1e13, 0)", [&] { return sumQuantities(-edge, 0); }, -edge},
+        {"sumQuantities(1e13, -1e13)", [&] { return sumQuantities(edge, -edge); }, 0.0},
+        {"sumQuantities(9999999999999, 1)", [] { return sumQuantities(9999999999999, 1); }, 1e13},
+        {"sumQuantities(past 1e13, 0)", [&] { return sumQuantities(past, 0); }, std::nullopt},
+        {"sumQuantities(0, past -1e13)", [&] { return sumQuantities(0, -past); }, std::nullopt},
+        {"sumQuantities(1e13, 1)", [&] { return sumQuantities(edge, 1); }, std::nullopt},
+        {"sumQuantities(-1e13, -1)", [&] { return sumQuantities(-edge, -1); }, std::nullopt},
+        {"coversQuantity(1e13, 1e13)", [&] { return double(coversQuantity(edge, edge)); }, 1.0},
+        {"coversQuantity(-1e13, 1)", [&] { return double(coversQuantity(-edge, 1)); }, 0.0},
+        {"coversQuantity(1e300, 1)", [] { return double(coversQuantity(1e300, 1)); }, std::nullopt},
+        {"coversQuantity(1, -1e300)", [] { return double(coversQuantity(1, -1e300)); }, std::nullopt},
+        {"coversQuantity(past 1e13, 1)", [&] { return double(coversQuantity(past, 1)); }, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.call);
+        try {
+            const double result = c.helper();
+            ASSERT_TRUE(c.result) << "took it and gave " << result;
+            EXPECT_EQ(result, *c.result);
+        } catch (const velto::Error &e) {
+            EXPECT_FALSE(c.result) << e.message().toStdString();
+            EXPECT_EQ(e.message(),
+                QStringLiteral("Upisani broj nije u dopuštenom rasponu od -10.000.000.000.000 do 10.000.000.000.000."));
+        }
+    }
 }
 
 } // namespace

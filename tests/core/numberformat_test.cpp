@@ -310,4 +310,23 @@ TEST(NumberFormat, DatesShownDayFirst)
     EXPECT_FALSE(parseDate(QStringLiteral("2026-03-01")).isValid());
 }
 
+// A date is read only in the years a company's dates fall in: a year 1 or
+// 9999 typed by a slip is no date, as a 31 February is none.
+TEST(NumberFormat, DatesAreReadOnlyInTheCompanysYears)
+{
+    const std::pair<const char *, QDate> cases[] = {
+        {"1.1.1", QDate()},
+        {"1.1.0001", QDate()},
+        {"31.12.1989", QDate()},
+        {"31.12.89", QDate()},
+        {"1.1.1990", QDate(1990, 1, 1)},
+        {"1.1.90", QDate(1990, 1, 1)},
+        {"31.12.2100", QDate(2100, 12, 31)},
+        {"1.1.2101", QDate()},
+        {"31.12.9999", QDate()},
+    };
+    for (const auto &[text, date] : cases)
+        EXPECT_EQ(parseDate(QString::fromUtf8(text)), date) << text;
+}
+
 } // namespace

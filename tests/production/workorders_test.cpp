@@ -1,4 +1,5 @@
 #include "core/postingerror.h"
+#include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "masterdata/newwarehousedialog.h"
@@ -16,6 +17,7 @@
 #include "reports/running/reportcontrol.h"
 #include "state/childwindows.h"
 #include "state/programfolder.h"
+#include "support/companyyears.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
 #include "support/pdftext.h"
@@ -466,6 +468,47 @@ TEST_F(HandMadeWorkOrder, ARemovedProductTakesItsShareFromTheHighestLotDown)
     EXPECT_EQ(products(), QStringList());
     EXPECT_EQ(materials(), QStringList()) << "a share equal to what the rows hold deletes them";
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM NABAVE")).toDouble(), 14) << "lots untouched";
+}
+
+// A work order is dated only in a company's years, posted or its date
+// corrected later, from its window or without it: a date past them is
+// refused naming its field, and nothing is written.
+TEST_F(HandMadeWorkOrder, AWorkOrderIsDatedOnlyInTheCompanysYears)
+{
+    const auto storedDate = [&](int broj) {
+        return db().scalar(QStringLiteral("SELECT DATUM FROM RADNI_NALOZI WHERE BROJ_RADNOG_NALOGA = ?"), { broj });
+    };
+    accept(torta, 1);
+    ASSERT_EQ(production::ProknjiziRadniNalog(db(), order()), 1);
+    accept(torta, 1);
+    for (const test::CompanyYear &c : test::companyYears) {
+        SCOPED_TRACE(c.year);
+        const QDate date(c.year, 6, 30);
+        const QStringList before = everything();
+        const QVariant correctedBefore = storedDate(1);
+        production::NewWorkOrder dated = order();
+        dated.datum = date;
+        if (c.accepted) {
+            production::ispraviDatumRadnogNaloga(db(), skladiste, test::lotYear, 1, date);
+            EXPECT_EQ(db::dateFromIso(storedDate(1)), date);
+            continue;
+        }
+        const std::pair<const char *, std::function<void()>> writes[] = {
+            { "posted", [&] { production::ProknjiziRadniNalog(db(), dated); } },
+            { "corrected", [&] { production::ispraviDatumRadnogNaloga(db(), skladiste, test::lotYear, 1, date); } },
+        };
+        for (const auto &[what, write] : writes) {
+            try {
+                write();
+                ADD_FAILURE() << what;
+            } catch (const Error &e) {
+                EXPECT_EQ(e.message(), test::companyYearRefusal("Datum")) << what;
+            }
+        }
+        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(storedDate(1), correctedBefore);
+    }
+    EXPECT_EQ(production::ProknjiziRadniNalog(db(), order()), 2) << "the lines typed are still there to post";
 }
 
 TEST_F(HandMadeWorkOrder, APostedWorkOrderIsListedAndItsDateAndDescriptionCorrected)

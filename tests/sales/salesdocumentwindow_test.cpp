@@ -281,6 +281,13 @@ TEST_F(SalesDocumentWindowTest, DateLeftIsAValidDateAndASundayIsTold)
         { "31.2.2026", today, "Nije ispravno upisan datum. Biti će postavljen današnji datum." },
         { "danas", today, "Nije ispravno upisan datum. Biti će postavljen današnji datum." },
         { "1.1.2019", QStringLiteral("01.01.2019"), nullptr }, // another year is accepted
+        // A year no company holds is a slip like any other.
+        { "1.1.1990", QStringLiteral("01.01.1990"), nullptr },
+        { "31.12.2100", QStringLiteral("31.12.2100"), nullptr },
+        { "31.12.1989", today, "Nije ispravno upisan datum. Biti će postavljen današnji datum." },
+        { "1.1.2101", today, "Nije ispravno upisan datum. Biti će postavljen današnji datum." },
+        { "1.1.0001", today, "Nije ispravno upisan datum. Biti će postavljen današnji datum." },
+        { "31.12.9999", today, "Nije ispravno upisan datum. Biti će postavljen današnji datum." },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);

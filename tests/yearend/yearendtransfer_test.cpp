@@ -353,6 +353,8 @@ TEST_F(YearEndTransfer, RefusesWhatCannotBeCarried)
         {"an earlier year", [](auto &p) { p.datum = QDate(staraGodina - 1, 12, 31); },
          "Prijenos se radi u godinu nakon godine koja se knjiži (2025). Pokušajte ponovno sa drugim datumom."},
         {"no date", [](auto &p) { p.datum = QDate(); }, "Datum prijenosa nije ispravan."},
+        {"a year no company holds", [](auto &p) { p.datum = QDate(2101, 1, 1); }, "Datum prijenosa nije ispravan."},
+        {"the year 9999", [](auto &p) { p.datum = QDate(9999, 12, 31); }, "Datum prijenosa nije ispravan."},
         {"kuna into euro",
          [](auto &p) {
              p.staraGodina = 2022;

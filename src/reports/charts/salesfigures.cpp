@@ -1,5 +1,6 @@
 #include "reports/charts/salesfigures.h"
 
+#include "db/columnlimits.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -37,7 +38,7 @@ QString chartLineColumn(SalesMeasure measure)
 // The values of chartYearCondition, after the bounds are checked.
 QVariantList chartYearValues(int warehouse, int year)
 {
-    if (year < 1900 || year > 9998)
+    if (!db::isCompanyYear(year))
         throw Error(QStringLiteral("Godina knjiženja %1 nije ispravna.").arg(year));
     if (warehouse <= 0)
         throw Error(QStringLiteral("Nije izabrano skladište."));
