@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 
+#include <iterator>
+
 namespace velto::admin {
 
 namespace {
@@ -29,7 +31,7 @@ namespace {
 struct Field
 {
     const char *control;
-    const char *label;
+    const char *label; // nullptr: the field shares the row of the one before
     const char *column; // quoted where the name has a blank
     const char *tip;
 };
@@ -47,8 +49,9 @@ constexpr Field fields[] = {
     {"Text7", "URL :", "URL", "Upišite URL poduzeća"},
     {"Text8", "Žiro račun :", "ZIRO_RACUN", "Upišite žiro račun poduzeća"},
     {"Text9", "Djelatnost :", "DJELATNOST", "Upišite djelatnost poduzeća"},
-    {"Text12", "OIB :", "OIB", "Upišite OIB poduzeća"},
-    {"Text10", "MB :", "\"MB/JMBG\"", "Upišite matični broj poduzeća"},
+    // One label captions both numbers of the firm, side by side.
+    {"Text12", "OIB      MB :", "OIB", "Upišite OIB poduzeća"},
+    {"Text10", nullptr, "\"MB/JMBG\"", "Upišite matični broj poduzeća"},
     {"Text11", "Registracija :", "\"TEKST O REGISTRACIJI\"", nullptr},
     {"Text13", "Direktor :", "DIREKTOR", nullptr},
 };
@@ -85,12 +88,20 @@ CompanyDataDialog::CompanyDataDialog(QWidget *parent)
     setObjectName(QStringLiteral("Form46"));
     setWindowTitle(QStringLiteral("Upis podataka poduzeća"));
     auto *form = new QFormLayout;
+    QHBoxLayout *sharedRow = nullptr;
     for (const Field &f : fields) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(f.control));
         edit->setToolTip(tipOf(f));
         m_fields << edit;
-        if (QLatin1String(f.control) == u"Text8") {
+        const bool sharesNext = &f + 1 != std::end(fields) && !(&f + 1)->label;
+        if (!f.label) {
+            sharedRow->addWidget(edit, 1);
+        } else if (sharesNext) {
+            sharedRow = new QHBoxLayout;
+            sharedRow->addWidget(edit, 1);
+            form->addRow(QString::fromUtf8(f.label), sharedRow);
+        } else if (QLatin1String(f.control) == u"Text8") {
             // "..." beside the main account opens the further ones.
             auto *accountsButton = new QPushButton(QStringLiteral("..."), this);
             accountsButton->setObjectName(QStringLiteral("Command3"));

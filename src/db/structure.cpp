@@ -115,7 +115,7 @@ QStringList bodyDefinitions(const QString &sql)
             current += c == u'-' || c == u'/' ? QStringView(u" ") : QStringView(sql).mid(i, passed - i + 1);
             i = passed;
         } else if (c == u',' && depth == 0) {
-            definitions << current.simplified();
+            definitions << current.trimmed();
             current.clear();
         } else {
             if (c == u'(')
@@ -125,7 +125,7 @@ QStringList bodyDefinitions(const QString &sql)
             current += c;
         }
     }
-    definitions << current.simplified();
+    definitions << current.trimmed();
     return definitions;
 }
 
@@ -135,6 +135,145 @@ QString unquoted(QString name)
     if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'`' || name.front() == u'['))
         name = name.mid(1, name.size() - 2);
     return name;
+}
+
+// Where the parenthesis that opens at `open` closes, quotes and comments
+// passed over; -1 when it does not.
+qsizetype closingParenthesis(const QString &sql, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < sql.size(); ++i) {
+        const qsizetype passed = endOfQuotedOrComment(sql, i);
+        if (passed < 0)
+            return -1;
+        if (passed != i)
+            i = passed;
+        else if (sql[i] == u'(')
+            ++depth;
+        else if (sql[i] == u')' && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The expressions of the CHECK constraints a column's definition writes,
+// as written.
+QStringList checkExpressions(const QString &definition)
+{
+    static const QRegularExpression check(QStringLiteral(R"re(CHECK\s*\()re"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (qsizetype i = 0; i < definition.size(); ++i) {
+        const qsizetype passed = endOfQuotedOrComment(definition, i);
+        if (passed < 0)
+            break;
+        if (passed != i) {
+            i = passed;
+            continue;
+        }
+        if (i > 0 && (definition[i - 1].isLetterOrNumber() || definition[i - 1] == u'_'))
+            continue;
+        const QRegularExpressionMatch m
+            = check.match(definition, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            continue;
+        const qsizetype open = m.capturedEnd() - 1;
+        const qsizetype close = closingParenthesis(definition, open);
+        if (close < 0)
+            break;
+        found << definition.mid(open + 1, close - open - 1).trimmed();
+        i = close;
+    }
+    return found;
+}
+
+// The rule each column of a table keeps, by its name in small letters: a
+// file's CHECK constraints written beside the column, a server's check
+// constraints over that column alone (a server keeps the two alike);
+// several joined by " AND ", as the engine keeps them.
+QHash<QString, QString> columnChecks(Database &db, const QString &table)
+{
+    QHash<QString, QStringList> checks;
+    if (db.onServer()) {
+        QSqlQuery rows = db.exec(QStringLiteral("SELECT a.attname, pg_get_expr(c.conbin, c.conrelid) FROM pg_constraint c "
+                                                "JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1] "
+                                                "WHERE c.contype = 'c' AND c.conrelid = to_regclass(?) "
+                                                "AND cardinality(c.conkey) = 1 ORDER BY c.oid"),
+                                 {quoted(table)});
+        while (rows.next())
+            checks[rows.value(0).toString().toLower()] << rows.value(1).toString();
+    } else {
+        static const QRegularExpression tableConstraint(
+            QStringLiteral(R"re(^(CONSTRAINT|PRIMARY|UNIQUE|CHECK|FOREIGN)\b)re"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression columnName(QStringLiteral(R"re(^("[^"]+"|`[^`]+`|\[[^\]]+\]|[^\s(]+))re"));
+        const QString sql = storedDefinition(db, QStringLiteral("table"), table);
+        for (const QString &definition : sql.isEmpty() ? QStringList() : bodyDefinitions(sql)) {
+            if (tableConstraint.match(definition).hasMatch())
+                continue;
+            const QString name = columnName.match(definition).captured(1);
+            const QStringList expressions = checkExpressions(definition.mid(name.size()));
+            if (!expressions.isEmpty())
+                checks[unquoted(name).toLower()] << expressions;
+        }
+    }
+    QHash<QString, QString> rules;
+    for (auto it = checks.cbegin(); it != checks.cend(); ++it)
+        rules.insert(it.key(), it.value().join(QStringLiteral(" AND ")));
+    return rules;
+}
+
+// A declared type's kind and width: "VARCHAR(50)" is a VARCHAR 50 wide, a
+// server's "numeric(10,2)" a numeric of 10 digits, 2 of them decimals; a
+// type declared without one has no width.
+struct DeclaredType
+{
+    QString kind;
+    QString width;
+};
+
+DeclaredType declaredType(const QString &type)
+{
+    static const QRegularExpression width(QStringLiteral(R"re(\s*\(([^)]*)\))re"));
+    const QRegularExpressionMatch m = width.match(type);
+    if (!m.hasMatch())
+        return {type.simplified(), {}};
+    return {(type.left(m.capturedStart()) + u' ' + type.mid(m.capturedEnd())).simplified(),
+            m.captured(1).remove(u' ')};
+}
+
+// Whether a column of that kind keeps texts, by the rule of a file's
+// engine, which also names a server's text types.
+bool keepsText(const QString &kind)
+{
+    return kind.contains(QLatin1String("CHAR"), Qt::CaseInsensitive)
+        || kind.contains(QLatin1String("CLOB"), Qt::CaseInsensitive)
+        || kind.contains(QLatin1String("TEXT"), Qt::CaseInsensitive);
+}
+
+// Whether a text column takes the empty text: its rule is asked, on the
+// database's own engine, of a row that holds the empty text there and
+// nothing in the other columns, and refuses it only when it comes out
+// false (neither engine lets a check hold a subquery, so asking it reads
+// no table and writes nothing). A rule that cannot be asked so refuses
+// nothing. A column that keeps no text takes none.
+bool takesEmptyText(Database &db, const QList<CatalogColumn> &columns, qsizetype at, const QString &rule)
+{
+    if (!keepsText(declaredType(columns[at].type).kind))
+        return false;
+    if (rule.isEmpty())
+        return true;
+    QStringList row;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const QString value = i == at ? QStringLiteral("''") : QStringLiteral("NULL");
+        row << (db.onServer() ? QStringLiteral("CAST(%1 AS %2)").arg(value, columns[i].type) : value)
+                + QStringLiteral(" AS ") + quoted(columns[i].name);
+    }
+    try {
+        return !db.scalar(QStringLiteral("SELECT (%1) IS FALSE FROM (SELECT %2) AS r").arg(rule, row.join(u','))).toBool();
+    } catch (const DbError &) {
+        return true;
+    }
 }
 
 struct ReferenceClause
@@ -374,6 +513,8 @@ QStringList structureDifferences(Database &master, Database &other, const Struct
         for (qsizetype i = 0; i < otherColumns.size(); ++i)
             otherPlaces.insert(otherColumns[i].name, i);
         const QList<CatalogColumn> columns = columnsOf(master, table);
+        const QHash<QString, QString> rules = columnChecks(master, table);
+        const QHash<QString, QString> otherRules = columnChecks(other, table);
         for (qsizetype i = 0; i < columns.size(); ++i) {
             const CatalogColumn &column = columns[i];
             const QString field = QStringLiteral("Field %1.%2").arg(table, column.name);
@@ -383,8 +524,19 @@ QStringList structureDifferences(Database &master, Database &other, const Struct
                 continue;
             }
             const CatalogColumn &counterpart = otherColumns[*found];
-            if (column.type != counterpart.type)
+            const DeclaredType type = declaredType(column.type);
+            const DeclaredType otherType = declaredType(counterpart.type);
+            const QString rule = rules.value(column.name.toLower());
+            const QString otherRule = otherRules.value(column.name.toLower());
+            if (type.kind.compare(otherType.kind, Qt::CaseInsensitive) != 0)
                 lines << field + QStringLiteral(" Type is not equal");
+            // The company design declares its texts without a width (the
+            // writers keep theirs, textLimit); a width declared is compared.
+            if (type.width != otherType.width)
+                lines << field + QStringLiteral(" Size is not equal");
+            if (keepsText(otherType.kind)
+                && takesEmptyText(master, columns, i, rule) != takesEmptyText(other, otherColumns, *found, otherRule))
+                lines << field + QStringLiteral(" AllowZeroLength is not equal");
             if (column.key != counterpart.key)
                 lines << field + QStringLiteral(" Attributes is not equal");
             if (column.defaultValue != counterpart.defaultValue)
@@ -393,6 +545,11 @@ QStringList structureDifferences(Database &master, Database &other, const Struct
                 lines << field + QStringLiteral(" OrdinalPosition is not equal");
             if (column.notNull != counterpart.notNull)
                 lines << field + QStringLiteral(" Required is not equal");
+            if (rule != otherRule)
+                lines << field + QStringLiteral(" ValidationRule is not equal");
+            // A rule has no text of its own to show when it refuses a value
+            // (every refusal of a check gives the one message of
+            // refusalMessage), so there is no validation text to compare.
         }
     }
     if (checks.views) {

@@ -24,9 +24,12 @@ struct StructureChecks
 // or holds otherwise, one English line each ("Table X does not exist.",
 // "Field X.Y Type is not equal"), in the master's order: per table its
 // index lines before its field lines, then the views, then the references
-// between tables (by name only: the two tables'). What only the other
-// company has is not listed. Names match as the engine keeps them, letter
-// case included. Reads both and writes neither.
+// between tables (by name only: the two tables'). A field present in both
+// is compared by its type's kind, its width (the declared "VARCHAR(50)"),
+// whether it takes the empty text (a text column, by its check), key,
+// default, place, required flag and check rule, in that order. What only
+// the other company has is not listed. Names match as the engine keeps
+// them, letter case included. Reads both and writes neither.
 QStringList structureDifferences(Database &master, Database &other, const StructureChecks &checks = {});
 
 // Which design a database is made from: a company's, or its detail

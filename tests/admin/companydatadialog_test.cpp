@@ -64,6 +64,24 @@ TEST_F(CompanyDataDialogTest, NameComesBeforeTheBankAccount)
     EXPECT_TRUE(dialog.isVisible());
 }
 
+// The firm's OIB and registration number stand in one row under one
+// label, the OIB first.
+TEST_F(CompanyDataDialogTest, OibAndRegistrationNumberShareOneLabel)
+{
+    admin::CompanyDataDialog dialog;
+    dialog.show();
+    QStringList texts;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    EXPECT_EQ(texts.count(QStringLiteral("OIB      MB :")), 1) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("OIB :")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("MB :")));
+    const QLineEdit *oib = field(dialog, "Text12");
+    const QLineEdit *mb = field(dialog, "Text10");
+    EXPECT_EQ(oib->geometry().top(), mb->geometry().top());
+    EXPECT_LT(oib->geometry().right(), mb->geometry().left());
+}
+
 TEST_F(CompanyDataDialogTest, AcceptingSavesTheRowAndAppliesMarkAndPickLists)
 {
     admin::CompanyDataDialog dialog;

@@ -388,7 +388,8 @@ TEST(StructureDifferences, TwoCompaniesOfOneDesignHaveNone)
 }
 
 // A field present in both with another type, default, place and required
-// flag has a line for each; the checks left off give none.
+// flag has a line for each (a number takes no empty text, a text does);
+// the checks left off give none.
 TEST(StructureDifferences, AFieldHeldOtherwiseHasALinePerProperty)
 {
     velto::test::TempCompany master;
@@ -402,6 +403,7 @@ TEST(StructureDifferences, AFieldHeldOtherwiseHasALinePerProperty)
 
     EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()),
               (QStringList{index, field + QStringLiteral(" Type is not equal"),
+                           field + QStringLiteral(" AllowZeroLength is not equal"),
                            field + QStringLiteral(" DefaultValue is not equal"),
                            field + QStringLiteral(" OrdinalPosition is not equal"),
                            field + QStringLiteral(" Required is not equal"),
@@ -410,6 +412,43 @@ TEST(StructureDifferences, AFieldHeldOtherwiseHasALinePerProperty)
     EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {false, true, true, true}).first(),
               field + QStringLiteral(" Type is not equal"));
     EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db(), {true, false, true, true}), QStringList{index});
+}
+
+// Two designs of one table whose column differs in its width or its check:
+// the width is the declared type's, the check decides whether the column
+// takes the empty text (asked only of a text column of the database
+// compared) and is compared as written.
+TEST(StructureDifferences, AColumnsWidthAndCheckAreCompared)
+{
+    const struct
+    {
+        const char *what;
+        const char *master;
+        const char *other;
+        QStringList ends;
+    } cases[] = {
+        {"wider text", "B VARCHAR(50)", "B VARCHAR(60)", {QStringLiteral(" Size is not equal")}},
+        {"other digits", "B NUMERIC(10,2)", "B NUMERIC(10,3)", {QStringLiteral(" Size is not equal")}},
+        {"empty text refused", "B TEXT CHECK (B <> '')", "B TEXT",
+         {QStringLiteral(" AllowZeroLength is not equal"), QStringLiteral(" ValidationRule is not equal")}},
+        {"another rule that takes the empty text", "B TEXT CHECK (length(B) <= 255)",
+         "B TEXT CHECK (length(B) <= 100)", {QStringLiteral(" ValidationRule is not equal")}},
+        {"a number compared", "B TEXT CHECK (B <> '')", "B INTEGER",
+         {QStringLiteral(" Type is not equal"), QStringLiteral(" ValidationRule is not equal")}},
+        {"the same width and rule", "B VARCHAR(50) NOT NULL CHECK (B <> '')", "B VARCHAR(50) NOT NULL CHECK (B <> '')",
+         {}},
+    };
+    for (const auto &c : cases) {
+        velto::test::TempCompany master;
+        velto::test::TempCompany other;
+        master.db().exec(QStringLiteral("CREATE TABLE PROBA (A INTEGER, %1)").arg(QLatin1String(c.master)));
+        other.db().exec(QStringLiteral("CREATE TABLE PROBA (A INTEGER, %1)").arg(QLatin1String(c.other)));
+        QStringList expected;
+        for (const QString &end : c.ends)
+            expected << QStringLiteral("Field %1.%2").arg(kept(other.db(), "PROBA"), kept(other.db(), "B")) + end;
+
+        EXPECT_EQ(velto::db::structureDifferences(master.db(), other.db()), expected) << c.what;
+    }
 }
 
 // A reference of one table to another is named by the two tables; only

@@ -11,6 +11,7 @@
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
 #include "reports/catalogue/rowcheck.h"
+#include "reports/engine/layoutfolder.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/reportpreviewwindow.h"
 #include "state/childwindows.h"
@@ -67,7 +68,9 @@ TEST(ReportCatalogue, EveryRowRunsFromAnItemOfTheMenuTreeOfItsOwn)
         EXPECT_EQ(reports::rowProblem(row).value_or(QString()).toStdString(), "");
         for (const QString &layout : { row.layout, row.subreport }) {
             if (!layout.isEmpty()) {
-                EXPECT_TRUE(QFileInfo(test::programDir() + QStringLiteral("/reports/") + layout).isFile())
+                // found as the program finds it, whatever the case of its name
+                EXPECT_TRUE(
+                    QFileInfo(reports::layoutFileIn(test::programDir() + QStringLiteral("/reports"), layout)).isFile())
                     << layout.toStdString();
             }
         }

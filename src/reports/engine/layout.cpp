@@ -3,6 +3,7 @@
 #include "db/croatian.h"
 #include "db/error.h"
 #include "reports/engine/boundedfile.h"
+#include "reports/engine/layoutfolder.h"
 #include "reports/engine/lineformulas.h"
 
 #include <QDir>
@@ -274,7 +275,7 @@ QString layoutText(const QString &path, LayoutReading &reading)
     QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     for (QString &line : lines) {
         if (line.startsWith(QLatin1String("include:")))
-            line = layoutText(QFileInfo(path).dir().filePath(line.mid(8).trimmed()), reading);
+            line = layoutText(layoutFileIn(QFileInfo(path).path(), line.mid(8).trimmed()), reading);
     }
     reading.open.removeLast();
     return lines.join(u'\n');

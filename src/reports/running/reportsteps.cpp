@@ -9,14 +9,13 @@
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace velto::reports {
 
 QString reportFile(const QString &name)
 {
-    return QDir(layoutFolder()).filePath(name);
+    return layoutFileIn(layoutFolder(), name);
 }
 
 bool reportFileExists(const QString &name)

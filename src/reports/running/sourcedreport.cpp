@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/readonlytransaction.h"
 #include "reports/engine/documentpages.h"
+#include "reports/engine/layoutfolder.h"
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/reporterror.h"
 #include "reports/engine/selection.h"
@@ -107,13 +108,13 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     try {
         addLineFormulas(data, report.layout.lineFormulas, formulas, {&mainDb, main.naplata});
         QHash<QString, DocumentTable> tables;
-        const QDir folder = QFileInfo(layoutFile).dir();
+        const QString folder = QFileInfo(layoutFile).path();
         for (const BodyItem &item : std::as_const(report.layout.body)) {
             if (item.subreport.isEmpty())
                 continue;
             const ReportSource source = subreports.value(item.subreport);
             DocumentTable table;
-            table.layout = reportLayoutOf(folder.filePath(item.subreportFile));
+            table.layout = reportLayoutOf(layoutFileIn(folder, item.subreportFile));
             const QString file = source.dataFiles.value(0, mainFile);
             db::Database &tableDb = connections.open(file.isEmpty() ? mainFile : file);
             table.data = dataOf(tableDb, table.layout, source);

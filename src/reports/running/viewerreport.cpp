@@ -1,12 +1,12 @@
 #include "reports/running/viewerreport.h"
 
 #include "reports/engine/documentpages.h"
+#include "reports/engine/layoutfolder.h"
 #include "reports/engine/reporterror.h"
 #include "reports/engine/selection.h"
 #include "reports/running/reportsteps.h"
 #include "reports/running/sourcedreport.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -63,7 +63,7 @@ Report ViewerReport::make() const
         QHash<QString, DocumentTable> tables;
         for (const BodyItem &item : m_layout.body) {
             if (!item.subreport.isEmpty())
-                tables.insert(item.subreport, {reportLayoutOf(QDir(m_folder).filePath(item.subreportFile)),
+                tables.insert(item.subreport, {reportLayoutOf(layoutFileIn(m_folder, item.subreportFile)),
                                                dataOfRecordset(m_subreportRows.value(item.subreport))});
         }
         report.pages = layOutReportPages(m_layout, m_formulas, dataOfRecordset(m_rows), tables);

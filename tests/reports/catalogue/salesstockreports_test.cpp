@@ -408,6 +408,27 @@ TEST_F(SalesStockReports, EachPrintsItsRowsUnderItsTitle)
     }
 }
 
+// The stock state's tax subreport, "STANJE_S_POREZ.RPT", is found beside
+// its layout whatever the case of the installation's file name, and
+// prints the tax by rate.
+TEST_F(SalesStockReports, TheTaxSubreportIsFoundWhateverTheCaseOfItsFileName)
+{
+    state().SifraSkladista = 1;
+    QString current = QStringLiteral("stanje_s_porez.rpt");
+    for (const char *name : {"STANJE_S_POREZ.RPT", "Stanje_S_Porez.rpt", "stanje_s_porez.rpt"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QFile::rename(layoutPath(current), layoutPath(QString::fromUtf8(name))));
+        current = QString::fromUtf8(name);
+        EXPECT_EQ(runItem("Stanje1", 1, Asks::Nothing, {}, false), QStringList());
+        const QList<reports::ReportPreviewWindow *> shown = previews();
+        ASSERT_EQ(shown.size(), 1);
+        const QString text = test::pdfText(shown.first()->report(), folder.filePath(QStringLiteral("r.pdf")));
+        ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+        EXPECT_TRUE(rowShown(text, {"25,00", "108,00", "27,00"})) << text.toStdString();
+        closePreviews();
+    }
+}
+
 // "Odustani" in the picker or the limits, the envelopes' window closed,
 // Cancel in the search box and OK on an emptied one: nothing opens,
 // nothing is told, the item's status text stays.

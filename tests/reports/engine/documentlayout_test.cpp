@@ -1,6 +1,7 @@
 #include "db/error.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layout.h"
+#include "reports/engine/layoutfolder.h"
 #include "reports/engine/placeholders.h"
 
 #include <QDir>
@@ -134,6 +135,45 @@ TEST(DocumentLayout, ReadsOnlyRegularFilesWithinTheirBounds)
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
             EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.names))) << error.message().toStdString();
         }
+    }
+}
+
+// A layout, a subreport or an included layout is found by its name
+// whatever the case of its letters: the file of exactly that name first,
+// else the first of its case twins by their characters' codes. What is
+// found is read as any layout is, a pipe refused.
+TEST(DocumentLayout, LayoutsAreFoundWhateverTheCaseOfTheirNames)
+{
+    QTemporaryDir dir;
+    const QString plain = QStringLiteral("query: SELECT 1\ncolumn: A | A | 10\n");
+    for (const char *name : {"Stanje.rpt", "stanje.rpt", "STANJE.RPT", "Glava.INC"})
+        write(dir, QString::fromUtf8(name), plain);
+    write(dir, QStringLiteral("dokument.rpt"), QStringLiteral("include: glava.inc\n"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("Cijev.inc"))).constData(), 0600), 0);
+    write(dir, QStringLiteral("cijev.rpt"), QStringLiteral("include: CIJEV.INC\n") + plain);
+
+    const struct
+    {
+        const char *name;
+        const char *found;
+    } cases[] = {
+        {"stanje.rpt", "stanje.rpt"},
+        {"Stanje.rpt", "Stanje.rpt"},
+        {"STANJE.RPT", "STANJE.RPT"},
+        {"stanje.Rpt", "STANJE.RPT"},
+        {"GLAVA.inc", "Glava.INC"},
+        {"nema.rpt", "nema.rpt"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reports::layoutFileIn(dir.path(), QString::fromUtf8(c.name)), dir.filePath(QString::fromUtf8(c.found)))
+            << c.name;
+    EXPECT_EQ(reports::readLayout(dir.filePath(QStringLiteral("dokument.rpt"))).columns.size(), 1);
+    try {
+        reports::readLayout(dir.filePath(QStringLiteral("cijev.rpt")));
+        ADD_FAILURE() << "a pipe was read";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("nije obična datoteka"))) << error.message().toStdString();
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Cijev.inc"))) << error.message().toStdString();
     }
 }
 
