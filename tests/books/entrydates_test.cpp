@@ -102,25 +102,11 @@ TEST_F(EntryDates, EveryEntryOfTheBooksTakesOnlyTheCompanysYears)
             } },
     };
     for (const auto &routine : routines) {
+        SCOPED_TRACE(routine.routine);
         int n = 0;
-        for (const test::CompanyYear &c : test::companyYears) {
-            SCOPED_TRACE(testing::Message() << routine.routine << ", " << c.year);
-            const QDate datum(c.year, 1, 1);
-            const int before = rows(routine.table);
-            ++n;
-            if (c.accepted) {
-                routine.write(db(), n, datum);
-                EXPECT_EQ(rows(routine.table), before + 1);
-                continue;
-            }
-            try {
-                routine.write(db(), n, datum);
-                ADD_FAILURE() << "the date was written";
-            } catch (const Error &e) {
-                EXPECT_EQ(e.message().toStdString(), test::companyYearRefusal(routine.caption).toStdString());
-            }
-            EXPECT_EQ(rows(routine.table), before);
-        }
+        test::expectEachYearTakenOrRefused(
+            routine.caption, 1, 1, [&] { return rows(routine.table); },
+            [&](const QDate &datum) { routine.write(db(), ++n, datum); });
     }
 }
 

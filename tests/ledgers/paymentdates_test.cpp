@@ -77,24 +77,12 @@ TEST_F(PaymentDates, EveryPaymentAndBalanceTakesOnlyTheCompanysYears)
                     { 1, godina, 1, QStringLiteral("žiro račun"), datum, QStringLiteral("izvod 3"), 10, QString() });
             } },
     };
-    for (const auto &routine : routines)
-        for (const test::CompanyYear &c : test::companyYears) {
-            SCOPED_TRACE(testing::Message() << routine.routine << ", " << c.year);
-            const QDate datum(c.year, 12, 31);
-            const int before = rows(routine.table);
-            if (c.accepted) {
-                routine.write(db(), partner, datum);
-                EXPECT_EQ(rows(routine.table), before + 1);
-                continue;
-            }
-            try {
-                routine.write(db(), partner, datum);
-                ADD_FAILURE() << "the date was written";
-            } catch (const Error &e) {
-                EXPECT_EQ(e.message().toStdString(), test::companyYearRefusal(routine.caption).toStdString());
-            }
-            EXPECT_EQ(rows(routine.table), before);
-        }
+    for (const auto &routine : routines) {
+        SCOPED_TRACE(routine.routine);
+        test::expectEachYearTakenOrRefused(
+            routine.caption, 12, 31, [&] { return rows(routine.table); },
+            [&](const QDate &datum) { routine.write(db(), partner, datum); });
+    }
 }
 
 } // namespace
