@@ -2,11 +2,13 @@
 
 #include "kit/pagedrows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +33,15 @@ bool EscapedQuestions::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
+QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> shown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown.insert(window);
+    return shown;
+}
+
 // Watches every widget of the application for the first paint of the
 // named window; once that paint pass is over, stops the time and closes it.
 class FirstPaint : public QObject
@@ -52,7 +63,7 @@ protected:
     {
         if (!m_window && event->type() == QEvent::Paint && watched->isWidgetType()) {
             QWidget *window = static_cast<QWidget *>(watched)->window();
-            if (window->objectName() == m_name) {
+            if (m_name.isEmpty() ? !m_before.contains(window) : window->objectName() == m_name) {
                 m_window = window;
                 // The rest of the window paints in the same pass.
                 QTimer::singleShot(0, this, [this] { painted(); });
@@ -75,6 +86,7 @@ private:
     }
 
     const QString m_name;
+    const QSet<QWidget *> m_before = shownWindows();
     Untimed &m_untimed;
     const std::function<void(QWidget &)> &m_close;
     QPointer<QWidget> m_window;
@@ -87,7 +99,14 @@ void openToFirstPaint(benchmark::State &state, Untimed &untimed, const QString &
 {
     const EscapedQuestions escaped;
     FirstPaint watch(objectName, untimed, close);
+    const QSet<QWidget *> before = shownWindows();
     open();
+    if (objectName.isEmpty() && shownWindows() == before) {
+        untimed.begin();
+        untimed.end();
+        state.SkipWithError("no window was shown");
+        return;
+    }
     QElapsedTimer waited;
     waited.start();
     while (!watch.closed && waited.elapsed() < 60000)

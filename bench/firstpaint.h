@@ -31,7 +31,9 @@ protected:
 // its window's button opens it, offscreen, until the first paint of the
 // window of this object name is done; closing it again (which also ends a
 // modal dialog's loop) is left out of the time. Questions on the way are
-// escaped. Without a close, the window is closed.
+// escaped. Without a close, the window is closed. Without a name, the
+// first window that was not shown before is watched; when the work shows
+// none, the benchmark says so.
 void openToFirstPaint(benchmark::State &state, Untimed &untimed, const QString &objectName,
                       const std::function<void()> &open, const std::function<void(QWidget &)> &close = {});
 

@@ -1,5 +1,6 @@
 // The benchmarks run their windows offscreen, as the tests do.
 
+#include "catalogue.h"
 #include "company.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    velto::bench::registerCatalogue();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,0 +1,248 @@
+// Every row of the report catalogue and every chart of "Grafikoni" over the
+// full year, as its menu item makes it once its limits are given: to the
+// first paint of the window it opens, with the peak of the program's
+// memory while it is made, beside the raw statement of the layout's own
+// query over the same selection, every row read. A picker's report has
+// every partner, article and service marked, as "all" chosen marks them.
+
+#include "catalogue.h"
+#include "firstpaint.h"
+#include "fullyear.h"
+#include "openedcompany.h"
+
+#include "db/error.h"
+#include "menus/menureportproducers.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
+#include "reports/charts/chartitems.h"
+#include "reports/charts/monthlychartwindow.h"
+#include "reports/charts/toptenchartwindow.h"
+#include "reports/engine/layout.h"
+#include "reports/engine/layoutfolder.h"
+#include "reports/engine/reportdata.h"
+#include "reports/limits/reportpicks.h"
+#include "state/programfolder.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSet>
+
+#include <malloc.h>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+using namespace velto;
+
+namespace catalogue {
+namespace {
+
+using bench::FullYear;
+
+// The items whose producers ask in a dialog of their own before they
+// print: the invoices of a range, the article card, the declarations and
+// the price list (the price list has its own benchmark).
+bool asksInItsOwnDialog(const QString &item)
+{
+    static const QSet<QString> own{QStringLiteral("Racuni_od_do"), QStringLiteral("Maloprodajni_racuni_od_do"),
+                                   QStringLiteral("Kartice_artikala"), QStringLiteral("Ispis_deklaracija1"),
+                                   QStringLiteral("Cjenik_artikala")};
+    return own.contains(item);
+}
+
+// The limits a clerk gives for the whole full year: every partner, article
+// and group, the first packaging, the year's every number of book 1.
+reports::LimitValues wholeYear()
+{
+    reports::LimitValues limits;
+    const QDate od(FullYear::year, 1, 1);
+    const QDate doDana(FullYear::year, 12, 31);
+    limits.setPeriod({od.toString(u"d.M.yyyy"), doDana.toString(u"d.M.yyyy"), od, doDana});
+    limits.set(QStringLiteral("dan"), doDana.toString(u"d.M.yyyy"), doDana);
+    limits.setNumber(QStringLiteral("broj_od"), 1);
+    limits.setNumber(QStringLiteral("broj_do"), FullYear::invoices);
+    limits.set(QStringLiteral("knjiga"), QStringLiteral("Računi"), FullYear::ira);
+    limits.set(QStringLiteral("ambalaza"), QStringLiteral("Ambalaža"), 1);
+    limits.set(QStringLiteral("trazi"), QStringLiteral("*"), QStringLiteral("*"));
+    return limits;
+}
+
+// Resets the peak of the process's resident memory (Linux), so that the
+// next reading is this report's own; what the heap holds free is given
+// back first, or a report could grow into it unseen.
+void resetPeakMemory()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// A figure of /proc/self/status in MB: "VmHWM:" the peak, "VmRSS:" now.
+double memoryMb(const QByteArray &figure)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(figure))
+            return line.mid(figure.size()).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// Runs the work, stating the peak of resident memory while it ran
+// (`peak_mb`) and how far that rose above what was resident before
+// (`grown_mb`): the open company and the program itself stay resident.
+void withPeakMemory(benchmark::State &state, const std::function<void()> &work)
+{
+    resetPeakMemory();
+    const double before = memoryMb("VmRSS:");
+    work();
+    const double peak = memoryMb("VmHWM:");
+    state.counters["peak_mb"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
+    state.counters["grown_mb"] = benchmark::Counter(peak - before, benchmark::Counter::kAvgIterations);
+}
+
+// Every code of the list, as a picker marks it with "all" chosen.
+reports::Oznaka everyCode(reports::Oznake kamo, const char *table)
+{
+    reports::Izbor all;
+    all.svi = true;
+    all.sviSql = QStringLiteral("SELECT SIFRA FROM %1").arg(QLatin1String(table));
+    return {kamo, all};
+}
+
+// The marks of a picker with every partner, article and service chosen.
+const QList<reports::Oznaka> everyPartnerAndItem{everyCode(reports::Oznake::Partneri, "PARTNERI"),
+                                                 everyCode(reports::Oznake::Artikli, "ARTIKLI"),
+                                                 everyCode(reports::Oznake::Usluge, "USLUGE")};
+
+// The layout of a row that the engine runs itself; none for a producer's.
+std::optional<reports::ReportLayout> rowLayout(const reports::CatalogueRow &row)
+{
+    if (!row.producer.isEmpty() || !row.subreport.isEmpty())
+        return std::nullopt;
+    return reports::readLayout(reports::layoutFileIn(reports::layoutFolder(), row.layout));
+}
+
+bool readsMarks(const std::optional<reports::ReportLayout> &layout)
+{
+    return layout && layout->query.contains(QLatin1String("{oznake}"));
+}
+
+QStringList asTexts(const QVariantList &values)
+{
+    QStringList texts;
+    for (const QVariant &value : values)
+        texts << (value.userType() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate) : value.toString());
+    return texts;
+}
+
+void makeToFirstPaint(benchmark::State &state, bench::Untimed &untimed, const std::function<void()> &make)
+{
+    withPeakMemory(state, [&] { bench::openToFirstPaint(state, untimed, QString(), make); });
+}
+
+void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
+{
+    bench::OpenedCompany opened(state, 2);
+    setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
+    menus::registerReportProducers();
+    bench::logOnToMainWarehouse(opened.path, FullYear::year);
+    const std::optional<reports::ReportLayout> layout = rowLayout(row);
+    reports::LimitValues limits = wholeYear();
+    if (readsMarks(layout))
+        limits.oznake = everyPartnerAndItem;
+    // A report of one customer asks for one: the year's first.
+    if (row.selection.contains(QLatin1String("[kupac]")) && !row.selection.contains(QLatin1String("[kupac?")))
+        limits.set(QStringLiteral("kupac"), QStringLiteral("Kupac 1 d.o.o."), FullYear::firstCustomer);
+    reports::LimitValues selected = limits;
+    selected.setNumber(QStringLiteral("skladiste"), 1);
+    selected.setNumber(QStringLiteral("godina"), FullYear::year);
+    reports::SqlCondition selection;
+    try {
+        selection = reports::parseSelection(reports::prepareRun(row, selected).selection);
+    } catch (const Error &error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    // The raw side reads marks of its own, written once.
+    std::optional<reports::OznakeIspisa> marks;
+    if (readsMarks(layout))
+        marks.emplace(opened.db, limits.oznake);
+    reports::ReportQuery raw;
+    if (layout)
+        raw = reports::reportQuery(layout->query, selection, marks ? marks->sifra() : 0);
+    const QStringList values = asTexts(raw.values);
+    bench::compare(
+        state,
+        [&](bench::Untimed &untimed) {
+            makeToFirstPaint(state, untimed, [&] {
+                if (!reports::runOverLimits(row, nullptr, limits))
+                    state.SkipWithError("the report failed");
+            });
+        },
+        [&] {
+            if (layout)
+                opened.raw.run(raw.sql, values);
+        });
+}
+
+// "Prihvati" of the chart's window with its first paint after, as the
+// clerk sees the chart drawn.
+template <typename ChartWindow>
+void drawChart(benchmark::State &state, const reports::ChartItem &item)
+{
+    ChartWindow window(item.subject);
+    window.kind = QString::fromUtf8(item.kind);
+    window.show();
+    QApplication::processEvents();
+    bench::compare(
+        state,
+        [&](bench::Untimed &) {
+            withPeakMemory(state, [&] {
+                window.prihvati();
+                window.repaint();
+            });
+        },
+        [] {});
+}
+
+void Chart(benchmark::State &state, const reports::ChartItem &item)
+{
+    bench::OpenedCompany opened(state, 2);
+    bench::logOnToMainWarehouse(opened.path, FullYear::year);
+    if (item.topTen)
+        drawChart<reports::TopTenChartWindow>(state, item);
+    else
+        drawChart<reports::MonthlyChartWindow>(state, item);
+}
+
+} // namespace
+} // namespace catalogue
+
+namespace velto::bench {
+
+void registerCatalogue()
+{
+    for (const reports::CatalogueRow &row : reports::menuReports()) {
+        if (catalogue::asksInItsOwnDialog(row.item) || !row.problem.isEmpty())
+            continue;
+        const std::string name = "Report/" + row.item.toStdString() + "/" + std::to_string(row.index);
+        benchmark::RegisterBenchmark(name.c_str(), catalogue::CatalogueRow, row)
+            ->Apply(fullYearOnFileAndServer)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    for (const reports::ChartItem &item : reports::chartItems()) {
+        const std::string name = std::string("Chart/") + item.item;
+        benchmark::RegisterBenchmark(name.c_str(), catalogue::Chart, item)
+            ->Apply(fullYearOnFileAndServer)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+}
+
+} // namespace velto::bench
