@@ -109,7 +109,7 @@ void UcitajPostavkeTvrtke(db::Database &db, ProgramState &s, CompanySettingsMenu
     const auto year = r.value(yearKey);
     bool numeric = false;
     const int stored = year ? year->toString().trimmed().toInt(&numeric) : 0;
-    if (numeric) {
+    if (numeric && db::isCompanyYear(stored)) {
         s.GodinaKnjizenja = stored;
     } else {
         inform(QStringLiteral("Nije određena godina koja se knjiži i bit će postavljena tekuća godina."));

@@ -76,6 +76,15 @@ TEST_F(CompanySettings, MissingOrWrongYearBecomesThisYear)
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(stored(QStringLiteral("Godina koja se knjiži")).toString(), thisYear);
 
+    // A year no company holds, written by hand, is no year either.
+    for (const char *year : {"1", "9999"}) {
+        set(QStringLiteral("Godina koja se knjiži"), QString::fromLatin1(year));
+        messages.clear();
+        read();
+        EXPECT_EQ(messages.size(), 1) << year;
+        EXPECT_EQ(s.GodinaKnjizenja, thisYear.toInt()) << year;
+    }
+
     set(QStringLiteral("Godina koja se knjiži"), QStringLiteral("2019"));
     read();
     EXPECT_EQ(s.GodinaKnjizenja, 2019);
