@@ -176,24 +176,6 @@ void writeCosts(const WorkOrder &order, int sifraArtikla, double kolicina)
             row);
 }
 
-// The retail margin of the product: that of its first lot in the
-// work-order warehouse, whatever its quantity; an article never made there
-// has none and takes its group's proposed margin, as a new line would.
-double productMargin(const WorkOrder &order, int sifraArtikla)
-{
-    QSqlQuery lot = order.db.exec(lotColumns
-            + QStringLiteral("WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
-                             "ORDER BY BROJ_PRIMKE LIMIT 1"),
-        { order.skladiste, order.godina, sifraArtikla });
-    if (lot.next())
-        return lot.value(4).toDouble();
-    return order.db
-        .scalar(QStringLiteral("SELECT G.MALOPRODAJNA_MARZA FROM ARTIKLI A INNER JOIN GRUPE_A G ON G.SIFRA = A.GRUPA_A "
-                               "WHERE A.SIFRA = ?"),
-            { sifraArtikla })
-        .toDouble();
-}
-
 // A percentage of a base that may be 0 (materials that cost nothing, a
 // quantity of 0): 0 then, as no share can be told.
 double percentOver(double value, double base)
@@ -262,6 +244,20 @@ QList<Part> partsOf(db::Database &db, int sifraSastavnice)
 
 } // namespace
 
+double MarzaProizvoda(db::Database &db, int skladistePrimke, int godina, int sifraArtikla)
+{
+    const QVariant lot = db.scalar(QStringLiteral("SELECT MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? "
+                                                  "AND GODINA = ? AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE LIMIT 1"),
+        { skladistePrimke, godina, sifraArtikla });
+    if (lot.isValid())
+        return lot.toDouble();
+    return db
+        .scalar(QStringLiteral("SELECT G.MALOPRODAJNA_MARZA FROM ARTIKLI A INNER JOIN GRUPE_A G ON G.SIFRA = A.GRUPA_A "
+                               "WHERE A.SIFRA = ?"),
+            { sifraArtikla })
+        .toDouble();
+}
+
 QList<DioSastavnice> DijeloviSastavnice(db::Database &db, int sifraArtikla)
 {
     return partsOf(db, firstBill(db, sifraArtikla));
@@ -280,7 +276,7 @@ void UpisiSastavnicuURadniNalog(db::Database &db, int sifraArtikla, int skladist
             takePart(order, part, kolicina);
         writeProduct(db,
             { sifraArtikla, skladistePrimke, godinaKnjizenja, multiuserPrimke, kolicina, cijenaMaterijala,
-                zavisniTroskovi, prodajnaCijena, productMargin(order, sifraArtikla) });
+                zavisniTroskovi, prodajnaCijena, MarzaProizvoda(db, skladistePrimke, godinaKnjizenja, sifraArtikla) });
     } catch (const core::PostingError &) {
         throw;
     } catch (const Error &e) {

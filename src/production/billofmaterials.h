@@ -14,6 +14,13 @@ class Database;
 // product's receiving note.
 namespace velto::production {
 
+// The retail margin a product's line carries: that of the article's first
+// lot in the warehouse that receives it, whatever its quantity, so that a
+// product coming into a lot it has there leaves the lot's margin as it
+// was, and a reversal of its note puts back the same; an article never
+// made there takes its group's proposed margin, as a new line would.
+double MarzaProizvoda(db::Database &db, int skladistePrimke, int godina, int sifraArtikla);
+
 // The step a failure of UpisiSastavnicuURadniNalog names.
 inline const QString upisStavkeRadnogNaloga = QStringLiteral("Greška kod upisa stavke radnog naloga.");
 // The step and cause when a row it adds is already there: the product's

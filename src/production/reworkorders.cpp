@@ -4,6 +4,7 @@
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "production/billofmaterials.h"
 #include "stock/engine/receivingnoterecords.h"
 
 #include <QSqlQuery>
@@ -195,7 +196,7 @@ void UpisiProizvod(db::Database &db, const NewWorkOrder &order, const ReworkProd
 {
     if (!articleExists(db, product.sifra))
         throw Error(QStringLiteral("Nije izabran artikal !"));
-    checkQuantity(product.kolicina);
+    ProvjeriBrojeveProizvoda(product.kolicina, QStringLiteral("Nabavna cijena"), product.nabavnaCijena);
     if (order.odrediste == 0)
         throw Error(QStringLiteral("Nije izabrano skladište !"));
     db::Transaction t(db);
@@ -209,11 +210,7 @@ void UpisiProizvod(db::Database &db, const NewWorkOrder &order, const ReworkProd
                           { order.odrediste, order.godina, order.multiuserProizvodnje })
                         .toInt()
         + 1;
-    const double marza
-        = db.scalar(QStringLiteral("SELECT MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
-                                   "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE LIMIT 1"),
-                { order.skladiste, order.godina, product.sifra })
-              .toDouble();
+    const double marza = MarzaProizvoda(db, order.odrediste, order.godina, product.sifra);
     const int brojPrimke = core::NoviBrojPrimke(db, order.odrediste, order.godina, stock::PrimkaProizvodnje);
     const double nabavna = product.kolicina * product.nabavnaCijena;
     const double prodajna = product.kolicina * product.prodajnaCijena;

@@ -88,9 +88,12 @@ struct ReworkProduct
 // no product has taken; in averaging (`uprosjeci`) every product of the
 // order gets the value of all lines over their total quantity as its
 // purchase price, its margin worked out again, and every line is marked as
-// averaged. A purchase value of 0 gives a margin of 0. No article, a
-// quantity of 0, no destination, a product already in the order, or in
-// averaging a total quantity of 0 refuse it and nothing changes.
+// averaged. A purchase value of 0 gives a margin of 0; the retail margin is
+// the one the destination gives the product (MarzaProizvoda). No article, a
+// quantity or purchase price the work order refuses too
+// (ProvjeriBrojeveProizvoda), no destination, a product already in the
+// order, or in averaging a total quantity of 0 refuse it and nothing
+// changes.
 void UpisiProizvod(db::Database &db, const NewWorkOrder &order, const ReworkProduct &product, bool uprosjeci);
 
 // Posts the rework order as a work order posts (ProknjiziRadniNalog), into

@@ -80,16 +80,21 @@ void checkHeader(const OrderKind &kind, const QDate &datum, const QString &opis)
 
 } // namespace
 
+void ProvjeriBrojeveProizvoda(double kolicina, const QString &poljeCijene, double cijena)
+{
+    db::checkNumber(QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("KOLICINA"), kolicina);
+    db::checkNumber({}, poljeCijene, cijena);
+    if (cijena < 0)
+        throw Error(QStringLiteral("Broj u polju \"%1\" ne smije biti negativan.").arg(poljeCijene));
+    if (core::round10(kolicina) == 0)
+        throw Error(QStringLiteral("Količina nesmije biti nula !"));
+    if (kolicina < 0)
+        throw Error(QStringLiteral("Količina mora biti veća od nule !"));
+}
+
 void PrihvatiProizvod(db::Database &db, const NewWorkOrder &order, const ProductEntry &product)
 {
-    db::checkNumber(QStringLiteral("STAVKE_RADNIH_NALOGA"), QStringLiteral("KOLICINA"), product.kolicina);
-    db::checkNumber({}, QStringLiteral("Cijena materijala"), product.cijenaMaterijala);
-    if (product.cijenaMaterijala < 0)
-        throw Error(QStringLiteral("Broj u polju \"Cijena materijala\" ne smije biti negativan."));
-    if (core::round10(product.kolicina) == 0)
-        throw Error(QStringLiteral("Količina nesmije biti nula !"));
-    if (product.kolicina < 0)
-        throw Error(QStringLiteral("Količina mora biti veća od nule !"));
+    ProvjeriBrojeveProizvoda(product.kolicina, QStringLiteral("Cijena materijala"), product.cijenaMaterijala);
     if (order.odrediste == 0)
         throw Error(nijeIzabranoOdrediste);
     db::Transaction t(db);

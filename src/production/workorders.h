@@ -74,6 +74,13 @@ HeldQuantity KolicinaPoZalihi(db::Database &db, const NewWorkOrder &order, int s
 
 inline const QString nijeIzabranoOdrediste = QStringLiteral("Nije izabrano odredišno skladište !");
 
+// The quantity and the unit price of a product as an order takes them:
+// numbers within what is stored, a quantity neither 0 ("Količina nesmije
+// biti nula !") nor below ("Količina mora biti veća od nule !") and a price
+// not below 0, its message naming the field `poljeCijene`. Each refuses as
+// a velto::Error.
+void ProvjeriBrojeveProizvoda(double kolicina, const QString &poljeCijene, double cijena);
+
 // Accepts the product into the work order in one transaction: its
 // materials lot by lot from the current warehouse, its cost lines and its
 // line for the destination (production/billofmaterials.h). A quantity of 0

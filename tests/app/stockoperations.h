@@ -31,6 +31,7 @@
 #include "sales/correction/postedarticleline.h"
 #include "sales/correction/postedlinedeletion.h"
 #include "sales/deliverynotes/deliverynotedeletion.h"
+#include "sales/deliverynotes/invoicesfromdeliverynotes.h"
 #include "sales/invoices/invoicecancellation.h"
 #include "sales/invoices/invoicedeletion.h"
 #include "sales/itemisations/itemisationcancellation.h"
@@ -61,6 +62,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -1504,6 +1506,109 @@ public:
         return { text.join(QStringLiteral("; ")) };
     }
 
+    // A delivery note of free goods of the store invoiced on its own
+    // ("Izrada računa na osnovu otpremnica"): the invoice takes no row of the
+    // trade book. A receiving note after it takes the next row, and then the
+    // invoice is deleted, its note no longer invoiced.
+    Done invoicedDeliveryNoteDeleted(Draws &d)
+    {
+        const std::optional<FreeLot> lot = freeLot(d);
+        if (!lot)
+            return { {}, true };
+        const double kolicina = std::min(core::roundTo(d.of({ 0.25, 0.5, 1.0 }) * lot->slobodno, 3), lot->slobodno);
+        if (kolicina <= 0)
+            return { {}, true };
+        SalesSale sale(db(), { core::SalesDocument::Otpremnica, store, year, store, 0, today, metoda, debugMode });
+        sale.enter({ lot->artikal, lot->brojPrimke, kolicina, lot->nabavna, lot->prodajna, 0 });
+        const int otpremnica = sale.post();
+        db().exec(QStringLiteral("UPDATE OTPREMNICE SET SIFRA_PARTNERA = ?, \"UVJET PRODAJE\" = 2 WHERE SKLADISTE = ? "
+                                 "AND GODINA = ? AND BROJ_OTPREMNICE = ?"),
+            { kupac, store, year, otpremnica });
+        sales::DeliveryNoteInvoicing run;
+        run.skladiste = store;
+        run.godina = year;
+        run.korisnik = QStringLiteral("admin");
+        run.debugMode = debugMode;
+        run.izabrane = QList<int> { otpremnica };
+        const QList<int> invoices = sales::RacuniIzOtpremnica(db(), run);
+        QStringList text { QStringLiteral("otpremnica %1: %2 %3 s primke %4, račun %5 iz nje")
+                               .arg(otpremnica)
+                               .arg(name(lot->artikal), number(kolicina))
+                               .arg(lot->brojPrimke)
+                               .arg(invoices.value(0)) };
+        text << postNoteOf(d, lot->artikal);
+        if (invoices.isEmpty())
+            return { text.join(QStringLiteral("; ")) };
+        const stock::DocumentLines racun { store, 1, year, invoices.first(), 0 };
+        text << lastly([&] {
+            deleteInvoice(racun);
+            return invoiceDone(QStringLiteral("brisanje"), racun);
+        });
+        return { text.join(QStringLiteral("; ")) };
+    }
+
+    // A note of another article, goods of a free lot taken after it by an
+    // issue note or a transfer, a line of the taken article then added to
+    // that note, a later note of the article, and the later note's item
+    // deleted. Under a single lot the added line gave the goods taken
+    // another average, which the replay of the year without the deleted
+    // item keeps.
+    Done itemDeletedAfterAddedLine(Draws &d)
+    {
+        const std::optional<FreeLot> lot = freeLot(d);
+        if (!lot)
+            return { {}, true };
+        QList<int> others = goods;
+        others.removeAll(lot->artikal);
+        const int drugi = others[d.pick(int(others.size()))];
+        QStringList text { postNoteOf(d, drugi) };
+        const int ranija = notes.last().broj;
+
+        const double kolicina = std::min(core::roundTo(d.of({ 0.25, 0.5, 1.0 }) * lot->slobodno, 3), lot->slobodno);
+        if (kolicina > 0 && d.pick(2) == 0) {
+            const int multiuser = core::NovaMultiuserSifra(db());
+            stock::upisiStavkuNote(db(), stock::StockNote::Izdatnica,
+                { store, year, 0, lot->artikal, lot->brojPrimke, kolicina, multiuser });
+            const int broj = stock::proknjiziNotu(db(), stock::StockNote::Izdatnica,
+                { store, year, multiuser, stock::noviBrojNote(db(), stock::StockNote::Izdatnica, store, year), today,
+                    QString(), 0, debugMode });
+            text << QStringLiteral("izdatnica %1: %2 %3 s primke %4")
+                        .arg(broj)
+                        .arg(name(lot->artikal), number(kolicina))
+                        .arg(lot->brojPrimke);
+        } else if (kolicina > 0) {
+            TransferEntry transfer(db(), store, year);
+            transfer.enter(lot->artikal, lot->brojPrimke, kolicina, lot->prodajna);
+            transfer.post(shop, today, metoda, debugMode);
+            text << QStringLiteral("međuskladišnica %1 u prodavaonicu: %2 %3 s primke %4")
+                        .arg(transfer.transfer().broj)
+                        .arg(name(lot->artikal), number(kolicina))
+                        .arg(lot->brojPrimke);
+        }
+
+        bool added = false;
+        text << lastly([&] {
+            const double q = quantity(d);
+            const double nabavna = d.price();
+            const double prodajna = sellingPrice(d, nabavna);
+            purchasing::addLineToPostedNote(db(), store, year, ranija,
+                { lot->artikal, q, nabavna, q * nabavna, prodajna, q * prodajna }, today, metoda, debugMode);
+            added = true;
+            return QStringLiteral("na primku %1 dodana stavka: %2 %3 × %4 (prodajna %5)")
+                .arg(ranija)
+                .arg(name(lot->artikal), number(q), number(nabavna), number(prodajna));
+        });
+        if (!added)
+            return { text.join(QStringLiteral("; ")) };
+        text << postNoteOf(d, lot->artikal);
+        const int kasnija = notes.last().broj;
+        text << lastly([&] {
+            purchasing::ObrisiStavkuPrimke(db(), store, year, kasnija, lot->artikal, debugMode);
+            return QStringLiteral("s primke %1 izbrisana stavka %2").arg(kasnija).arg(name(lot->artikal));
+        });
+        return { text.join(QStringLiteral("; ")) };
+    }
+
     // The last part of a step of several postings: a refusal of the user's
     // kind is its text, the postings before it standing, and must leave the
     // stock as it found it; the check's refusals and database errors fail
@@ -1578,6 +1683,47 @@ private:
         return QStringLiteral("rabat %1 %, carina %2 %, špedicija %3 %, zavisni troškovi %4 %")
             .arg(number(c.RABAT_POSTO), number(c.CARINA_POSTO), number(c.SPEDICIJA_POSTO),
                 number(c.ZAVISNI_TROSAK_POSTO));
+    }
+
+    // A lot of the store with free goods, its prices.
+    struct FreeLot
+    {
+        int brojPrimke = 0;
+        int artikal = 0;
+        double slobodno = 0;
+        double nabavna = 0;
+        double prodajna = 0;
+    };
+
+    std::optional<FreeLot> freeLot(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA_PRIVREMENO, "
+                                               "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\" FROM NABAVE "
+                                               "WHERE SKLADISTE = ? AND GODINA = ? AND KOLICINA_PRIVREMENO > 0 "
+                                               "ORDER BY SIFRA_ARTIKLA, BROJ_PRIMKE"),
+            { store, year });
+        QList<FreeLot> free;
+        while (q.next())
+            free.append({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
+                q.value(4).toDouble() });
+        if (free.isEmpty())
+            return std::nullopt;
+        return free[d.pick(int(free.size()))];
+    }
+
+    // A receiving note of the one article, kept among the notes.
+    QString postNoteOf(Draws &d, int artikal)
+    {
+        ReceivingNoteDraft draft { store, year, today, dobavljac, QStringLiteral("Kraš d.d."), metoda, {}, {}, debugMode };
+        const double kolicina = quantity(d);
+        const double nabavna = d.price();
+        const double prodajna = sellingPrice(d, nabavna);
+        draft.goods << ReceivedGoods { artikal, kolicina, nabavna, prodajna };
+        const int broj = postReceivingNote(db(), draft);
+        notes << Note { broj, false };
+        return QStringLiteral("primka %1: %2 %3 × %4 (prodajna %5)")
+            .arg(broj)
+            .arg(name(artikal), number(kolicina), number(nabavna), number(prodajna));
     }
 
     std::optional<Note> chooseNote(Draws &d, bool cancelledOnes)

@@ -240,10 +240,12 @@ TEST_F(BillOfMaterials, WritesTheCostsOfEveryBillAndTheProductLine)
     part(second, vijak, 1); // the parts of the first bill only
     cost(second, "Lakiranje", 1, 0.5);
     lot(daska, { 3, 100 });
-    lot(stol, { 0, 1, godinaNaloga - 1 }, 0, 0, 99); // another year's lot of the product
-    lot(stol, { 4, 0 }, 0, 0, 35); // the first lot, whatever its quantity
-    lot(stol, { 9, 5 }, 0, 0, 40);
-    lot(stol, { 1, 5 }, 0, 0, 45, skladistePrimke); // not the work-order warehouse
+    // The product's margin is that of its first lot where it is received,
+    // whatever its quantity.
+    lot(stol, { 0, 1, godinaNaloga - 1 }, 0, 0, 99, skladistePrimke); // another year's
+    lot(stol, { 4, 0 }, 0, 0, 35, skladistePrimke);
+    lot(stol, { 9, 5 }, 0, 0, 40, skladistePrimke);
+    lot(stol, { 1, 5 }, 0, 0, 45); // the work-order warehouse's
     // The receiving note already holds a line under the product's code.
     test::insertRow(db(), QStringLiteral("STAVKE_PRIMKE_PRIVREMENO"),
         { { QStringLiteral("SKLADISTE"), skladistePrimke }, { QStringLiteral("GODINA"), godinaNaloga },

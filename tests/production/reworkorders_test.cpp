@@ -248,6 +248,76 @@ TEST_P(ReworkOrder, ProductsTakeTheLinesByAssignmentOrShareTheirValueByAveraging
         db(), { steps[0], steps[3] }, [&] { product(a.secer, 1, 5, 15); }, dump);
 }
 
+// A product's numbers are refused as a work order refuses its product's:
+// nothing of it is written, the lines wait for the next one.
+TEST_P(ReworkOrder, AProductIsRefusedAsAWorkOrdersProductIs)
+{
+    enterLines();
+    const QStringList before = everything();
+    const struct
+    {
+        double kolicina;
+        double nabavna;
+        const char *message;
+    } cases[] = {
+        { -3, 25, "Količina mora biti veća od nule !" },
+        { -3, -33.33, "Broj u polju \"Nabavna cijena\" ne smije biti negativan." },
+        { 0, 25, "Količina nesmije biti nula !" },
+        { 4, -25, "Broj u polju \"Nabavna cijena\" ne smije biti negativan." },
+        { 4, 1e14, "Broj u polju \"Nabavna cijena\" nije u dopuštenom rasponu od -10.000.000.000.000 do "
+                   "10.000.000.000.000." },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kolicina << " at " << c.nabavna);
+        try {
+            product(a.dzem, c.kolicina, c.nabavna, 40);
+            ADD_FAILURE() << "accepted";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message().toStdString(), c.message);
+        }
+        EXPECT_EQ(joined(everything()), joined(before));
+    }
+}
+
+// A product that comes into a lot of the destination carries that lot's
+// retail margin, whatever the group's is: the posting leaves the lot's
+// margin as it was and so does the cancel, which takes the goods off again.
+TEST_P(ReworkOrder, TheCancelLeavesTheMarginOfALotTheProductCameInto)
+{
+    for (const double marza : { 25.0, 30.0, 0.0 }) {
+        SCOPED_TRACE(testing::Message() << "a lot at " << marza << " %");
+        db::Transaction scratch(db());
+        test::postReceivingNote(db(),
+            { ducan, test::lotYear, datum, 0, QStringLiteral("Mlin"), metoda, { { a.dzem, 10, 8, 12 } }, {} });
+        db().exec(QStringLiteral("UPDATE NABAVE SET MALOPRODAJNA_MARZA = ? WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+            { marza, ducan, a.dzem });
+        const auto lots = [&] {
+            QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, KOLICINA_PRIVREMENO, "
+                                                   "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA "
+                                                   "FROM NABAVE WHERE SKLADISTE = ? ORDER BY BROJ_PRIMKE"),
+                { ducan });
+            QStringList rows;
+            while (q.next()) {
+                QStringList row;
+                for (int c = 0; c < 6; ++c)
+                    row << QString::number(core::roundTo(q.value(c).toDouble(), 6));
+                rows << row.join(u' ');
+            }
+            return rows;
+        };
+        const QStringList before = lots();
+        enterLines();
+        product(a.dzem, 4, 25, 40);
+        ASSERT_NO_THROW(production::ProknjiziRadniNalogDorada(db(), order()));
+        EXPECT_NEAR(db().scalar(QStringLiteral("SELECT MALOPRODAJNA_MARZA FROM STAVKE_PRIMKI WHERE TIP_STAVKE = 'ART' "
+                                               "AND BROJ_PRIMKE = 200001"))
+                        .toDouble(),
+            marza, 1e-9);
+        ASSERT_NO_THROW(cancel());
+        EXPECT_EQ(joined(lots()), joined(before));
+    }
+}
+
 TEST_P(ReworkOrder, APostedOrderMovesTheGoodsAndTheCancelPutsEverythingBack)
 {
     // A company file whose design does not tie the lines to their header:

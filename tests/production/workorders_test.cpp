@@ -715,6 +715,30 @@ TEST_P(WorkOrderCancel, TheMaterialsGoBackExactlyAndAMovedPriceIsRecosted)
         0);
 }
 
+// Cakes that come into a lot of cakes in the shop carry that lot's retail
+// margin, not the group's: the posting and the cancel leave the lot as it
+// was.
+TEST_P(WorkOrderCancel, TheCancelLeavesTheMarginOfALotTheProductCameInto)
+{
+    test::postReceivingNote(db(),
+        { ducan, test::lotYear, datum, 0, QStringLiteral("Mlin"), metoda, { { torta, 2, 25, 40 } }, {} });
+    db().exec(QStringLiteral("UPDATE NABAVE SET MALOPRODAJNA_MARZA = 30 WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
+        { ducan, torta });
+    const auto cakes = [&] {
+        return test::tableDump(db(), { QStringLiteral("NABAVE") }).filter(QStringLiteral("NABAVE:%1|").arg(ducan));
+    };
+    const QStringList before = cakes();
+    accept(torta, 3);
+    ASSERT_EQ(production::ProknjiziRadniNalog(db(), order()), 1);
+    EXPECT_DOUBLE_EQ(db().scalar(QStringLiteral("SELECT MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? "
+                                                "AND SIFRA_ARTIKLA = ? ORDER BY BROJ_PRIMKE LIMIT 1"),
+                             { ducan, torta })
+                         .toDouble(),
+        30);
+    cancel();
+    EXPECT_EQ(cakes(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(StockMethods, WorkOrderCancel,
     ::testing::Values("FIFO", "Prosječna cijena", "Zadnja cijena"), [](const auto &info) {
         return std::string(info.index == 0 ? "Fifo" : info.index == 1 ? "AveragePrice" : "LastPrice");

@@ -9,7 +9,6 @@
 #include "stock/engine/salepricechange.h"
 
 #include <QDate>
-#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 
@@ -23,31 +22,26 @@ struct Invoice
     int broj = 0;
     QDate datum;
     QVariant kupac; // the partner's name; null when the partner is gone
+    bool levelled = false;
 };
 
+// Invoices are numbered per book, so a price change's invoice number alone
+// does not say whose it is: an invoice is levelled when its own header
+// names a change that is still there (the one its posting made, or an
+// earlier walk's).
 QList<Invoice> invoices(db::Database &db, int skladiste, int godina)
 {
     QList<Invoice> all;
-    QSqlQuery q = db.select(QStringLiteral("SELECT R.IRA, R.\"BROJ RACUNA\", R.DATUM, P.NAZIV, P.SIFRA FROM RACUNI R "
-                                           "LEFT JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\" "
+    QSqlQuery q = db.select(QStringLiteral("SELECT R.IRA, R.\"BROJ RACUNA\", R.DATUM, P.NAZIV, P.SIFRA, "
+                                           "EXISTS (SELECT 1 FROM IZMJENE_CIJENA I WHERE I.SKLADISTE = R.SKLADISTE "
+                                           "AND I.GODINA = R.GODINA AND I.BROJ_IZMJENE_CIJENA = R.IZMJENA_CIJENA) "
+                                           "FROM RACUNI R LEFT JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\" "
                                            "WHERE R.SKLADISTE = ? AND R.GODINA = ? ORDER BY R.\"BROJ RACUNA\", R.IRA"),
         {skladiste, godina});
     while (q.next())
         all << Invoice{q.value(0).toInt(), q.value(1).toInt(), db::dateFromIso(q.value(2)),
-                       q.value(4).isNull() ? QVariant() : QVariant(q.value(3).toString())};
+                       q.value(4).isNull() ? QVariant() : QVariant(q.value(3).toString()), q.value(5).toBool()};
     return all;
-}
-
-// The invoices that have a price change already.
-QSet<int> levelledInvoices(db::Database &db, int skladiste, int godina)
-{
-    QSet<int> brojevi;
-    QSqlQuery q = db.select(QStringLiteral("SELECT DISTINCT BROJ_RACUNA FROM IZMJENE_CIJENA "
-                                           "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_RACUNA <> 0"),
-        {skladiste, godina});
-    while (q.next())
-        brojevi.insert(q.value(0).toInt());
-    return brojevi;
 }
 
 // Whether an article line of the posted invoice left its lot at another
@@ -88,6 +82,10 @@ int levelInvoice(db::Database &db, int skladiste, int godina, int multiuser, con
     sale.datum = r.datum;
     const int broj = stock::KnjiziIzmjenuCijenaRacuna(db, sale, r.broj, r.kupac.toString(), stock::AutomaticDocuments{});
     db.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), {multiuser});
+    if (broj != 0)
+        db.exec(QStringLiteral("UPDATE RACUNI SET IZMJENA_CIJENA = ? WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? "
+                               "AND \"BROJ RACUNA\" = ?"),
+            {broj, skladiste, r.ira, godina, r.broj});
     transaction.commit();
     return broj;
 }
@@ -100,9 +98,8 @@ QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, in
     const int multiuser = core::NovaMultiuserSifra(db);
     QList<LevelledInvoice> levelled;
     try {
-        const QSet<int> done = levelledInvoices(db, skladiste, godina);
         for (const Invoice &r : invoices(db, skladiste, godina)) {
-            if (done.contains(r.broj))
+            if (r.levelled)
                 continue;
             if (r.kupac.isNull()) {
                 if (bezPartnera)

@@ -22,9 +22,10 @@ struct LevelledInvoice
 // the year given whose article lines left their lots at another price gets
 // the price change its posting would have made (stock::KnjiziIzmjenuCijenaRacuna):
 // the header tied to the invoice, a line per such invoice line and the
-// change's row in the wholesale trade book. An invoice that has a price
-// change already (posting levels its invoices itself, and so did an
-// earlier walk) is passed over, so the walk may be run again, and so is one
+// change's row in the wholesale trade book, and the invoice's header names
+// the change. An invoice whose header names a change that is still there
+// (posting levels its invoices itself, and so did an earlier walk) is passed
+// over, so the walk may be run again, and so is one
 // whose lines all left at their lots' price, without a write. Each invoice
 // to level is written in a transaction of its own, its lines compared
 // under a multiuser code of the walk's own; an invoice whose partner is gone is

@@ -195,20 +195,27 @@ double weighted(db::Database &db, const Receipt &r, int sifraArtikla, const Pric
     return running;
 }
 
-// The walk before the change gives the prices it gave before: the
-// documents there keep their selling price, and a sale among them refuses
-// nothing. A stretch the change falls in is split at it; the change's own
-// ordinal is a receipt's, which no stretch carries to.
+// The documents before the change took the lot's selling price of their
+// moment, which the walk gives them again; where it gives another (a line
+// added to an earlier note gave the lot a new average after they had
+// left), they follow it, so that the lot's price and the book agree. Sold
+// goods there kept a price of their own and refuse nothing. A stretch the
+// change falls in is split at it; the change's own ordinal is a
+// receipt's, which no stretch carries to.
 QList<PriceStretch> sellingFrom(const QList<PriceStretch> &stretches, int promjenaNakonRbr)
 {
     if (promjenaNakonRbr <= 0)
         return stretches;
+    const auto before = [](PriceStretch s) {
+        s.prijePromjene = true;
+        return s;
+    };
     QList<PriceStretch> carried;
     for (const PriceStretch &s : stretches) {
         if (s.doRbr <= promjenaNakonRbr + 1) {
-            carried.append({ s.odRbr, s.doRbr, s.nabavnaCijena, std::nullopt });
+            carried.append(before(s));
         } else if (s.odRbr < promjenaNakonRbr) {
-            carried.append({ s.odRbr, promjenaNakonRbr, s.nabavnaCijena, std::nullopt });
+            carried.append(before({ s.odRbr, promjenaNakonRbr, s.nabavnaCijena, s.prodajnaCijena }));
             carried.append({ promjenaNakonRbr, s.doRbr, s.nabavnaCijena, s.prodajnaCijena });
         } else {
             carried.append(s);

@@ -32,10 +32,12 @@ namespace velto::stock {
 // goods moved before the article's first receipt of the year.
 //
 // `promjenaNakonRbr`: the change came at this trade-book ordinal (the
-// changed or deleted receipt's); the documents before it kept their
-// selling price, so only those after it take the replayed one or refuse
-// it. Runs inside the caller's transaction; refusals and database errors
-// leave as velto::Error.
+// changed or deleted receipt's); only the documents after it refuse the
+// replayed selling price when they sold goods at theirs. Those before it
+// take the price the walk gives them, which is theirs unless a line added
+// to an earlier note moved the average after they left; goods sold there
+// keep their price. Runs inside the caller's transaction; refusals and
+// database errors leave as velto::Error.
 void PreracunajCijeneArtikla(db::Database &db, int skladiste, int godina, int sifraArtikla,
     bool prodajnaCijenaPromijenjena, int promjenaNakonRbr = 0);
 

@@ -336,11 +336,12 @@ RepricingStatement lotLines(const DocumentKind &kind, const Reach &reach)
     return { QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1").arg(kind.lines, where), values };
 }
 
-// One kind's lines of lot 0 in one stretch of ordinals.
+// One kind's lines of lot 0 in one stretch of ordinals; `sold` keep
+// their price unasked.
 void carryStretch(db::Database &db, const DocumentKind &kind, const Reach &reach, double nabavnaCijena,
-    std::optional<double> prodajnaCijena)
+    std::optional<double> prodajnaCijena, bool soldKeepTheirs = false)
 {
-    if (prodajnaCijena && kind.refusal)
+    if (prodajnaCijena && kind.refusal && !soldKeepTheirs)
         refuseWhenSold(db, kind, reach);
     run(db, purchaseUpdate(kind, reach, nabavnaCijena));
     if (prodajnaCijena && !kind.sellingPrice.isEmpty())
@@ -392,7 +393,7 @@ void PrenesiCijeneRazdobljima(
     for (const PriceStretch &stretch : stretches) {
         const Reach reach { skladiste, godina, sifraArtikla, 0, true, stretch.odRbr, stretch.doRbr };
         for (const DocumentKind *kind : holding)
-            carryStretch(db, *kind, reach, stretch.nabavnaCijena, stretch.prodajnaCijena);
+            carryStretch(db, *kind, reach, stretch.nabavnaCijena, stretch.prodajnaCijena, stretch.prijePromjene);
     }
 }
 

@@ -53,11 +53,15 @@ struct PriceStretch
     int doRbr;
     double nabavnaCijena;
     std::optional<double> prodajnaCijena;
+    // Before the change that started the walk: goods sold at a price of
+    // their own there kept it, and refuse nothing.
+    bool prijePromjene = false;
 };
 
 // The stretches of one walk at once, in their order, each as
-// PrenesiCijeneRazdoblja carries it; the kinds of document that hold no
-// line of the article's lot 0 are passed over.
+// PrenesiCijeneRazdoblja carries it, but that a stretch before the change
+// passes invoices and delivery notes by instead of refusing; the kinds of
+// document that hold no line of the article's lot 0 are passed over.
 void PrenesiCijeneRazdobljima(
     db::Database &db, int skladiste, int godina, int sifraArtikla, const QList<PriceStretch> &stretches);
 

@@ -47,17 +47,18 @@ protected:
              "VALUES (?, ?, ?, ?, 10, ?)",
             {skladiste, godina, broj, artikal, cijena});
     }
-    void invoice(int broj, int partner, int year = godina)
+    void invoice(int broj, int partner, int year = godina, int ira = 1)
     {
         exec("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\") "
-             "VALUES (?, 1, ?, ?, ?, ?)",
-            {skladiste, year, broj, db::isoDate(datum), partner});
+             "VALUES (?, ?, ?, ?, ?, ?)",
+            {skladiste, ira, year, broj, db::isoDate(datum), partner});
     }
-    void line(int broj, const char *tip, int sifra, int lot, double kolicina, double cijena, int rbr, int year = godina)
+    void line(int broj, const char *tip, int sifra, int lot, double kolicina, double cijena, int rbr, int year = godina,
+        int ira = 1)
     {
         exec("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
-             "KOLICINA, CIJENA_, RBR_STAVKE) VALUES (?, 1, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {skladiste, year, broj, QString::fromLatin1(tip), sifra, lot, kolicina, cijena, rbr});
+             "KOLICINA, CIJENA_, RBR_STAVKE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {skladiste, ira, year, broj, QString::fromLatin1(tip), sifra, lot, kolicina, cijena, rbr});
     }
     QVariant scalar(const char *sql, const QVariantList &values = {})
     {
@@ -121,6 +122,46 @@ TEST_F(LaterLevelling, ThreeAt1250OverALotAt1000AddsSevenFiftyOnceAndNotAgain)
     EXPECT_EQ(count("TRGOVACKA_KNJIGA_VELEPRODAJE"), bookRows);
     EXPECT_EQ(count("IZMJENE_CIJENA"), 1);
     EXPECT_DOUBLE_EQ(lastStock(), 107.50);
+}
+
+// Invoices are numbered per book: invoice 3 of book 2 is levelled after
+// invoice 3 of book 1, on a later walk too, and each only once.
+TEST_F(LaterLevelling, TheSameNumberInAnotherBookIsLevelledOnItsOwn)
+{
+    invoice(3, 20);
+    line(3, "ART", 7, 4, 3, 12.50, 1);
+    ASSERT_EQ(sales::NaknadneIzmjeneCijena(company.db(), skladiste, godina).size(), 1);
+
+    invoice(3, 20, godina, 2);
+    line(3, "ART", 8, 5, 2, 4.00, 1, godina, 2);
+    const QList<sales::LevelledInvoice> levelled = sales::NaknadneIzmjeneCijena(company.db(), skladiste, godina);
+    ASSERT_EQ(levelled.size(), 1);
+    EXPECT_EQ(levelled[0].ira, 2);
+    EXPECT_DOUBLE_EQ(lastStock(), 111.50);
+    EXPECT_EQ(scalar("SELECT IZMJENA_CIJENA FROM RACUNI WHERE IRA = 2").toInt(), levelled[0].brojIzmjene);
+
+    EXPECT_TRUE(sales::NaknadneIzmjeneCijena(company.db(), skladiste, godina).isEmpty());
+    EXPECT_EQ(count("IZMJENE_CIJENA"), 2);
+    EXPECT_DOUBLE_EQ(lastStock(), 111.50);
+}
+
+// A price change the posting made names its invoice in the header, and so
+// does one the walk made; one deleted since leaves the invoice to level.
+TEST_F(LaterLevelling, AnInvoiceIsLevelledWhenItsHeaderNamesItsChange)
+{
+    invoice(4, 20);
+    line(4, "ART", 7, 4, 3, 12.50, 1);
+    exec("INSERT INTO IZMJENE_CIJENA (SKLADISTE, GODINA, BROJ_IZMJENE_CIJENA, BROJ_RACUNA) VALUES (?, ?, 1, 4)",
+        {skladiste, godina});
+    exec("UPDATE RACUNI SET IZMJENA_CIJENA = 1 WHERE \"BROJ RACUNA\" = 4");
+    invoice(5, 20);
+    line(5, "ART", 7, 4, 2, 12.50, 1);
+    exec("UPDATE RACUNI SET IZMJENA_CIJENA = 9 WHERE \"BROJ RACUNA\" = 5"); // a change that is gone
+
+    const QList<sales::LevelledInvoice> levelled = sales::NaknadneIzmjeneCijena(company.db(), skladiste, godina);
+    ASSERT_EQ(levelled.size(), 1);
+    EXPECT_EQ(levelled[0].brojRacuna, 5);
+    EXPECT_DOUBLE_EQ(lastStock(), 105.00);
 }
 
 TEST_F(LaterLevelling, WhatCountsAsADifference)
