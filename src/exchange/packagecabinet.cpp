@@ -2,11 +2,14 @@
 
 #include "core/processwait.h"
 #include "db/error.h"
+#include "exchange/packagebounds.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace velto::exchange {
 
@@ -46,12 +49,22 @@ void RaspakirajPaket(const QString &cabinet, const QString &folder, const QStrin
     if (!QFileInfo::exists(cabinet))
         throw Error(QStringLiteral("Datoteka %1 ne postoji.").arg(cabinet));
     // A cabinet holds the one package file and nothing that could land
-    // elsewhere than in the folder.
-    const QStringList held = runTool(tool, { QStringLiteral("--list"), QStringLiteral("--"),
+    // elsewhere than in the folder. Its line lists the name (which may
+    // hold blanks), the size, the date, the time and the attributes.
+    const QStringList held = runTool(tool, { QStringLiteral("--list-details"), QStringLiteral("--"),
                                              QFileInfo(cabinet).absoluteFilePath() })
                                  .split(u'\n', Qt::SkipEmptyParts);
-    if (held.size() != 1 || held.first().trimmed() != expected)
+    QStringList details = held.value(0).trimmed().split(u' ', Qt::SkipEmptyParts);
+    const int fields = 4;
+    bool sized = false;
+    const qint64 size = details.size() > fields ? details[details.size() - fields].toLongLong(&sized) : 0;
+    details.resize(std::max<qsizetype>(0, details.size() - fields));
+    if (held.size() != 1 || !sized || details.join(u' ') != expected)
         throw Error(QStringLiteral("Datoteka %1 nije datoteka donosa: treba sadržavati samo %2.").arg(cabinet, expected));
+    if (size > packages::maxPackageBytes)
+        throw Error(QStringLiteral("Paket %1 u datoteci %2 veći je od %3 MB: ne raspakirava se.")
+                        .arg(expected, cabinet)
+                        .arg(packages::maxPackageBytes / reports::megabyte));
     runTool(tool, { QStringLiteral("--extract"), QStringLiteral("--directory"), folder, QStringLiteral("--"),
                     QFileInfo(cabinet).absoluteFilePath() });
 }

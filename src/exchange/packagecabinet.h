@@ -11,8 +11,8 @@ namespace velto::exchange {
 // the user interface keeps running meanwhile. A tool that cannot be
 // started, fails or leaves no file throws velto::Error.
 void SpakirajPaket(const QString &source, const QString &cabinet, const QString &tool = QStringLiteral("gcab"));
-// A cabinet that holds anything but the one file `expected` is refused
-// before anything is unpacked.
+// A cabinet that holds anything but the one file `expected`, or that file
+// larger than a package may be, is refused before anything is unpacked.
 void RaspakirajPaket(const QString &cabinet, const QString &folder, const QString &expected,
                      const QString &tool = QStringLiteral("gcab"));
 

@@ -5,23 +5,38 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "exchange/packagebounds.h"
 #include "exchange/packagematching.h"
 #include "exchange/packagenoteimport.h"
 #include "exchange/packageorigins.h"
 #include "exchange/packagerows.h"
 #include "stock/engine/stockcheck.h"
 
-#include <QFileInfo>
-
 namespace velto::exchange {
+
+namespace {
+
+// Every table the import reads of a package of the kind.
+QStringList packageTables(PackageKind kind)
+{
+    QStringList tables = packages::listTables();
+    tables << QStringLiteral("PODACI_FIRME") << QStringLiteral("SKLADISTA");
+    if (kind == PackageKind::ReceivingNotes)
+        tables << QStringLiteral("PRIMKE") << QStringLiteral("STAVKE_PRIMKI");
+    else
+        tables << QStringLiteral("OTPREMNICE") << QStringLiteral("STAVKE_OTPREMNICA");
+    return tables;
+}
+
+} // namespace
 
 ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx)
 {
     using namespace packages;
-    if (!QFileInfo::exists(packagePath))
-        throw Error(QStringLiteral("Datoteka %1 ne postoji.").arg(packagePath));
+    checkPackageFile(packagePath);
     db::Database package(packagePath, db::Database::Kind::Standalone, db::Database::Access::ReadOnly);
     const bool primke = kind == PackageKind::ReceivingNotes;
+    checkPackageTables(company, package, packageTables(kind));
     ImportResult result;
     result.zadnjaIzmjenaPrije = core::NoviBroj(company, core::Dokument::IzmjenaCijena, ctx.skladiste, ctx.godina) - 1;
 

@@ -118,6 +118,9 @@ void matchPriceListRows(db::Database &company, db::Database &package, const List
 void matchList(db::Database &company, db::Database &package, NamedList &list,
                const QHash<QString, const NamedList *> &mapped)
 {
+    // What the package holds beyond the company's columns is not the
+    // company's to keep.
+    const QStringList kept = tableColumns(company, list.table);
     for (const Row &row : readRows(package, QStringLiteral("SELECT * FROM %1 ORDER BY SIFRA").arg(list.table))) {
         const int sifra = row.value(QStringLiteral("SIFRA")).toInt();
         const QString naziv = row.value(QStringLiteral("NAZIV")).toString();
@@ -129,7 +132,7 @@ void matchList(db::Database &company, db::Database &package, NamedList &list,
         QStringList columns;
         QVariantList values;
         for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
-            if (it.key() == QLatin1String("SIFRA") || it.key() == QLatin1String("IZABRAN"))
+            if (it.key() == QLatin1String("SIFRA") || it.key() == QLatin1String("IZABRAN") || !kept.contains(it.key()))
                 continue;
             QVariant value = it.value();
             if (const NamedList *other = mapped.value(it.key()); other && !value.isNull())
@@ -147,6 +150,15 @@ int companyCode(const NamedList &list, const QVariant &packageCode, const QStrin
     if (!list.codes.contains(sifra))
         throw Error(refusal.arg(list.names.value(sifra)));
     return list.codes.value(sifra);
+}
+
+QStringList listTables()
+{
+    const Lists l;
+    QStringList tables;
+    for (const NamedList *list : { &l.nacini, &l.cjenici, &l.grupeA, &l.grupeP, &l.ambalaza, &l.partneri, &l.artikli })
+        tables << list->table;
+    return tables << QStringLiteral("CJENICI_STAVKE_RABATA") << QStringLiteral("CJENICI_STAVKE_CIJENA");
 }
 
 void matchLists(db::Database &company, db::Database &package, Lists &l)

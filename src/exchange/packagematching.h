@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace velto::db {
@@ -47,6 +48,9 @@ struct Lists
     NamedList partneri { QStringLiteral("PARTNERI"), true };
     NamedList artikli { QStringLiteral("ARTIKLI"), true };
 };
+
+// The tables of the package that matchLists reads.
+QStringList listTables();
 
 // Every list of the package matched, in the order one names another.
 void matchLists(db::Database &company, db::Database &package, Lists &l);

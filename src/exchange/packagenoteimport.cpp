@@ -135,14 +135,18 @@ int importDeliveryNote(db::Database &company, db::Database &package, const Impor
                 throw Error(QStringLiteral("Nedovoljna količina artikla '%1' na skladištu.").arg(naziv));
             taken[key] += s.kolicina;
             s.nabavnaCijena = number(*lot, "NABAVNA CIJENA");
+            s.nabavnaVrijednost = s.kolicina * s.nabavnaCijena;
+            // A second line of the article on the same lot joins the first,
+            // as a document holds one line of an article and lot: its price
+            // then follows from the sums, and the sale levels the whole.
             if (onLot.contains(key)) {
                 stock::SalesLine &m = onLot[key];
-                m.kolicina += s.kolicina;
-                m.vrijednostBezRabata += s.vrijednostBezRabata;
-                m.rabatIznos += s.rabatIznos;
-                m.vrijednost += s.vrijednost;
-                m.porezIznos += s.porezIznos;
-                m.ukupno += s.ukupno;
+                if (m.grupaPoreza != s.grupaPoreza)
+                    throw Error(QStringLiteral("Grupa poreza '%1' nije ista kao za već upisani isti artikal.")
+                                    .arg(s.grupaPoreza));
+                if (m.tipOporezivanja != s.tipOporezivanja)
+                    throw Error(QStringLiteral("Tip oporezivanja nije isti kao za već upisani isti artikal."));
+                m = stock::spojeneStavke(m, s);
             } else {
                 onLot.insert(key, s);
                 order << key;
@@ -183,6 +187,7 @@ int importDeliveryNote(db::Database &company, db::Database &package, const Impor
     posting.datum = datum;
     posting.kupac = partnerName(l, note.value(QStringLiteral("SIFRA_PARTNERA")));
     posting.skladisnaMetoda = ctx.skladisnaMetoda;
+    posting.izmjenaUzOtpremnicu = true;
     const sales::SalesStockDocuments posted = sales::postSalesStock(company, posting);
     company.exec(
         QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE, DATUM, SIFRA_PARTNERA, "

@@ -7,25 +7,40 @@
 
 namespace velto::exchange::packages {
 
-// Who sent a package: the sender's OIB and company name.
+namespace {
+
+// Whom a record names: the OIB before the sign, else the whole record.
+QString senderKey(const QString &posiljatelj)
+{
+    const QString oib = posiljatelj.section(QLatin1Char('|'), 0, 0);
+    return oib.isEmpty() ? posiljatelj : oib;
+}
+
+} // namespace
+
 QString senderOf(db::Database &package)
 {
     QSqlQuery q = package.exec(QStringLiteral("SELECT OIB, NAZIV FROM PODACI_FIRME"));
     if (!q.next())
         return QStringLiteral("|");
-    return q.value(0).toString().trimmed() + QLatin1Char('|') + q.value(1).toString().trimmed();
+    const QString oib = q.value(0).toString().trimmed();
+    return oib.isEmpty() ? QLatin1Char('|') + q.value(1).toString().trimmed() : oib;
 }
 
 void refuseTwice(db::Database &company, const Origin &o)
 {
     QSqlQuery q = company.exec(
-        QStringLiteral("SELECT SKLADISTE, BROJ FROM DONESENI_DOKUMENTI WHERE VRSTA = ? AND POSILJATELJ = ? AND "
+        QStringLiteral("SELECT POSILJATELJ, SKLADISTE, BROJ FROM DONESENI_DOKUMENTI WHERE VRSTA = ? AND "
                        "SKLADISTE_POSILJATELJA = ? AND GODINA = ? AND BROJ_POSILJATELJA = ?"),
-        { o.vrsta, o.posiljatelj, o.skladiste, o.godina, o.broj });
-    if (!q.next())
+        { o.vrsta, o.skladiste, o.godina, o.broj });
+    bool found = false;
+    while (!found && q.next())
+        found = senderKey(q.value(0).toString()) == senderKey(o.posiljatelj);
+    if (!found)
         return;
-    const int skladiste = q.value(0).toInt();
-    const int broj = q.value(1).toInt();
+    const QString posiljatelj = q.value(0).toString();
+    const int skladiste = q.value(1).toInt();
+    const int broj = q.value(2).toInt();
     const bool primke = o.vrsta == vrstaPrimka;
     const bool stands = company.scalar(primke ? QStringLiteral("SELECT 1 FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
                                                                "AND \"BROJ PRIMKE\" = ?")
@@ -37,7 +52,7 @@ void refuseTwice(db::Database &company, const Origin &o)
                            : QStringLiteral("Otpremnica %1 već je donesena kao otpremnica %2.").arg(o.broj).arg(broj));
     company.exec(QStringLiteral("DELETE FROM DONESENI_DOKUMENTI WHERE VRSTA = ? AND POSILJATELJ = ? AND "
                                 "SKLADISTE_POSILJATELJA = ? AND GODINA = ? AND BROJ_POSILJATELJA = ?"),
-                 { o.vrsta, o.posiljatelj, o.skladiste, o.godina, o.broj });
+                 { o.vrsta, posiljatelj, o.skladiste, o.godina, o.broj });
 }
 
 void recordOrigin(db::Database &company, const Origin &o, int skladiste, int broj)

@@ -14,7 +14,8 @@ namespace velto::exchange::packages {
 inline const QString vrstaPrimka = QStringLiteral("PRIMKA");
 inline const QString vrstaOtpremnica = QStringLiteral("OTPREMNICA");
 
-// Who sent a package: the sender's OIB and company name.
+// Who sent a package: the sender's OIB, which stays when the firm renames
+// itself; "|" and the company name for a sender without one.
 QString senderOf(db::Database &package);
 
 // Where one note of a package came from.
@@ -28,7 +29,9 @@ struct Origin
 };
 
 // A note brought in before whose posted note still stands is refused; the
-// record of one deleted since gives way.
+// record of one deleted since gives way. A note is the sender's, by its
+// OIB, whatever name the sender had when it came (records of before keep
+// "OIB|name").
 void refuseTwice(db::Database &company, const Origin &o);
 
 // Records that the note of `o` came in as the note `broj` of `skladiste`.

@@ -28,6 +28,15 @@ QList<Row> readRows(db::Database &db, const QString &sql, const QVariantList &va
     return rows;
 }
 
+QStringList tableColumns(db::Database &db, const QString &table)
+{
+    const QSqlRecord r = db.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).record();
+    QStringList columns;
+    for (int i = 0; i < r.count(); ++i)
+        columns << r.fieldName(i).toUpper();
+    return columns;
+}
+
 double number(const Row &r, const char *column)
 {
     return r.value(QString::fromLatin1(column)).toDouble();

@@ -11,6 +11,9 @@
 #include "db/detaillinks.h"
 #include "db/transaction.h"
 #include "db/values.h"
+#include "exchange/packageimport.h"
+#include "exchange/packagemaking.h"
+#include "exchange/transferpackages.h"
 #include "pos/deferreddeduction.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
@@ -52,15 +55,18 @@
 #include "stock/stocktaking/lotremovals.h"
 #include "stock/stocktaking/stocktaking.h"
 #include "stock/transfers/transferlines.h"
+#include "state/programfolder.h"
 #include "support/receivingnotes.h"
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
 #include "support/tempcompany.h"
 
 #include <QDate>
+#include <QDir>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -142,6 +148,12 @@ public:
         kupac = int(db().insert(
             QStringLiteral("INSERT INTO PARTNERI (NAZIV, Kupac, ODGODA) VALUES ('Obrt Horvat', -1, 15)")));
         baseline.emplace(db());
+        // Another installation whose warehouse and articles carry the
+        // store's names: the sender of the packages brought in.
+        sent = shopcompany::make(sender.db());
+        sender.db().exec(QStringLiteral("DELETE FROM PODACI_FIRME"));
+        sender.db().exec(QStringLiteral("INSERT INTO PODACI_FIRME (NAZIV, OIB) VALUES ('Pošiljatelj d.o.o.', '12345678903')"));
+        senderBaseline.emplace(sender.db());
     }
 
     // Back to the company as it was made, without a document. The
@@ -150,6 +162,7 @@ public:
     void reset()
     {
         baseline->restore(db());
+        senderBaseline->restore(sender.db());
         for (const QString &table : db::detailTables())
             db().exec(QStringLiteral("DELETE FROM %1").arg(db::linkedName(table)));
         notes.clear();
@@ -1609,6 +1622,68 @@ public:
         return { text.join(QStringLiteral("; ")) };
     }
 
+    // A package of the sender's notes brought in as "Donos" brings it:
+    // receiving notes of one or two goods, or a delivery note whose lines
+    // of one article, sold there off two lots at other prices, land here
+    // on one lot.
+    Done importedPackage(Draws &d, exchange::PackageKind kind)
+    {
+        db::Database &s = sender.db();
+        const bool primke = kind == exchange::PackageKind::ReceivingNotes;
+        const int first = d.pick(int(sent.goods.size()));
+        QStringList text;
+        int broj = 0;
+        if (primke) {
+            ReceivingNoteDraft draft { store, year, today, sent.dobavljac, QStringLiteral("Kraš d.d."), stock::metodaFifo,
+                {}, {}, false };
+            for (int i = 0; i < 1 + d.pick(2); ++i) {
+                const int artikal = sent.goods[(first + i) % sent.goods.size()];
+                const double kolicina = quantity(d);
+                const double nabavna = d.price();
+                const double prodajna = sellingPrice(d, nabavna);
+                draft.goods << ReceivedGoods { artikal, kolicina, nabavna, prodajna };
+                text << QStringLiteral("%1 %2 × %3 (prodajna %4)").arg(nameIn(s, artikal), number(kolicina),
+                    number(nabavna), number(prodajna));
+            }
+            broj = postReceivingNote(s, draft);
+        } else {
+            const int artikal = sent.goods[first];
+            ReceivingNoteDraft lot { store, year, today, sent.dobavljac, QStringLiteral("Kraš d.d."), stock::metodaFifo,
+                { { artikal, 100, 1.00, 2.00 } }, {}, false };
+            const int lotA = postReceivingNote(s, lot);
+            const int lotB = postReceivingNote(s, lot);
+            SalesSale sale(s, { core::SalesDocument::Otpremnica, store, year, store, 0, today, stock::metodaFifo, false });
+            for (const int l : d.pick(2) == 0 ? QList<int> { lotA } : QList<int> { lotA, lotB }) {
+                const double kolicina = 1 + d.pick(3);
+                const double cijena = d.price();
+                sale.enter({ artikal, l, kolicina, 1.00, cijena, 0 });
+                text << QStringLiteral("%1 %2 × %3").arg(nameIn(s, artikal), number(kolicina), number(cijena));
+            }
+            broj = sale.post();
+        }
+        const QString path = QDir(packages.path()).filePath(exchange::packageDatabaseName(kind));
+        {
+            // The package is made from the program folder's template.
+            const struct Kept {
+                QString folder = programFolder();
+                ~Kept() { setProgramFolder(folder); }
+            } kept;
+            setProgramFolder(programDir());
+            exchange::PripremiPaket(s, { kind, store, broj, broj }, path);
+        }
+        exchange::ImportContext ctx;
+        ctx.skladiste = store;
+        ctx.godina = year;
+        ctx.skladisnaMetoda = metoda;
+        ctx.debugMode = debugMode;
+        const exchange::ImportResult done = exchange::DonesiPaket(db(), kind, path, ctx);
+        if (primke)
+            notes << Note { done.brojevi.value(0), false };
+        return { QStringLiteral("donos %1 %2: %3").arg(primke ? QStringLiteral("primke") : QStringLiteral("otpremnice"))
+                     .arg(done.brojevi.value(0))
+                     .arg(text.join(QStringLiteral(", "))) };
+    }
+
     // The last part of a step of several postings: a refusal of the user's
     // kind is its text, the postings before it standing, and must leave the
     // stock as it found it; the check's refusals and database errors fail
@@ -1760,8 +1835,17 @@ private:
             .isValid();
     }
 
+    static QString nameIn(db::Database &db, int artikal)
+    {
+        return db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { artikal }).toString();
+    }
+
     TempCompany company;
     std::optional<CompanyBaseline> baseline;
+    TempCompany sender;
+    std::optional<CompanyBaseline> senderBaseline;
+    shopcompany::Made sent;
+    QTemporaryDir packages;
     int grupa = 0;
     int dobavljac = 0;
     QList<int> goods;

@@ -38,7 +38,8 @@ struct Operation
 // Receiving-note operations first, then the till's, then invoices and
 // delivery notes with their deletions and cancellations, then the stock-taking, transfers, write-offs, stock
 // removals, returns to suppliers, work orders made by hand, issue and return notes, and
-// specifikacije with their line deletion, cancellation and deletion.
+// specifikacije with their line deletion, cancellation and deletion, and
+// packages of another installation's receiving and delivery notes brought in.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -128,6 +129,8 @@ const Operation operations[] = {
     { "brisanje stavke specifikacije", 1, [](Shop &s, Draws &d) { return s.deletedItemisationLine(d); } },
     { "storno specifikacije", 2, [](Shop &s, Draws &d) { return s.reversedItemisation(d, false); } },
     { "brisanje specifikacije", 2, [](Shop &s, Draws &d) { return s.reversedItemisation(d, true); } },
+    { "donos primki", 2, [](Shop &s, Draws &d) { return s.importedPackage(d, exchange::PackageKind::ReceivingNotes); } },
+    { "donos otpremnica", 2, [](Shop &s, Draws &d) { return s.importedPackage(d, exchange::PackageKind::DeliveryNotes); } },
 };
 
 struct Step

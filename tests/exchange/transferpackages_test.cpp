@@ -9,10 +9,12 @@
 #include "exchange/transferpackages.h"
 #include "exchange/transferpackagewindow.h"
 
+#include "core/postingerror.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
+#include "stock/engine/stockcheck.h"
 #include "support/gui.h"
 #include "support/shopcompany.h"
 #include "support/stockpostings.h"
@@ -294,6 +296,83 @@ TEST_F(TransferPackages, DeliveryNotesLeaveTheFirstLotAndLevelTheirPrices)
     EXPECT_EQ(countOf(r, QStringLiteral("SELECT COUNT(*) FROM STAVKE_IZMJENA_CIJENA_PRIVREMENO")), 0);
 }
 
+// Two lines of one article that land on one lot of the receiver at other
+// prices join as a typed note joins them, their price following from the
+// sums, and the sale levels what they were sold at: the trade book keeps
+// the lots' value. Lines of one article in two tax groups cannot join.
+TEST_F(TransferPackages, TwoLinesOnOneLotAreLevelledAtWhatTheySoldFor)
+{
+    const int cok = sender.goods[0];
+    postSent({ { cok, 10, 2.00, 3.00 } });
+    postSent({ { cok, 10, 2.00, 3.00 } });
+    SalesSale sale(from.db(), { core::SalesDocument::Otpremnica, shopcompany::store, shopcompany::year, shopcompany::store,
+                                  0, datum, fifo });
+    sale.enter({ cok, 1, 4, 2.00, 3.00, 0 });
+    sale.enter({ cok, 2, 4, 2.00, 4.00, 0 });
+    sale.post();
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 20, 2.00, 3.00 } }));
+    const QString package = carry(exchange::PackageKind::DeliveryNotes, 1);
+
+    const auto setGroup = [&](const QVariant &grupa) {
+        db::Database p(package, db::Database::Kind::Standalone);
+        p.exec(QStringLiteral("UPDATE STAVKE_OTPREMNICA SET GRUPA_POREZA = ? WHERE BROJ_PRIMKE = 2"), { grupa });
+    };
+    const QVariant grupa = db::Database(package, db::Database::Kind::Standalone)
+                               .scalar(QStringLiteral("SELECT GRUPA_POREZA FROM STAVKE_OTPREMNICA WHERE BROJ_PRIMKE = 1"));
+    setGroup(QStringLiteral("PDV 13"));
+    const Census before = census(to.db());
+    try {
+        exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, package, ctx);
+        ADD_FAILURE() << "two tax groups on one line";
+    } catch (const Error &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Grupa poreza 'PDV 13' nije ista kao za već upisani isti artikal."));
+    }
+    EXPECT_TRUE(census(to.db()) == before);
+    setGroup(grupa);
+
+    // "Debug Mode" on: the import's own check compares the lots with the book.
+    exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, package, ctx);
+    db::Database &r = to.db();
+    QSqlQuery l = r.exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, NABAVNA_VRIJEDNOST, RUC_IZNOS "
+                                        "FROM STAVKE_OTPREMNICA WHERE SKLADISTE = 7 AND TIP_STAVKE = 'ART'"));
+    ASSERT_TRUE(l.next());
+    EXPECT_EQ(l.value(0).toInt(), 1);
+    EXPECT_DOUBLE_EQ(l.value(1).toDouble(), 8);
+    EXPECT_DOUBLE_EQ(l.value(2).toDouble(), 3.5);
+    EXPECT_DOUBLE_EQ(l.value(3).toDouble(), 28);
+    EXPECT_DOUBLE_EQ(l.value(4).toDouble(), 16);
+    EXPECT_DOUBLE_EQ(l.value(5).toDouble(), 12);
+    EXPECT_FALSE(l.next());
+    QSqlQuery c = r.exec(QStringLiteral("SELECT KOLICINA, STARA_CIJENA, NOVA_CIJENA FROM STAVKE_IZMJENA_CIJENA WHERE SKLADISTE = 7"));
+    ASSERT_TRUE(c.next());
+    EXPECT_DOUBLE_EQ(c.value(0).toDouble(), 8);
+    EXPECT_DOUBLE_EQ(c.value(1).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(c.value(2).toDouble(), 3.5);
+    EXPECT_FALSE(c.next());
+    // 60 in, 4 levelled, 28 sold: the 12 pieces left at 3,00.
+    EXPECT_NEAR(sumOf(r, QStringLiteral("SELECT STANJE_ROBE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 7 AND RBR = "
+                                        "(SELECT MAX(RBR) FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 7)")), 36, 1e-9);
+    EXPECT_TRUE(stock::ZaliheMimoKnjige(r).isEmpty());
+}
+
+// The levelling of a note brought in names the delivery note when it fails.
+TEST_F(TransferPackages, AFailedLevellingNamesTheDeliveryNote)
+{
+    postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
+    sendDeliveryNotes(from.db(), sender, { 4.00 });
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+    const QString package = carry(exchange::PackageKind::DeliveryNotes, 1);
+    // The price change finds no table for its lines.
+    to.db().exec(QStringLiteral("ALTER TABLE STAVKE_IZMJENA_CIJENA RENAME TO STAVKE_IZMJENA_CIJENA_DRUGDJE"));
+    try {
+        exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, package, ctx);
+        ADD_FAILURE() << "levelled without its lines";
+    } catch (const core::PostingError &e) {
+        EXPECT_EQ(e.step(), QStringLiteral("Greška kod knjiženja izmijene cijena vezane za otpremnicu"));
+    }
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM OTPREMNICE")), 0);
+}
+
 TEST_F(TransferPackages, GoodsThatCostNothingLeaveMarginZero)
 {
     postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
@@ -340,6 +419,132 @@ TEST_F(TransferPackages, ANoteBroughtInTwiceIsRefusedWhileItStands)
     const QString again = carry(exchange::PackageKind::ReceivingNotes, 1, 1);
     EXPECT_EQ(exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, again, unchecked).brojevi,
         (QList<int> { 2 }));
+}
+
+// A note is the sender's by its OIB: renamed, the sender brings the same
+// note in no more, also where the record of before kept the name beside
+// the OIB; another firm's note of the same number is its own.
+TEST_F(TransferPackages, ANoteIsKnownByTheSendersOibWhateverItsName)
+{
+    postSent({ { sender.goods[0], 10, 2.00, 3.00 } });
+    exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx);
+    from.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Pošiljatelj i sinovi d.o.o.'"));
+    const Census before = census(to.db());
+    for (const char *record : { "12345678903", "12345678903|Pošiljatelj d.o.o." }) {
+        SCOPED_TRACE(record);
+        to.db().exec(QStringLiteral("UPDATE DONESENI_DOKUMENTI SET POSILJATELJ = ?"), { QString::fromUtf8(record) });
+        try {
+            exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes,
+                carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx);
+            ADD_FAILURE() << "brought in again under a new name";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Primka 1 već je donesena kao primka 1."));
+        }
+        EXPECT_TRUE(census(to.db()) == before);
+    }
+    from.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OIB = '98765432106'"));
+    EXPECT_EQ(exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes,
+                  carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx).brojevi,
+        (QList<int> { 2 }));
+}
+
+// A package is read as data: its tables as tables, its numbers as numbers,
+// its texts within their columns, the whole within its bounds. Whatever
+// breaks that is refused, named, before anything is read into the company,
+// and leaves it as it was.
+TEST_F(TransferPackages, AHostilePackageIsRefusedBeforeItIsRead)
+{
+    postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
+    sendDeliveryNotes(from.db(), sender, { 4.00 });
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+    const Census before = census(to.db());
+    using Kind = exchange::PackageKind;
+    struct Case
+    {
+        const char *what;
+        Kind kind;
+        QStringList statements;
+        QString refusal;
+    };
+    const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
+    const QString xs = QStringLiteral("replace(hex(zeroblob(%1)), '0', 'x')");
+    const QList<Case> cases {
+        { "a quantity in words", Kind::ReceivingNotes, { QStringLiteral("UPDATE STAVKE_PRIMKI SET KOLICINA = 'pet'") },
+            QStringLiteral("Vrijednost u polju \"Količina\" (STAVKE_PRIMKI) paketa nije broj: paket se ne donosi.") },
+        { "a price in words", Kind::DeliveryNotes, { QStringLiteral("UPDATE STAVKE_OTPREMNICA SET CIJENA_ = 'pet'") },
+            QStringLiteral("Vrijednost u polju \"CIJENA_\" (STAVKE_OTPREMNICA) paketa nije broj: paket se ne donosi.") },
+        { "a price past every amount", Kind::ReceivingNotes,
+            { QStringLiteral("UPDATE STAVKE_PRIMKI SET FAKTURNA_CIJENA = 1e300") },
+            QStringLiteral("Broj u polju \"Fakturna cijena\" (STAVKE_PRIMKI) paketa izvan je dopuštenog raspona: paket se ne "
+                           "donosi.") },
+        { "an article name past its column", Kind::ReceivingNotes,
+            { QStringLiteral("UPDATE ARTIKLI SET NAZIV = NAZIV || %1").arg(xs.arg(150)) },
+            QStringLiteral("Tekst u polju \"Naziv artikla\" (ARTIKLI) paketa duži je od 255 znakova: paket se ne donosi.") },
+        { "a free text of pages", Kind::DeliveryNotes,
+            { QStringLiteral("UPDATE OTPREMNICE SET \"DODATNI TEKST\" = %1").arg(xs.arg(2500)) },
+            QStringLiteral("Tekst u polju \"DODATNI TEKST\" (OTPREMNICE) paketa duži je od 4000 znakova: paket se ne "
+                           "donosi.") },
+        { "a view without end", Kind::ReceivingNotes,
+            { QStringLiteral("PRAGMA foreign_keys = OFF"), QStringLiteral("DROP TABLE PRIMKE"),
+                QStringLiteral("CREATE VIEW PRIMKE AS %1SELECT 1 AS SKLADISTE, i AS GODINA, i AS \"BROJ PRIMKE\" FROM n")
+                    .arg(endless) },
+            QStringLiteral("PRIMKE u paketu nije tablica: paket se ne donosi.") },
+        { "a computed column", Kind::ReceivingNotes,
+            { QStringLiteral("ALTER TABLE ARTIKLI ADD COLUMN VELIKO TEXT AS (%1) VIRTUAL").arg(xs.arg(10000000)) },
+            QStringLiteral("Tablica ARTIKLI paketa ima izračunate stupce: paket se ne donosi.") },
+        { "too many rows", Kind::ReceivingNotes,
+            { QStringLiteral("PRAGMA foreign_keys = OFF"),
+                QStringLiteral("INSERT INTO CJENICI_STAVKE_CIJENA (SIFRA_CJENIKA, SIFRA_ARTIKLA, CIJENA) WITH RECURSIVE "
+                               "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200001) SELECT 0, i, 1 FROM n") },
+            QStringLiteral("Paket ima više od 200.000 redaka: ne donosi se.") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString package = carry(c.kind, 1, 1);
+        {
+            db::Database p(package, db::Database::Kind::Standalone);
+            for (const QString &statement : c.statements)
+                p.exec(statement);
+        }
+        try {
+            exchange::DonesiPaket(to.db(), c.kind, package, ctx);
+            ADD_FAILURE() << "brought in";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), c.refusal);
+        }
+        EXPECT_TRUE(census(to.db()) == before);
+    }
+
+    // A file past the bound, and what is no file, are not opened at all.
+    const QString large = carry(Kind::ReceivingNotes, 1, 1);
+    ASSERT_TRUE(QFile(large).resize(129 * 1024 * 1024));
+    const QString folder = QDir(files.path()).filePath(QStringLiteral("mapa.vlt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const auto &[path, refusal] : { std::pair { large, QStringLiteral("Datoteka \"%1\" je veća od 128 MB: ne čita se.") },
+             std::pair { folder, QStringLiteral("\"%1\" nije obična datoteka: ne čita se.") } }) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            exchange::DonesiPaket(to.db(), Kind::ReceivingNotes, path, ctx);
+            ADD_FAILURE() << "brought in";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), refusal.arg(QDir::toNativeSeparators(path)));
+        }
+        EXPECT_TRUE(census(to.db()) == before);
+    }
+}
+
+// A column the package adds to a code list is none of the company's: the
+// partner comes in with the company's columns.
+TEST_F(TransferPackages, ColumnsTheCompanyLacksStayInThePackage)
+{
+    postSent({ { sender.goods[0], 10, 2.00, 3.00 } });
+    const QString package = carry(exchange::PackageKind::ReceivingNotes, 1, 1);
+    {
+        db::Database p(package, db::Database::Kind::Standalone);
+        p.exec(QStringLiteral("ALTER TABLE PARTNERI ADD COLUMN \"X\"\") VALUES (1); --\" TEXT DEFAULT 'x'"));
+    }
+    exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, package, ctx);
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM PARTNERI WHERE NAZIV = 'Kraš d.d.'")), 1);
 }
 
 TEST_F(TransferPackages, AFailingImportLeavesNothing)
@@ -426,10 +631,14 @@ TEST_F(TransferPackages, TheWindowSavesAPackageAndBringsItIn)
     EXPECT_FALSE(QFileInfo::exists(window.putanjaDonosa()));
 }
 
-// Only a cabinet of the one package file of its kind is unpacked.
+// Only a cabinet of the one package file of its kind, within a package's
+// bound, is unpacked.
 TEST(TransferPackageCabinet, ACabinetOfOtherFilesIsNotUnpacked)
 {
-    QTemporaryDir from, into;
+    QTemporaryDir from, into, large;
+    const QString big = large.filePath(QStringLiteral("primke.vlt"));
+    ASSERT_TRUE(QFile(big).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(big).resize(129 * 1024 * 1024));
     const auto file = [&](const char *name) {
         QFile f(from.filePath(QLatin1String(name)));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -439,13 +648,15 @@ TEST(TransferPackageCabinet, ACabinetOfOtherFilesIsNotUnpacked)
     const QString vlt = file("primke.vlt");
     const QString other = file("otprem.vlt");
     struct Case { const char *what; QStringList files; };
-    for (const Case &c : { Case { "two files", { vlt, other } }, Case { "another kind's file", { other } } }) {
+    for (const Case &c : { Case { "two files", { vlt, other } }, Case { "another kind's file", { other } },
+             Case { "a file past the bound", { big } } }) {
         SCOPED_TRACE(c.what);
         const QString cabinet = from.filePath(QStringLiteral("primke.cab"));
         QFile::remove(cabinet);
         QProcess gcab;
-        gcab.start(QStringLiteral("gcab"), QStringList { QStringLiteral("-c"), QStringLiteral("-n"), cabinet } + c.files);
-        ASSERT_TRUE(gcab.waitForFinished());
+        gcab.start(QStringLiteral("gcab"),
+            QStringList { QStringLiteral("-c"), QStringLiteral("-z"), QStringLiteral("-n"), cabinet } + c.files);
+        ASSERT_TRUE(gcab.waitForFinished(60000));
         EXPECT_THROW(exchange::RaspakirajPaket(cabinet, into.path(), QStringLiteral("primke.vlt")), Error);
         EXPECT_TRUE(QDir(into.path()).isEmpty());
     }

@@ -15,11 +15,16 @@ namespace {
     throw Error(QStringLiteral("Datoteka \"%1\" je veća od %2 MB: ne čita se.").arg(shown).arg(maxBytes / megabyte));
 }
 
+QString shownName(const QString &path, const QString &shownAs)
+{
+    return QDir::toNativeSeparators(shownAs.isEmpty() ? path : shownAs);
+}
+
 } // namespace
 
-QByteArray readBoundedFile(const QString &path, qint64 maxBytes, const QString &shownAs)
+void checkBoundedFile(const QString &path, qint64 maxBytes, const QString &shownAs)
 {
-    const QString shown = QDir::toNativeSeparators(shownAs.isEmpty() ? path : shownAs);
+    const QString shown = shownName(path, shownAs);
     const QFileInfo info(path);
     if (!info.exists())
         throw Error(QStringLiteral("Nema datoteke \"%1\".").arg(shown));
@@ -27,6 +32,13 @@ QByteArray readBoundedFile(const QString &path, qint64 maxBytes, const QString &
         throw Error(QStringLiteral("\"%1\" nije obična datoteka: ne čita se.").arg(shown));
     if (info.size() > maxBytes)
         refuseSize(shown, maxBytes);
+}
+
+QByteArray readBoundedFile(const QString &path, qint64 maxBytes, const QString &shownAs)
+{
+    checkBoundedFile(path, maxBytes, shownAs);
+    const QString shown = shownName(path, shownAs);
+    const QFileInfo info(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("Datoteka \"%1\" se ne može pročitati.").arg(shown), file.errorString());

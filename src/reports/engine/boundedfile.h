@@ -23,6 +23,11 @@ inline constexpr qint64 maxPictureBytes = 16 * megabyte;
 // far more than any of them holds.
 inline constexpr qint64 maxTextBytes = 1 * megabyte;
 
+// Throws velto::Error as readBoundedFile does when the file is missing,
+// not a regular file or larger than maxBytes: for a file that a reader of
+// its own (a database engine) then opens.
+void checkBoundedFile(const QString &path, qint64 maxBytes, const QString &shownAs = {});
+
 // The file's bytes. Throws velto::Error naming the file (as `shownAs`
 // when given) when it is
 // missing, not a regular file, larger than maxBytes (a whole number of

@@ -1,7 +1,6 @@
 #include "sales/lines/articlelinefigures.h"
 
 #include "core/numberformat.h"
-#include "db/error.h"
 
 namespace velto::sales {
 
@@ -23,13 +22,6 @@ void tail(LineFigures &f, double stopaPoreza)
 }
 
 } // namespace
-
-double quotient(double a, double b)
-{
-    if (b == 0)
-        throw Error(QStringLiteral("Dijeljenje s nulom nije moguće."));
-    return a / b;
-}
 
 double netoCijena(const LineFigures &f)
 {

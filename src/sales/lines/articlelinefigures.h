@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/engine/salesline.h"
+
 #include <QString>
 
 // The figures of one article line of a sales document as the clerk types
@@ -32,9 +34,7 @@ struct LineFigures
     double vrijednostSPorezom = 0; // W = Q × C
 };
 
-// a ÷ b; a divisor of 0 throws velto::Error, as the line's arithmetic
-// refuses a figure it cannot work out.
-double quotient(double a, double b);
+using stock::quotient;
 
 // The net price per unit, the line's tax base: S = P − P × D / 100.
 double netoCijena(const LineFigures &f);

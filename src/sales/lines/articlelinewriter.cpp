@@ -131,26 +131,7 @@ stock::SalesLine novaStavka(const ArticleLineEntry &e, int rbr)
 
 stock::SalesLine spojenaStavka(const stock::SalesLine &existing, const ArticleLineEntry &e)
 {
-    const LineFigures &f = e.figures;
-    const double n = netValue(e);
-    stock::SalesLine l = existing;
-    l.kolicina += f.kolicina;
-    l.nabavnaVrijednost += f.nabavnaVrijednost;
-    l.nabavnaCijena = quotient(l.nabavnaVrijednost, l.kolicina);
-    l.rucIznos += n - f.nabavnaVrijednost;
-    l.vrijednostBezRabata += f.vrijednost;
-    l.cijenaBezRabata = l.vrijednostBezRabata / l.kolicina;
-    l.rabatIznos += f.rabatIznos;
-    l.rabatPosto = quotient(l.rabatIznos, l.vrijednostBezRabata) * 100;
-    l.vrijednost += n;
-    l.cijena = l.vrijednost / l.kolicina;
-    // An entry without purchase value leaves the margin's percent alone.
-    if (f.nabavnaVrijednost != 0)
-        l.rucPosto = (quotient(l.vrijednost, l.nabavnaVrijednost) - 1) * 100;
-    l.porezIznos += tax(e);
-    l.ukupno += n + tax(e);
-    l.opis = existing.opis.isEmpty() ? e.opis : existing.opis + QStringLiteral(", ") + e.opis;
-    return l;
+    return stock::spojeneStavke(existing, novaStavka(e, existing.rbr));
 }
 
 QString upitPostojeceStavke()

@@ -31,11 +31,8 @@ struct ArticleLineEntry
 // its margin over the purchase value (0 without one).
 stock::SalesLine novaStavka(const ArticleLineEntry &entry, int rbr);
 
-// The line that already holds the article and lot with the entry added:
-// quantities, values and amounts add up and the prices and percents follow
-// from the sums; the tax group, rate, type and line number stay; the
-// descriptions are joined by ", ". A sum without quantity or value before
-// the discount throws velto::Error.
+// The line that already holds the article and lot with the entry added,
+// as stock::spojeneStavke adds two lines.
 stock::SalesLine spojenaStavka(const stock::SalesLine &existing, const ArticleLineEntry &entry);
 
 // Whether the document already holds the entry's article and lot: on a line

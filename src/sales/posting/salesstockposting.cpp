@@ -51,13 +51,13 @@ SalesStockDocuments postSalesStock(db::Database &db, const SalesStockPosting &po
     // A delivery note's change names no invoice: the note's header names
     // the change.
     if (skida) {
+        const QString &korak = posting.izmjenaUzOtpremnicu ? stock::izmjenaUzOtpremnicu : stock::izmjenaUzRacun;
         automatski.brojIzmjeneCijena
-            = stock::KnjiziIzmjenuCijenaRacuna(db, sale, racun ? posting.broj : 0, posting.kupac, automatski);
+            = stock::KnjiziIzmjenuCijenaRacuna(db, sale, racun ? posting.broj : 0, posting.kupac, automatski, korak);
         // An invoice's change carries its tax groups at once; a till's waits
         // for the next typed change.
         if (automatski.brojIzmjeneCijena != 0)
-            core::postingStep(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"),
-                [&] { stock::fillPriceChangeTaxGroups(db); });
+            core::postingStep(korak, [&] { stock::fillPriceChangeTaxGroups(db); });
     }
     SalesStockDocuments documents;
     documents.brojIzmjeneCijena = automatski.brojIzmjeneCijena;

@@ -30,6 +30,9 @@ struct SalesStockPosting
     QDate datum;
     QString kupac;           // the customer's name as the window shows it
     QString skladisnaMetoda; // "FIFO", "Prosječna cijena" or "Zadnja cijena"
+    // A delivery note brought in from a package: a failed price change
+    // names "otpremnicu", where every other sale names "račun".
+    bool izmjenaUzOtpremnicu = false;
 };
 
 // What the document's header records of the stock side.

@@ -64,9 +64,9 @@ QString upitStavkiSCijenomLota(bool jedanLot)
 }
 
 int KnjiziIzmjenuCijenaRacuna(db::Database &db, const SaleFromStock &p, int brojRacuna, const QString &kupac,
-    const AutomaticDocuments &automatski)
+    const AutomaticDocuments &automatski, const QString &korak)
 {
-    return core::postingStep(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"), [&] {
+    return core::postingStep(korak, [&] {
         QList<PriceChangeRow> rows = stavkeSRazlikomCijene(db, p, automatski);
         if (rows.isEmpty())
             return 0;

@@ -21,9 +21,12 @@ struct AutomaticDocuments;
 // automatic transfer the lines are compared with the lot that received
 // their goods. Lines whose lot is gone are left to the line step. Returns
 // the change's number, 0 when no line differs and nothing was written.
-// Fails as "Greška kod knjiženja izmijene cijena vezane za račun".
+// Fails as the step `korak`: the sale's own, "Greška kod knjiženja izmijene
+// cijena vezane za račun" unless the document is named otherwise.
+inline const QString izmjenaUzRacun = QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun");
+inline const QString izmjenaUzOtpremnicu = QStringLiteral("Greška kod knjiženja izmijene cijena vezane za otpremnicu");
 int KnjiziIzmjenuCijenaRacuna(db::Database &db, const SaleFromStock &p, int brojRacuna, const QString &kupac,
-    const AutomaticDocuments &automatski);
+    const AutomaticDocuments &automatski, const QString &korak = izmjenaUzRacun);
 
 // The sale's article lines beside the selling price of their lots: the
 // article, the lot compared, quantity, price after discount, the lot's

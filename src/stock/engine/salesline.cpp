@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "db/values.h"
 
 namespace velto::stock {
@@ -51,6 +52,34 @@ void insertEmployees(db::Database &db, const QString &table, const QVariantList 
 }
 
 } // namespace
+
+double quotient(double a, double b)
+{
+    if (b == 0)
+        throw Error(QStringLiteral("Dijeljenje s nulom nije moguće."));
+    return a / b;
+}
+
+SalesLine spojeneStavke(const SalesLine &existing, const SalesLine &added)
+{
+    SalesLine l = existing;
+    l.kolicina += added.kolicina;
+    l.nabavnaVrijednost += added.nabavnaVrijednost;
+    l.nabavnaCijena = quotient(l.nabavnaVrijednost, l.kolicina);
+    l.rucIznos += added.rucIznos;
+    l.vrijednostBezRabata += added.vrijednostBezRabata;
+    l.cijenaBezRabata = l.vrijednostBezRabata / l.kolicina;
+    l.rabatIznos += added.rabatIznos;
+    l.rabatPosto = quotient(l.rabatIznos, l.vrijednostBezRabata) * 100;
+    l.vrijednost += added.vrijednost;
+    l.cijena = l.vrijednost / l.kolicina;
+    if (added.nabavnaVrijednost != 0)
+        l.rucPosto = (quotient(l.vrijednost, l.nabavnaVrijednost) - 1) * 100;
+    l.porezIznos += added.porezIznos;
+    l.ukupno += added.ukupno;
+    l.opis = existing.opis.isEmpty() ? added.opis : existing.opis + QStringLiteral(", ") + added.opis;
+    return l;
+}
 
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line)
 {

@@ -63,6 +63,19 @@ struct SalesLine
     int rbr = 0;             // RBR_STAVKE
 };
 
+// a ÷ b; a divisor of 0 throws velto::Error, as a line's arithmetic
+// refuses a figure it cannot work out.
+double quotient(double a, double b);
+
+// A document holds one line of an article and lot: a second one is added
+// to it. Quantities, values and amounts add up and the prices and percents
+// follow from the sums (so that the levelling of the sale sees the price
+// the goods were sold at on the whole); the tax group, rate, type and line
+// number of `existing` stay; the descriptions are joined by ", ". A line
+// added without purchase value leaves the margin's percent alone. A sum
+// without quantity or value before the discount throws velto::Error.
+SalesLine spojeneStavke(const SalesLine &existing, const SalesLine &added);
+
 // Adds the line to the open document. A line already there under the
 // same key is refused by the database (velto::db::DbError).
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);

@@ -209,7 +209,8 @@ CREATE TABLE PRIMKE_ZAVISNI_TROSKOVI (
 );
 
 -- A receiving note or delivery note brought in from another installation's
--- transfer package: who sent it (the sender's OIB and company name), the
+-- transfer package: who sent it (the sender's OIB; "|" and the company name
+-- for a sender without one, and "OIB|name" in records of before), the
 -- sender's warehouse by name, the year and the sender's number, and the
 -- warehouse and number it was posted under here. While that document still
 -- stands, the same note brought in again is refused.
