@@ -6,6 +6,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "reports/engine/boundedfile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,13 +28,18 @@
 #include <algorithm>
 #include <list>
 #include <memory>
+#include <new>
 
 namespace velto::admin {
 
 namespace {
 
-// A template is a page or a few of rich text; more is not a template.
-constexpr qint64 largestTemplate = 32 * 1024 * 1024;
+// A template is a page or a few of rich text; more is not a template. The
+// bound holds for the file and for all its text parts unpacked together:
+// a small archive may unpack into far more than its size.
+constexpr qint64 largestTemplate = 32 * reports::megabyte;
+// The parts of an archive a word processor writes are a few dozen.
+constexpr zip_int64_t mostTemplateParts = 10000;
 // The type's name with "_yyyy_n_k.odt" stays within a file name's 255 bytes.
 constexpr int longestTypeName = 200;
 // A new document takes "_2", "_3", ... past files already there; so many
@@ -501,15 +507,9 @@ QString readWordTemplate(const QString &path)
 
 QByteArray readWordTemplateFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         throw Error(QStringLiteral("Ne postoji predložak %1.").arg(QDir::toNativeSeparators(path)));
-    if (file.size() > largestTemplate)
-        throw Error(QStringLiteral("Predložak %1 je prevelik.").arg(QDir::toNativeSeparators(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Predložak %1 nije moguće pročitati: %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return file.readAll();
+    return reports::readBoundedFile(path, largestTemplate);
 }
 
 void saveWordTemplate(const QString &path, const QString &html)
@@ -609,16 +609,38 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
     const PlaceholderPattern pattern(placeholders);
     const XmlTextParts &parts = xmlTextParts(format);
     std::list<QByteArray> kept; // the new parts' bytes, until the archive is written
+    const Error tooLarge(QStringLiteral("Predložak %1 je prevelik: njegovi dijelovi s tekstom zajedno imaju više od "
+                                        "%2 MB.")
+                             .arg(shown)
+                             .arg(largestTemplate / reports::megabyte));
     const zip_int64_t entries = zip_get_num_entries(in.get(), 0);
+    if (entries > mostTemplateParts)
+        throw Error(
+            QStringLiteral("Predložak %1 ima više od %2 dijelova: ne čita se.").arg(shown).arg(mostTemplateParts));
+    // What the text parts unpack into, all of them together, is bounded
+    // before any is read.
+    zip_uint64_t unpacked = 0;
     QList<zip_uint64_t> order;
     for (zip_int64_t index = 0; index < entries; ++index) {
-        const char *name = zip_get_name(in.get(), index, 0);
+        zip_stat_t stat;
+        if (zip_stat_index(in.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+            throw archiveFailed(in.get());
+        const QString name = QString::fromUtf8(stat.name);
+        const bool mimetype = format == WordTemplateFormat::OpenDocument && name == QLatin1String("mimetype");
+        if (mimetype || (!name.endsWith(u'/') && isTextPart(format, name))) {
+            if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(largestTemplate) - unpacked)
+                throw tooLarge;
+            unpacked += stat.size;
+        }
         // An OpenDocument's mimetype is the archive's first entry.
-        if (format == WordTemplateFormat::OpenDocument && name && qstrcmp(name, "mimetype") == 0)
+        if (mimetype)
             order.prepend(index);
         else
             order.append(index);
     }
+    // The values may make the filled parts larger than the template's;
+    // twice its bound is more than any firm's data fills.
+    qint64 filledBytes = 0;
     bool mainPart = false;
     for (const zip_uint64_t index : std::as_const(order)) {
         zip_stat_t stat;
@@ -630,8 +652,6 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
         if (name.endsWith(u'/')) {
             added = zip_dir_add(out.get(), stat.name, ZIP_FL_ENC_GUESS);
         } else if (mimetype || isTextPart(format, name)) {
-            if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(largestTemplate))
-                throw Error(QStringLiteral("Predložak %1 je prevelik.").arg(shown));
             QByteArray bytes = entryBytes(in.get(), index, stat.size);
             if (bytes.isNull())
                 throw archiveFailed(in.get());
@@ -641,6 +661,9 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
                 mainPart = mainPart || name == QLatin1String("content.xml")
                     || name == QLatin1String("word/document.xml");
             }
+            filledBytes += bytes.size();
+            if (filledBytes > 2 * largestTemplate)
+                throw tooLarge;
             kept.push_back(bytes);
             zip_source_t *filled = zip_source_buffer(out.get(), kept.back().constData(), kept.back().size(), 0);
             if (!filled)
@@ -679,7 +702,9 @@ QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
     return written;
 }
 
-MadeWordDocument NoviWordDokument(db::Database &db, const QString &dataFolder, const NewWordDocument &document)
+namespace {
+
+MadeWordDocument makeWordDocument(db::Database &db, const QString &dataFolder, const NewWordDocument &document)
 {
     checkWordDocumentYear(document.godina);
     if (!db::isCompanyDate(document.datum))
@@ -739,6 +764,20 @@ MadeWordDocument NoviWordDokument(db::Database &db, const QString &dataFolder, c
         throw;
     }
     return made;
+}
+
+} // namespace
+
+MadeWordDocument NoviWordDokument(db::Database &db, const QString &dataFolder, const NewWordDocument &document)
+{
+    // Whatever a template asks of the memory past its bounds ends as the
+    // clerk's message, with nothing written: the transaction is rolled
+    // back and the file removed on the way out.
+    try {
+        return makeWordDocument(db, dataFolder, document);
+    } catch (const std::bad_alloc &) {
+        throw Error(QStringLiteral("Dokument nije napravljen: za predložak nema dovoljno memorije."));
+    }
 }
 
 QSqlQuery wordDocumentList(db::Database &db, int skladiste, int godina)

@@ -71,8 +71,9 @@ QString wordDocumentFileName(
     const QString &typeName, int godina, int broj, const QString &extension = QStringLiteral("odt"));
 
 // A template's text (or, for .odt and .docx, its bytes); throws
-// velto::Error when it is missing or cannot be read. Saving writes the
-// whole file anew or leaves it as it was.
+// velto::Error when it is missing, is no regular file (a device, a pipe, a
+// folder), is larger than a template may be or cannot be read. Saving
+// writes the whole file anew or leaves it as it was.
 QString readWordTemplate(const QString &path);
 QByteArray readWordTemplateFile(const QString &path);
 void saveWordTemplate(const QString &path, const QString &html);
@@ -102,7 +103,9 @@ void fillPlaceholders(QTextDocument &document, const QList<WordPlaceholder> &pla
 // split the word over several spans or runs of one paragraph; the values
 // written as XML text. Every other entry is copied unchanged, and an .odt's
 // mimetype comes first, stored. Throws velto::Error, naming the template
-// by templateName, when it is no such archive or a text part is no XML.
+// by templateName, when it is no such archive, a text part is no XML, or
+// its text parts together would unpack into more than a template may hold
+// (told before any of them is read).
 QByteArray fillWordPackage(const QByteArray &package, WordTemplateFormat format,
     const QList<WordPlaceholder> &placeholders, const QString &templateName);
 
@@ -130,7 +133,8 @@ struct MadeWordDocument
 // be written nothing is registered; when the row cannot be added the file
 // goes again. A .doc template is refused before anything is written.
 // Throws WordChoiceError for a missing partner or type and velto::Error
-// for the rest.
+// for the rest, a template that asks for more memory than there is
+// among them: the clerk is told, and nothing is written.
 MadeWordDocument NoviWordDokument(db::Database &db, const QString &dataFolder, const NewWordDocument &document);
 
 // The document list of a warehouse and year: TIP_DOKUMENTA, "Tip

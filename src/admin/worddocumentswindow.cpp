@@ -8,6 +8,7 @@
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
+#include "kit/desktopprogram.h"
 #include "kit/messages.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
@@ -18,7 +19,6 @@
 #include "state/programfolder.h"
 #include "state/programstate.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QUrl>
 
 namespace velto::admin {
 
@@ -238,7 +237,7 @@ void WordDocumentsWindow::makeDocument()
     } catch (const Error &error) {
         kit::showError(this, error);
     }
-    openFile(made.file);
+    kit::openInDesktopProgram(this, made.file);
 }
 
 void WordDocumentsWindow::editTemplate()
@@ -255,7 +254,7 @@ void WordDocumentsWindow::editTemplate()
             // desktop's program for it.
             if (!QFile::exists(path))
                 throw Error(QStringLiteral("Ne postoji predložak %1.").arg(QDir::toNativeSeparators(path)));
-            openFile(path);
+            kit::openInDesktopProgram(this, path);
             return;
         }
         if (QFile::exists(path)) {
@@ -307,7 +306,7 @@ void WordDocumentsWindow::openDocument()
         const QString path = wordDocumentFile(database(), *key);
         if (!QFile::exists(path))
             throw Error(QStringLiteral("Ne postoji datoteka dokumenta %1.").arg(QDir::toNativeSeparators(path)));
-        openFile(path);
+        kit::openInDesktopProgram(this, path);
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -331,15 +330,6 @@ void WordDocumentsWindow::deleteDocument()
         kit::showError(this, error);
     }
     documentGrid->setFocus();
-}
-
-void WordDocumentsWindow::openFile(const QString &path)
-{
-    // The desktop's program for the file: the window waits for none of it.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        kit::inform(this,
-            QStringLiteral("Dokument %1 nije moguće otvoriti: za tu vrstu datoteka nije određen program.")
-                .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace velto::admin

@@ -56,7 +56,6 @@ private:
     void deleteDocument();
     // The grid's current document; none (and the user told) without one.
     std::optional<WordDocumentKey> currentDocument();
-    void openFile(const QString &path);
 
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const m_partners;

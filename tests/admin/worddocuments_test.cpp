@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -25,6 +26,8 @@
 #include <QXmlStreamReader>
 
 #include <zip.h>
+
+#include <sys/stat.h>
 
 using namespace velto;
 
@@ -116,8 +119,62 @@ public Q_SLOTS:
     void open(const QUrl &url) { opened << url.toLocalFile(); }
 };
 
+// The desktop's folders of programs and of their associations, made for
+// the test and restored after it: only the programs a test adds count,
+// none installed on the machine. The types of files stay the system's,
+// which the type database reads from a data folder of its own.
+class DesktopFolders
+{
+public:
+    DesktopFolders()
+    {
+        const QString types = QStandardPaths::locate(
+            QStandardPaths::GenericDataLocation, QStringLiteral("mime"), QStandardPaths::LocateDirectory);
+        QDir(m_root.path()).mkpath(QStringLiteral("types"));
+        QFile::link(types, m_root.filePath(QStringLiteral("types/mime")));
+        for (const auto &[variable, folder] : variables)
+            m_saved.append(qgetenv(variable));
+        for (const auto &[variable, folder] : variables)
+            qputenv(variable, QFile::encodeName(m_root.filePath(QLatin1String(folder))));
+        qputenv("XDG_DATA_DIRS",
+            QFile::encodeName(
+                m_root.filePath(QStringLiteral("share")) + u':' + m_root.filePath(QStringLiteral("types"))));
+    }
+    ~DesktopFolders()
+    {
+        for (qsizetype i = 0; i < m_saved.size(); ++i)
+            qputenv(variables[i].first, m_saved.at(i));
+    }
+    // A program's entry in the folder ("share" is the system's, "data" the
+    // user's), with its lines after the group's header.
+    void addProgram(const char *folder, const QString &id, const QString &lines)
+    {
+        write(QStringLiteral("%1/applications/%2").arg(QLatin1String(folder), id),
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Pisac\nExec=pisac %U\n") + lines);
+    }
+    void write(const QString &name, const QString &text)
+    {
+        const QString path = m_root.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+
+private:
+    static constexpr std::pair<const char *, const char *> variables[] = { { "XDG_DATA_HOME", "data" },
+        { "XDG_DATA_DIRS", "share" }, { "XDG_CONFIG_HOME", "config" }, { "XDG_CONFIG_DIRS", "etc" } };
+    QTemporaryDir m_root;
+    QList<QByteArray> m_saved;
+};
+
+const QString wordProcessorTypes
+    = QStringLiteral("MimeType=application/vnd.oasis.opendocument.text;"
+                     "application/vnd.openxmlformats-officedocument.wordprocessingml.document;\n");
+
 // A company with a firm, two partners and two document types, and a data
-// folder of its own holding the types' templates.
+// folder of its own holding the types' templates; the desktop has a word
+// processor for both formats.
 class WordDocuments : public ::testing::Test
 {
 protected:
@@ -136,6 +193,7 @@ protected:
         writeTemplate(QStringLiteral("ponuda.html"), QStringLiteral("<p>Za PartnerNaziv od FirmaNaziv</p>"));
         writeTemplate(QStringLiteral("predlosci/ugovor.html"), QStringLiteral("<p>Ugovor br. BrojDokumenta</p>"));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        desktopFolders.addProgram("share", QStringLiteral("pisac.desktop"), wordProcessorTypes);
     }
     void TearDown() override
     {
@@ -178,6 +236,7 @@ protected:
     test::TempCompany company;
     QTemporaryDir data;
     DesktopProgram desktop;
+    DesktopFolders desktopFolders;
 };
 
 TEST_F(WordDocuments, NumbersCountPerWarehouseYearAndTypeAndNameTheirFiles)
@@ -685,6 +744,106 @@ TEST_F(WordDocuments, AMissingTemplateIsMadeOnlyWhenTheUserAsks)
     QTextDocument saved;
     saved.setHtml(admin::readWordTemplate(path));
     EXPECT_EQ(saved.toPlainText(), QStringLiteral("Račun br. BrojDokumenta"));
+}
+
+// A new document opens in the desktop's program for its kind. Where no
+// program on the machine opens that kind the clerk is told so, and the
+// document made stays listed; the desktop's lists of associations and the
+// types a kind derives from count as its own, a hidden program does not.
+TEST_F(WordDocuments, ANewDocumentNoProgramOpensIsToldAndStaysListed)
+{
+    const struct
+    {
+        const char *desktop;
+        const char *folder;
+        QString lines;
+        const char *association; // the user's mimeapps.list, when not empty
+        bool opens;
+    } cases[] = {
+        { "no program", nullptr, {}, "", false },
+        { "the user's own program", "data", wordProcessorTypes, "", true },
+        { "a hidden program", "share", wordProcessorTypes + QStringLiteral("Hidden=true\n"), "", false },
+        { "a program for zip archives", "share", QStringLiteral("MimeType=application/zip;\n"), "", true },
+        { "a program for plain text", "share", QStringLiteral("MimeType=text/plain;\n"), "", false },
+        { "an association", "share", {},
+            "[Default Applications]\napplication/vnd.oasis.opendocument.text=pisac.desktop;\n", true },
+        { "an association to a program not there", nullptr, {},
+            "[Added Associations]\napplication/vnd.oasis.opendocument.text=pisac.desktop;\n", false },
+    };
+    admin::WordDocumentsWindow window;
+    window.show();
+    test::activate(&window);
+    window.partnerCombo->setBoundValue(10);
+    window.typeCombo->setBoundValue(2);
+    int broj = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.desktop);
+        DesktopFolders folders;
+        if (c.folder)
+            folders.addProgram(c.folder, QStringLiteral("pisac.desktop"), c.lines);
+        if (*c.association)
+            folders.write(QStringLiteral("config/mimeapps.list"), QString::fromUtf8(c.association));
+        desktop.opened.clear();
+        const QString made
+            = QDir(documentsFolder()).filePath(QStringLiteral("Ugovor_%1_%2.odt").arg(test::godina).arg(++broj));
+        const QStringList told = test::messagesDuring([&] { QTest::mouseClick(window.newButton, Qt::LeftButton); });
+        EXPECT_EQ(told,
+            c.opens ? QStringList()
+                    : QStringList {
+                        QStringLiteral("Dokument %1 nije moguće otvoriti: za tu vrstu datoteka nije određen program.")
+                            .arg(QDir::toNativeSeparators(made)) });
+        EXPECT_EQ(desktop.opened, c.opens ? QStringList { made } : QStringList());
+        EXPECT_TRUE(QFile::exists(made));
+        EXPECT_EQ(window.documentGrid->model()->rowCount(), broj);
+    }
+}
+
+// A template is read only as a regular file of bounded size, and a .docx
+// only while all its text parts unpack together within the bound: a link
+// to a device, a pipe, a folder, and many headers of a small archive that
+// unpack into far more are refused with the clerk's message, and nothing
+// is written or registered.
+TEST_F(WordDocuments, ATemplateBeyondItsBoundsIsRefusedAndNothingWritten)
+{
+    const QDir folder(data.path());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("nula.docx"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("cijev.odt"))).constData(), 0600), 0);
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("mapa.docx")));
+    // Each header alone is far within the bound; together they are not.
+    const QByteArray header = "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                              "<w:p><w:r><w:t>"
+        + QByteArray(1024 * 1024, 'A') + "</w:t></w:r></w:p></w:hdr>";
+    QList<ZipEntry> headers { { "word/document.xml",
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body><w:p><w:r>"
+        "<w:t>FirmaNaziv</w:t></w:r></w:p></w:body></w:document>" } };
+    for (int i = 1; i <= 40; ++i)
+        headers.append({ QStringLiteral("word/header%1.xml").arg(i), header });
+    writeZip(folder.filePath(QStringLiteral("zaglavlja.docx")), headers);
+    ASSERT_LT(QFileInfo(folder.filePath(QStringLiteral("zaglavlja.docx"))).size(), 1024 * 1024);
+
+    const struct
+    {
+        const char *templateFile;
+        QString message;
+    } cases[] = {
+        { "nula.docx", QStringLiteral("nije obična datoteka: ne čita se.") },
+        { "cijev.odt", QStringLiteral("nije obična datoteka: ne čita se.") },
+        { "mapa.docx", QStringLiteral("nije obična datoteka: ne čita se.") },
+        { "zaglavlja.docx", QStringLiteral("zajedno imaju više od 32 MB") },
+    };
+    int tip = 40;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.templateFile);
+        addType(++tip, QStringLiteral("Ponuda"), QLatin1String(c.templateFile));
+        try {
+            make(tip);
+            ADD_FAILURE() << "made";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(c.message)) << error.message().toStdString();
+        }
+    }
+    EXPECT_EQ(registered(), 0);
+    EXPECT_TRUE(documentFiles().isEmpty()) << documentFiles().join(u' ').toStdString();
 }
 
 } // namespace
