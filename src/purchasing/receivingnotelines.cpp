@@ -106,6 +106,25 @@ std::optional<int> lotOf(const stock::PostedNoteHeader &note, int brojPrimke)
     return std::nullopt;
 }
 
+// The retail margin the single lot keeps when a note's goods leave it:
+// each receipt gave it its line's, so it is that of the latest other
+// receipt of the article, or the one it has when none is left.
+QVariant marginLeft(db::Database &db, int skladiste, int godina, int brojPrimke, int sifraArtikla)
+{
+    const QVariant latest =
+        db.scalar(QStringLiteral("SELECT s.MALOPRODAJNA_MARZA FROM STAVKE_PRIMKI s JOIN PRIMKE p "
+                                 "ON p.SKLADISTE = s.SKLADISTE AND p.GODINA = s.GODINA "
+                                 "AND p.\"BROJ PRIMKE\" = s.BROJ_PRIMKE WHERE s.SKLADISTE = ? AND s.GODINA = ? "
+                                 "AND s.SIFRA = ? AND s.TIP_STAVKE = 'ART' AND s.BROJ_PRIMKE <> ? "
+                                 "ORDER BY p.RBR_TK DESC, p.\"BROJ PRIMKE\" DESC LIMIT 1"),
+                  {skladiste, godina, sifraArtikla, brojPrimke});
+    if (latest.isValid() && !latest.isNull())
+        return latest;
+    return db.scalar(QStringLiteral("SELECT MALOPRODAJNA_MARZA FROM NABAVE WHERE SKLADISTE = ? AND GODINA = ? "
+                                    "AND BROJ_PRIMKE = 0 AND SIFRA_ARTIKLA = ?"),
+                     {skladiste, godina, sifraArtikla});
+}
+
 // The rows of one note's lines: the posted table by its key, or the
 // temporary one by the code.
 QString lineFilter(const NoteLines &note, QVariantList &values)
@@ -260,7 +279,8 @@ void removePostedArticleLine(db::Database &db, int skladiste, int godina, int br
                                "\"VELEPRODAJNA CIJENA\" = ?, \"NABAVNA CIJENA\" = ?, MALOPRODAJNA_MARZA = ? "
                                "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                 QVariantList{ostaje, core::sumQuantities(onLot.slobodno, -line.kolicina), prodajna, nabavnaOstatka,
-                             line.marza} + lotKey);
+                             lot == 0 ? marginLeft(db, skladiste, godina, brojPrimke, line.sifra) : line.marza} +
+                    lotKey);
     }
     if (follow && note.rbrTk != 0)
         stock::addToWholesaleRow(db, skladiste, godina, note.rbrTk, -line.vrijednost, 0);

@@ -95,7 +95,8 @@ QList<NoteLot> noteLotsOf(db::Database &db, int skladiste, int godina, int brojP
                           const stock::PostedNoteHeader &note, const QList<PostedArticleLine> &lines);
 
 // Deletes the line and takes its goods off its lot, with no guard: the
-// quantity off the lot (an emptied lot goes), the value off the note's
+// quantity off the lot (an emptied lot goes; the single lot keeps the
+// retail margin of the latest other receipt of the article), the value off the note's
 // trade-book row and, under "Zadnja cijena", the note's own price-change
 // line of the article with its value off that change's row, the lot's
 // selling price losing both values. The single lot's prices are then

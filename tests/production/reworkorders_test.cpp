@@ -289,8 +289,10 @@ TEST_P(ReworkOrder, TheCancelLeavesTheMarginOfALotTheProductCameInto)
         db::Transaction scratch(db());
         test::postReceivingNote(db(),
             { ducan, test::lotYear, datum, 0, QStringLiteral("Mlin"), metoda, { { a.dzem, 10, 8, 12 } }, {} });
-        db().exec(QStringLiteral("UPDATE NABAVE SET MALOPRODAJNA_MARZA = ? WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
-            { marza, ducan, a.dzem });
+        // As if the note had been typed at that margin.
+        for (const char *update : { "UPDATE NABAVE SET MALOPRODAJNA_MARZA = ? WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?",
+                 "UPDATE STAVKE_PRIMKI SET MALOPRODAJNA_MARZA = ? WHERE SKLADISTE = ? AND SIFRA = ?" })
+            db().exec(QString::fromUtf8(update), { marza, ducan, a.dzem });
         const auto lots = [&] {
             QSqlQuery q = db().exec(QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, KOLICINA_PRIVREMENO, "
                                                    "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA "

@@ -722,8 +722,10 @@ TEST_P(WorkOrderCancel, TheCancelLeavesTheMarginOfALotTheProductCameInto)
 {
     test::postReceivingNote(db(),
         { ducan, test::lotYear, datum, 0, QStringLiteral("Mlin"), metoda, { { torta, 2, 25, 40 } }, {} });
-    db().exec(QStringLiteral("UPDATE NABAVE SET MALOPRODAJNA_MARZA = 30 WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?"),
-        { ducan, torta });
+    // As if the note had been typed at a margin of 30.
+    for (const char *update : { "UPDATE NABAVE SET MALOPRODAJNA_MARZA = 30 WHERE SKLADISTE = ? AND SIFRA_ARTIKLA = ?",
+             "UPDATE STAVKE_PRIMKI SET MALOPRODAJNA_MARZA = 30 WHERE SKLADISTE = ? AND SIFRA = ?" })
+        db().exec(QString::fromUtf8(update), { ducan, torta });
     const auto cakes = [&] {
         return test::tableDump(db(), { QStringLiteral("NABAVE") }).filter(QStringLiteral("NABAVE:%1|").arg(ducan));
     };

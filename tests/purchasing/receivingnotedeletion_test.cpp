@@ -209,6 +209,34 @@ TEST_P(NoteDeletion, AnItemBeforeAnotherReceiptLeavesTheLotTheOthersValue)
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(db(), true));
 }
 
+// The first note's chocolate was typed at a retail margin of 30, the
+// second's took the group's 25: with the second note's chocolate gone,
+// the lot holds the first note's goods at the first note's margin again.
+TEST_P(NoteDeletion, TheLotKeepsTheMarginOfTheGoodsLeft)
+{
+    db().exec(QStringLiteral("UPDATE STAVKE_PRIMKI SET MALOPRODAJNA_MARZA = 30 WHERE BROJ_PRIMKE = 1 AND SIFRA = ?"),
+        { a.cokolada });
+    if (fifo())
+        db().exec(QStringLiteral("UPDATE NABAVE SET MALOPRODAJNA_MARZA = 30 WHERE BROJ_PRIMKE = 1 AND SIFRA_ARTIKLA = ?"),
+            { a.cokolada });
+    const struct
+    {
+        const char *what;
+        std::function<void()> remove;
+    } cases[] = {
+        { "the item", [&] { purchasing::ObrisiStavkuPrimke(db(), lotWarehouse, lotYear, 2, a.cokolada, true); } },
+        { "the whole note", [&] { purchasing::ObrisiPrimku(db(), lotWarehouse, lotYear, 2, true); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db::Transaction scratch(db());
+        c.remove();
+        const std::optional<StockLot> lot = stockLot(db(), lotOf(1), a.cokolada);
+        ASSERT_TRUE(lot);
+        EXPECT_DOUBLE_EQ(lot->marza, 30);
+    }
+}
+
 // Each refusal says why and changes nothing.
 TEST_P(NoteDeletion, RefusalsChangeNothing)
 {
