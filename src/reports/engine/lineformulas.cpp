@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 
 namespace velto::reports {
 
@@ -125,6 +127,12 @@ void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
         }
         data.fields.append(u'@' + formula.name);
     }
+}
+
+bool sumsLineFormulas(const QHash<QString, QString> &formulas)
+{
+    return std::any_of(formulas.cbegin(), formulas.cend(),
+                       [](const QString &value) { return value.contains(QChar(sumOpen)); });
 }
 
 QHash<QString, QString> withLineFormulaSums(QHash<QString, QString> formulas, const ReportData &data)

@@ -46,5 +46,7 @@ void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
 // rows, shown with its decimals in the Croatian format. Throws velto::Error
 // for a line formula the rows lack.
 QHash<QString, QString> withLineFormulaSums(QHash<QString, QString> formulas, const ReportData &data);
+// Whether any of the named formulas sums a line formula over the rows.
+bool sumsLineFormulas(const QHash<QString, QString> &formulas);
 
 } // namespace velto::reports
