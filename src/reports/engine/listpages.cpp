@@ -1,6 +1,7 @@
 #include "reports/engine/listpages.h"
 
 #include "reports/engine/lineformulas.h"
+#include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/reportpages.h"
 #include "reports/engine/storedlines.h"
@@ -274,29 +275,44 @@ ReportPages ListPageLayout::finish(const QString &title)
     return m_rows->finish(title);
 }
 
-bool laysOutAsRead(const ReportLayout &layout, const QHash<QString, QString> &formulas)
+bool isListLayout(const ReportLayout &layout)
 {
-    return !layout.isLabels() && !layout.isDocument() && layout.lineFormulas.isEmpty()
-           && !sumsLineFormulas(formulas);
+    return !layout.isLabels() && !layout.isDocument();
 }
 
 ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
-                          const QString &title, const std::function<void()> &read)
+                          const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
+                          const std::function<void()> &read)
 {
+    // What the layout asks of the rows fails as the layout's.
+    const auto asTheLayouts = [](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (const Error &error) {
+            throw ListLayoutError(error.message(), error.detail());
+        }
+    };
+    std::optional<LineFormulaValues> values;
+    std::optional<LineFormulaSums> sums;
     std::optional<ListPageLayout> pages;
     readReportRows(
         db, layout, selection, oznake,
-        [&](const QStringList &fields) {
-            try {
+        [&](QStringList fields) {
+            asTheLayouts([&] {
+                values.emplace(layout.lineFormulas, formulas, tillPrices, fields);
+                sums.emplace(formulas, fields);
                 pages.emplace(layout, fields);
-            } catch (const Error &error) {
-                throw ListLayoutError(error.message(), error.detail());
-            }
+            });
         },
-        [&](const QVariantList &row) { pages->add(row); });
+        [&](const QVariantList &given) {
+            QVariantList row = given; // shared until a line formula adds to it
+            asTheLayouts([&] { values->add(row); });
+            sums->add(row);
+            pages->add(row);
+        });
     if (read)
         read();
-    return pages->finish(title);
+    return pages->finish(titleOf(layout, sums->filled()));
 }
 
 ReportPages layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)

@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "reports/engine/layout.h"
+#include "reports/engine/lineformulas.h"
 #include "reports/engine/reportpagelist.h"
 #include "reports/engine/selection.h"
 
@@ -54,15 +55,17 @@ public:
     using Error::Error;
 };
 
-// Whether a layout's pages are laid out as its rows are read: a list whose
-// rows take no line formulas, under formulas that sum none of them.
-bool laysOutAsRead(const ReportLayout &layout, const QHash<QString, QString> &formulas);
+// Whether a layout is a list, which is laid out as its rows are read.
+bool isListLayout(const ReportLayout &layout);
 
-// Reads a list's rows as readReportRows reads them and lays them out under
-// this title as they come; `read` runs once the last row is in, before
-// the pages are fixed. Throws ListLayoutError when the layout does not
-// fit the rows, velto::Error as readReportRows does.
+// Reads a list's rows as readReportRows reads them, works out the layout's
+// line formulas and the named formulas' sums of them row by row, and lays
+// the rows out as they come, under the layout's title from the formulas;
+// `read` runs once the last row is in, before the pages are fixed. Throws
+// ListLayoutError when the layout does not fit the rows (a field, a line
+// formula), velto::Error as readReportRows does.
 ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
-                          const QString &title, const std::function<void()> &read = {});
+                          const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
+                          const std::function<void()> &read = {});
 
 } // namespace velto::reports

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
+#include "reports/engine/lineformulas.h"
 #include "reports/engine/listpages.h"
 #include "reports/engine/printerfailure.h"
 #include "reports/engine/reportdata.h"
@@ -20,8 +21,10 @@ Report makeReport(db::Database &db, const ReportRequest &request)
     report.layout = readLayout(layoutPath(request.name));
     const SqlCondition selection = parseSelection(request.selection);
     const QHash<QString, QString> formulas = parseFormulas(request.formulas);
-    if (laysOutAsRead(report.layout, formulas)) {
-        report.pages = readListPages(db, report.layout, selection, request.oznake, titleOf(report.layout, formulas));
+    // A picker's report works out no line formulas: a list without them
+    // is laid out as its rows are read.
+    if (isListLayout(report.layout) && report.layout.lineFormulas.isEmpty() && !sumsLineFormulas(formulas)) {
+        report.pages = readListPages(db, report.layout, selection, request.oznake, formulas, {});
         return report;
     }
     const ReportData data = readReportData(db, report.layout, selection, request.oznake);

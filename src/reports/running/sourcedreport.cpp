@@ -83,11 +83,11 @@ ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSour
 
 // A list laid out as its rows are read.
 ReportPages listPagesOf(db::Database &db, const ReportLayout &layout, const ReportSource &source,
-                        const QString &title, const std::function<void()> &read)
+                        const QHash<QString, QString> &formulas, const std::function<void()> &read)
 {
     const SqlCondition selection = selectionOf(source);
     try {
-        return readListPages(db, layout, selection, 0, title, read);
+        return readListPages(db, layout, selection, 0, formulas, {&db, source.naplata}, read);
     } catch (const ListLayoutError &error) {
         throw ReportError(ReportError::BadLayout, error.message(), error.detail());
     } catch (const ReportError &) {
@@ -125,8 +125,8 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     // The report and its subreports read one state of the company: a
     // posting of another instance meanwhile shows in all or in none.
     const db::ReadOnlyTransaction snapshot(mainDb);
-    if (laysOutAsRead(report.layout, formulas)) {
-        report.pages = listPagesOf(mainDb, report.layout, main, titleOf(report.layout, formulas), read);
+    if (isListLayout(report.layout)) {
+        report.pages = listPagesOf(mainDb, report.layout, main, formulas, read);
         return report;
     }
     ReportData data = dataOf(mainDb, report.layout, main);

@@ -1,4 +1,6 @@
 #include "db/database.h"
+#include "reports/engine/lineformulas.h"
+#include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/reporterror.h"
 #include "reports/engine/reportpages.h"
@@ -231,8 +233,10 @@ QStringList described(const reports::ReportPage &page)
 
 // A list is laid out from its rows as they are read, none of them held:
 // its pages are those of the same rows read whole, groups and their totals,
-// wrapped names and the columns' widths alike; a column its query lacks
-// is still the layout's failure, and a query that cannot run the data's.
+// wrapped names, the columns' widths, line formulas and the title's sums of
+// them alike; a column its query lacks or a line formula that cannot be
+// worked out is still the layout's failure, and a query that cannot run
+// the data's.
 TEST_F(ControlRun, AListLaidOutAsItsRowsAreReadIsTheListOfItsRowsReadWhole)
 {
     const QString query = QStringLiteral(
@@ -260,12 +264,45 @@ TEST_F(ControlRun, AListLaidOutAsItsRowsAreReadIsTheListOfItsRowsReadWhole)
     for (qsizetype p = 0; p < whole.size(); ++p)
         ASSERT_EQ(described(read[p]), described(whole[p])) << "page " << p + 1;
 
+    // Its line formulas are worked out row by row, and the title's sum of
+    // one over every row.
+    writeLayout(QStringLiteral("promet.rpt"),
+                QStringLiteral("title: Promet {UKUPNO}\n") + query
+                    + QStringLiteral("lineformula: POLA | IZNOS / DVA\ngroup: PARTNER\ncolumn: NAZIV | Naziv | 45\n"
+                                     "column: @POLA | Pola | 30 | #,##0.00\ntotal: @POLA\n"));
+    control.setFormula(0, QStringLiteral("UKUPNO= ToText(Sum ({@POLA}),2) + ' EUR'"));
+    control.setFormula(1, QStringLiteral("DVA= ToNumber ('2')"));
+    control.setAction(1);
+    ASSERT_EQ(printed.size(), 2);
+    const reports::ReportPages &halves = printed.last().pages;
+    const reports::ReportLayout halving = reports::readLayout(layoutPath(QStringLiteral("promet.rpt")));
+    const QHash<QString, QString> formulas = reports::parseFormulas(
+        {QStringLiteral("UKUPNO= ToText(Sum ({@POLA}),2) + ' EUR'"), QStringLiteral("DVA= ToNumber ('2')")});
+    reports::ReportData rows = reports::readReportData(company.db(), halving, {});
+    reports::addLineFormulas(rows, halving.lineFormulas, formulas);
+    const reports::ReportPages halvesWhole
+        = reports::layOutPages(halving, reports::titleOf(halving, reports::withLineFormulaSums(formulas, rows)), rows);
+    EXPECT_EQ(halves.first().lines.first().cells, QStringList{QStringLiteral("Promet 1.640.781,25 EUR")});
+    ASSERT_EQ(halves.size(), halvesWhole.size());
+    for (qsizetype p = 0; p < halvesWhole.size(); ++p)
+        ASSERT_EQ(described(halves[p]), described(halvesWhole[p])) << "page " << p + 1;
+    control.setFormula(1, QStringLiteral("DVA= ToNumber ('0')"));
+    try {
+        control.setAction(1);
+        ADD_FAILURE() << "made";
+    } catch (const reports::ReportError &error) {
+        EXPECT_EQ(error.number(), reports::ReportError::BadLayout) << "a division by 0";
+    }
+    control.setFormula(0, QString());
+    control.setFormula(1, QString());
+
     const struct
     {
         const char *layout;
         int number;
     } failures[] = {
         {"column: NEMA | Nema | 30\n", reports::ReportError::BadLayout},
+        {"lineformula: POLA | NEMA / IZNOS\ncolumn: @POLA | Pola | 30\n", reports::ReportError::BadLayout},
         {"group: NEMA\ncolumn: NAZIV | Naziv | 45\n", reports::ReportError::BadLayout},
         {"column: NAZIV | Naziv | 45\ncolumn: NEMA | Nema | 30\n", reports::ReportError::BadLayout},
     };
