@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 
 namespace velto::reports {
 
@@ -65,26 +67,6 @@ const PriceRoutine *priceRoutine(const QString &name)
     return nullptr;
 }
 
-// Adds a price routine's value to every row.
-void addPrices(ReportData &data, const LineFormula &formula, const QHash<QString, QString> &formulas,
-               const TillPrices &tillPrices)
-{
-    const PriceRoutine *routine = priceRoutine(formula.function);
-    if (!routine || formula.arguments.size() != routine->arguments)
-        throw Error(QStringLiteral("Nepoznata formula izvještaja %1.").arg(formula.name));
-    if (routine->readsTill && (!tillPrices.db || !tillPrices.naplata))
-        throw Error(QStringLiteral("Izvještaju nisu zadane cijene blagajne za formulu %1.").arg(formula.name));
-    QList<Operand> operands;
-    for (const QString &argument : formula.arguments)
-        operands << operandOf(data, argument, formulas);
-    for (QVariantList &row : data.rows) {
-        QList<double> values;
-        for (const Operand &operand : std::as_const(operands))
-            values << (operand.field >= 0 ? row[operand.field].toDouble() : operand.number);
-        row.append(routine->price(values, tillPrices));
-    }
-}
-
 } // namespace
 
 qsizetype priceRoutineArguments(const QString &routine)
@@ -105,41 +87,112 @@ QString withoutSumMarks(QString text)
     return text;
 }
 
-void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
-                     const QHash<QString, QString> &formulas, const TillPrices &tillPrices)
+LineFormulaValues::LineFormulaValues(const QList<LineFormula> &lineFormulas, const QHash<QString, QString> &formulas,
+                                     const TillPrices &tillPrices, QStringList &fields)
+    : m_till(tillPrices)
 {
     for (const LineFormula &formula : lineFormulas) {
+        const ReportData named{fields, {}};
+        Step step;
+        step.name = formula.name;
+        step.op = formula.op;
         if (!formula.function.isEmpty()) {
-            addPrices(data, formula, formulas, tillPrices);
-            data.fields.append(u'@' + formula.name);
-            continue;
+            const PriceRoutine *routine = priceRoutine(formula.function);
+            if (!routine || formula.arguments.size() != routine->arguments)
+                throw Error(QStringLiteral("Nepoznata formula izvještaja %1.").arg(formula.name));
+            if (routine->readsTill && (!tillPrices.db || !tillPrices.naplata))
+                throw Error(QStringLiteral("Izvještaju nisu zadane cijene blagajne za formulu %1.").arg(formula.name));
+            step.routine = routine - std::begin(priceRoutines);
+            for (const QString &argument : formula.arguments) {
+                const Operand operand = operandOf(named, argument, formulas);
+                step.fields << operand.field;
+                step.numbers << operand.number;
+            }
+        } else {
+            const Operand operand = operandOf(named, formula.operand, formulas);
+            step.fields = {named.requiredField(formula.field), operand.field};
+            step.numbers = {0, operand.number};
         }
-        const int field = data.requiredField(formula.field);
-        const Operand operand = operandOf(data, formula.operand, formulas);
-        for (QVariantList &row : data.rows) {
-            const double left = row[field].toDouble();
-            const double right = operand.field >= 0 ? row[operand.field].toDouble() : operand.number;
-            if (formula.op == u'/' && right == 0)
-                throw Error(QStringLiteral("Dijeljenje s nulom u formuli izvještaja %1.").arg(formula.name));
-            row.append(formula.op == u'/' ? left / right : left * right);
-        }
-        data.fields.append(u'@' + formula.name);
+        m_steps.push_back(std::move(step));
+        fields.append(u'@' + formula.name);
     }
 }
 
-QHash<QString, QString> withLineFormulaSums(QHash<QString, QString> formulas, const ReportData &data)
+void LineFormulaValues::add(QVariantList &row) const
+{
+    for (const Step &step : m_steps) {
+        QList<double> values;
+        values.reserve(step.fields.size());
+        for (qsizetype i = 0; i < step.fields.size(); ++i)
+            values << (step.fields[i] >= 0 ? row[step.fields[i]].toDouble() : step.numbers[i]);
+        if (step.routine >= 0) {
+            row.append(priceRoutines[step.routine].price(values, m_till));
+            continue;
+        }
+        if (step.op == u'/' && values[1] == 0)
+            throw Error(QStringLiteral("Dijeljenje s nulom u formuli izvještaja %1.").arg(step.name));
+        row.append(step.op == u'/' ? values[0] / values[1] : values[0] * values[1]);
+    }
+}
+
+void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
+                     const QHash<QString, QString> &formulas, const TillPrices &tillPrices)
+{
+    const LineFormulaValues values(lineFormulas, formulas, tillPrices, data.fields);
+    for (QVariantList &row : data.rows)
+        values.add(row);
+}
+
+bool sumsLineFormulas(const QHash<QString, QString> &formulas)
+{
+    return std::any_of(formulas.cbegin(), formulas.cend(),
+                       [](const QString &value) { return value.contains(QChar(sumOpen)); });
+}
+
+namespace {
+
+const QRegularExpression &sumMark()
 {
     static const QRegularExpression mark(QStringLiteral("\\x{E000}([^|\\x{E001}]+)\\|(\\d+)\\x{E001}"));
+    return mark;
+}
+
+} // namespace
+
+LineFormulaSums::LineFormulaSums(const QHash<QString, QString> &formulas, const QStringList &fields)
+    : m_formulas(formulas)
+{
+    const ReportData named{fields, {}};
+    for (const QString &value : formulas) {
+        if (!value.contains(QChar(sumOpen)))
+            continue;
+        for (const QRegularExpressionMatch &match : sumMark().globalMatch(value)) {
+            const QString name = match.captured(1);
+            if (m_sumOf.contains(name))
+                continue;
+            m_sumOf.insert(name, qsizetype(m_fields.size()));
+            m_fields.push_back(named.requiredField(name));
+        }
+    }
+    m_sums.assign(m_fields.size(), 0.0);
+}
+
+void LineFormulaSums::add(const QVariantList &row)
+{
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        m_sums[i] += row[m_fields[i]].toDouble();
+}
+
+QHash<QString, QString> LineFormulaSums::filled() const
+{
+    QHash<QString, QString> formulas = m_formulas;
     for (QString &value : formulas) {
         if (!value.contains(QChar(sumOpen)))
             continue;
         QString filled;
         qsizetype from = 0;
-        for (const QRegularExpressionMatch &match : mark.globalMatch(value)) {
-            const int field = data.requiredField(match.captured(1));
-            double sum = 0;
-            for (const QVariantList &row : data.rows)
-                sum += row[field].toDouble();
+        for (const QRegularExpressionMatch &match : sumMark().globalMatch(value)) {
+            const double sum = m_sums[size_t(m_sumOf.value(match.captured(1)))];
             const int decimals = match.captured(2).toInt();
             const QString format = decimals > 0 ? QStringLiteral("#,##0.") + QString(decimals, u'0')
                                                 : QStringLiteral("#,##0");
@@ -149,6 +202,14 @@ QHash<QString, QString> withLineFormulaSums(QHash<QString, QString> formulas, co
         value = filled + value.mid(from);
     }
     return formulas;
+}
+
+QHash<QString, QString> withLineFormulaSums(QHash<QString, QString> formulas, const ReportData &data)
+{
+    LineFormulaSums sums(formulas, data.fields);
+    for (const QVariantList &row : data.rows)
+        sums.add(row);
+    return sums.filled();
 }
 
 } // namespace velto::reports

@@ -6,6 +6,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <vector>
 
 // Values the layout works out for each row (an amount in a foreign
 // currency: the domestic amount divided by the rate the print hands over),
@@ -35,6 +39,52 @@ struct TillPrices
     CijenaNaplate naplata;
 };
 
+// The line formulas of a layout worked out row by row, as the rows are
+// read: each formula's value is appended to the row as its field "@name".
+class LineFormulaValues
+{
+public:
+    // Appends the formulas' fields to `fields`. Throws velto::Error for a
+    // field the rows lack and for the till's price where the print handed
+    // over none.
+    LineFormulaValues(const QList<LineFormula> &lineFormulas, const QHash<QString, QString> &formulas,
+                      const TillPrices &tillPrices, QStringList &fields);
+    // Throws velto::Error for a division by 0.
+    void add(QVariantList &row) const;
+
+private:
+    struct Step
+    {
+        QString name;
+        QChar op;
+        qsizetype routine = -1; // among the price routines, or -1 for "*" or "/"
+        // What the routine or the operation takes: a field of the row, or
+        // where there is none (-1) a number.
+        QList<int> fields;
+        QList<double> numbers;
+    };
+    std::vector<Step> m_steps;
+    TillPrices m_till;
+};
+
+// The sums the named formulas' marks ask for, summed row by row.
+class LineFormulaSums
+{
+public:
+    // Throws velto::Error for a line formula the rows lack.
+    LineFormulaSums(const QHash<QString, QString> &formulas, const QStringList &fields);
+    void add(const QVariantList &row);
+    // The named formulas with every sum mark replaced by its sum over the
+    // rows added, shown with its decimals in the Croatian format.
+    QHash<QString, QString> filled() const;
+
+private:
+    QHash<QString, QString> m_formulas;
+    QHash<QString, qsizetype> m_sumOf; // by the line formula's field
+    std::vector<int> m_fields;
+    std::vector<double> m_sums;
+};
+
 // Gives every row the layout's line formulas as fields "@name". A named
 // formula that is not a number counts as 0, as does an empty field.
 // Throws velto::Error for a field the rows lack, for a division by 0 and
@@ -46,5 +96,7 @@ void addLineFormulas(ReportData &data, const QList<LineFormula> &lineFormulas,
 // rows, shown with its decimals in the Croatian format. Throws velto::Error
 // for a line formula the rows lack.
 QHash<QString, QString> withLineFormulaSums(QHash<QString, QString> formulas, const ReportData &data);
+// Whether any of the named formulas sums a line formula over the rows.
+bool sumsLineFormulas(const QHash<QString, QString> &formulas);
 
 } // namespace velto::reports

@@ -3,6 +3,8 @@
 #include "db/error.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
+#include "reports/engine/lineformulas.h"
+#include "reports/engine/listpages.h"
 #include "reports/engine/printerfailure.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/selection.h"
@@ -18,9 +20,16 @@ Report makeReport(db::Database &db, const ReportRequest &request)
     Report report;
     report.layout = readLayout(layoutPath(request.name));
     const SqlCondition selection = parseSelection(request.selection);
+    const QHash<QString, QString> formulas = parseFormulas(request.formulas);
+    // A picker's report works out no line formulas: a list without them
+    // is laid out as its rows are read.
+    if (isListLayout(report.layout) && report.layout.lineFormulas.isEmpty() && !sumsLineFormulas(formulas)) {
+        report.pages = readListPages(db, report.layout, selection, request.oznake, formulas, {});
+        return report;
+    }
     const ReportData data = readReportData(db, report.layout, selection, request.oznake);
-    // Labels (the envelopes of chosen partners) as labels, lists as lists.
-    report.pages = layOutReportPages(report.layout, parseFormulas(request.formulas), data, {});
+    // Labels (the envelopes of chosen partners) as labels, documents as documents.
+    report.pages = layOutReportPages(report.layout, formulas, data, {});
     return report;
 }
 

@@ -57,7 +57,9 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
     return filled;
 }
 
-ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
+void readReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+                    const std::function<void(const QStringList &fields)> &fields,
+                    const std::function<void(const QVariantList &row)> &row)
 {
     const ReportQuery query = reportQuery(layout.query, selection, oznake);
     const QString &sql = query.sql;
@@ -66,20 +68,22 @@ ReportData readReportData(db::Database &db, const ReportLayout &layout, const Sq
                                    "podatke.")
                         .arg(layout.file),
                     sql);
-    ReportData data;
     try {
         db::ReadOnlyTransaction reading(db);
         QSqlQuery rows = db.exec(sql, query.values);
         const QSqlRecord record = rows.record();
+        QStringList names;
         for (int i = 0; i < record.count(); ++i)
-            data.fields << record.fieldName(i);
+            names << record.fieldName(i);
+        fields(names);
         const int columns = record.count();
+        QVariantList values;
+        values.reserve(columns);
         while (rows.next()) {
-            QVariantList row;
-            row.reserve(columns);
+            values.clear();
             for (int i = 0; i < columns; ++i)
-                row.append(rows.value(i));
-            data.rows.append(std::move(row));
+                values.append(rows.value(i));
+            row(values);
         }
     } catch (const db::DbError &error) {
         if (error.cause() != db::DbError::Cause::ReadOnly)
@@ -88,6 +92,14 @@ ReportData readReportData(db::Database &db, const ReportLayout &layout, const Sq
                         .arg(layout.file),
                     error.detail());
     }
+}
+
+ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
+{
+    ReportData data;
+    readReportRows(
+        db, layout, selection, oznake, [&data](const QStringList &fields) { data.fields = fields; },
+        [&data](const QVariantList &row) { data.rows.append(row); });
     return data;
 }
 

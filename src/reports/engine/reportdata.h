@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
+
 namespace velto::db {
 class Database;
 }
@@ -54,5 +56,12 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
 // velto::Error naming the layout for any other query, db::DbError when
 // the engine cannot run it.
 ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake = 0);
+
+// The same query's rows handed on one by one as they are read, so that a
+// long report need not hold them: `fields` takes the field names before
+// the first row. What the two hand on may throw; it ends the reading.
+void readReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+                    const std::function<void(const QStringList &fields)> &fields,
+                    const std::function<void(const QVariantList &row)> &row);
 
 } // namespace velto::reports

@@ -60,7 +60,11 @@ ReportPages &ReportPages::operator<<(const ReportPages &other)
 
 ReportPage PlacedPages::page(qsizetype index) const
 {
-    const QList<Line> &placed = pages[index];
+    return built(pages[index], index, pages.size());
+}
+
+ReportPage PlacedPages::built(const QList<Line> &placed, qsizetype index, qsizetype count) const
+{
     ReportPage page;
     page.lines.reserve(placed.size() + foot.size() + 1);
     for (const Line &each : placed) {
@@ -73,7 +77,7 @@ ReportPage PlacedPages::page(qsizetype index) const
         page.lines << std::move(line);
     }
     page.lines << foot;
-    page.lines << pageNumberLine(index, pages.size(), numberTop, numberHeight);
+    page.lines << pageNumberLine(index, count, numberTop, numberHeight);
     return page;
 }
 

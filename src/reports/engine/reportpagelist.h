@@ -125,6 +125,9 @@ public:
 
     qsizetype count() const override { return pages.size(); }
     ReportPage page(qsizetype index) const override;
+    // The page at this index of `count` pages from its placed lines: the
+    // table lines given their cells, the foot lines and the number added.
+    ReportPage built(const QList<Line> &placed, qsizetype index, qsizetype count) const;
 
     QList<Table> tables;
     QList<QList<Line>> pages;

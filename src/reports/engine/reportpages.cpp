@@ -65,13 +65,6 @@ QRectF cellBox(const QRectF &span)
     return span.adjusted(1, 0, -3, 0);
 }
 
-// Whether a cell's text stays on one line: a number, a date, a code or a
-// word has no blank to break at.
-bool staysOnOneLine(const QString &text)
-{
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
-}
-
 // A cell's text line by line in the cell's width: broken between words,
 // and inside a word only where the word alone is wider than the cell.
 QStringList wrappedLines(const QString &text, const QFont &font, qreal width)
@@ -136,10 +129,10 @@ qreal widestPiece(const QString &text, const QFontMetricsF &metrics)
     return widest;
 }
 
-bool isTableLine(Kind kind)
-{
-    return kind == Kind::Header || kind == Kind::Row || kind == Kind::GroupTotal || kind == Kind::GrandTotal;
-}
+// How many texts each cache of measured texts keeps before it starts
+// again: the distinct names of a long report (a hundred thousand articles)
+// fit, so that each is measured once, in a few tens of megabytes.
+constexpr qsizetype measuredTextsKept = qsizetype(1) << 17;
 
 // What kerning may add to a text's width beyond the sum of its characters'
 // advances: a text that fits by that sum with this room to spare fits as
@@ -147,6 +140,11 @@ bool isTableLine(Kind kind)
 constexpr qreal kerningRoom = 2;
 
 } // namespace
+
+bool staysOnOneLine(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
 
 // The widths of texts in the font of a kind of line, as the sums of their
 // characters' advances, each character measured once: a long report's
@@ -276,7 +274,7 @@ private:
     {
         auto known = font.texts.constFind(text);
         if (known == font.texts.cend()) {
-            if (font.texts.size() > 10000)
+            if (font.texts.size() > measuredTextsKept)
                 font.texts.clear();
             known = font.texts.insert(text, font.metrics.horizontalAdvance(text));
         }
@@ -305,158 +303,6 @@ private:
 };
 
 namespace {
-
-// Lays the lines out page by page.
-class PageBuilder
-{
-public:
-    PageBuilder(const ReportLayout &layout, const QString &title, const QList<qreal> &widths)
-        : m_layout(layout)
-        , m_title(title)
-        , m_widths(widths)
-        , m_spans(columnSpans(widths, 0, 0))
-    {
-    }
-
-    void body(Kind kind, const QStringList &cells)
-    {
-        if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
-            totals(kind, cells);
-            return;
-        }
-        const qreal height = kind == Kind::Group ? heightOf(kind) : columnsHeight(kind, cells);
-        room(height);
-        add(kind, cells, height);
-    }
-
-    // The pages, each built with its number when it is first asked for.
-    ReportPages finish()
-    {
-        if (m_pages.isEmpty())
-            startPage();
-        auto placed = std::make_shared<PlacedPages>();
-        placed->tables = {{m_widths, isNumber()}};
-        placed->pages = std::move(m_pages);
-        placed->numberTop = bottom();
-        placed->numberHeight = heightOf(Kind::Footer);
-        return ReportPages(std::move(placed));
-    }
-
-private:
-    static qreal bottom() { return pageSizePoints().height() - margin - heightOf(Kind::Footer); }
-
-    void room(qreal height)
-    {
-        if (m_pages.isEmpty() || m_top + height > bottom())
-            startPage();
-    }
-
-    // A totals line carries its cells: its caption spans the columns
-    // beside it.
-    void totals(Kind kind, const QStringList &sums)
-    {
-        const QString caption = kind == Kind::GrandTotal ? QStringLiteral("Sveukupno") : QStringLiteral("Ukupno");
-        ReportLine line = totalsLine(kind, caption, m_layout, sums, m_widths);
-        const qreal height = m_heights.of(kind, line.cells, line.cellSpans, heightOf(kind));
-        room(height);
-        placeLine(line, m_top, height);
-        m_pages.last().append({std::move(line), -1});
-        m_top += height;
-    }
-
-    void startPage()
-    {
-        m_pages.emplace_back();
-        m_top = margin;
-        // Every page's heading is the first one's.
-        if (!m_heading) {
-            const QStringList captions = captionsOf(m_layout.columns);
-            m_heading = Heading{titleHeight(), captions, columnsHeight(Kind::Header, captions)};
-        }
-        add(Kind::Title, {m_title}, m_heading->titleHeight);
-        add(Kind::Header, m_heading->captions, m_heading->captionsHeight);
-    }
-
-    qreal columnsHeight(Kind kind, const QStringList &cells)
-    {
-        return m_heights.of(kind, cells, m_spans, heightOf(kind));
-    }
-
-    // A long title wraps across the page rather than being cut.
-    qreal titleHeight() const
-    {
-        const QFontMetricsF metrics(fontOf(Kind::Title));
-        const qreal used
-            = metrics.boundingRect(QRectF(0, 0, printableWidth(), 10000), Qt::AlignLeft | Qt::TextWordWrap, m_title)
-                  .height();
-        return std::max(heightOf(Kind::Title), used + heightOf(Kind::Title) - metrics.height());
-    }
-
-    // A table line takes the cells of the one table when its page is built.
-    void add(Kind kind, const QStringList &cells, qreal height)
-    {
-        m_pages.last().append({ReportLine{kind, cells, m_top, height}, isTableLine(kind) ? 0 : -1});
-        m_top += height;
-    }
-
-    QList<bool> isNumber() const
-    {
-        QList<bool> isNumber;
-        for (const ReportColumn &column : m_layout.columns)
-            isNumber << column.isNumber();
-        return isNumber;
-    }
-
-    struct Heading
-    {
-        qreal titleHeight;
-        QStringList captions;
-        qreal captionsHeight;
-    };
-
-    const ReportLayout &m_layout;
-    const QString m_title;
-    const QList<qreal> m_widths;
-    const QList<QRectF> m_spans; // across the page, for the widths of the cells
-    TableLineHeights m_heights;
-    std::optional<Heading> m_heading;
-    QList<QList<PlacedPages::Line>> m_pages;
-    qreal m_top = 0;
-};
-
-// Sums of the total columns, shown in their formats.
-class Totals
-{
-public:
-    explicit Totals(const ReportLayout &layout)
-        : m_layout(layout)
-        , m_sums(layout.columns.size(), 0.0)
-    {
-        for (const ReportColumn &column : layout.columns)
-            m_isTotal << layout.isTotal(column);
-    }
-
-    void add(const QVariantList &row, const QList<int> &fieldOf)
-    {
-        for (int i = 0; i < m_layout.columns.size(); ++i)
-            if (m_isTotal[i])
-                m_sums[i] += row[fieldOf[i]].toDouble();
-    }
-
-    // A text per column: its sum, or empty for a column without one.
-    QStringList cells() const
-    {
-        QStringList cells;
-        for (int i = 0; i < m_layout.columns.size(); ++i)
-            cells << (m_isTotal[i] ? cellText(m_sums[i], m_layout.columns[i]) : QString());
-        return cells;
-    }
-
-private:
-    const ReportLayout &m_layout;
-    QList<bool> m_isTotal; // of each column
-    QList<double> m_sums;
-};
 
 bool hasStyle(const QString &style, const char *word)
 {
@@ -519,66 +365,99 @@ qreal printableWidth()
     return pageSizePoints().width() - 2 * margin;
 }
 
-QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines)
+ColumnNeeds::ColumnNeeds(const QList<ReportColumn> &columns)
+    : m_columns(columns)
+    , m_needed(columns.size(), 0.0)
+    , m_measuredRows(size_t(columns.size()))
+    , m_advances(std::make_unique<CharacterAdvances>())
+{
+}
+
+ColumnNeeds::~ColumnNeeds() = default;
+
+void ColumnNeeds::add(Kind kind, const QStringList &cells)
+{
+    const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
+    std::optional<QFontMetricsF> metrics;
+    for (qsizetype i = 0; i < m_needed.size() && i < cells.size(); ++i) {
+        // A number or a date never breaks: its width is its figures'.
+        if (const qreal exact = m_advances->ofFigures(kind, cells[i]); exact >= 0) {
+            m_needed[i] = std::max(m_needed[i], exact - padding);
+            continue;
+        }
+        if (kind == Kind::Row) {
+            QSet<QString> &measured = m_measuredRows[size_t(i)];
+            if (measured.contains(cells[i]))
+                continue;
+            if (measured.size() > measuredTextsKept)
+                measured.clear();
+            measured.insert(cells[i]);
+        }
+        // A number is read whole: it never breaks at its separators.
+        const bool whole = kind != Kind::Header && m_columns[i].isNumber();
+        if (!whole) {
+            if (const qreal widest = m_advances->widestWord(kind, cells[i]); widest >= 0) {
+                m_needed[i] = std::max(m_needed[i], widest - padding);
+                continue;
+            }
+        }
+        if (!metrics)
+            metrics.emplace(fontOf(kind));
+        const qreal width = whole ? metrics->horizontalAdvance(cells[i]) : widestPiece(cells[i], *metrics);
+        m_needed[i] = std::max(m_needed[i], width - padding);
+    }
+}
+
+QList<qreal> ColumnNeeds::widths() const
 {
     qreal total = 0;
-    for (const ReportColumn &column : columns)
+    for (const ReportColumn &column : m_columns)
         total += column.widthMm * pointsPerMm;
     const qreal scale = total > printableWidth() ? printableWidth() / total : 1;
     QList<qreal> widths;
-    for (const ReportColumn &column : columns)
+    for (const ReportColumn &column : m_columns)
         widths << column.widthMm * pointsPerMm * scale;
 
-    QList<qreal> needed(widths.size(), 0.0);
-    const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
-    CharacterAdvances advances;
-    // A long report's names and codes repeat row after row: a row's text
-    // needs measuring once in its column.
-    std::vector<QSet<QString>> measuredRows(size_t(needed.size()));
-    for (const TableCells &line : lines) {
-        std::optional<QFontMetricsF> metrics;
-        for (qsizetype i = 0; i < needed.size() && i < line.cells.size(); ++i) {
-            // A number or a date never breaks: its width is its figures'.
-            if (const qreal exact = advances.ofFigures(line.kind, line.cells[i]); exact >= 0) {
-                needed[i] = std::max(needed[i], exact - padding);
-                continue;
-            }
-            if (line.kind == Kind::Row) {
-                QSet<QString> &measured = measuredRows[size_t(i)];
-                if (measured.contains(line.cells[i]))
-                    continue;
-                if (measured.size() > 10000)
-                    measured.clear();
-                measured.insert(line.cells[i]);
-            }
-            // A number is read whole: it never breaks at its separators.
-            const bool whole = line.kind != Kind::Header && columns[i].isNumber();
-            if (!whole) {
-                if (const qreal widest = advances.widestWord(line.kind, line.cells[i]); widest >= 0) {
-                    needed[i] = std::max(needed[i], widest - padding);
-                    continue;
-                }
-            }
-            if (!metrics)
-                metrics.emplace(fontOf(line.kind));
-            const qreal width = whole ? metrics->horizontalAdvance(line.cells[i]) : widestPiece(line.cells[i], *metrics);
-            needed[i] = std::max(needed[i], width - padding);
-        }
-    }
     qreal lacking = 0, spare = 0;
     for (qsizetype i = 0; i < widths.size(); ++i) {
-        lacking += std::max(0.0, needed[i] - widths[i]);
-        spare += std::max(0.0, widths[i] - needed[i]);
+        lacking += std::max(0.0, m_needed[i] - widths[i]);
+        spare += std::max(0.0, widths[i] - m_needed[i]);
     }
     if (lacking == 0 || spare == 0)
         return widths;
     // What the spare room allows, shared in proportion on both sides.
     const qreal moved = std::min(lacking, spare);
     for (qsizetype i = 0; i < widths.size(); ++i) {
-        const qreal difference = needed[i] - widths[i];
+        const qreal difference = m_needed[i] - widths[i];
         widths[i] += difference > 0 ? difference * moved / lacking : difference * moved / spare;
     }
     return widths;
+}
+
+QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines)
+{
+    ColumnNeeds needs(columns);
+    for (const TableCells &line : lines)
+        needs.add(line.kind, line.cells);
+    return needs.widths();
+}
+
+qreal lineHeight(Kind kind)
+{
+    return heightOf(kind);
+}
+
+qreal titleLineHeight(const QString &title)
+{
+    const QFontMetricsF metrics(fontOf(Kind::Title));
+    const qreal used
+        = metrics.boundingRect(QRectF(0, 0, printableWidth(), 10000), Qt::AlignLeft | Qt::TextWordWrap, title).height();
+    return std::max(heightOf(Kind::Title), used + heightOf(Kind::Title) - metrics.height());
+}
+
+bool isTableLine(Kind kind)
+{
+    return kind == Kind::Header || kind == Kind::Row || kind == Kind::GroupTotal || kind == Kind::GrandTotal;
 }
 
 QStringList captionsOf(const QList<ReportColumn> &columns)
@@ -695,7 +574,7 @@ qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRec
         QHash<QString, qsizetype> &known = m_lines[{int(kind), width}];
         auto found = known.constFind(cells[i]);
         if (found == known.cend()) {
-            if (known.size() > 10000)
+            if (known.size() > measuredTextsKept)
                 known.clear();
             found = known.insert(cells[i], wrappedLines(cells[i], fontOf(kind), width).size());
         }
@@ -715,66 +594,6 @@ qreal textHeight(const QString &text, const QString &style, qreal width)
     const QRectF used = QFontMetricsF(textFont(style))
                             .boundingRect(QRectF(0, 0, inner, 10000), Qt::AlignLeft | Qt::TextWordWrap, text);
     return used.height() + (hasStyle(style, "box") ? 4 : 2);
-}
-
-ReportPages layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)
-{
-    QList<int> fieldOf;
-    for (const ReportColumn &column : layout.columns)
-        fieldOf << data.requiredField(column.field);
-    const int groupField = layout.group.isEmpty() ? -1 : data.requiredField(layout.group);
-    const bool totals = !layout.totals.isEmpty();
-
-    // The lines first, so that the columns fit the widest of their cells
-    // on every page alike.
-    QList<TableCells> lines;
-    QHash<QString, QString> dates; // the cells of the stored dates
-    Totals grand(layout);
-    std::optional<Totals> group;
-    QVariant groupValue;
-    for (const QVariantList &row : data.rows) {
-        if (groupField >= 0 && (!group || row[groupField] != groupValue)) {
-            if (group && totals)
-                lines.append({Kind::GroupTotal, group->cells()});
-            group.emplace(layout);
-            groupValue = row[groupField];
-            lines.append({Kind::Group, {groupValue.toString()}});
-        }
-        QStringList cells;
-        cells.reserve(layout.columns.size());
-        for (int i = 0; i < layout.columns.size(); ++i) {
-            const QVariant &value = row[fieldOf[i]];
-            if (layout.columns[i].format != QLatin1String("date") || value.isNull()) {
-                cells << cellText(value, layout.columns[i]);
-                continue;
-            }
-            // A long report's days repeat row after row.
-            const QString stored = value.toString();
-            auto known = dates.constFind(stored);
-            if (known == dates.cend())
-                known = dates.insert(stored, cellText(value, layout.columns[i]));
-            cells << *known;
-        }
-        lines.append({Kind::Row, cells});
-        grand.add(row, fieldOf);
-        if (group)
-            group->add(row, fieldOf);
-    }
-    if (group && totals)
-        lines.append({Kind::GroupTotal, group->cells()});
-    if (totals)
-        lines.append({Kind::GrandTotal, grand.cells()});
-
-    // The totals' captions span the columns beside them: only their sums
-    // are measured.
-    QList<TableCells> measured{{Kind::Header, captionsOf(layout.columns)}};
-    for (const TableCells &line : lines)
-        if (isTableLine(line.kind))
-            measured << line;
-    PageBuilder pages(layout, title, columnWidths(layout.columns, measured));
-    for (const TableCells &line : lines)
-        pages.body(line.kind, line.cells);
-    return pages.finish();
 }
 
 void paintPage(QPainter &painter, const ReportPage &page)

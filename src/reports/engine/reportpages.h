@@ -9,12 +9,14 @@
 #include <QList>
 #include <QFont>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QStringList>
 
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -52,6 +54,10 @@ struct CellLines
     QStringList lines;
     qreal scale = 1;
 };
+
+// Whether a cell's text stays on one line: a number, a date, a code or a
+// word has no blank to break at.
+bool staysOnOneLine(const QString &text);
 
 // Every cell of a table line (captions, row or totals) as it is drawn in
 // the line's spans.
@@ -96,14 +102,44 @@ struct TableCells
     QStringList cells;
 };
 
-// The widths of a table's columns in points: the layout's, narrowed in
+// The widths of a table's columns in points, from its lines added one by
+// one (captions, rows, totals): the layout's widths, narrowed in
 // proportion where together they are wider than the page; a column then
 // narrower than the widest piece of its cells that cannot break (a word, a
 // date, a unit, a number) at the lines' fonts takes the room it lacks
 // from the columns with room to spare, so that nothing breaks inside a
 // word while the page has room for it; where it has not, a text without
-// blanks is shrunk to its cell (CellLines).
+// blanks is shrunk to its cell (CellLines). What a line needs is kept, not
+// the line: a long report's rows are measured as they are read, each
+// repeated text of a column once.
+class ColumnNeeds
+{
+public:
+    explicit ColumnNeeds(const QList<ReportColumn> &columns);
+    ~ColumnNeeds();
+    ColumnNeeds(const ColumnNeeds &) = delete;
+    ColumnNeeds &operator=(const ColumnNeeds &) = delete;
+
+    void add(ReportLine::Kind kind, const QStringList &cells);
+    QList<qreal> widths() const;
+
+private:
+    const QList<ReportColumn> m_columns;
+    QList<qreal> m_needed; // the widest unbreakable piece of each column
+    std::vector<QSet<QString>> m_measuredRows; // the rows' texts of each column measured
+    std::unique_ptr<CharacterAdvances> m_advances;
+};
+
+// The widths of a table of these lines, as ColumnNeeds gives them.
 QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines);
+
+// Whether a kind of line is a line of the table: captions, row or totals.
+bool isTableLine(ReportLine::Kind kind);
+// The height of a line of this kind that takes one text line.
+qreal lineHeight(ReportLine::Kind kind);
+// The height of a list's title: a long title wraps across the page rather
+// than being cut.
+qreal titleLineHeight(const QString &title);
 
 // The columns' captions, in their order.
 QStringList captionsOf(const QList<ReportColumn> &columns);

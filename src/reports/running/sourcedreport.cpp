@@ -4,6 +4,7 @@
 #include "db/readonlytransaction.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
+#include "reports/engine/listpages.h"
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/reporterror.h"
 #include "reports/engine/selection.h"
@@ -61,16 +62,36 @@ QHash<QString, QString> formulasOf(const ReportSource &source)
     }
 }
 
-ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSource &source)
+SqlCondition selectionOf(const ReportSource &source)
 {
-    SqlCondition selection;
     try {
-        selection = parseSelection(source.selection);
+        return parseSelection(source.selection);
     } catch (const Error &error) {
         throw ReportError(ReportError::BadSelection, error.message());
     }
+}
+
+ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSource &source)
+{
+    const SqlCondition selection = selectionOf(source);
     try {
         return readReportData(db, layout, selection);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::NoData, error.message(), error.detail());
+    }
+}
+
+// A list laid out as its rows are read.
+ReportPages listPagesOf(db::Database &db, const ReportLayout &layout, const ReportSource &source,
+                        const QHash<QString, QString> &formulas, const std::function<void()> &read)
+{
+    const SqlCondition selection = selectionOf(source);
+    try {
+        return readListPages(db, layout, selection, 0, formulas, {&db, source.naplata}, read);
+    } catch (const ListLayoutError &error) {
+        throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+    } catch (const ReportError &) {
+        throw;
     } catch (const Error &error) {
         throw ReportError(ReportError::NoData, error.message(), error.detail());
     }
@@ -104,6 +125,10 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     // The report and its subreports read one state of the company: a
     // posting of another instance meanwhile shows in all or in none.
     const db::ReadOnlyTransaction snapshot(mainDb);
+    if (isListLayout(report.layout)) {
+        report.pages = listPagesOf(mainDb, report.layout, main, formulas, read);
+        return report;
+    }
     ReportData data = dataOf(mainDb, report.layout, main);
     try {
         addLineFormulas(data, report.layout.lineFormulas, formulas, {&mainDb, main.naplata});

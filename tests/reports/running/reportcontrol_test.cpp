@@ -1,5 +1,9 @@
 #include "db/database.h"
+#include "reports/engine/lineformulas.h"
+#include "reports/engine/report.h"
+#include "reports/engine/reportdata.h"
 #include "reports/engine/reporterror.h"
+#include "reports/engine/reportpages.h"
 #include "reports/engine/selection.h"
 #include "reports/printfixture.h"
 #include "reports/running/reportcontrol.h"
@@ -207,6 +211,120 @@ TEST_F(ControlRun, ALayoutThatWouldWriteOrIsNoFileIsRefused)
         }
     }
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(), partners);
+}
+
+// Everything a page says and where, line by line.
+QStringList described(const reports::ReportPage &page)
+{
+    QStringList lines;
+    for (const reports::ReportLine &line : page.lines) {
+        QStringList spans;
+        for (const QRectF &span : line.cellSpans)
+            spans << QStringLiteral("%1+%2").arg(span.left(), 0, 'g', 17).arg(span.width(), 0, 'g', 17);
+        lines << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(int(line.kind))
+                     .arg(line.cells.join(u'/'))
+                     .arg(line.top, 0, 'g', 17)
+                     .arg(line.height, 0, 'g', 17)
+                     .arg(spans.join(u' '));
+    }
+    return lines;
+}
+
+// A list is laid out from its rows as they are read, none of them held:
+// its pages are those of the same rows read whole, groups and their totals,
+// wrapped names, the columns' widths, line formulas and the title's sums of
+// them alike; a column its query lacks or a line formula that cannot be
+// worked out is still the layout's failure, and a query that cannot run
+// the data's.
+TEST_F(ControlRun, AListLaidOutAsItsRowsAreReadIsTheListOfItsRowsReadWhole)
+{
+    const QString query = QStringLiteral(
+        "query: WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2500)"
+        " SELECT 'Partner ' || CAST(I / 90 AS TEXT) AS PARTNER,"
+        " '2026-03-' || CASE WHEN I % 28 < 9 THEN '0' ELSE '' END || CAST(1 + I % 28 AS TEXT) AS DATUM,"
+        " CASE WHEN I % 7 = 0 THEN 'Čokolada s lješnjacima i grožđicama, pakiranje ' || CAST(I AS TEXT)"
+        " ELSE 'Artikal ' || CAST(I AS TEXT) END AS NAZIV, 1000 + I * 0.25 AS IZNOS FROM N WHERE {selection}\n");
+    writeLayout(QStringLiteral("promet.rpt"),
+                QStringLiteral("title: Promet {NASLOV}\n") + query
+                    + QStringLiteral("group: PARTNER\ncolumn: DATUM | Datum | 25 | date\ncolumn: NAZIV | Naziv | 45\n"
+                                     "column: IZNOS | Iznos | 30 | #,##0.00\ntotal: IZNOS\n"));
+    control.setReportFileName(reports::reportFile(QStringLiteral("promet.rpt")));
+    control.setFormula(0, QStringLiteral("NASLOV= 'ožujka'"));
+    control.setSelectionFormula(QString());
+    control.setAction(1);
+    ASSERT_EQ(printed.size(), 1);
+    const reports::ReportPages &read = printed.first().pages;
+
+    const reports::ReportLayout layout = reports::readLayout(layoutPath(QStringLiteral("promet.rpt")));
+    const reports::ReportPages whole = reports::layOutPages(layout, QStringLiteral("Promet ožujka"),
+                                                            reports::readReportData(company.db(), layout, {}));
+    ASSERT_GE(whole.size(), 40);
+    ASSERT_EQ(read.size(), whole.size());
+    for (qsizetype p = 0; p < whole.size(); ++p)
+        ASSERT_EQ(described(read[p]), described(whole[p])) << "page " << p + 1;
+
+    // Its line formulas are worked out row by row, and the title's sum of
+    // one over every row.
+    writeLayout(QStringLiteral("promet.rpt"),
+                QStringLiteral("title: Promet {UKUPNO}\n") + query
+                    + QStringLiteral("lineformula: POLA | IZNOS / DVA\ngroup: PARTNER\ncolumn: NAZIV | Naziv | 45\n"
+                                     "column: @POLA | Pola | 30 | #,##0.00\ntotal: @POLA\n"));
+    control.setFormula(0, QStringLiteral("UKUPNO= ToText(Sum ({@POLA}),2) + ' EUR'"));
+    control.setFormula(1, QStringLiteral("DVA= ToNumber ('2')"));
+    control.setAction(1);
+    ASSERT_EQ(printed.size(), 2);
+    const reports::ReportPages &halves = printed.last().pages;
+    const reports::ReportLayout halving = reports::readLayout(layoutPath(QStringLiteral("promet.rpt")));
+    const QHash<QString, QString> formulas = reports::parseFormulas(
+        {QStringLiteral("UKUPNO= ToText(Sum ({@POLA}),2) + ' EUR'"), QStringLiteral("DVA= ToNumber ('2')")});
+    reports::ReportData rows = reports::readReportData(company.db(), halving, {});
+    reports::addLineFormulas(rows, halving.lineFormulas, formulas);
+    const reports::ReportPages halvesWhole
+        = reports::layOutPages(halving, reports::titleOf(halving, reports::withLineFormulaSums(formulas, rows)), rows);
+    EXPECT_EQ(halves.first().lines.first().cells, QStringList{QStringLiteral("Promet 1.640.781,25 EUR")});
+    ASSERT_EQ(halves.size(), halvesWhole.size());
+    for (qsizetype p = 0; p < halvesWhole.size(); ++p)
+        ASSERT_EQ(described(halves[p]), described(halvesWhole[p])) << "page " << p + 1;
+    control.setFormula(1, QStringLiteral("DVA= ToNumber ('0')"));
+    try {
+        control.setAction(1);
+        ADD_FAILURE() << "made";
+    } catch (const reports::ReportError &error) {
+        EXPECT_EQ(error.number(), reports::ReportError::BadLayout) << "a division by 0";
+    }
+    control.setFormula(0, QString());
+    control.setFormula(1, QString());
+
+    const struct
+    {
+        const char *layout;
+        int number;
+    } failures[] = {
+        {"column: NEMA | Nema | 30\n", reports::ReportError::BadLayout},
+        {"lineformula: POLA | NEMA / IZNOS\ncolumn: @POLA | Pola | 30\n", reports::ReportError::BadLayout},
+        {"group: NEMA\ncolumn: NAZIV | Naziv | 45\n", reports::ReportError::BadLayout},
+        {"column: NAZIV | Naziv | 45\ncolumn: NEMA | Nema | 30\n", reports::ReportError::BadLayout},
+    };
+    for (const auto &failure : failures) {
+        SCOPED_TRACE(failure.layout);
+        writeLayout(QStringLiteral("promet.rpt"), query + QString::fromUtf8(failure.layout));
+        try {
+            control.setAction(1);
+            ADD_FAILURE() << "made";
+        } catch (const reports::ReportError &error) {
+            EXPECT_EQ(error.number(), failure.number);
+            EXPECT_TRUE(error.description().contains(QStringLiteral("NEMA"))) << error.description().toStdString();
+        }
+    }
+    writeLayout(QStringLiteral("promet.rpt"), QStringLiteral("query: SELECT NEMA FROM NEMA_TABLICE WHERE {selection}\n"
+                                                             "column: NEMA | Nema | 30\n"));
+    try {
+        control.setAction(1);
+        ADD_FAILURE() << "made";
+    } catch (const reports::ReportError &error) {
+        EXPECT_EQ(error.number(), reports::ReportError::NoData);
+    }
 }
 
 TEST_F(ControlRun, FormulaExpressionsOfTextsAndLineBreaksAreWorkedOut)
