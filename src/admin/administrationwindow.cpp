@@ -9,6 +9,7 @@
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "state/programstate.h"
+#include "state/userrights.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -127,6 +128,10 @@ void AdministrationWindow::levelInvoices()
     try {
         kit::BusyCursor busy;
         db::Database db(state().PutanjaBaze);
+        // It posts price changes for the invoices: the right to post them.
+        if (!korisnikImaPravo(db, state().Korisnik, pravoRacuna))
+            throw Error(
+                QStringLiteral("Naknadne izmjene cijena smije raditi samo korisnik s pravom knjiženja računa."));
         m_actions.naknadneIzmjeneCijena(db, state().SifraSkladista, state().GodinaKnjizenja,
             [this](int, int) { kit::inform(this, QStringLiteral("STOP")); });
     } catch (const Error &error) {

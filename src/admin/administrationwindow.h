@@ -34,8 +34,9 @@ struct AdministrationActions
     // "Provjera": the purchase-value check, modal over the window.
     std::function<void(QWidget *parent)> provjeraNabavnihVrijednosti;
     // "Naknadne izmjene cijena": the later levelling of the warehouse's
-    // posted invoices of the year; an invoice whose partner is gone is told
-    // to `bezPartnera`. Errors leave as velto::Error.
+    // posted invoices of the year, for a user with the right to post
+    // invoices; an invoice whose partner is gone is told to `bezPartnera`.
+    // Errors leave as velto::Error.
     std::function<void(db::Database &db, int skladiste, int godina,
         const std::function<void(int ira, int brojRacuna)> &bezPartnera)>
         naknadneIzmjeneCijena;

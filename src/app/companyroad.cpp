@@ -6,6 +6,7 @@
 #include "admin/planner.h"
 #include "admin/userswindow.h"
 #include "app/aboutdialog.h"
+#include "app/administratorpassword.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
 #include "app/endprogram.h"
@@ -38,10 +39,12 @@
 #include "pos/receiptpaymentdialog.h"
 #include "sales/invoices/laterlevelling.h"
 #include "sales/posting/invoicepayment.h"
+#include "state/logon.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "state/settingsreading.h"
+#include "state/userrights.h"
 #include "stock/stocktaking/purchasevaluecheckwindow.h"
 #include "yearend/yearendtransfer.h"
 
@@ -424,7 +427,12 @@ void CompanyRoad::UpisNovog()
                                                            QStringLiteral("Gdje će biti baza podataka poduzeća?"));
     if (!kind)
         return;
-    if (!(*kind == CompanyKind::Server ? newServerCompany() : newCompanyFile()))
+    // Asked before anything is made: no company is ever open to an "admin"
+    // without a password.
+    const std::optional<QString> adminPassword = askAdministratorPassword(&m_window);
+    if (!adminPassword)
+        return;
+    if (!(*kind == CompanyKind::Server ? newServerCompany(*adminPassword) : newCompanyFile(*adminPassword)))
         return;
     if (const QString network = mrezniDisk(s.PutanjaBaze); !network.isEmpty())
         kit::inform(&m_window, network);
@@ -439,7 +447,7 @@ void CompanyRoad::UpisNovog()
 
 // A new company file from the program's empty company; false when none
 // was made.
-bool CompanyRoad::newCompanyFile()
+bool CompanyRoad::newCompanyFile(const QString &adminPassword)
 {
     ProgramState &s = state();
     s.PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Novo poduzeće"), QFileDialog::AcceptSave);
@@ -459,6 +467,7 @@ bool CompanyRoad::newCompanyFile()
         zadrziBazu(s.PutanjaBaze);
         db::Database db(s.PutanjaBaze);
         startBookYear(db);
+        PostaviPasswordKorisnika(db, administrator, adminPassword);
         db::linkDetailDatabase(db, detail);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
@@ -470,7 +479,7 @@ bool CompanyRoad::newCompanyFile()
 
 // A new company database on a server the user names; false when none was
 // made.
-bool CompanyRoad::newServerCompany()
+bool CompanyRoad::newServerCompany(const QString &adminPassword)
 {
     ProgramState &s = state();
     s.PutanjaBaze = chooseServerCompany(&m_window, QStringLiteral("Novo poduzeće"), &kit::createOnServer);
@@ -479,6 +488,7 @@ bool CompanyRoad::newServerCompany()
     try {
         db::Database db(s.PutanjaBaze);
         startBookYear(db);
+        PostaviPasswordKorisnika(db, administrator, adminPassword);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
         dropCompany();

@@ -32,8 +32,8 @@ public:
 private:
     void connectHooks();
     void companyRoad();
-    bool newCompanyFile();
-    bool newServerCompany();
+    bool newCompanyFile(const QString &adminPassword);
+    bool newServerCompany(const QString &adminPassword);
     void dropCompany();
     void startWork();
     void openCompanyState();

@@ -64,35 +64,37 @@ void PrimijeniPravaKorisnika()
     Q_ASSERT(window);
     ProgramState &s = state();
     std::optional<QSqlRecord> red;
+    bool read = false;
     try {
         kit::BusyCursor busy;
         db::Database db(s.PutanjaBaze);
         red = redKorisnika(db, s.Korisnik);
-        if (red) {
-            const bool admin = s.Korisnik == administrator;
-            window->menuAction(QStringLiteral("Odrzavanje_baze_podataka"))->setEnabled(admin);
-            QAction *korisnici = window->menuAction(QStringLiteral("Sifarnici_Korisnici"));
-            korisnici->setVisible(admin);
-            korisnici->setEnabled(admin);
-
-            for (const PravoIzbornika &pravo : pravaIzbornika()) {
-                const bool enabled = imaPravo(*red, pravo.stupac);
-                for (const QString &stavka : pravo.stavke)
-                    window->menuAction(stavka)->setEnabled(enabled);
-                for (const QString &gumb : pravo.gumbi)
-                    window->toolbarButton(gumb)->setEnabled(enabled);
-            }
-            for (const PravoStanja &pravo : pravaStanja())
-                s.*pravo.pravo = imaPravo(*red, pravo.stupac);
-        }
+        read = true;
     } catch (const Error &error) {
         kit::showError(window, error);
-        return;
     }
-    if (!red) {
+    if (read && !red) {
         kit::inform(window, QStringLiteral("Neispravan username ili password."));
         ZavrsiProgramOdmah();
+        return;
     }
+    // What could not be read is not given: a company whose users cannot be
+    // read opens with every governed item closed.
+    const auto given = [&red](const QString &stupac) { return red && imaPravo(*red, stupac); };
+    const bool admin = red && s.Korisnik == administrator;
+    window->menuAction(QStringLiteral("Odrzavanje_baze_podataka"))->setEnabled(admin);
+    QAction *korisnici = window->menuAction(QStringLiteral("Sifarnici_Korisnici"));
+    korisnici->setVisible(admin);
+    korisnici->setEnabled(admin);
+    for (const PravoIzbornika &pravo : pravaIzbornika()) {
+        const bool enabled = given(pravo.stupac);
+        for (const QString &stavka : pravo.stavke)
+            window->menuAction(stavka)->setEnabled(enabled);
+        for (const QString &gumb : pravo.gumbi)
+            window->toolbarButton(gumb)->setEnabled(enabled);
+    }
+    for (const PravoStanja &pravo : pravaStanja())
+        s.*pravo.pravo = given(pravo.stupac);
 }
 
 } // namespace velto::app

@@ -22,8 +22,10 @@ const QList<PravoIzbornika> &pravaIzbornika();
 // Applies the rights of state().Korisnik in the company of
 // state().PutanjaBaze to the main window and the program state. Runs after
 // the toolbar switch, which would otherwise enable the buttons again. A
-// user missing from KORISNICI ends the program at once; any other error is
-// shown, and what was applied before it stays applied.
+// user missing from KORISNICI ends the program at once. A right that cannot
+// be read is not given: a column the company lacks closes its items, and
+// when KORISNICI cannot be read at all the error is shown and every
+// governed item is closed.
 void PrimijeniPravaKorisnika();
 
 } // namespace velto::app

@@ -20,6 +20,7 @@
 #include "state/mainwindowhooks.h"
 #include "state/programstate.h"
 #include "state/settingsreading.h"
+#include "state/userrights.h"
 #include "stock/engine/linetaxgroups.h"
 
 #include <QEvent>
@@ -122,6 +123,7 @@ void WarehouseChoiceDialog::acceptChoice()
             books::DopuniStupceKnjigeUlaznihRacuna(db);
             books::DopuniKnjiguZaVlastituPotrosnju(db);
             stock::DopuniPorezneGrupeStavki(db);
+            DopuniStupcePrava(db);
             db::addMissingDesign(db);
         } catch (const Error &error) {
             kit::showError(this, error);

@@ -3,6 +3,7 @@
 #include "core/passwordhash.h"
 #include "db/croatian.h"
 #include "db/database.h"
+#include "db/error.h"
 
 #include <QSqlQuery>
 
@@ -18,6 +19,14 @@ bool provjeriKorisnika(db::Database &db, const QString &username, const QString 
         return false;
     const QString stored = q.value(1).toString();
     return stored.isEmpty() ? password.isEmpty() : core::verifyPassword(password, stored);
+}
+
+void PostaviPasswordKorisnika(db::Database &db, const QString &username, const QString &password)
+{
+    QSqlQuery q = db.exec(QStringLiteral("UPDATE KORISNICI SET Password = ? WHERE Username = ?"),
+        { core::hashPassword(password), username });
+    if (q.numRowsAffected() != 1)
+        throw Error(QStringLiteral("Korisnik %1 nije upisan u listu korisnika.").arg(username));
 }
 
 } // namespace velto

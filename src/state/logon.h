@@ -14,4 +14,8 @@ namespace velto {
 // an empty one.
 bool provjeriKorisnika(db::Database &db, const QString &username, const QString &password);
 
+// Gives the user (named exactly) the password, kept as its salted hash.
+// Throws velto::Error when there is no such user.
+void PostaviPasswordKorisnika(db::Database &db, const QString &username, const QString &password);
+
 } // namespace velto

@@ -1,10 +1,13 @@
 #include "state/userrights.h"
 
+#include "db/catalog.h"
 #include "db/croatian.h"
 #include "db/database.h"
-#include "db/error.h"
+#include "db/transaction.h"
 #include "db/values.h"
 #include "state/programstate.h"
+
+#include <QSet>
 
 namespace velto {
 
@@ -16,6 +19,24 @@ const QList<PravoStanja> &pravaStanja()
         { QStringLiteral("Dozvoljen Z kase"), &ProgramState::DozvoljenZKase },
     };
     return table;
+}
+
+const QStringList &stupciPrava()
+{
+    static const QStringList columns = { QStringLiteral("Sifarnici"), pravoKnjizenja, QStringLiteral("Primka"),
+        pravoRacuna, QStringLiteral("POS"), QStringLiteral("Otpremnica"), QStringLiteral("Izmjena cijena"),
+        QStringLiteral("Meduskladisnica"), QStringLiteral("Povratnica dobavljacu"), QStringLiteral("Radni nalog"),
+        QStringLiteral("Radni nalog dorada"), QStringLiteral("Specifikacija"), QStringLiteral("Rashod"),
+        QStringLiteral("Odjava"), QStringLiteral("Ponuda"), QStringLiteral("Predracun"), QStringLiteral("Narudzbenica"),
+        QStringLiteral("Rezervacija"), QStringLiteral("Inventura"), QStringLiteral("Dopis"), QStringLiteral("Prijenos"),
+        QStringLiteral("Promjene"), QStringLiteral("URA IRA"), QStringLiteral("Obrt"), QStringLiteral("Knjiga popisa"),
+        QStringLiteral("Rekapitulacije"), QStringLiteral("Blagajnicki izvjestaj"), QStringLiteral("Kartice artikala"),
+        QStringLiteral("Prodaja"), QStringLiteral("Dodatni ispisi"), QStringLiteral("Saldakonti kupaca"),
+        QStringLiteral("Saldakonti dobavljaca"), QStringLiteral("Grafikoni"), QStringLiteral("Cjenici"),
+        QStringLiteral("Stanje na skladistu"), QStringLiteral("Vidljive nabavne cijene"),
+        QStringLiteral("Dozvoljena promjena cijene"), QStringLiteral("Dozvoljen Z kase"),
+        QStringLiteral("Brisanje racuna") };
+    return columns;
 }
 
 std::optional<QSqlRecord> redKorisnika(db::Database &db, const QString &korisnik)
@@ -32,9 +53,35 @@ std::optional<QSqlRecord> redKorisnika(db::Database &db, const QString &korisnik
 bool imaPravo(const QSqlRecord &red, const QString &stupac)
 {
     const int column = red.indexOf(stupac);
-    if (column < 0)
-        throw Error(QStringLiteral("U tablici KORISNICI nema stupca \"%1\".").arg(stupac));
-    return db::isYes(red.value(column));
+    return column >= 0 && db::isYes(red.value(column));
+}
+
+bool korisnikImaPravo(db::Database &db, const QString &korisnik, const QString &stupac)
+{
+    const std::optional<QSqlRecord> red = redKorisnika(db, korisnik);
+    return red && imaPravo(*red, stupac);
+}
+
+void DopuniStupcePrava(db::Database &db)
+{
+    // A company opened only for reading keeps what it has; the rights it
+    // lacks stay not given.
+    if (db.readOnly())
+        return;
+    QSet<QString> present;
+    for (const db::CatalogColumn &column : db::columnsOf(db, QStringLiteral("KORISNICI")))
+        present.insert(column.name.toLower());
+    QStringList missing;
+    for (const QString &column : stupciPrava())
+        if (!present.contains(column.toLower()))
+            missing << column;
+    if (missing.isEmpty())
+        return;
+    db::Transaction transaction(db);
+    for (const QString &column : missing)
+        db.exec(
+            QStringLiteral("ALTER TABLE KORISNICI ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0").arg(db::sqlName(column)));
+    transaction.commit();
 }
 
 } // namespace velto

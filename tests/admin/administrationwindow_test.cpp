@@ -125,4 +125,34 @@ TEST_F(Administracija, TheButtonsStartWhatTheProgramGivesTheWindow)
     EXPECT_EQ(levelled, (QList<int>{3, 2025, 3, 2025}));
 }
 
+// The levelling posts price changes for posted invoices: it runs only for
+// a user with the right to post invoices; one without it, or one the
+// company does not know, is told so and nothing runs.
+TEST_F(Administracija, TheLevellingRunsOnlyForAUserWhoMayPostInvoices)
+{
+    company.db().exec(
+        QStringLiteral("INSERT INTO KORISNICI (Username, Promjene, Knjizenje) VALUES ('Pregled', -1, -1)"));
+    company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Racun) VALUES ('Fakturist', -1)"));
+    int levelled = 0;
+    admin::AdministrationWindow window(
+        { [](QWidget *) {}, [&](db::Database &, int, int, const std::function<void(int, int)> &) { ++levelled; } });
+    window.show();
+    const struct
+    {
+        const char *user;
+        bool runs;
+    } cases[] = { { "Pregled", false }, { "nitko", false }, { "Fakturist", true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.user);
+        state().Korisnik = QString::fromUtf8(c.user);
+        levelled = 0;
+        const QStringList told = test::messagesDuring([&] { window.levellingButton->click(); });
+        EXPECT_EQ(levelled, c.runs ? 1 : 0);
+        EXPECT_EQ(told,
+            c.runs ? QStringList()
+                   : QStringList { QStringLiteral(
+                       "Naknadne izmjene cijena smije raditi samo korisnik s pravom knjiženja računa.") });
+    }
+}
+
 } // namespace

@@ -4,10 +4,13 @@
 #include "support/gui.h"
 
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -33,25 +36,46 @@ inline void pasteInto(QWidget *dialog, const char *field, const QString &text)
     child<QLineEdit>(dialog, QLatin1String(field))->setText(text);
 }
 
-// The log-on as "admin" with the design's empty password, then the choice
-// of the named warehouse.
-inline void logOnAsAdminAndChoose(const QString &warehouse)
+// The password the tests give the "admin" of a company they make.
+inline const QString newAdminPassword = QStringLiteral("Prvi-2026");
+
+// The log-on as "admin" with the password (a company made from the
+// template keeps the design's empty one), then the choice of the named
+// warehouse.
+inline void logOnAsAdminAndChoose(const QString &warehouse, const QString &password = {})
 {
-    whenModalShown([warehouse](QWidget *login) {
+    whenModalShown([warehouse, password](QWidget *login) {
         whenModalShown([warehouse](QWidget *warehouseChoice) {
             child<kit::BoundCombo>(warehouseChoice, QStringLiteral("DBCombo1"))->setShownText(warehouse);
             pressButtonOf(warehouseChoice, "Command1");
         });
         typeInto(login, "txtUserName", QStringLiteral("admin"));
+        typeInto(login, "txtPassword", password);
         pressButtonOf(login, "cmdOK");
+    });
+}
+
+// The new company's "admin" password asked before the company is made,
+// typed twice; `next` readies what comes after it.
+inline void whenAdminPasswordAsked(std::function<void()> next)
+{
+    whenModalShown([next](QWidget *first) {
+        whenModalShown([next](QWidget *again) {
+            next();
+            static_cast<QInputDialog *>(again)->setTextValue(newAdminPassword);
+            static_cast<QInputDialog *>(again)->accept();
+        });
+        static_cast<QInputDialog *>(first)->setTextValue(newAdminPassword);
+        static_cast<QInputDialog *>(first)->accept();
     });
 }
 
 enum class WarehouseKind { Wholesale, Retail };
 
 // What follows the new company's place: its data, the administrator's
-// log-on (offered as "admin"), and a first warehouse of this name made and
-// chosen; a retail one with " Maloprodajno skladište" ticked by Space.
+// log-on (offered as "admin", with the password given before), and a first
+// warehouse of this name made and chosen; a retail one with
+// " Maloprodajno skladište" ticked by Space.
 inline void whenNewCompanyDataAsked(const QString &warehouse, WarehouseKind kind = WarehouseKind::Wholesale)
 {
     whenModalShown([warehouse, kind](QWidget *companyData) {
@@ -72,6 +96,7 @@ inline void whenNewCompanyDataAsked(const QString &warehouse, WarehouseKind kind
                 pressButtonOf(warehouseChoice, "Command2");
             });
             EXPECT_EQ(child<QLineEdit>(login, QStringLiteral("txtUserName"))->text(), QStringLiteral("admin"));
+            typeInto(login, "txtPassword", newAdminPassword);
             pressButtonOf(login, "cmdOK");
         });
         pasteInto(companyData, "Text1", QStringLiteral("Trgovina d.o.o."));

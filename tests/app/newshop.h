@@ -72,17 +72,19 @@ protected:
         setProgramFolder(QString());
     }
 
-    // "Upis_novog": a company file, its data, the administrator, and a
-    // retail warehouse, the shop.
+    // "Upis_novog": the administrator's password, a company file, its data,
+    // the administrator's log-on, and a retail warehouse, the shop.
     void makeCompany()
     {
         const QString path = dir.filePath(QStringLiteral("Trgovina.mdb"));
         whenModalShown([path](QWidget *kind) {
-            whenModalShown([path](QWidget *dialog) {
-                whenNewCompanyDataAsked(QStringLiteral("Prodavaonica"), WarehouseKind::Retail);
-                auto *files = static_cast<QFileDialog *>(dialog);
-                files->selectFile(path);
-                QMetaObject::invokeMethod(files, "accept");
+            whenAdminPasswordAsked([path] {
+                whenModalShown([path](QWidget *dialog) {
+                    whenNewCompanyDataAsked(QStringLiteral("Prodavaonica"), WarehouseKind::Retail);
+                    auto *files = static_cast<QFileDialog *>(dialog);
+                    files->selectFile(path);
+                    QMetaObject::invokeMethod(files, "accept");
+                });
             });
             answer(static_cast<QMessageBox *>(kind), QStringLiteral("Datoteka"));
         });

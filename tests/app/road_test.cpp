@@ -15,6 +15,7 @@
 #include "db/database.h"
 #include "newcompanysteps.h"
 #include "pos/messageserver.h"
+#include "state/logon.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
@@ -88,7 +89,7 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
         QMetaObject::invokeMethod(files, "accept");
     };
     test::whenModalShown([inFile](QWidget *kind) {
-        test::whenModalShown(inFile);
+        test::whenAdminPasswordAsked([inFile] { test::whenModalShown(inFile); });
         test::answer(static_cast<QMessageBox *>(kind), QStringLiteral("Datoteka"));
     });
     window->menuAction(QStringLiteral("Upis_novog"))->trigger();
@@ -106,6 +107,11 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_TRUE(window->toolbarButton(QStringLiteral("SSCommand6"))->isEnabled());
     EXPECT_EQ(window->warehouseCombo()->currentText(), QStringLiteral("Glavno skladište"));
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral(":Glavno skladište - Velto, UserName: admin")));
+    {
+        db::Database made(path);
+        EXPECT_TRUE(provjeriKorisnika(made, QStringLiteral("admin"), test::newAdminPassword));
+        EXPECT_FALSE(provjeriKorisnika(made, QStringLiteral("admin"), QString()));
+    }
 
     // Closing gives back the instance's codes and puts the company at the
     // head of the recent list.
@@ -123,7 +129,7 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     EXPECT_FALSE(QFile::exists(db::lockPathFor(path))) << "no instance has it open";
 
     // Opened again from the recent list.
-    test::logOnAsAdminAndChoose(QStringLiteral("Glavno skladište"));
+    test::logOnAsAdminAndChoose(QStringLiteral("Glavno skladište"), test::newAdminPassword);
     window->menuAction(QStringLiteral("Baza1"))->trigger();
     ASSERT_EQ(s.PutanjaBaze.text(), path);
     EXPECT_TRUE(companyMenusShown());
@@ -152,6 +158,53 @@ TEST_F(Road, NewCompanyCloseReopenAndLeave)
     // Nothing is left beside the company and its copy.
     EXPECT_FALSE(QFile::exists(db::lockPathFor(path)));
     EXPECT_FALSE(QFile::exists(db::lockPathFor(app::weekdayBackupPath(path, QDate::currentDate()))));
+}
+
+// The new company's "admin" gets a password before anything is made: an
+// empty one and two that differ are told and asked again, and giving up
+// there makes no company.
+TEST_F(Road, ANewCompanyAsksTheAdministratorsPasswordFirst)
+{
+    const QString path = dir.filePath(QStringLiteral("Nova.mdb"));
+    QStringList told;
+    const auto type = [](QWidget *dialog, const QString &text) {
+        auto *prompt = qobject_cast<QInputDialog *>(dialog);
+        ASSERT_TRUE(prompt);
+        EXPECT_EQ(prompt->textEchoMode(), QLineEdit::Password);
+        prompt->setTextValue(text);
+        prompt->accept();
+    };
+    const auto tell = [&told](QWidget *box) {
+        told << static_cast<QMessageBox *>(box)->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    // Empty; then two that differ; then given up at the first question.
+    test::whenModalShown([&](QWidget *kind) {
+        test::whenModalShown([&](QWidget *empty) {
+            test::whenModalShown([&](QWidget *box) {
+                test::whenModalShown([&](QWidget *first) {
+                    test::whenModalShown([&](QWidget *again) {
+                        test::whenModalShown([&](QWidget *box2) {
+                            test::whenModalShown([](QWidget *last) { static_cast<QInputDialog *>(last)->reject(); });
+                            tell(box2);
+                        });
+                        type(again, QStringLiteral("Drugi-1"));
+                    });
+                    type(first, QStringLiteral("Prvi-1"));
+                });
+                tell(box);
+            });
+            type(empty, QString());
+        });
+        test::answer(static_cast<QMessageBox *>(kind), QStringLiteral("Datoteka"));
+    });
+    window->menuAction(QStringLiteral("Upis_novog"))->trigger();
+    EXPECT_EQ(
+        told, QStringList({ "Password korisnika admin ne smije biti prazan.", "Upisani passwordi nisu jednaki." }));
+    EXPECT_TRUE(state().PutanjaBaze.isEmpty());
+    EXPECT_FALSE(companyMenusShown());
+    EXPECT_TRUE(QDir(dir.path()).entryList({ QStringLiteral("*.mdb"), QStringLiteral("*.det") }).isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // Giving up where the company is, opening or making one, leaves the keys

@@ -166,11 +166,13 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
     // A new company: on the server, its data, the administrator, a first
     // warehouse.
     test::whenModalShown([this](QWidget *kind) {
-        test::whenModalShown([this](QWidget *form) {
-            test::whenNewCompanyDataAsked(QStringLiteral("Prodavaonica"));
-            EXPECT_EQ(form->objectName(), QStringLiteral("ServerCompanyDialog"));
-            EXPECT_EQ(test::child<QLineEdit>(form, QStringLiteral("txtPassword"))->echoMode(), QLineEdit::Password);
-            fillServerForm(form, address, password);
+        test::whenAdminPasswordAsked([this] {
+            test::whenModalShown([this](QWidget *form) {
+                test::whenNewCompanyDataAsked(QStringLiteral("Prodavaonica"));
+                EXPECT_EQ(form->objectName(), QStringLiteral("ServerCompanyDialog"));
+                EXPECT_EQ(test::child<QLineEdit>(form, QStringLiteral("txtPassword"))->echoMode(), QLineEdit::Password);
+                fillServerForm(form, address, password);
+            });
         });
         pressButtonTitled(kind, QStringLiteral("Poslužitelj"));
     });
@@ -215,7 +217,7 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
 
     // The right one opens it to the log-on and the warehouse choice.
     test::whenModalShown([this](QWidget *form) {
-        test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
+        test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"), test::newAdminPassword);
         test::typeInto(form, "txtPassword", password);
         test::pressButtonOf(form, "cmdOK");
     });
@@ -227,7 +229,7 @@ TEST_F(ServerCompanyRoad, NewCompanyIsMadeOnTheServerAndReopenedFromTheRecentLis
 
     // Once known in the run, it is not asked again: the log-on comes first.
     window->menuAction(QStringLiteral("Zatvori"))->trigger();
-    test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"));
+    test::logOnAsAdminAndChoose(QStringLiteral("Prodavaonica"), test::newAdminPassword);
     window->menuAction(QStringLiteral("Baza1"))->trigger();
     EXPECT_EQ(s.PutanjaBaze.text(), location);
     EXPECT_EQ(s.Korisnik, QStringLiteral("admin"));

@@ -1,6 +1,7 @@
 #include "app/endprogram.h"
 #include "app/menurights.h"
 #include "app/veltomain.h"
+#include "db/catalog.h"
 #include "state/programstate.h"
 #include "state/userrights.h"
 #include "support/gui.h"
@@ -92,6 +93,14 @@ TEST_F(UserRights, EveryRightNamesRealItemsAndColumns)
     }
     for (const PravoStanja &right : pravaStanja())
         EXPECT_TRUE(imaPravo(*admin, right.stupac)) << right.stupac.toStdString();
+    // The columns an older company is given when opened are the design's.
+    QStringList designed;
+    for (const db::CatalogColumn &column : db::columnsOf(company.db(), QStringLiteral("KORISNICI")))
+        designed << column.name.toLower();
+    QStringList listed { QStringLiteral("username"), QStringLiteral("password") };
+    for (const QString &column : stupciPrava())
+        listed << column.toLower();
+    EXPECT_EQ(designed, listed);
 }
 
 TEST_F(UserRights, AdminGetsEveryItemAndTheAdministration)
@@ -198,29 +207,37 @@ TEST_F(UserRights, UserMissingByExactNameEndsTheProgram)
     }
 }
 
-TEST_F(UserRights, MissingRightColumnIsShownAndStopsThere)
+// A right that cannot be read is a right not given: a column the company
+// lacks closes its own items and no other, without a word; users that
+// cannot be read at all close every governed item, after the message.
+TEST_F(UserRights, MissingRightColumnIsNotGiven)
 {
-    state().VidljiveNabavneCijene = true;
-    userWith(QStringLiteral("Ana"), {});
+    copyOfAdmin(QStringLiteral("sef"));
     company.db().exec(QStringLiteral("ALTER TABLE KORISNICI DROP COLUMN \"Knjiga popisa\""));
-
-    QString message;
-    test::whenModalShown([&](QWidget *box) {
-        for (QLabel *label : box->findChildren<QLabel *>())
-            message += label->text();
-        QTest::mouseClick(test::child<QPushButton>(box, QStringLiteral("ok")), Qt::LeftButton);
-    });
-    apply(QStringLiteral("Ana"));
-    EXPECT_TRUE(message.contains(QStringLiteral("Knjiga popisa"))) << message.toStdString();
-
-    // Rights before the missing column are applied, those after it are not.
-    EXPECT_FALSE(enabled(QStringLiteral("Sifarnici")));
-    EXPECT_FALSE(enabled(QStringLiteral("KPI")));
-    EXPECT_FALSE(enabled(QStringLiteral("Odrzavanje_baze_podataka")));
-    EXPECT_TRUE(enabled(QStringLiteral("SSCommand10")));
-    EXPECT_TRUE(enabled(QStringLiteral("Rekapitulacije")));
-    EXPECT_TRUE(enabled(QStringLiteral("SSCommand12")));
+    company.db().exec(QStringLiteral("ALTER TABLE KORISNICI DROP COLUMN \"Dozvoljen Z kase\""));
+    state().DozvoljenZKase = true;
+    EXPECT_EQ(test::messagesDuring([&] { apply(QStringLiteral("sef")); }), QStringList());
+    for (const auto &[right, name] : governed())
+        EXPECT_EQ(enabled(name), right != QLatin1String("Knjiga popisa")) << name.toStdString();
+    EXPECT_FALSE(state().DozvoljenZKase);
     EXPECT_TRUE(state().VidljiveNabavneCijene);
+}
+
+TEST_F(UserRights, UsersThatCannotBeReadCloseEveryGovernedItem)
+{
+    state().VidljiveNabavneCijene = state().DozvoljenaPromjenaCijene = state().DozvoljenZKase = true;
+    company.db().exec(QStringLiteral("DROP TABLE KORISNICI"));
+    const QStringList told = test::messagesDuring([&] { apply(QStringLiteral("admin")); });
+    EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    for (const auto &[right, name] : governed())
+        EXPECT_FALSE(enabled(name)) << name.toStdString();
+    for (const QString &name : ungoverned)
+        EXPECT_TRUE(enabled(name)) << name.toStdString();
+    EXPECT_FALSE(enabled(QStringLiteral("Odrzavanje_baze_podataka")));
+    EXPECT_FALSE(window.menuAction(QStringLiteral("Sifarnici_Korisnici"))->isVisible());
+    EXPECT_FALSE(state().VidljiveNabavneCijene);
+    EXPECT_FALSE(state().DozvoljenaPromjenaCijene);
+    EXPECT_FALSE(state().DozvoljenZKase);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "masterdata/newwarehousedialog.h"
 #include "state/mainwindowhooks.h"
 #include "state/programstate.h"
+#include "state/userrights.h"
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
@@ -125,6 +126,30 @@ TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeAnIndexGetsItWhenItIsOpened)
 
     ASSERT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(db::indexNames(company.db()).contains(QStringLiteral("NABAVE_ZALIHA"), Qt::CaseInsensitive));
+}
+
+// A company made before a right column was designed gets the column when
+// it is opened, as a right nobody holds; the rights it had stay.
+TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeARightGetsItNotGivenWhenItIsOpened)
+{
+    const QStringList missing { QStringLiteral("Knjiga popisa"), QStringLiteral("Brisanje racuna") };
+    for (const QString &column : missing)
+        company.db().exec(QStringLiteral("ALTER TABLE KORISNICI DROP COLUMN \"%1\"").arg(column));
+    app::WarehouseChoiceDialog dialog;
+    dialog.show();
+    test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->setShownText(QStringLiteral("Trgovina"));
+    QTest::mouseClick(test::child<QPushButton>(&dialog, QStringLiteral("Command1")), Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+
+    QStringList columns;
+    for (const db::CatalogColumn &column : db::columnsOf(company.db(), QStringLiteral("KORISNICI")))
+        columns << column.name.toLower();
+    const std::optional<QSqlRecord> admin = redKorisnika(company.db(), administrator);
+    ASSERT_TRUE(admin);
+    for (const QString &column : stupciPrava()) {
+        EXPECT_TRUE(columns.contains(column.toLower())) << column.toStdString();
+        EXPECT_EQ(imaPravo(*admin, column), !missing.contains(column)) << column.toStdString();
+    }
 }
 
 TEST_F(WarehouseChoiceDialogTest, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsChosen)

@@ -8,6 +8,7 @@
 #include "kit/boundgrid.h"
 #include "menus/menudispatch.h"
 #include "state/childwindows.h"
+#include "state/userrights.h"
 #include "stock/notes/stocknotewindow.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
@@ -40,6 +41,8 @@ protected:
     {
         PrintFixture::SetUp();
         ProgramState &s = state();
+        // The lists correct and delete for a user who may post documents.
+        s.Korisnik = administrator;
         s.SifraSkladista = 1;
         s.MultiuserSifra = 7;
         s.FormatBrojeva = QStringLiteral("#,##0.00");

@@ -10,6 +10,7 @@
 #include "reports/browser/documentbrowserwindow.h"
 #include "sales/situations/situations.h"
 #include "state/programstate.h"
+#include "state/userrights.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,6 +30,7 @@ SituationListWindow::SituationListWindow(QWidget *parent)
     tableButton->setAutoDefault(false);
     proportions()->place(tableButton, 0.77, 0.65, 0.18, 0.1);
     connect(tableButton, &QPushButton::clicked, this, &SituationListWindow::showTable);
+    governBy(pravoKnjizenja);
     loadNumbers();
 }
 
@@ -59,6 +61,8 @@ auto SituationListWindow::described(db::Database &db, int broj) -> std::optional
 
 void SituationListWindow::acceptChoice()
 {
+    if (!changeAllowed())
+        return;
     if (const std::optional<int> broj = chosenPosted(QStringLiteral("Ne postoji situacija broj "))) {
         accept();
         OtvoriSituacijuZaIspravak(state().SifraSkladista, state().GodinaKnjizenja, *broj);
@@ -68,7 +72,8 @@ void SituationListWindow::acceptChoice()
 void SituationListWindow::deleteChoice()
 {
     const std::optional<int> broj = chosenNumber();
-    if (!broj || !kit::ask(this, QStringLiteral("Želite li izbrisati situaciju!"), QStringLiteral("Brisanje")))
+    if (!broj || !changeAllowed()
+        || !kit::ask(this, QStringLiteral("Želite li izbrisati situaciju!"), QStringLiteral("Brisanje")))
         return;
     try {
         kit::BusyCursor busy;
@@ -83,9 +88,12 @@ void SituationListWindow::deleteChoice()
 
 void SituationListWindow::showTable()
 {
-    reports::showDocumentBrowser(this, QStringLiteral("Situacije"),
-        { [](int, int broj) { OtvoriSituacijuZaIspravak(state().SifraSkladista, state().GodinaKnjizenja, broj); },
-            {} });
+    // Without the right the browser only shows the situations.
+    reports::BrowserActions actions;
+    if (changeGiven())
+        actions.open
+            = [](int, int broj) { OtvoriSituacijuZaIspravak(state().SifraSkladista, state().GodinaKnjizenja, broj); };
+    reports::showDocumentBrowser(this, QStringLiteral("Situacije"), actions);
 }
 
 } // namespace velto::sales

@@ -7,6 +7,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "state/programstate.h"
+#include "state/userrights.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,25 @@ void DescribedNumberChooser::forgetDeleted()
     descriptionLabel->clear();
     if (partnerLabel)
         partnerLabel->clear();
+}
+
+void DescribedNumberChooser::governBy(const QString &stupac)
+{
+    try {
+        db::Database db(state().PutanjaBaze);
+        m_changeAllowed = korisnikImaPravo(db, state().Korisnik, stupac);
+    } catch (const Error &) {
+        m_changeAllowed = false;
+    }
+    acceptButton->setEnabled(m_changeAllowed);
+    deleteButton->setEnabled(m_changeAllowed);
+}
+
+bool DescribedNumberChooser::changeAllowed()
+{
+    if (!m_changeAllowed)
+        kit::inform(this, QStringLiteral("Nemate pravo ispravljati ni brisati ove dokumente."));
+    return m_changeAllowed;
 }
 
 } // namespace velto::stock

@@ -62,6 +62,20 @@ protected:
     // After the chosen document was deleted: the numbers read again,
     // nothing chosen.
     void forgetDeleted();
+
+    // A list that no right of its own governs still corrects and deletes
+    // only for a user who holds the right (a column of KORISNICI) that
+    // governs these documents elsewhere: without it "Prihvati" and
+    // "Izbriši" are closed and the list only shows. A right that cannot be
+    // read is not given.
+    void governBy(const QString &stupac);
+    // False, after the user was told, when the user may not correct or
+    // delete these documents.
+    bool changeAllowed();
+    bool changeGiven() const { return m_changeAllowed; }
+
+private:
+    bool m_changeAllowed = true;
 };
 
 } // namespace velto::stock

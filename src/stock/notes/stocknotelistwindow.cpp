@@ -6,6 +6,7 @@
 #include "kit/messages.h"
 #include "kit/statustext.h"
 #include "state/programstate.h"
+#include "state/userrights.h"
 #include "stock/notes/stocknotedeletion.h"
 #include "stock/notes/stocknotewindow.h"
 
@@ -36,6 +37,7 @@ StockNoteListWindow::StockNoteListWindow(StockNote kind, QWidget *parent)
     acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za otvaranje izabrane ") + naziv);
     deleteButton->setToolTip(
         QStringLiteral("Kliknite ovdje za brisanje izabrane %1 (kao da nikad nije bila ni upisana)").arg(naziv));
+    governBy(pravoKnjizenja);
     loadNumbers();
 }
 
@@ -64,6 +66,8 @@ auto StockNoteListWindow::described(db::Database &db, int broj) -> std::optional
 
 void StockNoteListWindow::acceptChoice()
 {
+    if (!changeAllowed())
+        return;
     if (const std::optional<int> broj
         = chosenPosted(QStringLiteral("Ne postoji proknjižena %1 broj ").arg(stockNoteKind(m_kind).naziv))) {
         StockNoteWindow::otvoriZaIspravak(m_kind, *broj);
@@ -73,7 +77,7 @@ void StockNoteListWindow::acceptChoice()
 
 void StockNoteListWindow::deleteChoice()
 {
-    if (numberEdit->text().isEmpty())
+    if (numberEdit->text().isEmpty() || !changeAllowed())
         return;
     const StockNoteKind &k = stockNoteKind(m_kind);
     if (!kit::ask(this, QStringLiteral("Želite li izbrisati %1!").arg(k.nazivAkuzativ), QStringLiteral("Storno")))

@@ -9,6 +9,8 @@
 #include "sales/situations/situations.h"
 #include "sales/situations/situationwindow.h"
 #include "state/childwindows.h"
+#include "state/programstate.h"
+#include "state/userrights.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 
@@ -335,6 +337,7 @@ TEST_F(SituationDocuments, DeletingASituationFreesItsDocuments)
 // deletion after the question, opening for correction and the browser.
 TEST_F(SituationDocuments, TheListShowsDeletesAndOpensSituations)
 {
+    state().Korisnik = administrator;
     test::insertRow(company.db(), QStringLiteral("SITUACIJE"),
         { { QStringLiteral("SKLADISTE"), test::skladiste }, { QStringLiteral("GODINA"), test::godina - 1 },
             { QStringLiteral("BROJ"), 9 }, { QStringLiteral("PARTNER"), 10 } });
@@ -373,6 +376,37 @@ TEST_F(SituationDocuments, TheListShowsDeletesAndOpensSituations)
         qobject_cast<reports::DocumentBrowserWindow *>(findChildWindow(QStringLiteral("Form112"))));
     ASSERT_TRUE(browser);
     EXPECT_EQ(browser->Tip(), QStringLiteral("Situacije"));
+}
+
+// The list of situations, which no right governs, corrects and deletes
+// only for a user with the right to post documents: one who may only look
+// at the lists sees the situations, in the list and in the browser, and
+// changes none.
+TEST_F(SituationDocuments, TheListChangesNoSituationForAUserWhoMayNotPost)
+{
+    company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Promjene) VALUES ('Pregled', -1)"));
+    state().Korisnik = QStringLiteral("Pregled");
+    auto list = std::make_unique<sales::SituationListWindow>();
+    list->show();
+    EXPECT_EQ(test::listedTexts(*list->numberList), QStringList({ "5", "6" }));
+    EXPECT_FALSE(list->acceptButton->isEnabled());
+    EXPECT_FALSE(list->deleteButton->isEnabled());
+    list->numberEdit->setText(QStringLiteral("5"));
+    const QStringList refused { QStringLiteral("Nemate pravo ispravljati ni brisati ove dokumente.") };
+    EXPECT_EQ(test::messagesDuring([&] { list->deleteChoice(); }), refused);
+    EXPECT_EQ(test::messagesDuring([&] { list->acceptChoice(); }), refused);
+    EXPECT_EQ(column("BROJ", 5).toInt(), 5);
+    EXPECT_EQ(documents(), "Račun 1 10 5,Račun 2 10 5,Rashod 0 50 5,Rashod 0 60 6");
+    EXPECT_FALSE(test::documentWindow(QStringLiteral("Form188")));
+
+    list->tableButton->click();
+    std::unique_ptr<reports::DocumentBrowserWindow> browser(
+        qobject_cast<reports::DocumentBrowserWindow *>(findChildWindow(QStringLiteral("Form112"))));
+    ASSERT_TRUE(browser);
+    ASSERT_GT(browser->grid->model()->rowCount(), 0);
+    browser->grid->setCurrentIndex(browser->grid->model()->index(0, 0));
+    browser->acceptButton->click();
+    EXPECT_FALSE(test::documentWindow(QStringLiteral("Form188")));
 }
 
 } // namespace

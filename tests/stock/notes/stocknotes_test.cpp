@@ -1,6 +1,7 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "state/programstate.h"
+#include "state/userrights.h"
 #include "stock/engine/tradebook.h"
 #include "stock/notes/stocknotedeletion.h"
 #include "stock/notes/stocknotelistwindow.h"
@@ -373,6 +374,7 @@ TEST_F(StockNotes, DeletionIsRefusedWhenLaterDocumentsDependOnTheLots)
 TEST_F(StockNotes, TheListDescribesTheChosenNoteUntilItIsDeleted)
 {
     test::logOn(company.path());
+    state().Korisnik = administrator;
     state().SifraSkladista = lotWarehouse;
     state().GodinaKnjizenja = lotYear;
     for (StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
@@ -396,6 +398,52 @@ TEST_F(StockNotes, TheListDescribesTheChosenNoteUntilItIsDeleted)
         EXPECT_EQ(list.numberEdit->text(), QString());
         EXPECT_EQ(shown(), QStringLiteral("|"));
     }
+}
+
+// No right governs the lists of notes, but correcting and deleting a
+// posted note takes the right to post documents: a user who may only look
+// at the lists ("Promjene") sees the notes and changes none, and so does a
+// user whose company cannot tell the right.
+TEST_F(StockNotes, TheListCorrectsAndDeletesOnlyForAUserWhoMayPost)
+{
+    test::logOn(company.path());
+    state().SifraSkladista = lotWarehouse;
+    state().GodinaKnjizenja = lotYear;
+    db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Promjene) VALUES ('Pregled', -1)"));
+    db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Promjene, Knjizenje) VALUES ('Knjigovoda', -1, -1)"));
+    for (StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
+        enter(kind, noteLot, a.cokolada, 1);
+        stock::proknjiziNotu(db(), kind, note());
+    }
+    const struct
+    {
+        const char *user;
+        bool changes;
+    } cases[] = { { "Pregled", false }, { "nitko", false }, { "Knjigovoda", true } };
+    for (const auto &c : cases)
+        for (StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
+            SCOPED_TRACE(std::string(c.user) + " " + stock::stockNoteKind(kind).naziv.toStdString());
+            state().Korisnik = QString::fromUtf8(c.user);
+            stock::StockNoteListWindow list(kind);
+            ASSERT_EQ(list.numberList->count(), 1);
+            EXPECT_EQ(list.acceptButton->isEnabled(), c.changes);
+            EXPECT_EQ(list.deleteButton->isEnabled(), c.changes);
+            if (c.changes)
+                continue;
+            list.numberEdit->setText(QStringLiteral("1"));
+            const QStringList refused { QStringLiteral("Nemate pravo ispravljati ni brisati ove dokumente.") };
+            EXPECT_EQ(test::messagesDuring([&] { list.deleteChoice(); }), refused);
+            EXPECT_EQ(test::messagesDuring([&] { list.acceptChoice(); }), refused);
+            EXPECT_EQ(stock::brojeviNota(db(), kind, lotWarehouse, lotYear), QList<int> { 1 });
+            EXPECT_FALSE(test::documentWindow(
+                kind == StockNote::Izdatnica ? QStringLiteral("Form190") : QStringLiteral("Form192")));
+        }
+    state().Korisnik = QStringLiteral("Knjigovoda");
+    stock::StockNoteListWindow list(StockNote::Izdatnica);
+    list.numberEdit->setText(QStringLiteral("1"));
+    test::answerMessage(QStringLiteral("Da"));
+    list.deleteButton->click();
+    EXPECT_TRUE(stock::brojeviNota(db(), StockNote::Izdatnica, lotWarehouse, lotYear).isEmpty());
 }
 
 } // namespace

@@ -89,7 +89,8 @@ CREATE TABLE KORISNICI (
 );
 CREATE UNIQUE INDEX KORISNICI_Username ON KORISNICI (CROATIAN_KEY(Username));
 
--- The administrator a new company logs on with: empty password, every right.
+-- The administrator a new company logs on with, every right given; the
+-- road that makes a company gives it the password the user types.
 INSERT INTO KORISNICI (
     Username, Password,
     Sifarnici, Knjizenje, Primka, Racun, POS, Otpremnica, "Izmjena cijena",
