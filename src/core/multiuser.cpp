@@ -3,6 +3,7 @@
 #include "core/freequantities.h"
 #include "db/codeowners.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "db/transaction.h"
 
 #include <QSqlQuery>
@@ -154,6 +155,25 @@ void VratiMultiuserSifru(db::Database &db, int code)
 {
     db.exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA = ?"), {code});
     db::forgetCodes(db, {code});
+}
+
+void ProvjeriSifruDokumenta(db::Database &db, int code)
+{
+    if (db::codesHeldHere(db).contains(code)
+        && !db.scalar(QStringLiteral("SELECT 1 FROM Multiuser WHERE SIFRA = ?"), {code}).isValid())
+        throw Error(QStringLiteral("Stavke dokumenta obrisane su dok je veza s bazom podataka bila prekinuta. "
+                                   "Dokument nije proknjižen: zatvorite ga i upišite ponovno."));
+}
+
+void ProvjeriStavkeDokumenta(db::Database &db, PrivremeneStavke kind, int code)
+{
+    ProvjeriSifruDokumenta(db, code);
+    // The lines' own table comes first; table names come from the list
+    // above, never from outside.
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Multiuser_sifra = ? LIMIT 1").arg(tablesOf(kind).first()),
+                   {code})
+             .isValid())
+        throw Error(QStringLiteral("Dokument nema stavki."));
 }
 
 void ObrisiPrivremeneIVratiNaZalihu(db::Database &db, PrivremeneStavke kind, int code)

@@ -18,6 +18,7 @@ int NovaMultiuserSifra(db::Database &db);
 // Gives a code back: deletes its row of Multiuser.
 void VratiMultiuserSifru(db::Database &db, int code);
 
+
 // Gives back what the codes of instances that are gone left: their
 // temporary lines of every kind and their prints' marks, what their sales
 // lines held of the lots, and their rows of Multiuser. A program killed,
@@ -52,6 +53,18 @@ enum class PrivremeneStavke {
 // Deletes the temporary lines of one kind that carry the code; lines of
 // other codes stay. A code of 0 deletes exactly the lines tagged 0.
 void ObrisiPrivremene(db::Database &db, PrivremeneStavke kind, int code);
+
+// Refuses (velto::Error, in the clerk's words) to post the document whose
+// lines carry the code when another window has given them back, as it
+// gives back the lines of an instance that is gone, while this process
+// held the code (a server that lost the session holding it): the code has
+// lost its row of Multiuser, and what may be left under it is not the
+// document the clerk typed.
+void ProvjeriSifruDokumenta(db::Database &db, int code);
+
+// The same, and refuses a document of the kind with no lines under the
+// code ("Dokument nema stavki.").
+void ProvjeriStavkeDokumenta(db::Database &db, PrivremeneStavke kind, int code);
 
 // The same for lines whose holds nobody gave back (an instance's leftovers
 // from an earlier window): their lots get back what they held.

@@ -32,12 +32,40 @@ QHash<QString, QList<int>> &codesOfProcess()
     return codes;
 }
 
-void lockOnHoldingSession(const QString &path, int code)
+void lockOnHoldingSession(Database &session, int code)
 {
-    Database *&session = holdingSessions()[path];
+    session.exec(QStringLiteral("SELECT pg_advisory_lock(?, ?)"), {codeLockKey, code});
+}
+
+// A new holding session for the company, holding every code the process
+// has drawn there: the codes of the lost one died with it (the server
+// restarted, or ended it), and each would look like a dead instance's to
+// the next window that gives those back, which would delete the lines of
+// documents still being typed.
+Database &renewHoldingSession(const QString &path)
+{
+    delete holdingSessions().take(path);
+    auto *session = new Database(path, Database::Kind::Standalone);
+    holdingSessions().insert(path, session);
+    for (int code : codesOfProcess().value(path))
+        lockOnHoldingSession(*session, code);
+    return *session;
+}
+
+// The company's holding session, renewed when the server has lost it.
+Database &liveHoldingSession(const QString &path)
+{
+    Database *session = holdingSessions().value(path);
     if (!session)
-        session = new Database(path, Database::Kind::Standalone);
-    session->exec(QStringLiteral("SELECT pg_advisory_lock(?, ?)"), {codeLockKey, code});
+        return renewHoldingSession(path);
+    try {
+        session->exec(QStringLiteral("SELECT 1"));
+        return *session;
+    } catch (const DbError &error) {
+        if (error.cause() != DbError::Cause::ConnectionLost)
+            throw;
+        return renewHoldingSession(path);
+    }
 }
 
 } // namespace
@@ -53,15 +81,17 @@ void holdCode(Database &db, int code)
         holdCodeOfFile(db.path(), code);
         return;
     }
+    Database *session = holdingSessions().value(db.path());
+    if (!session) {
+        renewHoldingSession(db.path());
+        return;
+    }
     try {
-        lockOnHoldingSession(db.path(), code);
+        lockOnHoldingSession(*session, code);
     } catch (const DbError &error) {
         if (error.cause() != DbError::Cause::ConnectionLost)
             throw;
-        // The server lost the session (restarted, or ended it): the codes
-        // it held died with it, and a new one holds the codes from now on.
-        delete holdingSessions().take(db.path());
-        lockOnHoldingSession(db.path(), code);
+        renewHoldingSession(db.path());
     }
 }
 
@@ -99,6 +129,10 @@ QList<int> deadCodes(Database &db, const QList<int> &codes)
                 dead << code;
         return dead;
     }
+    // This process's own codes are alive: they are locked again first if
+    // the server has lost the session that held them.
+    if (codesOfProcess().contains(db.path()))
+        liveHoldingSession(db.path());
     QSet<int> held;
     QSqlQuery locks = db.exec(QStringLiteral("SELECT objid::bigint FROM pg_locks WHERE locktype = 'advisory' "
                                              "AND database = (SELECT oid FROM pg_database "

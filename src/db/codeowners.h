@@ -12,7 +12,10 @@ class Database;
 // company's lock file, on a server by a lock of a session of its own. The
 // system drops both when the process ends, however it ends (killed,
 // crashed, its PC switched off), so the code of a process that is gone is
-// known to be dead, and what it left behind can be given back.
+// known to be dead, and what it left behind can be given back. A server
+// that restarts drops the sessions of living processes too: a process
+// locks all its codes again on a new session as soon as it draws a code or
+// looks for dead ones, so that it never takes its own for a dead one's.
 void holdCode(Database &db, int code);
 
 // The codes of the company that this process drew and has not given back

@@ -160,6 +160,10 @@ void Database::openOnServer(Access access)
     // A writer waits for another's write lock as long as a file's busy
     // connection would, then is told the company is in use.
     exec(QStringLiteral("SET lock_timeout = %1").arg(busyTimeoutMs));
+    // The statements name the detail tables without their schema, det. The
+    // path is the connection's own, not the database's: a database's
+    // settings stay behind when its backup is restored into another.
+    exec(QStringLiteral("SET search_path = public, det"));
     if (access == Access::ReadOnly) {
         exec(QStringLiteral("SET default_transaction_read_only = on"));
         m_readOnly = true;

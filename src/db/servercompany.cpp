@@ -156,7 +156,6 @@ void createServerCompany(Database &server, const ServerAddress &address, const Q
                           .arg(address.user, address.host),
                       error.detail());
     }
-    server.exec(QStringLiteral("ALTER DATABASE %1 SET search_path = public, det").arg(quotedName(address.database)));
     if (!templateDatabase.isEmpty())
         return;
     try {

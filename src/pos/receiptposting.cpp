@@ -1,5 +1,6 @@
 #include "pos/receiptposting.h"
 
+#include "core/multiuser.h"
 #include "db/database.h"
 #include "pos/receiptheader.h"
 #include "pos/receiptlines.h"
@@ -52,6 +53,7 @@ int slobodniBrojRacuna(db::Database &db, const ReceiptPosting &p)
 
 int KnjiziRacunBlagajne(db::Database &db, const ReceiptPosting &p)
 {
+    core::ProvjeriStavkeDokumenta(db, core::PrivremeneStavke::Racuni, p.multiuser);
     const int broj = slobodniBrojRacuna(db, p);
     const bool sumira = p.sumiraSe();
     const bool naknadno = p.skidaNaknadno();

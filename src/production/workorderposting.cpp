@@ -1,5 +1,6 @@
 #include "production/workorderposting.h"
 
+#include "core/multiuser.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
@@ -40,6 +41,7 @@ int KnjiziRadniNalogUKnjigu(db::Database &db, const WorkOrderRecord &order)
 {
     const OrderKind &kind = *order.kind;
     return core::postingStep(kind.knjizenje, [&] {
+        core::ProvjeriSifruDokumenta(db, order.multiuser);
         const double prodajnaVrijednost
             = db.scalar(QStringLiteral("SELECT COALESCE(SUM(PRODAJNA_VRIJEDNOST), 0) FROM %1_PRIVREMENO "
                                        "WHERE Multiuser_sifra = ?")

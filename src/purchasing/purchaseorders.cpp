@@ -100,6 +100,7 @@ int KnjiziNarudzbenicu(db::Database &db, const NovaNarudzbenica &n)
     if (!typed)
         throw Error(QStringLiteral("Nije ispravno upisan broj !"));
     db::Transaction transaction(db);
+    core::ProvjeriSifruDokumenta(db, n.multiuser);
     const int broj = postojiNarudzbenica(db, n.skladiste, n.godina, *typed)
         ? NoviBrojNarudzbenice(db, n.skladiste, n.godina)
         : *typed;

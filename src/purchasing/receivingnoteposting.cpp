@@ -1,5 +1,6 @@
 #include "purchasing/receivingnoteposting.h"
 
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -45,6 +46,7 @@ int postReceivingNote(db::Database &db, const NewReceivingNote &note, const QLis
             QStringLiteral("Datum primke nije ispravno upisan."));
     db::Transaction transaction(db);
     try {
+        core::ProvjeriSifruDokumenta(db, note.multiuser);
         const int broj = numberToPost(db, note);
         stock::ReceivingNoteHeader header;
         header.skladiste = note.skladiste;

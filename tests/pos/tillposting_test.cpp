@@ -38,12 +38,17 @@ protected:
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
     }
 
-    // A wholesale invoice of the till's book, without lines, posted from the
-    // sales window under the number the window proposes; returns the number
-    // posted. The lots of these tests came on no receiving note, so without
-    // the stock check.
+    // A wholesale invoice of the till's book, of one service line, posted
+    // from the sales window under the number the window proposes; returns
+    // the number posted. The lots of these tests came on no receiving note,
+    // so without the stock check.
     int invoice()
     {
+        const int code = instanceCode + 1;
+        db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
+                                 "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, RBR_STAVKE, "
+                                 "Multiuser_sifra) VALUES (?, ?, ?, 1, 'USL', 1, 0, 1, 10, 10, 1, ?)"),
+            { skladiste, pos::tillBook, godina(), code });
         sales::ProdajniDokument d;
         d.skladiste = skladiste;
         d.godina = godina();
@@ -52,9 +57,11 @@ protected:
         d.datum = QDate::currentDate();
         d.kupac = 1;
         d.uvjetProdaje = 2;
-        d.multiuserRacun = instanceCode + 1;
+        d.multiuserRacun = code;
         const sales::ProknjizeniDokument posted = sales::KnjiziProdajniDokument(
             db(), d, {}, { QStringLiteral("admin"), QStringLiteral("FIFO"), 0, false, skladiste });
+        // As the window leaves its lines after a posting.
+        db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"), { code });
         EXPECT_FALSE(posted.promijenjenBroj);
         return posted.broj;
     }

@@ -23,8 +23,10 @@ protected:
     void SetUp() override
     {
         logOn(company.path());
-        // The codes are this running instance's: their lines are no dead
-        // instance's to give back.
+        // The codes are this running instance's, drawn as it draws them:
+        // their lines are no dead instance's to give back.
+        db().exec(QStringLiteral("INSERT INTO Multiuser (SIFRA) VALUES (?), (?)"),
+                  {multiuserSifra, multiuserSifraProizvodnje});
         db::holdCode(db(), multiuserSifra);
         db::holdCode(db(), multiuserSifraProizvodnje);
         state().SkladisnaMetoda = QStringLiteral("FIFO");

@@ -73,17 +73,26 @@ protected:
         return p;
     }
 
+    struct Line
+    {
+        const char *tip;
+        int sifra;
+        double kolicina;
+        int rbr;
+    };
+
     // A line of the window: an article, a service and a packaging line.
     void lines(int multiuser = code, int ira = 1)
     {
-        const struct
-        {
-            const char *tip;
-            int sifra;
-            double kolicina;
-            int rbr;
-        } rows[] = { { "ART", 100, 2.5, 1 }, { "USL", 1, 1, 2 }, { "AMB", 7, 3, 3 } };
-        for (const auto &r : rows)
+        addLines({ { "ART", 100, 2.5, 1 }, { "USL", 1, 1, 2 }, { "AMB", 7, 3, 3 } }, multiuser, ira);
+    }
+
+    // The window's one line, a service: a document that takes no goods.
+    void serviceLine() { addLines({ { "USL", 1, 1, 1 } }, code, 1); }
+
+    void addLines(std::initializer_list<Line> rows, int multiuser, int ira)
+    {
+        for (const Line &r : rows)
             db().exec(
                 QStringLiteral("INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, "
                                "TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, OPIS, "

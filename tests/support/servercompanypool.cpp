@@ -1,5 +1,6 @@
 #include "support/servercompanypool.h"
 
+#include "db/codeowners.h"
 #include "db/database.h"
 #include "db/servercompany.h"
 #include "db/serverdialect.h"
@@ -112,6 +113,10 @@ public:
                 opened = std::make_unique<db::Database>(company.toString(), db::Database::Kind::Standalone);
                 own = opened.get();
             }
+            // The codes this process drew in the company go with its rows:
+            // the next test's company is new to the process.
+            db::forgetCodes(*own, db::codesHeldHere(*own));
+            db::letGoHoldingSession(own->location());
             QSqlQuery query(own->connection());
             // Whatever the test left this session in.
             query.exec(QStringLiteral("ROLLBACK"));

@@ -2,6 +2,7 @@
 
 #include "core/freequantities.h"
 #include "core/money.h"
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -173,6 +174,7 @@ PostedItemisation ProknjiziSpecifikaciju(db::Database &db, const NewItemisation 
         if (!db.select(QStringLiteral("SELECT 1 FROM %1 WHERE Multiuser_sifra = ?").arg(lineTable), { s.multiuser })
                  .next())
             throw Error(QStringLiteral("Dokument nema stavki."));
+        core::ProvjeriSifruDokumenta(db, s.multiuser);
     });
     ItemisationHeader h;
     h.skladiste = s.skladiste;

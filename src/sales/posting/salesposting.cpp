@@ -1,5 +1,6 @@
 #include "sales/posting/salesposting.h"
 
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -104,6 +105,12 @@ ProknjizeniDokument KnjiziProdajniDokument(
 {
     return db::rerunOnConflict([&] {
         db::Transaction transaction(db);
+        // An offer may go out as its header alone; an invoice or a delivery
+        // note without a line is what is left of one whose lines are gone.
+        if (core::isInvoice(d.vrsta) || d.vrsta == core::SalesDocument::Otpremnica)
+            core::ProvjeriStavkeDokumenta(db, core::PrivremeneStavke::Racuni, d.multiuserRacun);
+        else
+            core::ProvjeriSifruDokumenta(db, d.multiuserRacun);
         const BrojKnjizenja broj = odrediBrojKnjizenja(db, d, polja);
         knjizi(db, d, polja, postavke, broj);
         transaction.commit();

@@ -1,5 +1,6 @@
 #include "sales/reservations/reservations.h"
 
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -63,6 +64,7 @@ int KnjiziRezervaciju(db::Database &db, const NovaRezervacija &r)
     if (!isNumber || typed < 1)
         throw Error(QStringLiteral("Nije ispravno upisan broj !"));
     db::Transaction transaction(db);
+    core::ProvjeriSifruDokumenta(db, r.multiuser);
     const int broj = postoji(db, r.skladiste, r.godina, typed) ? NoviBrojRezervacije(db, r.skladiste, r.godina) : typed;
     core::postingStep(reservationPostingFailed, [&] {
         db.exec(QStringLiteral("INSERT INTO REZERVACIJE (SKLADISTE, GODINA, \"BROJ REZERVACIJE\", DATUM, "

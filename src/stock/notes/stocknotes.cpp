@@ -1,5 +1,6 @@
 #include "stock/notes/stocknotes.h"
 
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -68,6 +69,7 @@ void knjizi(db::Database &db, StockNote kind, const NewStockNote &note, int broj
         open.finish();
         if (lines.isEmpty())
             throw Error(QStringLiteral("Dokument nema stavki."));
+        core::ProvjeriSifruDokumenta(db, note.multiuser);
         // Each lot is written before the next line is tested, so two lines
         // of one lot are tested against what the first left.
         for (const Line &line : lines) {

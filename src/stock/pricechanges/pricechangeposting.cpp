@@ -1,6 +1,7 @@
 #include "stock/pricechanges/pricechangeposting.h"
 
 #include "core/money.h"
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "core/retailprice.h"
@@ -193,6 +194,7 @@ int KnjiziIzmjenuCijena(db::Database &db, int skladiste, int godina, int brojUPo
 {
     db::Transaction transaction(db);
     try {
+        core::ProvjeriSifruDokumenta(db, multiuser);
         const int broj = brojUPolju <= 0 || postojiIzmjenaCijena(db, skladiste, godina, brojUPolju)
             ? NoviBrojIzmjeneCijena(db, skladiste, godina)
             : brojUPolju;

@@ -2,6 +2,7 @@
 
 #include "core/freequantities.h"
 #include "core/money.h"
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/columnlimits.h"
@@ -253,6 +254,7 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
     core::postingStep(kind.postingStep, [&] {
         if (lines.isEmpty())
             throw Error(QStringLiteral("Nema stavki za knjiženje."));
+        core::ProvjeriSifruDokumenta(db, d.multiuser);
         db.exec(sql(kind, "INSERT INTO {H} (SKLADISTE, GODINA, {N}, DATUM, OPIS, RBR_TK) VALUES (?, ?, ?, ?, ?, ?)"),
             { d.skladiste, d.godina, broj, db::isoDate(posting.datum), posting.opis, rbr });
         if (kind.supplierColumn)

@@ -2,6 +2,7 @@
 
 #include "core/freequantities.h"
 #include "core/money.h"
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -187,6 +188,7 @@ PostedTransfer KnjiziNovuMeduskladisnicu(db::Database &db, const TransferPosting
     const QList<TransferLine> lines = openTransferLines(db, t.multiuser);
     if (lines.isEmpty())
         throw Error(QStringLiteral("Međuskladišnica nema stavki."));
+    core::ProvjeriSifruDokumenta(db, t.multiuser);
 
     TransferDocument d;
     d.skladiste = t.skladiste;

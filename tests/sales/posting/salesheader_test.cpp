@@ -352,6 +352,7 @@ TEST_F(SalesHeader, CorrectionOfADetailedInvoiceKeepsToItsOwnTable)
 
 TEST_F(SalesHeader, CorrectionOfADeliveryNoteAndOfAMissingDocument)
 {
+    serviceLine();
     post(document(SalesDocument::Otpremnica), header());
     sales::PoljaZaglavlja p = header();
     p.robuPreuzeo = QStringLiteral("Ivo");

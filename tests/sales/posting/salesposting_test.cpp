@@ -1,3 +1,4 @@
+#include "core/multiuser.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/values.h"
@@ -118,6 +119,43 @@ TEST_F(SalesPosting, OfferWithoutLinesAndCashConditionPostsPaidHeaderAlone)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PONUDA")), 0);
 }
 
+// An invoice or a delivery note without a line is what is left of one
+// whose lines are gone; an offer whose code another window gave back (as a
+// dead instance's) has lost what was typed under it, whatever is left. Both
+// are refused and write nothing.
+TEST_F(SalesPosting, DocumentsWhoseLinesAreGoneAreRefusedAndWriteNothing)
+{
+    const struct
+    {
+        const char *road;
+        SalesDocument vrsta;
+        bool givenBack;
+        const char *says;
+    } cases[] = {
+        {"an invoice without lines", SalesDocument::Racun, false, "Dokument nema stavki."},
+        {"a delivery note without lines", SalesDocument::Otpremnica, false, "Dokument nema stavki."},
+        {"an offer whose code was given back", SalesDocument::Ponuda, true, "Dokument nije proknjižen"},
+        {"an invoice whose code was given back", SalesDocument::Racun, true, "Dokument nije proknjižen"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.road);
+        sales::ProdajniDokument d = document(c.vrsta);
+        if (c.givenBack) {
+            d.multiuserRacun = core::NovaMultiuserSifra(db());
+            lines(d.multiuserRacun);
+            db().exec(QStringLiteral("DELETE FROM Multiuser WHERE SIFRA = ?"), { d.multiuserRacun });
+        }
+        const QList<int> before = footprint();
+        try {
+            post(d, header(), false);
+            ADD_FAILURE() << "posted";
+        } catch (const Error &error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.says))) << error.message().toStdString();
+        }
+        EXPECT_EQ(footprint(), before);
+    }
+}
+
 TEST_F(SalesPosting, RefusedLineWriteLeavesTheDatabaseAsItWas)
 {
     lines();
@@ -211,6 +249,7 @@ TEST_F(SalesPosting, InvoiceOfABookThatIsGoneFailsItsHeaderStep)
 {
     sales::ProdajniDokument d = document(SalesDocument::Racun);
     d.ira = 77;
+    serviceLine();
     try {
         post(d, header());
         FAIL() << "posted";

@@ -1,0 +1,177 @@
+// Documents typed on a server company while the server restarts: the
+// restart ends every session, those that hold the instances' multiuser
+// codes among them, so for a moment every code looks like the code of an
+// instance that is gone. A document posts whole or not at all.
+#include "core/multiuser.h"
+#include "purchasing/receivingitems.h"
+#include "purchasing/receivingnoteposting.h"
+#include "support/helperprocess.h"
+#include "support/stockpostings.h"
+#include "support/tillcompany.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velto;
+
+namespace {
+
+const QString anotherInstance = QStringLiteral(VELTO_COMPANY_HELPER);
+
+class TypedAcrossAServerRestart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!test::onTestServer())
+            GTEST_SKIP() << "a server company's sessions";
+    }
+
+    // As a restart does to the company: every session of it ends, this
+    // process's own too, and their locks go with them. Only this company's
+    // sessions end, so that the tests running beside it on the server go on.
+    void restartServer()
+    {
+        const db::ServerAddress &address = *till.company.location().serverAddress();
+        db::Database server(db::CompanyLocation::server(address.maintenance()), db::Database::Kind::Standalone);
+        const QString &company = address.database;
+        server.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ?"),
+                    {company});
+        QElapsedTimer waited;
+        waited.start();
+        while (server.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?"), {company})
+                   .toInt()
+               > 0) {
+            ASSERT_LT(waited.elapsed(), 20000) << "the company's sessions did not end";
+            QThread::msleep(20);
+        }
+        window = till.company.openAnother();
+    }
+
+    // Another instance's receiving-note clerk posts a note of its own,
+    // giving back first what dead instances left, as its window does.
+    void anotherInstanceOpensAReceivingNote()
+    {
+        test::HelperProcess clerk(anotherInstance,
+                                  {QStringLiteral("receive"), till.company.path(), QStringLiteral("1"),
+                                   QString::number(test::store), QString::number(test::tillYear),
+                                   QString::number(till.kruh)});
+        ASSERT_EQ(clerk.line(), QStringLiteral("ready"));
+        clerk.tell();
+        EXPECT_TRUE(clerk.line().startsWith(u"note ")) << "the other clerk posted nothing";
+    }
+
+    int count(const QString &sql, const QVariantList &values = {})
+    {
+        return window->scalar(sql, values).toInt();
+    }
+
+    test::TillCompany till;
+    // A connection opened after the restart, as a window's.
+    std::unique_ptr<db::Database> window;
+};
+
+// A receiving note of three lines typed before the restart, and the windows
+// opened after it giving back dead instances' codes: this instance's first,
+// which must know its own codes alive and lock them again so that no other
+// instance takes them for dead, or another instance's first, which cannot
+// tell them from a dead one's and gives the lines away; the note then posts
+// nothing and says why.
+TEST_F(TypedAcrossAServerRestart, AReceivingNotePostsEveryLineOrIsRefused)
+{
+    const struct
+    {
+        const char *road;
+        bool thisInstanceFirst;
+    } roads[] = {
+        {"this instance's next window comes first", true},
+        {"another instance's window comes first", false},
+    };
+    const int voda = till.article("Voda", "3850003", test::pdv);
+    const int dobavljac = int(till.db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV, Dobavljac) VALUES (?, -1)"),
+                                               {QStringLiteral("Izvor d.o.o.")}));
+    int typedNumber = 0;
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        ++typedNumber;
+        db::Database &db = window ? *window : till.db();
+        const int code = core::NovaMultiuserSifra(db);
+        for (int artikal : {till.kruh, till.sok, voda})
+            purchasing::UpisiStavkuPrivremeno(db, test::store, test::tillYear, code, typedNumber,
+                                              {artikal, 10, 1, 10, 2, 20});
+        restartServer();
+        if (r.thisInstanceFirst)
+            core::VratiSifreUgaslihInstanci(*window);
+        anotherInstanceOpensAReceivingNote();
+
+        purchasing::NewReceivingNote note;
+        note.skladiste = test::store;
+        note.godina = test::tillYear;
+        note.typedNumber = 100 + typedNumber;
+        note.datum = QDate(test::tillYear, 3, 5);
+        note.sifraDobavljaca = dobavljac;
+        note.dobavljac = QStringLiteral("Izvor d.o.o.");
+        note.skladisnaMetoda = QStringLiteral("FIFO");
+        note.datumValute = note.datum;
+        note.multiuser = code;
+        const int notesBefore = count(QStringLiteral("SELECT COUNT(*) FROM PRIMKE"));
+        if (r.thisInstanceFirst) {
+            const int broj = purchasing::postReceivingNote(*window, note, {}, false);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM NABAVE WHERE SKLADISTE = ? AND BROJ_PRIMKE = ?"),
+                            {test::store, broj}),
+                      3);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM STAVKE_PRIMKI WHERE SKLADISTE = ? AND BROJ_PRIMKE = ? "
+                                           "AND TIP_STAVKE = 'ART'"),
+                            {test::store, broj}),
+                      3);
+        } else {
+            try {
+                purchasing::postReceivingNote(*window, note, {}, false);
+                ADD_FAILURE() << "posted a note whose lines were given away";
+            } catch (const Error &error) {
+                EXPECT_TRUE(error.message().contains(QStringLiteral("Dokument nije proknjižen")))
+                    << error.message().toStdString();
+            }
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRIMKE")), notesBefore);
+        }
+    }
+}
+
+// A receipt typed at the till before the restart, its lines given away by
+// another instance before this one looked: F12 posts nothing and says why,
+// and the lots keep their goods.
+TEST_F(TypedAcrossAServerRestart, ATillReceiptWhoseLinesWereGivenAwayIsRefused)
+{
+    till.lot(1, till.kruh, 10, 1, 2, test::shop);
+    till.lot(1, till.sok, 10, 1, 2, test::shop);
+    // The lots came on no receiving note: no stock check.
+    const test::TillSale::Setup setup{test::shop, test::tillYear, test::shop, test::tillDate, QStringLiteral("FIFO"),
+                                      test::retailTerms, 0, false, false};
+    const pos::TillCodes codes{till.multiuser, 0, 0};
+    {
+        test::TillSale typed(till.db(), setup, codes);
+        ASSERT_EQ(typed.enter(till.kruh, 2).outcome, pos::EntryOutcome::Added);
+        ASSERT_EQ(typed.enter(till.sok, 1).outcome, pos::EntryOutcome::Added);
+    }
+    restartServer();
+    anotherInstanceOpensAReceivingNote();
+
+    test::TillSale till12(*window, setup, codes);
+    try {
+        till12.post();
+        ADD_FAILURE() << "posted a receipt whose lines were given away";
+    } catch (const Error &error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("Dokument nije proknjižen"))) << error.message().toStdString();
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RACUNI")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM NABAVE WHERE SKLADISTE = ? AND KOLICINA = 10 "
+                                   "AND KOLICINA_PRIVREMENO = 10"),
+                    {test::shop}),
+              2);
+}
+
+} // namespace
