@@ -22,11 +22,15 @@
 #include <QSqlError>
 #include <QSqlTableModel>
 
+#include <utility>
+
 namespace velto::admin {
 
 namespace {
 
 constexpr int valueColumn = 1; // Vrijednost, after the key Naziv
+
+const QString employeesKey = QStringLiteral("Djelatnici i trajanje usluga");
 
 // Only the value may be edited: an edit begun in any other column is
 // refused before an editor opens, so no key is ever changed.
@@ -104,6 +108,10 @@ ConfigurationWindow::ConfigurationWindow(QWidget *parent)
             if (cell.column() == valueColumn)
                 provjeriPostavkuTvrtke(*m_company, cell.siblingAtColumn(0).data().toString(), typed);
         });
+        for (int row = 0; row < m_companyRows->rowCount(); ++row)
+            if (m_companyRows->index(row, 0).data().toString() == employeesKey)
+                m_employeesOn = m_companyRows->index(row, valueColumn).data().toString() == QLatin1String("DA");
+        connect(m_companyRows, &QAbstractItemModel::dataChanged, this, &ConfigurationWindow::tellWhenEmployeesCome);
         m_workstation = std::make_unique<db::Database>(settingsDatabasePath(), db::Database::Kind::Standalone);
         m_workstationRows = bind(workstationGrid, *m_workstation);
         typeValuesBy(workstationGrid, &workstationSetting);
@@ -135,6 +143,25 @@ QSqlTableModel *ConfigurationWindow::bind(kit::BoundGrid *grid, db::Database &db
     }
     grid->setModel(rows);
     return rows;
+}
+
+// The employees' menu items, hidden in this run while their setting was
+// off, stay hidden until the program starts again: the user who switches
+// it on is told so. A value written is seen twice, as typed and as read
+// back, and told once.
+void ConfigurationWindow::tellWhenEmployeesCome(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (topLeft.column() > valueColumn || bottomRight.column() < valueColumn)
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (m_companyRows->index(row, 0).data().toString() != employeesKey)
+            continue;
+        const bool on = m_companyRows->index(row, valueColumn).data().toString() == QLatin1String("DA");
+        if (std::exchange(m_employeesOn, on) != on && on && !state().DjelatniciITrajanjeUsluga)
+            kit::inform(this, QStringLiteral("Djelatnici će se pokazati u izborniku \"Osnovni podaci\" i "
+                                             "rekapitulacija vremena po djelatnicima u \"Rekapitulacijama\" nakon "
+                                             "ponovnog pokretanja programa."));
+    }
 }
 
 void ConfigurationWindow::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QModelIndex;
 class QSqlTableModel;
 
 namespace velto::db {
@@ -23,7 +24,9 @@ namespace velto::admin {
 // deleted here. A value the program cannot use, or a company value the
 // stock method cannot run, is refused with its reason and not written.
 // Closing reads both into the program again, so that a change takes
-// effect at once.
+// effect at once; only the employees' menu items, hidden while their
+// setting was off, come back with the next start, as the user switching it
+// on is told.
 class ConfigurationWindow : public QDialog
 {
     Q_OBJECT
@@ -40,6 +43,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void tellWhenEmployeesCome(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     // Binds the grid to the Konfiguracija table of the database.
     QSqlTableModel *bind(kit::BoundGrid *grid, db::Database &db);
 
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<db::Database> m_workstation;
     QSqlTableModel *m_companyRows = nullptr;
     QSqlTableModel *m_workstationRows = nullptr;
+    bool m_employeesOn = false; // as the employees' setting was last seen here
 };
 
 } // namespace velto::admin

@@ -6,14 +6,48 @@
 #include "db/error.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
+#include "kit/controls.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
 #include "state/programstate.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace velto::admin {
+
+namespace {
+
+// Every column of KORISNICI under the words of its right, in the design's
+// order.
+QList<kit::GridColumn> userColumns()
+{
+    const char *const columns[][2] = {
+        {"Username", "Korisničko ime"}, {"Password", "Lozinka"}, {"Sifarnici", "Šifarnici"},
+        {"Knjizenje", "Knjiženje"}, {"Primka", "Primka"}, {"Racun", "Račun"}, {"POS", "POS kasa"},
+        {"Otpremnica", "Otpremnica"}, {"Izmjena cijena", "Izmjena cijena"}, {"Meduskladisnica", "Međuskladišnica"},
+        {"Povratnica dobavljacu", "Povratnica dobavljaču"}, {"Radni nalog", "Radni nalog"},
+        {"Radni nalog dorada", "Radni nalog dorada"}, {"Specifikacija", "Specifikacija"}, {"Rashod", "Rashod"},
+        {"Odjava", "Odjava"}, {"Ponuda", "Ponuda"}, {"Predracun", "Predračun"}, {"Narudzbenica", "Narudžbenica"},
+        {"Rezervacija", "Rezervacija"}, {"Inventura", "Inventura"}, {"Dopis", "Dopis"}, {"Prijenos", "Prijenos"},
+        {"Promjene", "Promjene"}, {"URA IRA", "URA i IRA"}, {"Obrt", "Obrt"}, {"Knjiga popisa", "Knjiga popisa"},
+        {"Rekapitulacije", "Rekapitulacije"}, {"Blagajnicki izvjestaj", "Blagajnički izvještaj"},
+        {"Kartice artikala", "Kartice artikala"}, {"Prodaja", "Prodaja"}, {"Dodatni ispisi", "Dodatni ispisi"},
+        {"Saldakonti kupaca", "Saldakonti kupaca"}, {"Saldakonti dobavljaca", "Saldakonti dobavljača"},
+        {"Grafikoni", "Grafikoni"}, {"Cjenici", "Cjenici"}, {"Stanje na skladistu", "Stanje na skladištu"},
+        {"Vidljive nabavne cijene", "Vidljive nabavne cijene"},
+        {"Dozvoljena promjena cijene", "Dozvoljena promjena cijene"}, {"Dozvoljen Z kase", "Dozvoljen Z kase"},
+        {"Brisanje racuna", "Brisanje računa"},
+    };
+    QList<kit::GridColumn> described;
+    for (const auto &[name, caption] : columns)
+        described << kit::textColumn(name, caption);
+    return described;
+}
+
+} // namespace
 
 UsersWindow::UsersWindow(QWidget *parent, const db::CompanyLocation &company)
     : QDialog(parent)
@@ -26,13 +60,25 @@ UsersWindow::UsersWindow(QWidget *parent, const db::CompanyLocation &company)
     m_users->setObjectName(QStringLiteral("Data1"));
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_grid->setModel(m_users);
+    m_grid->setColumns(userColumns());
     m_grid->setItemDelegateForColumn(m_users->passwordColumn(), new PasswordDelegate(m_grid));
     m_grid->setAddingRows(true);
     m_grid->setDeleteQuestion(QStringLiteral("Želite li obrisati označene korisnike?"));
 
+    // Insert adds a user in the grid; the button does so for a user who
+    // looks for one.
+    QPushButton *newUser = kit::button(this, "Command1", "&Novi korisnik",
+                                       "Kliknite ovdje ili pritisnite Insert za upis novog korisnika");
+    newUser->setAutoDefault(false);
+    connect(newUser, &QPushButton::clicked, m_grid, &kit::BoundGrid::addRow);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(newUser);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
+    layout->addLayout(buttons);
     kit::placeOnScreen(this, 0.025, 0.14, 0.95, 0.75);
 }
 

@@ -16,8 +16,9 @@ namespace velto::admin {
 
 class KorisniciModel;
 
-// The users window "Korisnici": every column of KORISNICI in one grid, in
-// which rows are added (Insert), changed and deleted (Delete), each change
+// The users window "Korisnici": every column of KORISNICI in one grid under
+// the words of its right, in which rows are added (Insert, or "Novi
+// korisnik"), changed and deleted (Delete), each change
 // written to the table at once. The table's key refuses a user name that
 // is there already, in any letter case.
 class UsersWindow : public QDialog

@@ -438,7 +438,7 @@ void CompanyRoad::UpisNovog()
         kit::inform(&m_window, network);
     admin::CompanyDataDialog(&m_window).exec();
     LoginDialog login(&m_window);
-    login.userNameEdit->setText(QStringLiteral("admin"));
+    login.offerUserName(QStringLiteral("admin"));
     login.exec();
     if (s.Korisnik.isEmpty())
         ZavrsiProgramOdmah();

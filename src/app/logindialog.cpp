@@ -39,8 +39,9 @@ LoginDialog::LoginDialog(QWidget *parent)
     passwordLabel->setBuddy(passwordEdit);
     okButton->setObjectName(QStringLiteral("cmdOK"));
     cancelButton->setObjectName(QStringLiteral("cmdCancel"));
-    // Neither button is the default: Enter in the fields moves on, and a
-    // second Enter presses the focused OK.
+    // Neither button is the default: Enter in the user name moves on, and
+    // Enter in the password logs on, so that one Enter on the filled fields
+    // does.
     okButton->setDefault(false);
     cancelButton->setDefault(false);
 
@@ -59,10 +60,18 @@ LoginDialog::LoginDialog(QWidget *parent)
     kit::setTabOrder({ userNameEdit, passwordEdit, okButton, cancelButton });
     kit::placeOnScreen(this, 0.35, 0.4, 0.4, 0.3);
     kit::enterMovesFocus(this);
+    kit::keepEnter(passwordEdit);
+    connect(passwordEdit, &QLineEdit::returnPressed, okButton, &QPushButton::click);
 
     state().Korisnik.clear();
     connect(okButton, &QPushButton::clicked, this, &LoginDialog::check);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void LoginDialog::offerUserName(const QString &name)
+{
+    userNameEdit->setText(name);
+    passwordEdit->setFocus();
 }
 
 void LoginDialog::check()

@@ -8,13 +8,17 @@ class QPushButton;
 namespace velto::app {
 
 // The log-on dialog "Login": user name and password against the company's
-// users. An accepted check sets state().Korisnik; a refused one tells the
+// users. Enter in the password runs the check. An accepted check sets state().Korisnik; a refused one tells the
 // user and ends the program at once; Cancel leaves Korisnik empty.
 class LoginDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit LoginDialog(QWidget *parent = nullptr);
+
+    // The user name already filled in (a new company's "admin"): the
+    // dialog opens on the password.
+    void offerUserName(const QString &name);
 
     QLineEdit *userNameEdit;
     QLineEdit *passwordEdit;

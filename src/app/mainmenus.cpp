@@ -1,12 +1,11 @@
 #include "app/mainmenus.h"
 
+#include "kit/accesskeys.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QHash>
-#include <QSet>
-
-#include <functional>
 
 #include <vector>
 
@@ -267,89 +266,6 @@ const MenuRow menuTree[] = {
 };
 // clang-format on
 
-// The letter that the open menu takes for each item without one: the
-// first word's first letter that no item before it took, then the other
-// words' first letters, then any letter of the caption. An item whose
-// letters the items before it took all has one of them moved to another
-// of its own letters, as far along as it takes, so that no two items of a
-// menu answer one letter; an item that no move frees a letter for (a menu
-// of more items than its captions have letters) shares its first one, and
-// typing it steps through them.
-void giveAccessKeys(const QList<QAction *> &items)
-{
-    constexpr int markedInCaption = -1;
-    QHash<QChar, int> owner; // letter -> the item that has it
-    for (const QAction *item : items) {
-        const qsizetype marked = item->text().indexOf(u'&');
-        if (marked >= 0 && marked + 1 < item->text().size())
-            owner.insert(item->text().at(marked + 1).toLower(), markedInCaption);
-    }
-
-    struct Item
-    {
-        QAction *action;
-        QList<qsizetype> candidates; // positions in the caption, one per letter
-        qsizetype chosen = -1;
-    };
-    QList<Item> open;
-    for (QAction *item : items) {
-        const QString caption = item->text();
-        if (item->isSeparator() || caption.contains(u'&'))
-            continue;
-        QList<qsizetype> positions;
-        for (qsizetype i = 0; i < caption.size(); ++i)
-            if (caption.at(i).isLetter() && (i == 0 || caption.at(i - 1) == u' '))
-                positions << i;
-        for (qsizetype i = 0; i < caption.size(); ++i)
-            if (caption.at(i).isLetter())
-                positions << i;
-        Item entry { item, {} };
-        QSet<QChar> seen;
-        for (const qsizetype at : std::as_const(positions))
-            if (!seen.contains(caption.at(at).toLower())) {
-                seen.insert(caption.at(at).toLower());
-                entry.candidates << at;
-            }
-        if (!entry.candidates.isEmpty())
-            open << entry;
-    }
-    const auto letterAt = [&open](int item, qsizetype at) { return open[item].action->text().at(at).toLower(); };
-
-    // Gives the item a letter, moving the item that has one of its letters
-    // on to another of that item's letters, and so on.
-    std::function<bool(int, QSet<QChar> &)> place = [&](int item, QSet<QChar> &visited) {
-        for (const qsizetype at : std::as_const(open[item].candidates)) {
-            const QChar letter = letterAt(item, at);
-            if (visited.contains(letter))
-                continue;
-            visited.insert(letter);
-            const int holder = owner.value(letter, int(open.size()));
-            if (holder == markedInCaption)
-                continue;
-            if (holder == open.size() || place(holder, visited)) {
-                owner.insert(letter, item);
-                open[item].chosen = at;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (int i = 0; i < open.size(); ++i) {
-        for (const qsizetype at : std::as_const(open[i].candidates)) {
-            if (!owner.contains(letterAt(i, at))) {
-                owner.insert(letterAt(i, at), i);
-                open[i].chosen = at;
-                break;
-            }
-        }
-        QSet<QChar> visited;
-        if (open[i].chosen < 0 && !place(i, visited))
-            open[i].chosen = open[i].candidates.first();
-    }
-    for (const Item &item : std::as_const(open))
-        item.action->setText(QString(item.action->text()).insert(item.chosen, u'&'));
-}
-
 } // namespace
 
 MainMenus::MainMenus(QMenuBar *bar)
@@ -380,7 +296,7 @@ MainMenus::MainMenus(QMenuBar *bar)
         group.append(action);
     }
     for (QMenu *menu : std::as_const(m_menus))
-        giveAccessKeys(menu->actions());
+        kit::giveAccessKeys(menu->actions());
 }
 
 QAction *MainMenus::action(const QString &name, int index) const

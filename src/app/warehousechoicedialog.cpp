@@ -1,6 +1,8 @@
 #include "app/warehousechoicedialog.h"
 
+#include "app/companydatabase.h"
 #include "app/endprogram.h"
+#include "app/recentdatabases.h"
 #include "app/startofwork.h"
 #include "books/incominginvoices.h"
 #include "core/multiuser.h"
@@ -78,9 +80,14 @@ void WarehouseChoiceDialog::changeEvent(QEvent *event)
 void WarehouseChoiceDialog::done(int result)
 {
     QDialog::done(result);
-    // Without a chosen warehouse there is no work to do.
-    if (state().SifraSkladista == 0)
+    // Without a chosen warehouse there is no work to do. The program ends
+    // at once, but the company it opened stays in the recent list and its
+    // lock file goes, as when the company is closed.
+    if (state().SifraSkladista == 0) {
+        ZapamtiZadnjuBazu(state().PutanjaBaze);
+        zatvoriBazu();
         ZavrsiProgramOdmah();
+    }
 }
 
 WarehouseChoiceDialog::~WarehouseChoiceDialog() = default;

@@ -205,7 +205,7 @@ QString currencyFormat()
 
 QString quantityFormat()
 {
-    return QStringLiteral("#,##0.###");
+    return QStringLiteral("#,##0.00#");
 }
 
 QString formatCurrency(double value)

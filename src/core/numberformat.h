@@ -26,9 +26,9 @@ double asFormatted(double value, const QString &format);
 QString formatCurrency(double value);
 QString currencyFormat();
 
-// Quantities in the item grids and lists: grouped, with the decimals the
-// quantity has up to the thousandth a weighed or measured unit needs (3 kom,
-// 1,25 kg, 0,125 l).
+// Quantities in the item grids and lists: grouped, with two decimals as
+// the amounts beside them, and a third where a weighed or measured unit
+// has it (3,00 kom, 1,25 kg, 0,125 l).
 QString quantityFormat();
 
 // A ratio as a percentage: the value times 100, two decimals, no grouping,

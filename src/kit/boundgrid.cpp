@@ -94,6 +94,13 @@ GridColumn wholeColumn(const char *name, const char *caption)
     return column(name, caption, QStringLiteral("0"));
 }
 
+GridColumn ordinalColumn(const char *name, const char *caption)
+{
+    GridColumn ordinal = wholeColumn(name, caption);
+    ordinal.numbersRows = true;
+    return ordinal;
+}
+
 GridColumn dateColumn(const char *name, const char *caption)
 {
     return column(name, caption, NumberCells::storedDate);
@@ -204,6 +211,9 @@ void BoundGrid::applyColumns()
     const QScopedValueRollback sizing(m_sizing, true);
     const QScopedValueRollback applying(m_applying, true);
     NumberCells *cells = NumberCells::of(this);
+    // The lines' own numbers stand in for the grid's row numbers.
+    verticalHeader()->setVisible(std::none_of(m_columns.cbegin(), m_columns.cend(),
+                                              [](const GridColumn &c) { return c.numbersRows; }));
     for (int c = 0; c < model()->columnCount(); ++c) {
         const bool hidden = m_hiddenNames.contains(columnName(model(), c).toCaseFolded());
         if (m_columns.isEmpty()) {

@@ -13,13 +13,16 @@ namespace velto::kit {
 // the rows give it (a statement's own, in any letters): the caption over
 // it and, for numbers, the format they are shown in (core::formatNumber's;
 // empty for text and codes). The stretching column, the name of what a
-// line holds, takes the width the others leave.
+// line holds, takes the width the others leave. A column of the lines'
+// own ordinal numbers numbers the rows: the grid shows no numbers of its
+// own beside it.
 struct GridColumn
 {
     QString name;
     QString caption;
     QString format{};
     bool stretches = false;
+    bool numbersRows = false;
 };
 
 // The kinds of column item grids and lists show, names and captions in
@@ -32,6 +35,8 @@ GridColumn nameColumn(const char *name, const char *caption);
 GridColumn amountColumn(const char *name, const char *caption);
 GridColumn quantityColumn(const char *name, const char *caption);
 GridColumn wholeColumn(const char *name, const char *caption);
+// The ordinal number of a document's line, in plain digits.
+GridColumn ordinalColumn(const char *name, const char *caption);
 // A date the rows keep as ISO text, shown and typed as dates are (d.m.yyyy).
 GridColumn dateColumn(const char *name, const char *caption);
 

@@ -4,6 +4,7 @@
 #include "kit/enternavigation.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,15 @@ QLabel *asChosenValue(QLabel *label)
 BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip)
 {
     return named(new BoundCombo(parent), name, tip);
+}
+
+QComboBox *choiceList(QWidget *parent, const char *name, const QStringList &texts, const char *asking)
+{
+    auto *list = named(new QComboBox(parent), name, asking);
+    list->addItems(texts);
+    list->setCurrentIndex(-1);
+    list->setPlaceholderText(QString::fromUtf8(asking));
+    return list;
 }
 
 BoundCombo *editableBoundCombo(QWidget *parent, const char *name, const char *tip)

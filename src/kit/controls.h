@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 #include <initializer_list>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +30,10 @@ QLabel *asChosenValue(QLabel *label);
 // that follows it on the same line.
 QLabel *amountLabel(QWidget *parent, const char *name);
 BoundCombo *boundCombo(QWidget *parent, const char *name, const char *tip = nullptr);
+// A list to choose one of the texts from, none typed: it opens with
+// nothing chosen and, while nothing is, shows what it asks for (also its
+// tooltip), as the box has no caption beside it.
+QComboBox *choiceList(QWidget *parent, const char *name, const QStringList &texts, const char *asking);
 // A bound combo the user can type in (and empty): a typed text chooses
 // a row of the list and never adds one.
 BoundCombo *editableBoundCombo(QWidget *parent, const char *name, const char *tip = nullptr);

@@ -1,5 +1,6 @@
 #include "kit/enternavigation.h"
 
+#include "kit/accesskeys.h"
 #include "kit/typedahead.h"
 
 #include <QAbstractItemView>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -191,6 +193,8 @@ protected:
         if (!watched->isWidgetType())
             return false;
         if (event->type() == QEvent::Show) {
+            if (auto *menu = qobject_cast<QMenu *>(watched))
+                giveAccessKeys(menu->actions());
             if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
                 if (!takeInWaitingInput(dialog))
                     return true; // answered (or deleted) while the waiting input came in
@@ -298,6 +302,9 @@ void installSharedKeys()
     if (!filter) {
         filter = new KeyFilter(qApp);
         qApp->installEventFilter(filter);
+        // The file dialogs are the program's own, never the desktop's: the
+        // keys typed while one opens reach its field as in every dialog.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
 }
 

@@ -29,6 +29,10 @@ namespace velto::kit {
 //   (typed while it was being made) is taken in before the window beneath
 //   is blocked: its keys go on to the dialog's field as above, its clicks
 //   and shortcuts do nothing there.
+// - every menu, as it opens, gives each item without a letter one of its
+//   own (giveAccessKeys);
+// - the file dialogs are the program's own, which take the keys typed
+//   ahead as above, not the desktop's.
 // A cell being edited in a grid keeps its Enter and Esc.
 void installSharedKeys();
 

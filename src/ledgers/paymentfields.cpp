@@ -17,14 +17,11 @@ namespace velto::ledgers {
 PaymentFields::PaymentFields(QWidget *window, const PaymentFieldNames &names, const QStringList &kinds)
     : QObject(window)
     , dateEdit(kit::lineEdit(window, names.date, names.dateTip))
-    , kindCombo(new QComboBox(window))
+    , kindCombo(kit::choiceList(window, "Combo1", kinds, "Izaberite način plaćanja"))
     , documentEdit(kit::lineEdit(window, names.document, names.documentTip))
     , amountEdit(kit::numberEdit(window, names.amount, names.amountTip))
 {
     using Reason = RefusedPayment::Reason;
-    kindCombo->setObjectName(QStringLiteral("Combo1"));
-    kindCombo->addItems(kinds);
-    kindCombo->setCurrentIndex(-1);
     for (QLineEdit *field : { dateEdit, documentEdit, amountEdit })
         kit::selectAllOnFocus(field);
     kit::keepDateOnLeaving(dateEdit);

@@ -68,13 +68,15 @@ NewPartnerDialog::NewPartnerDialog(QWidget *parent)
         { "Label8", "Rabat :", discountEdit, 0.54 },
         { "Label9", "Odgoda :", paymentDaysEdit, 0.61 },
     };
+    // The captions end where their fields begin: none is drawn over its
+    // field.
     for (const auto &row : rows)
-        proportions().place(label(row.name, row.caption), 0.05, row.top, 0.30).place(row.field, 0.30, row.top, 0.65);
+        proportions().place(label(row.name, row.caption), 0.05, row.top, 0.25).place(row.field, 0.30, row.top, 0.65);
     proportions()
-        .place(label("Label12", "OIB      MB/JMBG :"), 0.05, 0.33, 0.30)
+        .place(label("Label12", "OIB      MB/JMBG :"), 0.05, 0.33, 0.25)
         .place(oibEdit, 0.30, 0.33, 0.30)
         .place(registrationNumberEdit, 0.65, 0.33, 0.30)
-        .place(label("Label10", "Način isporuke :"), 0.05, 0.68, 0.30)
+        .place(label("Label10", "Način isporuke :"), 0.05, 0.68, 0.25)
         .place(deliveryMethodCombo, 0.30, 0.68, 0.61)
         .place(newDeliveryMethodButton, 0.91, 0.68, 0.04)
         .place(customerCheck, 0.30, 0.75, 0.30)

@@ -87,9 +87,14 @@ void PrenesiUKnjiguURA(
     entry.supplierCombo->setShownText(note.dobavljac);
     entry.dospijeceEdit->setText(core::formatDate(h.dospijece));
     // The sums go in whole, with every decimal they have, so that an entry
-    // accepted as it stands is saved with the note's own amounts; written
-    // with the decimal comma as any number the user reads.
-    auto whole = [](double value) { return core::formatNumber(value, {}); };
+    // accepted as it stands is saved with the note's own amounts: in the
+    // company's number format where it shows them all, as the fields beside
+    // them read, else with the decimals they have.
+    auto whole = [&formatBrojeva](double value) {
+        const QString plain = core::formatNumber(value, {});
+        const QString formatted = core::formatNumber(value, formatBrojeva);
+        return core::readNumber(formatted) == core::readNumber(plain) ? formatted : plain;
+    };
     entry.osnovica0Edit->setText(whole(h.osnovica0));
     std::map<int, std::pair<double, double>> unfilled = h.poStopama;
     for (const books::IncomingInvoiceEntryWindow::RateFields &f : entry.rateFields()) {

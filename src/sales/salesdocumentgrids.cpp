@@ -209,7 +209,7 @@ QList<kit::GridColumn> pricedColumns()
 
 QList<kit::GridColumn> articleColumns()
 {
-    return QList<kit::GridColumn> { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"),
+    return QList<kit::GridColumn> { kit::ordinalColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"),
                kit::textColumn("Šifra", "Šifra"), kit::wholeColumn("broj primke", "Primka"),
                kit::quantityColumn("količina", "Količina"), kit::textColumn("Jmj", "Jmj"),
                kit::amountColumn("NABAVNA_CIJENA", "Nab. cijena"),
@@ -220,7 +220,7 @@ QList<kit::GridColumn> articleColumns()
 
 QList<kit::GridColumn> serviceColumns()
 {
-    return QList<kit::GridColumn> { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("usluga", "Naziv"),
+    return QList<kit::GridColumn> { kit::ordinalColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("usluga", "Naziv"),
                kit::quantityColumn("količina", "Količina"), kit::textColumn("Jmj", "Jmj") }
         + pricedColumns();
 }
@@ -228,7 +228,7 @@ QList<kit::GridColumn> serviceColumns()
 // AMB packaging issued, AMP taken back.
 QList<kit::GridColumn> packagingColumns()
 {
-    return { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("ambalaža", "Ambalaža"),
+    return { kit::ordinalColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("ambalaža", "Ambalaža"),
         kit::textColumn("TIP_STAVKE", "Vrsta"), kit::quantityColumn("količina", "Količina"), kit::textColumn("Jmj", "Jmj"),
         kit::amountColumn("NABAVNA_CIJENA", "Cijena"), kit::amountColumn("VRIJEDNOST_", "Vrijednost"),
         kit::amountColumn("UKUPNO_", "Ukupno") };

@@ -96,6 +96,39 @@ TEST_F(ConfigurationWindowTest, ChangedValuesTakeEffectWhenTheWindowCloses)
     EXPECT_EQ(stored(settings, QStringLiteral("POS Printer Port")).toString(), QStringLiteral("/dev/usb/lp0"));
 }
 
+// Switching the employees on tells that their menu items come with the
+// next start of the program, where they are hidden in this run; switching
+// them off, or on where they show, tells nothing.
+TEST_F(ConfigurationWindowTest, SwitchingTheEmployeesOnTellsThatTheirMenuComesAfterARestart)
+{
+    const QString key = QStringLiteral("Djelatnici i trajanje usluga");
+    const QString told = QStringLiteral("Djelatnici će se pokazati u izborniku \"Osnovni podaci\" i rekapitulacija "
+                                        "vremena po djelatnicima u \"Rekapitulacijama\" nakon ponovnog pokretanja "
+                                        "programa.");
+    const struct
+    {
+        bool shownNow; // the setting as the program read it
+        const char *value;
+        bool tells;
+    } cases[] = {{false, "DA", true}, {false, "NE", false}, {true, "NE", false}, {true, "DA", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.shownNow ? "shown, " : "hidden, ") + c.value);
+        company.db().exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
+                          {qstrcmp(c.value, "DA") == 0 ? QStringLiteral("NE") : QStringLiteral("DA"), key});
+        state().DjelatniciITrajanjeUsluga = c.shownNow;
+        admin::ConfigurationWindow window;
+        window.show();
+        test::activate(&window);
+        auto *upper = test::child<kit::BoundGrid>(&window, QStringLiteral("DBGrid1"));
+        ASSERT_GE(test::rowOf(upper, key), 0);
+        const QStringList messages
+            = test::messagesDuring([&] { test::typeValue(upper, key, QString::fromUtf8(c.value)); });
+        EXPECT_EQ(stored(company.db(), key).toString(), QString::fromUtf8(c.value));
+        EXPECT_EQ(messages, c.tells ? QStringList{told} : QStringList());
+        window.reject();
+    }
+}
+
 // A value the company's stock method cannot run is refused as its cell is
 // left, with the reason, and nothing is written; the user types on in the
 // grid. What the method allows is written and in force once the window

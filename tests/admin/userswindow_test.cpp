@@ -9,11 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -88,12 +91,17 @@ TEST_F(UsersWindowTest, ShowsEveryColumnWithMaskedPasswordAndRightsAsChecks)
     EXPECT_EQ(model->columnCount(), columns);
     for (int c = 0; c < columns; ++c)
         EXPECT_TRUE(grid->isColumnVisible(c)) << c;
-    // Captions as the design writes the columns, on either engine, also
-    // once the rows are read again.
+    // Captions in the user's words, with the Croatian letters the column
+    // names leave out, on either engine, also once the rows are read again.
     for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_EQ(model->headerData(column("Username"), Qt::Horizontal).toString(), QStringLiteral("Username"));
-        EXPECT_EQ(model->headerData(column("Izmjena cijena"), Qt::Horizontal).toString(),
-                  QStringLiteral("Izmjena cijena"));
+        const struct
+        {
+            const char *column, *caption;
+        } captions[] = {{"Username", "Korisničko ime"}, {"Password", "Lozinka"},
+                        {"Izmjena cijena", "Izmjena cijena"}, {"Meduskladisnica", "Međuskladišnica"},
+                        {"Saldakonti dobavljaca", "Saldakonti dobavljača"}, {"Brisanje racuna", "Brisanje računa"}};
+        for (const auto &c : captions)
+            EXPECT_EQ(model->headerData(column(c.column), Qt::Horizontal).toString(), QString::fromUtf8(c.caption));
         ASSERT_TRUE(model->select());
     }
 
@@ -110,16 +118,43 @@ TEST_F(UsersWindowTest, ShowsEveryColumnWithMaskedPasswordAndRightsAsChecks)
     EXPECT_TRUE(model->flags(model->index(pero, column("POS"))) & Qt::ItemIsUserCheckable);
 }
 
-TEST_F(UsersWindowTest, InsertAddsAUserWithAHashedPassword)
+// A user is added by Insert in the grid or by the button "Novi korisnik",
+// which tells Insert in its tip: an empty row, its name in edit.
+TEST_F(UsersWindowTest, InsertOrTheButtonAddsAUser)
 {
-    const int before = users();
+    auto *button = test::child<QPushButton>(window.get(), QStringLiteral("Command1"));
+    EXPECT_EQ(button->text(), QStringLiteral("&Novi korisnik"));
+    EXPECT_TRUE(button->toolTip().contains(QStringLiteral("Insert")));
+    const struct
+    {
+        const char *how, *user;
+        std::function<void()> add;
+    } cases[] = {
+        {"Insert", "marko", [this] { QTest::keyClick(grid, Qt::Key_Insert); }},
+        {"Novi korisnik", "iva", [button] { QTest::mouseClick(button, Qt::LeftButton); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        const int before = users();
+        grid->setFocus();
+        c.add();
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grid);
+        ASSERT_TRUE(grid->isAncestorOf(editor)) << "the new row's name is in edit";
+        QTest::keyClicks(editor, QString::fromUtf8(c.user));
+        leave(editor, Qt::Key_Return);
+        EXPECT_EQ(users(), before + 1);
+        EXPECT_EQ(stored(QString::fromUtf8(c.user), "POS").toInt(), 0) << "new rights start as no";
+    }
+}
+
+TEST_F(UsersWindowTest, AUsersTypedPasswordIsStoredHashed)
+{
     QTest::keyClick(grid, Qt::Key_Insert);
     QWidget *editor = QApplication::focusWidget();
     ASSERT_NE(editor, grid);
     QTest::keyClicks(editor, QStringLiteral("marko"));
     leave(editor, Qt::Key_Return);
-    EXPECT_EQ(users(), before + 1);
-    EXPECT_EQ(stored(QStringLiteral("marko"), "POS").toInt(), 0) << "new rights start as no";
 
     const int marko = rowOf(QStringLiteral("marko"));
     ASSERT_GE(marko, 0);

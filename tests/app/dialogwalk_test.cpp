@@ -1,11 +1,11 @@
 // Every dialog of the program as the keyboard meets it: it opens on its
 // first field, Enter walks each editable field in the tab order, and Enter
-// on a focused button presses it.
+// on a focused button presses it. The log-on, whose Enter in the password
+// logs on, is walked in its own test.
 #include "admin/companydatadialog.h"
 #include "admin/employeelistwindow.h"
 #include "admin/userswindow.h"
 #include "app/endprogram.h"
-#include "app/logindialog.h"
 #include "app/warehousechoicedialog.h"
 #include "kit/servercompanydialog.h"
 #include "masterdata/currencychoicedialog.h"
@@ -179,7 +179,6 @@ TEST_F(DialogWalk, EveryDialogOpensOnItsFirstFieldAndEnterWalksEveryFieldThenPre
          },
          "DBCombo1", "Command2"},
         {"Form11", [] { return new app::WarehouseChoiceDialog; }, "DBCombo1", nullptr},
-        {"frmLogin", [] { return new app::LoginDialog; }, "txtUserName", "cmdCancel"},
         {"ServerCompanyDialog", [] { return new kit::ServerCompanyDialog(QStringLiteral("Novo poduzeće"), {}); }, "txtHost", "cmdCancel"},
         {"ServerCompanyDialog",
          [] {

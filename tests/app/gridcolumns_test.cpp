@@ -1,9 +1,9 @@
 // Every item grid of the windows the menus open, and the smaller grids of
 // the code lists, reads like the print: its shown columns carry their
 // captions in order, no column shows under the
-// name a statement gives it, each number shows no more decimals than its
-// column's format and reads back as the number stored, and every text fits
-// its column.
+// name a statement gives it, each number shows the decimals of its
+// column's format, no fewer and no more, and reads back as the number
+// stored, and every text fits its column.
 #include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
@@ -30,7 +30,7 @@ namespace {
 // The number formats of the columns: amounts, prices and percentages;
 // quantities; ordinal and lot numbers. Null for text.
 constexpr const char *amount = "#,##0.00";
-constexpr const char *quantity = "#,##0.###";
+constexpr const char *quantity = "#,##0.00#";
 constexpr const char *whole = "0";
 
 struct Column
@@ -142,6 +142,14 @@ int decimalsOf(const char *format)
     return point < 0 ? 0 : int(f.size() - point - 1);
 }
 
+// The decimals a format always shows.
+int leastDecimalsOf(const char *format)
+{
+    const QString f = QString::fromLatin1(format);
+    const qsizetype point = f.indexOf(u'.');
+    return point < 0 ? 0 : int(f.mid(point + 1).count(u'0'));
+}
+
 int decimalsShown(const QString &text)
 {
     const qsizetype comma = text.indexOf(u',');
@@ -234,6 +242,7 @@ TEST_F(GridColumnsShown, EveryItemGridShowsItsCaptionsAndFormats)
                 if (!column.format || cell.data().isNull())
                     continue;
                 EXPECT_LE(decimalsShown(text), decimalsOf(column.format)) << text.toStdString();
+                EXPECT_GE(decimalsShown(text), leastDecimalsOf(column.format)) << text.toStdString();
                 const std::optional<double> read = core::readNumber(text);
                 ASSERT_TRUE(read) << text.toStdString();
                 EXPECT_NEAR(*read, cell.data().toDouble(), 0.5 * std::pow(10.0, -decimalsOf(column.format)) + 1e-9)

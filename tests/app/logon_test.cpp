@@ -56,23 +56,44 @@ TEST_F(Logon, NameAndPasswordMustMatchExactly)
     }
 }
 
-TEST_F(Logon, EnterWalksToOkAndTheSecondEnterLogsOn)
+// One Enter on the filled fields logs on: typed in full, or opened for a
+// new company with "admin" filled in, where the dialog opens on the
+// password.
+TEST_F(Logon, OneEnterOnTheFilledFieldsLogsOn)
 {
-    app::LoginDialog dialog;
-    test::activate(&dialog);
-    EXPECT_EQ(state().Korisnik, QString());
-    dialog.userNameEdit->setFocus();
-    QTest::keyClicks(dialog.userNameEdit, QStringLiteral("Ana"));
-    QTest::keyClick(dialog.userNameEdit, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.passwordEdit);
-    QTest::keyClicks(dialog.passwordEdit, QStringLiteral("Lozinka"));
-    QTest::keyClick(dialog.passwordEdit, Qt::Key_Return);
-    auto *ok = test::child<QPushButton>(&dialog, QStringLiteral("cmdOK"));
-    EXPECT_EQ(QApplication::focusWidget(), ok);
-    EXPECT_EQ(dialog.result(), 0) << "Enter in the password field presses no button";
-    QTest::keyClick(ok, Qt::Key_Return);
-    EXPECT_EQ(state().Korisnik, QStringLiteral("Ana"));
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const struct
+    {
+        const char *what;
+        const char *offered; // the name filled in as the dialog opens; null: none
+        const char *typedName;
+        const char *typedPassword;
+        const char *loggedOn;
+    } cases[] = {
+        {"both typed", nullptr, "Ana", "Lozinka", "Ana"},
+        {"a new company's admin", "admin", "", "", "admin"},
+        {"a name offered, its password typed", "Ana", "", "Lozinka", "Ana"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        app::LoginDialog dialog;
+        if (c.offered)
+            dialog.offerUserName(QString::fromUtf8(c.offered));
+        test::activate(&dialog);
+        EXPECT_EQ(state().Korisnik, QString());
+        if (c.offered) {
+            EXPECT_EQ(QApplication::focusWidget(), dialog.passwordEdit) << "it opens on the password";
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), dialog.userNameEdit);
+            QTest::keyClicks(dialog.userNameEdit, QString::fromUtf8(c.typedName));
+            QTest::keyClick(dialog.userNameEdit, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), dialog.passwordEdit) << "Enter in the name moves on";
+            EXPECT_EQ(dialog.result(), 0);
+        }
+        QTest::keyClicks(dialog.passwordEdit, QString::fromUtf8(c.typedPassword));
+        QTest::keyClick(dialog.passwordEdit, Qt::Key_Return);
+        EXPECT_EQ(state().Korisnik, QString::fromUtf8(c.loggedOn));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
 }
 
 TEST_F(Logon, RefusedLogonTellsAndEndsTheProgram)

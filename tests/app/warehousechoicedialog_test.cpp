@@ -1,7 +1,10 @@
+#include "app/companydatabase.h"
 #include "app/endprogram.h"
+#include "app/recentdatabases.h"
 #include "app/startofwork.h"
 #include "app/warehousechoicedialog.h"
 #include "db/catalog.h"
+#include "db/companylock.h"
 #include "kit/boundcombo.h"
 #include "masterdata/newwarehousedialog.h"
 #include "state/mainwindowhooks.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,11 +202,24 @@ TEST_F(WarehouseChoiceDialogTest, NothingChosenIsToldAndTheDialogStays)
     EXPECT_GT(state().MultiuserSifra, 0) << "the codes are taken before the check";
 }
 
-TEST_F(WarehouseChoiceDialogTest, ClosingWithoutAWarehouseEndsTheProgram)
+// Esc on the list with no warehouse chosen ends the program, the company
+// left in the recent list and its lock file gone, as a new company's first
+// choice meets it.
+TEST_F(WarehouseChoiceDialogTest, ClosingWithoutAWarehouseEndsTheProgramAndGivesTheCompanyBack)
 {
+    app::zadrziBazu(company.location());
+    const QString lock = company.location().isFile() ? db::lockPathFor(company.path()) : QString();
+    if (!lock.isEmpty()) {
+        ASSERT_TRUE(QFile::exists(lock));
+    }
     app::WarehouseChoiceDialog dialog;
-    dialog.show();
-    EXPECT_THROW(dialog.reject(), EndedAtOnce);
+    test::activate(&dialog);
+    EXPECT_THROW(QTest::keyClick(test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1")), Qt::Key_Escape),
+                 EndedAtOnce);
+    EXPECT_EQ(app::zadnjeBaze().value(0).text(), company.location().text());
+    if (!lock.isEmpty()) {
+        EXPECT_FALSE(QFile::exists(lock)) << "no instance has it open";
+    }
 }
 
 TEST(PodaciFirme, PickListsFollowTheCompanysChoice)

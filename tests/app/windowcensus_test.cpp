@@ -3,15 +3,18 @@
 // items are chosen one by one, the buttons of the windows they open that
 // lead to further windows are pressed, and each window met is looked at as
 // a clerk meets it. It lies inside the screen; a control that takes typing
-// has the focus; its grids caption every column shown; every number and
-// date of its grids and fields reads in the Croatian format; Esc closes
-// it. The table below holds every window of the windows map: how the walk
+// has the focus; its grids caption every column shown and number their
+// rows once, and a list with nothing chosen says what it asks for; every
+// number and date of its grids and fields reads in the Croatian format,
+// and the amounts and quantities of its grids with their two decimals; Esc
+// closes it. The table below holds every window of the windows map: how the walk
 // reaches it, or why it cannot, and for each check a window does not pass
 // yet, what fails. A reason for a check the window passes fails the test
 // too, so that the table tells what is still to mend, no more.
 #include "app/companyroad.h"
 #include "app/veltomain.h"
 #include "core/numberformat.h"
+#include "kit/boundcombo.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "support/gui.h"
@@ -139,9 +142,7 @@ const Row census[] = {
     {"Form183", "Word_dokumenti"},
     {"WordTemplateEditor", "", "Word dokumenti (Form183): \"Predložak\" of a document type chosen"},
     {"Form137", "Sifarnici_Korisnici", nullptr,
-     {{Focus, "opens on its first control, the grid DBGrid1"},
-      {Captions, "as the window is meant: DBGrid1 edits the table KORISNICI under its column names: \"Knjizenje\", "
-                 "\"Racun\", \"Meduskladisnica\", \"Predracun\""}}},
+     {{Focus, "opens on its first control, the grid DBGrid1"}}},
     // Code lists.
     {"Form1", "Sifarnici_Partneri"},
     {"Form2", "Form1/Command1"},
@@ -250,7 +251,8 @@ const Row census[] = {
     {"Form179", "Pregledi_predracuni"},
     {"Form153", "Pregledi_otpremnice"},
     {"Form43", "Form24/Command3"},
-    {"Form27", "Form24/Command2"},
+    {"Form27", "Form24/Command2", nullptr,
+     {{Captions, "the lot list DBCombo4 lists nothing until an article is chosen, and is too narrow to say what for"}}},
     {"Form174", "", "Račun: \"Artikli\" while an outside source of articles is set"},
     {"Form26", "", "Proknjiži of an invoice with lines: the walk posts nothing"},
     {"Form85", "Knjizenje_specifikacija"},
@@ -311,7 +313,8 @@ const Row census[] = {
      {{Focus, "opens on its first control, the list DBList1"}}},
     {"Form59", "Pregledi_radni_nalozi"},
     {"Form152", "Knjizenje_radni_nalog_dorada"},
-    {"Form168", "Form152/Command5"},
+    {"Form168", "Form152/Command5", nullptr,
+     {{Captions, "the lot list DBCombo4 lists nothing until an article is chosen, and is too narrow to say what for"}}},
     {"Form169", "", "Radni nalog dorada: \"Upis\" of the products once a consumed article is typed; before, it asks "
                     "whether to go on, and the walk answers as Esc does"},
     {"Form170", "Form152/Command6"},
@@ -484,6 +487,34 @@ bool isForeignFigure(const QString &text)
     return m.hasMatch() && m.captured(1).size() > 4;
 }
 
+// A column of amounts or quantities, by the words of its caption: its
+// figures carry the two decimals the company's number format and the
+// currency format give them.
+bool holdsAmountsOrQuantities(const QString &caption)
+{
+    static const QRegularExpression words(QStringLiteral("[^\\p{L}]+"));
+    static const char *const stems[] = {"količin", "kol", "cijen", "vrijednost", "iznos", "ukupn", "osnovic",
+                                        "porez", "pdv", "rabat", "sald", "duguje", "potražuje", "uplat", "isplat",
+                                        "zaduž", "razduž", "ruc", "marž", "carin", "špedicij", "trošak", "troška",
+                                        "primi", "izdac", "naplać", "plaćen", "dug"};
+    for (const QString &word : caption.toLower().split(words, Qt::SkipEmptyParts))
+        for (const char *stem : stems)
+            if (word.startsWith(QString::fromUtf8(stem)))
+                return true;
+    return false;
+}
+
+// A figure shown with fewer than the two decimals amounts and quantities
+// carry ("200" for 200,00).
+bool lacksItsDecimals(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (!core::readNumber(t))
+        return false;
+    const qsizetype comma = t.indexOf(u',');
+    return comma < 0 || t.size() - comma - 1 < 2;
+}
+
 // The text a cell shows, as its view's delegate lays it out for painting.
 struct ShownCell : QStyledItemDelegate
 {
@@ -510,8 +541,54 @@ struct Findings
     QString faults[checkCount];
     QStringList messages; // what it told as it opened
     QStringList captions; // "grid: caption" of every column shown
+    QStringList uncaptioned; // lists that show nothing and say not what for, grids numbering rows twice
     bool escJudged = false;
 };
+
+// A label's text stands just left of the control, on its line, or just
+// above it.
+bool hasCaptionBeside(const QWidget *window, const QWidget *control)
+{
+    const QRect c(control->mapToGlobal(QPoint(0, 0)), control->size());
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty())
+            continue;
+        const QRect l(label->mapToGlobal(QPoint(0, 0)), label->size());
+        const bool left = l.left() < c.left() && c.left() - l.right() <= 60 && l.top() <= c.center().y()
+            && c.center().y() <= l.bottom();
+        const bool above = l.bottom() <= c.top() + 2 && c.top() - l.bottom() <= 30 && l.left() < c.right()
+            && c.left() < l.right();
+        if (left || above)
+            return true;
+    }
+    return false;
+}
+
+// What the user cannot tell from a window's lists and grids: a list to
+// choose from that shows nothing chosen, has no caption beside it and
+// says not what it asks for; a grid that numbers its rows beside a column
+// of the lines' own numbers.
+QStringList uncaptionedOf(const QWidget *window)
+{
+    QStringList found;
+    // A list of the program's texts: a list of rows says what it lists by
+    // a caption beside it.
+    for (const QComboBox *combo : window->findChildren<QComboBox *>())
+        if (combo->isVisible() && !combo->isEditable() && combo->currentIndex() < 0
+            && !qobject_cast<const kit::BoundCombo *>(combo)
+            && combo->placeholderText().isEmpty() && !hasCaptionBeside(window, combo))
+            found << described(combo) + QStringLiteral(" shows nothing and says not what it asks for");
+    for (const QTableView *view : window->findChildren<QTableView *>()) {
+        if (!view->isVisible() || !view->model() || !view->verticalHeader()->isVisible())
+            continue;
+        const QAbstractItemModel *model = view->model();
+        for (int c = 0; c < model->columnCount(); ++c)
+            if (!view->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == QLatin1String("Rbr")
+                && model->rowCount() > 0)
+                found << view->objectName() + QStringLiteral(" numbers its rows beside \"Rbr\"");
+    }
+    return found;
+}
 
 class WindowCensus : public test::LinedCompany
 {
@@ -729,6 +806,9 @@ protected:
                     const QString shown = shownText(*view, index);
                     if (isForeignFigure(shown))
                         figures << view->objectName() + u'/' + caption + QStringLiteral(": ") + shown;
+                    else if (holdsAmountsOrQuantities(caption) && lacksItsDecimals(shown))
+                        figures << view->objectName() + u'/' + caption + QStringLiteral(": ") + shown
+                                + QStringLiteral(" without its decimals");
                 }
             }
         }
@@ -744,6 +824,7 @@ protected:
             noteWords(button->text());
         noteWords(window->windowTitle());
         f.faults[Formats] = figures.mid(0, 4).join(QStringLiteral(", "));
+        f.uncaptioned = uncaptionedOf(window.data());
     }
 
     // A document's lines being typed, as a clerk left them, shown by its
@@ -933,7 +1014,10 @@ TEST_F(WindowCensus, EveryWindowTheMenusReachPassesOnALaptop)
     walk();
 
     for (auto &[form, f] : found) {
-        f.faults[Captions] = rawCaptions(f);
+        QStringList uncaptioned = f.uncaptioned;
+        if (const QString raw = rawCaptions(f); !raw.isEmpty())
+            uncaptioned.prepend(raw);
+        f.faults[Captions] = uncaptioned.join(QStringLiteral(", "));
     }
     for (const auto &[form, f] : found) {
         SCOPED_TRACE(form.toStdString() + " by " + f.via.toStdString());

@@ -67,8 +67,8 @@ protected:
             double nabava, prodaja;
         } book[] = {
             { 1, 2012, 1, "PRIMKA", 1, "2012-03-02", 500, 0 },
-            { 1, 2012, 2, "RAČUN", 7, "2012-03-03", 0, 120 },
-            { 1, 2012, 3, "RAČUN", 8, "2012-03-03", 0, 80 },
+            { 1, 2012, 2, "1RAČUN", 7, "2012-03-03", 0, 120 },
+            { 1, 2012, 3, "1RAČUN", 8, "2012-03-03", 0, 80 },
             { 1, 2012, 4, "IZMJENA CIJENA", 3, "2012-04-15", 15, 0 },
             { 2, 2012, 1, "PRIMKA", 9, "2012-03-02", 900, 0 },
         };
@@ -176,7 +176,7 @@ TEST_F(BookReports, EachBookPrintsItsRowsUnderTheTitleWithThePeriodAndTheYearsCu
             { "Dora", "Cvita", "PRIJENOS NA STRANICU" } },
         { "kp1", 2012, "Form76", "", " Knjiga popisa - sumarni izvještaj", "Knjiga popisa - sumarni izvještaj",
             { "Iznosi u kn", "PRIMKA 1 - Dobavljač Alfa", "RAČUN 7", "RAČUN 8", "500,00", "200,00" },
-            { "IZMJENA CIJENA 3", "PRIMKA 9", "DONOS SA STRANE" } },
+            { "IZMJENA CIJENA 3", "PRIMKA 9", "DONOS SA STRANE", "1RAČUN" } },
         { "kp1_sum", 2012, "Form76", "", " Knjiga popisa - sumarni izvještaj - maloprodaja sumarno po danima",
             "Knjiga popisa - sumarni izvještaj - maloprodaja sumarno po danima",
             { "Iznosi u kn", "PRIMKA 1 - Dobavljač Alfa", "MALOPRODAJA", "200,00" },
@@ -184,7 +184,7 @@ TEST_F(BookReports, EachBookPrintsItsRowsUnderTheTitleWithThePeriodAndTheYearsCu
         { "kp2", 2012, "", "", " Knjiga popisa", "Knjiga popisa",
             { "Iznosi u kn", "DONOS SA STRANE 0", "PRIMKA 1 - Dobavljač Alfa", "RAČUN 8", "IZMJENA CIJENA 3",
                 "15,00" },
-            { "PRIMKA 9", "PRIJENOS NA STRANICU" } },
+            { "PRIMKA 9", "PRIJENOS NA STRANICU", "1RAČUN" } },
         { "Knjiga_prometa", 2012, "Form76", "", " Knjiga prometa", "Knjiga prometa",
             { "Knjiga prometa od 1.3.2012 do 31.3.2012", "Iznosi u kn", "Kupac Ivo", "Kupac Ana", "200,00" },
             { "Kupac Eva", "Kupac Zlatko", "Kupac Novi" } },

@@ -78,6 +78,23 @@ TEST_F(GridColumns, ShowCaptionsAndFormatsOverTheStoredValues)
     EXPECT_DOUBLE_EQ(rows.record(0).value(QStringLiteral("nabavna cijena")).toDouble(), nabavnaCijena);
 }
 
+// A grid of document lines numbers its rows by the lines' own ordinal
+// column alone, also once the rows are read again; any other grid numbers
+// them itself.
+TEST_F(GridColumns, TheLinesOwnNumbersStandInForTheGridsRowNumbers)
+{
+    read();
+    EXPECT_TRUE(grid.verticalHeader()->isVisibleTo(&grid)) << "a code of its own is no ordinal";
+    grid.setColumns({ kit::ordinalColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"),
+        kit::quantityColumn("količina", "Količina") });
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        EXPECT_FALSE(grid.verticalHeader()->isVisibleTo(&grid));
+        EXPECT_EQ(shown("RBR_STAVKE"), QStringLiteral("1"));
+        read();
+    }
+}
+
 // Rows read again, as a line dialog leaves them, keep the captions, the
 // column the window hid and the width the user gave.
 TEST_F(GridColumns, RowsReadAgainKeepCaptionsHiddenColumnsAndWidths)

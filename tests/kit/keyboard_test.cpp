@@ -9,15 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -151,6 +159,54 @@ TEST(TypedAhead, KeysTypedAsADialogOpensReachItsFirstField)
         EXPECT_EQ(quantity, QString::fromLatin1(c.quantity));
         // What was typed stays as typed: the next key goes on after it.
         EXPECT_TRUE(!selected || quantity == u"0,00");
+    }
+}
+
+// The file dialogs take what is typed as they open, as the line dialogs
+// do: they are the program's own, and a file's name typed at once after
+// the key that opens the dialog, with its Enter, chooses the file while
+// the dialog still reads its folder. A company is opened or made so.
+TEST(TypedAhead, ANameTypedAsAFileDialogOpensChoosesTheFile)
+{
+    kit::installSharedKeys();
+    // A desktop's own file dialog would take none of it.
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+    QTemporaryDir folder;
+    for (const char *name : {"trgovina.mdb", "trgovina stara.mdb", "servis.mdb"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const struct
+    {
+        const char *what;
+        QFileDialog::AcceptMode mode;
+        const char *typed, *chosen;
+    } cases[] = {
+        {"opening a company", QFileDialog::AcceptOpen, "trgovina.mdb\n", "trgovina.mdb"},
+        {"a new company", QFileDialog::AcceptSave, "nova\n", "nova.mdb"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto *open = new QPushButton(QStringLiteral("Datoteka"), &window);
+        QString chosen;
+        QObject::connect(open, &QPushButton::clicked, &window, [&] {
+            QFileDialog dialog(&window, QStringLiteral("Otvaranje baze podataka"), folder.path(),
+                               QStringLiteral("Velto datoteke (*.mdb)"));
+            dialog.setAcceptMode(c.mode);
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setDefaultSuffix(QStringLiteral("mdb"));
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            // A dialog the keys left open goes, so that the test goes on.
+            QTimer::singleShot(3000, &dialog, &QDialog::reject);
+            if (dialog.exec() == QDialog::Accepted)
+                chosen = dialog.selectedFiles().value(0);
+        });
+        test::activate(&window);
+        test::typeAhead(open, Qt::Key_Space, QString::fromLatin1(c.typed));
+        for (int wait = 0; chosen.isEmpty() && wait < 200; ++wait)
+            QTest::qWait(20);
+        EXPECT_EQ(chosen, folder.filePath(QLatin1String(c.chosen)));
     }
 }
 
@@ -311,6 +367,42 @@ TEST(TypedName, WithoutARowBeginningWithItChoosesTheFirstWithAWordBeginningWithI
         ASSERT_TRUE(QTest::qWaitForWindowActive(&combo));
         QTest::keyClicks(&combo, QString::fromLatin1(c.typed));
         EXPECT_EQ(combo.currentText(), QString::fromLatin1(c.chosen));
+    }
+}
+
+// A menu a window opens for a choice (a print's kind, a deletion) takes
+// its items by letters as the main menus do: each item gets a letter of
+// its own as the menu opens, one its caption marks is kept, and typing an
+// item's letter chooses it.
+TEST(MenuLetters, EveryItemOfAMenuThatOpensTakesALetterOfItsOwn)
+{
+    const QList<QStringList> menus = {
+        {"Ispis", "samo količine"},
+        {"Sa nabavnim i prodajnim cijenama", "Samo količine"},
+        {"Ispis", "Samo prodajne cijene", "brisanje artikla", "brisanje ambalaže"},
+        {"&Račun", "Ručno", "Otpremnica"},
+    };
+    for (const QStringList &captions : menus) {
+        SCOPED_TRACE(captions.join(u'/').toStdString());
+        QMenu menu;
+        for (const QString &caption : captions)
+            menu.addAction(caption);
+        menu.popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        QSet<QString> letters;
+        for (const QAction *item : menu.actions()) {
+            const QString letter = QKeySequence::mnemonic(item->text()).toString();
+            EXPECT_FALSE(letter.isEmpty()) << item->text().toStdString();
+            EXPECT_FALSE(letters.contains(letter)) << item->text().toStdString() << " shares " << letter.toStdString();
+            letters.insert(letter);
+        }
+        if (captions.first().startsWith(u'&')) {
+            EXPECT_EQ(menu.actions().first()->text(), captions.first()) << "a letter of its own is kept";
+        }
+        QAction *last = menu.actions().last();
+        QSignalSpy chosen(last, &QAction::triggered);
+        QTest::keyClick(&menu, Qt::Key(QKeySequence::mnemonic(last->text())[0].key()));
+        EXPECT_EQ(chosen.count(), 1) << last->text().toStdString();
     }
 }
 

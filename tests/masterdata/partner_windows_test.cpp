@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -189,6 +191,30 @@ TEST_F(PartnerWindows, NewPartnerDialogOffersADeliveryMethodAddedThroughTheButto
     dialog.acceptButton->click();
     EXPECT_EQ(column(state().NoviPartnerSifra, QStringLiteral("NacinIsporuke")),
         company.db().scalar(QStringLiteral("SELECT SIFRA FROM NACINI_ISPORUKE WHERE NAZIV = 'Kurir'")));
+}
+
+// Every caption ends where its field begins, also in a narrow dialog and
+// with the one caption "OIB      MB/JMBG :" of the two numbers: none lies
+// over the OIB field or any other, where the field would hide part of it.
+TEST_F(PartnerWindows, NewPartnerDialogPutsNoCaptionOverAField)
+{
+    for (const QSize size : {QSize(480, 420), QSize(900, 600)}) {
+        SCOPED_TRACE(size.width());
+        masterdata::NewPartnerDialog dialog;
+        dialog.show();
+        dialog.resize(size);
+        QCoreApplication::processEvents();
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (!label->isVisible())
+                continue;
+            for (const QWidget *field : dialog.findChildren<QWidget *>())
+                if ((qobject_cast<const QLineEdit *>(field) || qobject_cast<const QComboBox *>(field))
+                    && field->isVisible() && field->parentWidget() == label->parentWidget()) {
+                    EXPECT_FALSE(label->geometry().intersects(field->geometry()))
+                        << label->text().toStdString() << " over " << field->objectName().toStdString();
+                }
+        }
+    }
 }
 
 TEST_F(PartnerWindows, PartnerListRefusesToDeleteTheBuiltInPartnersAndLocksTheirNames)

@@ -98,8 +98,9 @@ protected:
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             EXPECT_EQ(menu->objectName(), QStringLiteral("Ispis_meduskladisnice_menu"));
+            // The item as it reads, without the mark of its letter.
             for (QAction *action : menu->actions())
-                if (action->text() == item)
+                if (QString(action->text()).remove(u'&') == item)
                     menu->setActiveAction(action);
             QTest::keyClick(menu, Qt::Key_Return);
         });

@@ -225,7 +225,7 @@ TEST_F(Sastavnice, ABillIsKeptByKeysListedPrintedAndDeleted)
     addPart("Vi", "8", -1);
     EXPECT_EQ(shown(window->partGrid,
                   { production::DioNaziv, production::DioSifra, production::DioKolicina, production::DioPrimka }),
-        (QStringList { QStringLiteral("Daska|D-2|2,5|3"), QStringLiteral("Vijak|V-3|8|") }));
+        (QStringList { QStringLiteral("Daska|D-2|2,50|3"), QStringLiteral("Vijak|V-3|8,00|") }));
 
     nextDialog = [&](QWidget *modal) {
         auto *dialog = qobject_cast<production::NewBillCostDialog *>(modal);
@@ -248,7 +248,7 @@ TEST_F(Sastavnice, ABillIsKeptByKeysListedPrintedAndDeleted)
     EXPECT_EQ(shown(window->costGrid,
                   { production::TrosakOpis, production::TrosakKolicina, production::TrosakCijena,
                       production::TrosakVrijednost }),
-        (QStringList { QStringLiteral("Lakiranje|2|5,00|10,00") }));
+        (QStringList { QStringLiteral("Lakiranje|2,00|5,00|10,00") }));
 
     window->printButton->click();
     const QList<reports::ReportPreviewWindow *> shownPreviews = previews();

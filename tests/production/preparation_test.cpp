@@ -129,7 +129,7 @@ TEST_F(Priprema, TheWindowTakesProductsOneAfterAnotherAndPrintsBothLists)
     window.addButton->click();
     EXPECT_EQ(messages, QStringList { QStringLiteral("Količina nije ispravno upisana") });
     EXPECT_EQ(window.productGrid->model()->rowCount(), 2);
-    EXPECT_EQ(window.materialGrid->model()->index(0, 2).data().toString(), QStringLiteral("8"));
+    EXPECT_EQ(window.materialGrid->model()->index(0, 2).data().toString(), QStringLiteral("8,00"));
 
     window.printButton->click();
     reports::ReportViewerWindow *viewer = nullptr;

@@ -224,7 +224,9 @@ TEST_F(Handover, DueDateFollowsTheSuppliersDelayAndTheOrdinalTheBook)
 }
 
 // After the posting: the entry of book 1 opens filled from the note, and
-// "Prihvati" saves it with the note's own amounts.
+// "Prihvati" saves it with the note's own amounts. A sum the company's
+// number format shows whole reads in it, as the zeros beside it do; one
+// with more decimals shows them all.
 TEST_F(Handover, OpensTheEntryFilledFromTheNoteAndPrihvatiSavesIt)
 {
     line("ART", article(group(10)), 100.125);
@@ -248,7 +250,7 @@ TEST_F(Handover, OpensTheEntryFilledFromTheNoteAndPrihvatiSavesIt)
         { "TextDospijece", "09.02.2024" },
         { "DBCombo1", "Agro d.o.o." },
         { "Combo1", "R-1" },
-        { "TextOsnovica0", "12" },
+        { "TextOsnovica0", "12,00" },
         { "TextOsnovica10", "100,125" },
         { "TextPretporezUkupno10", "10,0125" },
         { "TextPretporezOdbiti10", "10,0125" },
@@ -297,10 +299,10 @@ TEST_F(Handover, EveryRateOfTheNoteReachesTheBook)
 
     const std::map<QString, QString> expected {
         { "LabelOsnovica10", "Osnovica 5%" },
-        { "TextOsnovica10", "17,1" },
+        { "TextOsnovica10", "17,10" },
         { "TextPretporezUkupno10", "0,855" },
         { "LabelOsnovica13", "Osnovica 13%" },
-        { "TextOsnovica13", "74,1" },
+        { "TextOsnovica13", "74,10" },
         { "TextPretporezUkupno13", "9,633" },
         { "TextPretporezOdbiti13", "9,633" },
         { "TextPretporezNeOdbiti13", "0,00" },

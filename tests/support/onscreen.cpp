@@ -2,11 +2,15 @@
 
 #include <QAbstractScrollArea>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QWidget>
 
@@ -84,15 +88,80 @@ QRect framed(const QWidget *window)
 }
 
 // A caption the control cuts: a one-line text wider than the room the
-// control gives it.
+// control gives it (a push button's, the room within its frame).
 bool cutsItsCaption(const QWidget *control)
 {
     if (const auto *label = qobject_cast<const QLabel *>(control))
         return !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width();
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        if (button->text().isEmpty() || !button->icon().isNull())
+            return false;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QString shown = QString(button->text()).remove(u'&');
+        return button->fontMetrics().horizontalAdvance(shown) > room.width();
+    }
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return !button->text().isEmpty() && button->sizeHint().width() > button->width()
-               && !qobject_cast<const QPushButton *>(control);
+        return !button->text().isEmpty() && button->sizeHint().width() > button->width();
     return false;
+}
+
+// Where the label draws its one line of text.
+QRect textRect(const QLabel *label)
+{
+    QRect text = globalRect(label);
+    const int width = std::min(label->sizeHint().width(), text.width());
+    if (label->alignment() & Qt::AlignRight)
+        text.setLeft(text.right() - width + 1);
+    else if (label->alignment() & Qt::AlignHCenter)
+        text = QRect(text.center().x() - width / 2, text.top(), width, text.height());
+    else
+        text.setWidth(width);
+    return text;
+}
+
+// A label whose text lies over a field the user types in or chooses from.
+bool liesOverAField(const QWidget *window, const QWidget *control)
+{
+    const auto *label = qobject_cast<const QLabel *>(control);
+    if (!label || label->text().isEmpty() || label->wordWrap())
+        return false;
+    const QRect text = textRect(label);
+    for (const QWidget *field : window->findChildren<QWidget *>()) {
+        const bool typedOrChosen = qobject_cast<const QLineEdit *>(field) || qobject_cast<const QComboBox *>(field);
+        if (typedOrChosen && field->isVisible() && !qobject_cast<const QComboBox *>(field->parentWidget())
+            && globalRect(field).intersects(text))
+            return true;
+    }
+    return false;
+}
+
+// A "..." that adds a row to a field's list stands right beside the field,
+// on its line, or just beneath a list of rows.
+bool standsApartFromItsField(const QWidget *window, const QWidget *control)
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    if (!button || button->text() != QLatin1String("..."))
+        return false;
+    constexpr int near = 12; // px between the field and its button
+    const QRect rect = globalRect(button);
+    for (const QWidget *field : window->findChildren<QWidget *>()) {
+        if (!field->isVisible())
+            continue;
+        const QRect f = globalRect(field);
+        if (qobject_cast<const QLineEdit *>(field) || qobject_cast<const QComboBox *>(field)) {
+            const int gap = rect.left() - f.right() - 1;
+            if (gap >= -2 && gap <= near && f.top() <= rect.center().y() && rect.center().y() <= f.bottom())
+                return false;
+        } else if (qobject_cast<const QAbstractItemView *>(field)) {
+            const int gap = rect.top() - f.bottom() - 1;
+            if (gap >= -2 && gap <= near && f.left() <= rect.center().x() && rect.center().x() <= f.right())
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -120,6 +189,10 @@ QStringList outOfSight(const QWidget *window, const QRect &screen)
             found << controlName(label) + QStringLiteral(" (its text cut)");
         if (cutsItsCaption(control))
             found << controlName(control) + QStringLiteral(" (its caption cut)");
+        if (liesOverAField(window, control))
+            found << controlName(control) + QStringLiteral(" (over a field)");
+        if (standsApartFromItsField(window, control))
+            found << controlName(control) + QStringLiteral(" (apart from its field)");
     }
     return found;
 }

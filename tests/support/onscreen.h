@@ -12,8 +12,9 @@ namespace velto::test {
 // The visible controls of the window, itself among them, that the user
 // cannot see whole: outside the screen's available area (a top-level
 // window with the title bar a desktop gives it) or outside the window, a
-// label whose wrapped text is higher than the label, or a caption of one
-// line (a label's, a check box's) wider than its control.
+// label whose wrapped text is higher than the label, a caption of one
+// line (a label's, a button's) wider than its control, a label's text over
+// a field, or a "..." button that stands apart from the field it adds to.
 QStringList outOfSight(const QWidget *window, const QRect &screen);
 
 // A caption as a statement or table names its column: with an underscore,

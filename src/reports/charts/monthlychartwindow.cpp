@@ -64,6 +64,9 @@ MonthlyChartWindow::MonthlyChartWindow(SalesSubject subject, QWidget *parent)
             pickCombo->bind(rows, QStringLiteral("NAZIV"), QStringLiteral("SIFRA"));
         }
         pickCombo->setCurrentIndex(-1);
+        // Left empty it draws them all; it says what it is for meanwhile,
+        // as it has no caption beside it.
+        pickCombo->setPlaceholderText(pickCombo->toolTip());
     } catch (const Error &error) {
         kit::showError(this, error);
     }

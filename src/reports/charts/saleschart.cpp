@@ -1,6 +1,7 @@
 #include "reports/charts/saleschart.h"
 
 #include "core/numberformat.h"
+#include "kit/controls.h"
 
 #include <QApplication>
 #include <QAreaSeries>
@@ -69,12 +70,7 @@ std::optional<ChartStyle> chartStyleNamed(const QString &text)
 
 QComboBox *chartStyleList(QWidget *parent)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(QStringLiteral("Combo1"));
-    combo->setToolTip(QStringLiteral("Izaberite tip grafikona"));
-    combo->addItems(chartStyleNames());
-    combo->setCurrentIndex(-1);
-    return combo;
+    return kit::choiceList(parent, "Combo1", chartStyleNames(), "Izaberite tip grafikona");
 }
 
 SalesChart::SalesChart(const QStringList &rows, const QStringList &series, QWidget *parent)

@@ -56,6 +56,14 @@ const std::pair<const char *, void (*)(const QVariant &, const core::ComboChoice
     { "Povratnica", withoutPartner<stock::ZapocniPovratnicu> },
 };
 
+QStringList documentKindNames()
+{
+    QStringList names;
+    for (const auto &kind : documentKinds)
+        names << QString::fromUtf8(kind.first);
+    return names;
+}
+
 } // namespace
 
 SituationWindow::SituationWindow(QWidget *parent)
@@ -68,7 +76,7 @@ SituationWindow::SituationWindow(QWidget *parent)
     , m_newPartnerButton(kit::button(this, "Command5", "...", "Kliknite ovdje za upis novog partnera"))
     , m_descriptionEdit(kit::lineEdit(this, "Text3"))
     , m_documentGrid(named(new kit::BoundGrid(this), "DBGrid1"))
-    , m_documentKindCombo(named(new QComboBox(this), "Combo1"))
+    , m_documentKindCombo(kit::choiceList(this, "Combo1", documentKindNames(), "Vrsta dokumenta"))
     , m_addButton(kit::button(this, "Command2", "Dodaj", "Kliknite ovdje za dodavanje dokumenta na situaciju"))
     , m_deleteButton(
           kit::button(this, "Command3", "Briši", "Kliknite ovdje za brisanje izabranog dokumenta sa situacije"))
@@ -78,9 +86,6 @@ SituationWindow::SituationWindow(QWidget *parent)
     m_documentGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_documentGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_documentGrid->setModel(m_documents);
-    for (const auto &kind : documentKinds)
-        m_documentKindCombo->addItem(QString::fromUtf8(kind.first));
-    m_documentKindCombo->setCurrentIndex(-1);
     // No print of a single situation exists.
     m_printButton->hide();
     // A new situation takes documents once it is saved.

@@ -4,7 +4,7 @@ namespace velto::stock {
 
 QList<kit::GridColumn> receivingArticleColumns()
 {
-    return { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"),
+    return { kit::ordinalColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"),
         kit::textColumn("šifra", "Šifra"), kit::textColumn("jmj", "Jmj"), kit::quantityColumn("količina", "Količina"),
         kit::amountColumn("fakturna cijena valuta", "Fakt. cijena val."),
         kit::amountColumn("fakturna vrijednost valuta", "Fakt. vrijednost val."),
@@ -24,7 +24,7 @@ QList<kit::GridColumn> receivingArticleColumns()
 
 QList<kit::GridColumn> receivingPackagingColumns()
 {
-    return { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("ambalaža", "Ambalaža"),
+    return { kit::ordinalColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("ambalaža", "Ambalaža"),
         kit::textColumn("jmj", "Jmj"), kit::quantityColumn("količina", "Količina"),
         kit::amountColumn("cijena", "Cijena"), kit::amountColumn("vrijednost", "Vrijednost") };
 }

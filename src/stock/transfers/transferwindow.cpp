@@ -68,7 +68,7 @@ TransferWindow::TransferWindow(QWidget *parent)
     itemGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     new kit::TypedCells(itemRows, itemGrid,
         [this](int row, int column, const QString &typed) { return writeLineNumber(row, column, typed); });
-    itemGrid->setColumns({ kit::wholeColumn("rbr", "Rbr"), kit::nameColumn("artikal", "Naziv"),
+    itemGrid->setColumns({ kit::ordinalColumn("rbr", "Rbr"), kit::nameColumn("artikal", "Naziv"),
         kit::wholeColumn("broj primke", "Primka"), kit::quantityColumn("količina", "Količina"),
         kit::amountColumn("nabavna cijena", "Nab. cijena"), kit::amountColumn("nabavna vrijednost", "Nab. vrijednost"),
         kit::amountColumn("cijena", "Cijena"), kit::amountColumn("vrijednost", "Vrijednost"),

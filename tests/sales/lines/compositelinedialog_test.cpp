@@ -131,7 +131,7 @@ TEST_F(CompositeLineDialogTest, SlArtikliSellsATableAsItsComponentsHeldPostedAnd
     EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_EQ(condition, QStringLiteral("Veleprodaja"));
     // Under the average price the list shows each part's values at its lot.
-    EXPECT_EQ(shown, (QStringList { "A noga|A-1|2|7,00|10,00", "B ploča|B-1|1|6,00|10,00" }));
+    EXPECT_EQ(shown, (QStringList { "A noga|A-1|2,00|7,00|10,00", "B ploča|B-1|1,00|6,00|10,00" }));
     EXPECT_EQ(purchase, QStringLiteral("13"));
     EXPECT_EQ(price, QStringLiteral("20"));
     EXPECT_EQ(lines(), (QStringList { "A noga 6 7.5 3.5", "B ploča 3 15 6" }));
@@ -214,7 +214,7 @@ TEST_F(CompositeLineDialogTest, AComponentRemovedAndOneAddedGoInForTheOneSale)
     EXPECT_EQ(afterDeletion, QStringLiteral("10"));
     EXPECT_EQ(afterAddition, QStringLiteral("14"));
     // A component added by hand has no lot values of its own.
-    EXPECT_EQ(shown, (QStringList { "A noga|A-1|2|7,00|10,00", "C vijak|C-1|4||" }));
+    EXPECT_EQ(shown, (QStringList { "A noga|A-1|2,00|7,00|10,00", "C vijak|C-1|4,00||" }));
     EXPECT_EQ(lines(), (QStringList { "A noga 2 5 3.5", "C vijak 4 1 0.5" }));
     EXPECT_DOUBLE_EQ(onLot("KOLICINA_PRIVREMENO", made.ploca), 100);
     EXPECT_DOUBLE_EQ(onLot("KOLICINA_PRIVREMENO", made.vijak), 46);

@@ -188,7 +188,7 @@ TEST_F(UslugeArtikli, UpisAddsTheArticleToTheCurrentServiceAndTheGridShowsIt)
     EXPECT_EQ(startQuantity, QStringLiteral("0,00"));
     EXPECT_EQ(stored(servis), (std::map<int, double> { { vijak, 2.5 } }));
     EXPECT_TRUE(stored(montaza).empty());
-    EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|2,5" });
+    EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|2,50" });
     // The keys the grid writes by are read but not shown.
     EXPECT_FALSE(window.articleGrid->isColumnVisible(stock::Usluga));
     EXPECT_FALSE(window.articleGrid->isColumnVisible(stock::Artikal));
@@ -247,7 +247,7 @@ TEST_F(UslugeArtikli, RefusedUpisKeepsTheDialogOpenWithItsEntries)
         EXPECT_EQ(focus, expectedFocus);
     }
     EXPECT_EQ(stored(montaza), (std::map<int, double> { { vijak, 4 } }));
-    EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|4" });
+    EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|4,00" });
 }
 
 TEST_F(UslugeArtikli, EnterWalksToPrihvatiAndANewArticleIsListedButNotChosen)
@@ -321,7 +321,7 @@ TEST_F(UslugeArtikli, IzbrisiDeletesTheMarkedRowAndSaysWhenNoneIsMarked)
     window.articleGrid->setCurrentIndex(window.articleGrid->model()->index(row, stock::Naziv));
     window.deleteArticleButton->click();
     EXPECT_EQ(stored(montaza), (std::map<int, double> { { vijak, 1 } }));
-    EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|1" });
+    EXPECT_EQ(shown(window), QStringList { "V-1|Vijak|1,00" });
 
     // The deleted row leaves none marked.
     QString message;

@@ -171,7 +171,7 @@ TEST_F(AmbalazaArtikala, WindowListsArticlesByNameAndTheTiesOfThePickedOne)
 
     // The first article by name, its ties by the kind's name.
     EXPECT_EQ(window->articleList->currentIndex().data().toString(), QStringLiteral("Pivo 0,5 l"));
-    EXPECT_EQ(shown(window->packagingGrid), (QStringList { "Boca|kom|0,50|1", "Gajba|kom|3,00|0,05" }));
+    EXPECT_EQ(shown(window->packagingGrid), (QStringList { "Boca|kom|0,50|1,00", "Gajba|kom|3,00|0,05" }));
 
     // A changed quantity goes into the tie, a changed price into the kind.
     QAbstractItemModel *grid = window->packagingGrid->model();
@@ -191,7 +191,7 @@ TEST_F(AmbalazaArtikala, WindowListsArticlesByNameAndTheTiesOfThePickedOne)
     window->articleList->setCurrentIndex(window->articleList->model()->index(0, window->articleList->modelColumn()));
     window->packagingGrid->setCurrentIndex(window->packagingGrid->model()->index(0, 0));
     window->deleteButton->click();
-    EXPECT_EQ(shown(window->packagingGrid), QStringList { "Gajba|kom|3,00|0,1" });
+    EXPECT_EQ(shown(window->packagingGrid), QStringList { "Gajba|kom|3,00|0,10" });
     EXPECT_EQ(ties(sok), QStringList { "Boca 1" });
     EXPECT_TRUE(company.db().scalar(QStringLiteral("SELECT 1 FROM AMBALAZA WHERE SIFRA = ?"), { boca }).isValid());
     window->close();
@@ -205,7 +205,7 @@ TEST_F(AmbalazaArtikala, AfterAFailedReadTheGridsRowsStillNameTheirOwnArticle)
     stock::upisiAmbalazuArtikla(company.db(), voda, boca, 1);
     stock::ArticlePackagingWindow window;
     window.show();
-    ASSERT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,50|1" });
+    ASSERT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,50|1,00" });
 
     // Picking another article while its ties cannot be read keeps the
     // first article's ties in the grid.
@@ -213,7 +213,7 @@ TEST_F(AmbalazaArtikala, AfterAFailedReadTheGridsRowsStillNameTheirOwnArticle)
     QTest::keyClick(window.articleList, Qt::Key_End);
     EXPECT_EQ(window.articleList->currentIndex().data().toString(), QStringLiteral("Voda 1,5 l"));
     company.db().exec(QStringLiteral("ALTER TABLE ARTIKLI_AMBALAZA_STARO RENAME TO ARTIKLI_AMBALAZA"));
-    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,50|1" });
+    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,50|1,00" });
 
     // Deleting the row shown takes that article's tie, not the picked one's.
     window.packagingGrid->setFocus();
@@ -221,7 +221,7 @@ TEST_F(AmbalazaArtikala, AfterAFailedReadTheGridsRowsStillNameTheirOwnArticle)
     QTest::keyClick(window.packagingGrid, Qt::Key_Delete);
     EXPECT_TRUE(ties(pivo).isEmpty());
     EXPECT_EQ(ties(voda), QStringList { "Boca 1" });
-    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,50|1" });
+    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Boca|kom|0,50|1,00" });
 }
 
 TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
@@ -238,7 +238,7 @@ TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
         test::child<QPushButton>(dialog, QStringLiteral("Command2"))->click();
     });
     window.addButton->click();
-    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Gajba|kom|3,00|0,1" });
+    EXPECT_EQ(shown(window.packagingGrid), QStringList { "Gajba|kom|3,00|0,10" });
 
     // Quantity 0 (the start) is refused with the focus on it; then a
     // negative quantity is stored as typed.
@@ -262,7 +262,7 @@ TEST_F(AmbalazaArtikala, UpisTiesAKindAndTheGridIsReadAgainAlsoAfterOdustani)
     window.addButton->click();
     EXPECT_TRUE(refusal.endsWith(QStringLiteral("|Količina ne može biti nula !"))) << refusal.toStdString();
     EXPECT_EQ(ties(voda), (QStringList { "Boca -2", "Gajba 0.1" }));
-    EXPECT_EQ(shown(window.packagingGrid), (QStringList { "Boca|kom|0,50|-2", "Gajba|kom|3,00|0,1" }));
+    EXPECT_EQ(shown(window.packagingGrid), (QStringList { "Boca|kom|0,50|-2,00", "Gajba|kom|3,00|0,10" }));
 }
 
 TEST_F(AmbalazaArtikala, WithoutAnyArticleUpisTellsWhyAndOpensNoEntry)
@@ -323,7 +323,7 @@ TEST_F(AmbalazaArtikala, GridCellsEditedByKeysAreWrittenAndTheCursorStaysOnTheCe
     typeInto(QStringLiteral("3,5"));
     window.articleList->setFocus();
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT CIJENA FROM AMBALAZA WHERE SIFRA = ?"), { gajba }).toDouble(), 3.5);
-    EXPECT_EQ(shown(grid), (QStringList { "Boca|kom|0,50|1", "Gajba|kom|3,50|0,1" }));
+    EXPECT_EQ(shown(grid), (QStringList { "Boca|kom|0,50|1,00", "Gajba|kom|3,50|0,10" }));
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 2));
 }
 

@@ -186,8 +186,8 @@ TEST_F(StocktakingByKeys, EveryCountedRowShowsItsArticleAndCount)
         const char *kolicina;
         const char *vrijednost;
     } rows[] = {
-        { 1, s.a.cokolada, "Čokolada", "1.234,5", "9.876,00" },
-        { 2, s.a.cokolada, "Čokolada", "0", "0,00" },
+        { 1, s.a.cokolada, "Čokolada", "1.234,50", "9.876,00" },
+        { 2, s.a.cokolada, "Čokolada", "0,00", "0,00" },
         { 2, s.a.secer, "Šećer", "2,25", "6,75" },
     };
     for (const auto &r : rows) {

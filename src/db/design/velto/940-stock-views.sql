@@ -246,11 +246,17 @@ FROM KARTICA_ARTIKLA;
 -- came in (NABAVA_VRIJEDNOST) and discharging it with what went out
 -- (PRODAJA_VRIJEDNOST). A receiving note reads "PRIMKA <number> -
 -- <supplier>" (nothing after " - " without one) and a price change
--- "IZMJENA CIJENA <number>": the declarations find their rows by it.
+-- "IZMJENA CIJENA <number>": the declarations find their rows by it. An
+-- invoice, whose row is marked by its book's code before "RAČUN", reads
+-- "RAČUN <number>", with its book after it where that is not the first.
 CREATE VIEW KP AS
 SELECT K.SKLADISTE, K.GODINA, K.RBR, K.DATUM, K.TIP_DOKUMENTA,
        CASE WHEN K.TIP_DOKUMENTA = 'PRIMKA'
             THEN 'PRIMKA ' || CAST(K.BROJ_DOKUMENTA AS TEXT) || ' - ' || COALESCE(P.NAZIV, '')
+            WHEN K.TIP_DOKUMENTA LIKE '%RAČUN'
+            THEN 'RAČUN ' || CAST(K.BROJ_DOKUMENTA AS TEXT)
+                 || CASE WHEN K.TIP_DOKUMENTA = '1RAČUN' THEN ''
+                         ELSE ' (knjiga IRA ' || SUBSTR(K.TIP_DOKUMENTA, 1, LENGTH(K.TIP_DOKUMENTA) - 5) || ')' END
             WHEN K.TIP_DOKUMENTA = 'DIREKTAN UPIS' THEN COALESCE(K.OPIS, K.TIP_DOKUMENTA)
             ELSE K.TIP_DOKUMENTA || ' ' || CAST(K.BROJ_DOKUMENTA AS TEXT) END AS DOKUMENT,
        COALESCE(K.NABAVA_VRIJEDNOST, 0) AS ZADUZENJE,
@@ -271,11 +277,11 @@ CREATE VIEW "KNJIGA POPISA SUMARNO MALOPRODAJA" AS
 SELECT B.SKLADISTE, B.GODINA, MIN(B.RBR) AS RBR, B.DATUM, B.DOKUMENT,
        SUM(B.ZADUZENJE) AS ZADUZENJE, SUM(B.RAZDUZENJE) AS RAZDUZENJE
 FROM (SELECT KP.SKLADISTE, KP.GODINA, KP.RBR, KP.DATUM,
-             CASE WHEN KP.TIP_DOKUMENTA = 'RAČUN' AND EXISTS (
+             CASE WHEN KP.TIP_DOKUMENTA LIKE '%RAČUN' AND EXISTS (
                       SELECT 1 FROM RACUNI R WHERE R.SKLADISTE = KP.SKLADISTE AND R.GODINA = KP.GODINA
                                                AND R.RBR_TK = KP.RBR AND R."UVJET PRODAJE" = 1)
                   THEN 'MALOPRODAJA' ELSE KP.DOKUMENT END AS DOKUMENT,
-             CASE WHEN KP.TIP_DOKUMENTA = 'RAČUN' AND EXISTS (
+             CASE WHEN KP.TIP_DOKUMENTA LIKE '%RAČUN' AND EXISTS (
                       SELECT 1 FROM RACUNI R WHERE R.SKLADISTE = KP.SKLADISTE AND R.GODINA = KP.GODINA
                                                AND R.RBR_TK = KP.RBR AND R."UVJET PRODAJE" = 1)
                   THEN 0 ELSE KP.RBR END AS SKUPINA,
