@@ -27,8 +27,8 @@
 #include "db/plannerstatistics.h"
 #include "db/serveraddress.h"
 #include "exchange/transferpackagewindow.h"
-#include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "kit/progressdialog.h"
 #include "kit/servercompanydialog.h"
 #include "kit/serverlogon.h"
 #include "kit/statustext.h"
@@ -565,8 +565,8 @@ void CompanyRoad::prijenosUNovuGodinu()
     }
     bool carried = true;
     try {
-        kit::BusyCursor busy;
-        viseGodina ? yearend::PrijenosUIstojBazi(prijenos) : yearend::PrijenosUNovuBazu(prijenos);
+        kit::ProgressDialog napredak(&m_window, QStringLiteral("Prijenos u novu godinu"));
+        viseGodina ? yearend::PrijenosUIstojBazi(prijenos, napredak) : yearend::PrijenosUNovuBazu(prijenos, napredak);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
         kit::inform(&m_window, yearend::greskaPrijenosa);

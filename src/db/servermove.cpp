@@ -281,7 +281,7 @@ void continueNumbering(Database &server, const QString &schema, const QHash<QStr
     }
 }
 
-void copyCompany(Database &company, Database *detail, Database &server, const MoveProgress &progress)
+void copyCompany(Database &company, Database *detail, Database &server, Progress &progress)
 {
     QList<MovedTable> tables;
     for (const QString &name : tableNames(company))
@@ -304,10 +304,11 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
         server.exec(QStringLiteral("DELETE FROM %1").arg(serverTableName(table)));
     StructureAside structure(server, tables);
     for (int i = 0; i < tables.size(); ++i) {
+        progress.step(QStringLiteral("Premještanje baze na poslužitelj: %1").arg(tables[i].name));
+        progress.count(i, tables.size());
         copyTable(tables[i], server, insert);
-        if (progress)
-            progress(i + 1, int(tables.size()), tables[i].name);
     }
+    progress.count(tables.size(), tables.size());
     structure.build();
     checkCounts(tables, server);
     continueNumbering(server, QStringLiteral("public"), fileSequences(company));
@@ -320,7 +321,7 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
 
 } // namespace
 
-QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress &address, const MoveProgress &progress)
+QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress &address, Progress &progress)
 {
     QStringList notes;
     Database company(companyPath, Database::Kind::Standalone);

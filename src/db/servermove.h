@@ -1,18 +1,14 @@
 #pragma once
 
+#include "db/progress.h"
 #include "db/serveraddress.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // A company that grows from one PC to several moves from its file onto a
 // PostgreSQL server and keeps its data.
 namespace velto::db {
-
-// Told after each table copied: how many of all the tables are done.
-using MoveProgress = std::function<void(int done, int total, const QString &table)>;
 
 // Makes the server company the address names (createServerCompany) and
 // copies into it, in one transaction, every row of every table of the
@@ -28,8 +24,11 @@ using MoveProgress = std::function<void(int done, int total, const QString &tabl
 // server company has not, and when a table's count on the server differs
 // from the file's. Returns the notes for the user: a missing detail file,
 // whose tables then stay empty.
+//
+// Tells `progress` each table as its copy begins, with the count of the
+// tables done.
 QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress &address,
-                                const MoveProgress &progress = {});
+                                Progress &progress = noProgress());
 
 // The name a company file's database is offered on a server: the file's
 // name without its extension, in small ASCII letters, digits and "_"

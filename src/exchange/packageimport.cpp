@@ -15,7 +15,8 @@
 
 namespace velto::exchange {
 
-ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx)
+ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx,
+                         db::Progress &napredak)
 {
     using namespace packages;
     if (!QFileInfo::exists(packagePath))
@@ -34,6 +35,7 @@ ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString 
         throw Error(QStringLiteral("Skladište pod nazivom '%1' nije upisano u bazi iz koje pokušavate prenesti %2.")
                         .arg(naziv, primke ? QStringLiteral("primke") : QStringLiteral("otpremnice")));
 
+    napredak.step(QStringLiteral("Usklađivanje šifarnika i artikala"));
     Lists l;
     matchLists(company, package, l);
 
@@ -51,7 +53,9 @@ ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString 
                : QStringLiteral("SELECT * FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE >= 0 "
                                 "ORDER BY BROJ_OTPREMNICE"),
         { paketSkladiste, ctx.godina });
+    napredak.step(primke ? QStringLiteral("Knjiženje primki") : QStringLiteral("Knjiženje otpremnica"));
     for (const Row &note : notes) {
+        napredak.count(result.brojevi.size(), notes.size());
         origin.broj = note.value(primke ? QStringLiteral("BROJ PRIMKE") : QStringLiteral("BROJ_OTPREMNICE")).toInt();
         refuseTwice(company, origin);
         const int novi = primke ? importReceivingNote(company, package, ctx, l, paketSkladiste.toInt(), note, multiuser)

@@ -92,12 +92,26 @@ TEST_F(MoveToServer, EveryRowArrivesAndNumberingGoesOn)
 {
     const auto companyCounts = counts(file.path());
     const auto detailCounts = counts(file.detailPath());
-    QList<int> told;
-    velto::db::moveCompanyToServer(file.path(), address, [&told](int done, int total, const QString &) {
-        told << done;
-        EXPECT_LE(done, total);
-    });
-    ASSERT_EQ(told.size(), companyCounts.size() + detailCounts.size());
+    // Each table is told as its copy begins, with the tables done before it.
+    struct Told final : velto::db::Progress
+    {
+        void step(const QString &what) override { steps << what; }
+        void count(qint64 done, qint64 total) override
+        {
+            EXPECT_EQ(done, counts.size());
+            EXPECT_EQ(total, qint64(companyTables + detailTables));
+            counts << done;
+        }
+        std::size_t companyTables = 0, detailTables = 0;
+        QStringList steps;
+        QList<qint64> counts;
+    } told;
+    told.companyTables = companyCounts.size();
+    told.detailTables = detailCounts.size();
+    velto::db::moveCompanyToServer(file.path(), address, told);
+    ASSERT_EQ(told.steps.size(), companyCounts.size() + detailCounts.size());
+    EXPECT_TRUE(told.steps.contains(QStringLiteral("Premještanje baze na poslužitelj: PARTNERI")));
+    EXPECT_EQ(told.counts.last(), qint64(told.steps.size()));
 
     Database server(address.toString());
     for (const auto &[table, rows] : companyCounts)
