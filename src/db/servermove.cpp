@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/servercompany.h"
+#include "db/stagedcompany.h"
 #include "db/serverdialect.h"
 #include "db/boundstatement.h"
 #include "db/transaction.h"
@@ -337,18 +338,17 @@ QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress 
                      .arg(detailPath);
     }
 
-    createServerCompany(address);
-    try {
-        Database server(CompanyLocation::server(address), Database::Kind::Standalone);
-        copyCompany(company, detail.get(), server, progress);
-    } catch (...) {
-        try {
-            dropServerCompany(address);
-        } catch (const DbError &) {
-            // The first failure is the one to tell.
-        }
-        throw;
+    {
+        Database server(CompanyLocation::server(address.maintenance()), Database::Kind::Standalone);
+        refuseTakenServerName(server, address);
     }
+    StagedCompany staged(CompanyLocation::server(address));
+    createServerCompany(*staged.building().serverAddress());
+    {
+        Database server(staged.building(), Database::Kind::Standalone);
+        copyCompany(company, detail.get(), server, progress);
+    }
+    staged.publish();
     return notes;
 }
 

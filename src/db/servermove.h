@@ -16,6 +16,9 @@ namespace velto::db {
 // in place of the design's own rows. The counts of rows are then compared
 // table by table, and the numbering of every table goes on past the copied
 // numbers, as it would have in the file. The file itself is only read.
+// The company is made under a name of its own (stagedcompany.h) and takes
+// the address's name once it has committed: a move that is cut leaves
+// nothing under that name.
 //
 // Throws DbError, and drops what was made on the server, when the server
 // refuses the database or a row (naming the table, the row and, where it

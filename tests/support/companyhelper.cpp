@@ -97,6 +97,14 @@
 //                                       (SIGKILL) as the step named <step>
 //                                       begins; prints "carried" or "failed
 //                                       <message>" at the end
+//   companyhelper move <company> <address> <step>
+//                                       moves the company file onto the
+//                                       server database the address names,
+//                                       printing "step <what>" for each
+//                                       step the move reports; kills itself
+//                                       (SIGKILL) as the step named <step>
+//                                       begins; prints "moved" or "failed
+//                                       <message>" at the end
 #include "admin/maintenance.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
@@ -106,6 +114,7 @@
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/servermove.h"
 #include "db/transaction.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
@@ -538,6 +547,19 @@ int carry(const QString &programFolder, const QString &company, const QString &t
     }
 }
 
+int move(const QString &company, const QString &address, const QString &killAt)
+{
+    KillingProgress progress(killAt);
+    try {
+        db::moveCompanyToServer(company, *db::CompanyLocation::fromText(address).serverAddress(), progress);
+        say(QStringLiteral("moved"));
+        return 0;
+    } catch (const Error &e) {
+        say(QStringLiteral("failed ") + e.message());
+        return 1;
+    }
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -572,8 +594,10 @@ int main(int argc, char **argv)
                      args.at(7).toInt());
     if (args.size() >= 8 && args.at(1) == u"carry")
         return carry(args.at(2), args.at(3), args.at(4), args.at(5), args.at(6).toInt(), args.at(7));
+    if (args.size() >= 5 && args.at(1) == u"move")
+        return move(args.at(2), args.at(3), args.at(4));
     if (args.size() >= 4 && args.at(1) == u"write")
         return holdWrite(args.at(2), args.at(3));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write|carry <company> [...]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write|carry|move <company> [...]" << std::endl;
     return 2;
 }
