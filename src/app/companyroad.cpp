@@ -50,7 +50,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -141,12 +140,6 @@ void startBookYear(db::Database &db)
 {
     db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
             {QString::number(QDate::currentDate().year()), QStringLiteral("Godina koja se knjiži")});
-}
-
-void copyTemplate(const QString &name, const QString &target)
-{
-    QFile::remove(target);
-    kopirajPredlozak(name, target);
 }
 
 } // namespace
@@ -445,15 +438,17 @@ bool CompanyRoad::newCompanyFile()
     s.PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Novo poduzeće"), QFileDialog::AcceptSave);
     if (s.PutanjaBaze.isEmpty())
         return false;
-    if (QFileInfo::exists(s.PutanjaBaze.filePath())) {
+    // Any file of the name may be another company's (its detail file, its
+    // copies): none is replaced.
+    if (!s.PutanjaBaze.takenFiles().isEmpty()) {
         kit::inform(&m_window, QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
         dropCompany();
         return false;
     }
     try {
-        copyTemplate(QStringLiteral("velto.emp"), s.PutanjaBaze.filePath());
+        kopirajPredlozak(QStringLiteral("velto.emp"), s.PutanjaBaze.filePath());
         const QString detail = s.PutanjaBaze.detailFilePath();
-        copyTemplate(QStringLiteral("det.emp"), detail);
+        kopirajPredlozak(QStringLiteral("det.emp"), detail);
         // Held before the first write: on a network drive that keeps
         // another PC out of the new company from the start.
         zadrziBazu(s.PutanjaBaze);
