@@ -6,6 +6,7 @@
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "kit/progressdialog.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
 #include "state/programstate.h"
@@ -126,14 +127,14 @@ void AdministrationWindow::executeQuery()
 void AdministrationWindow::levelInvoices()
 {
     try {
-        kit::BusyCursor busy;
+        kit::ProgressDialog napredak(this, levellingButton->text());
         db::Database db(state().PutanjaBaze);
         // It posts price changes for the invoices: the right to post them.
         if (!korisnikImaPravo(db, state().Korisnik, pravoRacuna))
             throw Error(
                 QStringLiteral("Naknadne izmjene cijena smije raditi samo korisnik s pravom knjiženja računa."));
         m_actions.naknadneIzmjeneCijena(db, state().SifraSkladista, state().GodinaKnjizenja,
-            [this](int, int) { kit::inform(this, QStringLiteral("STOP")); });
+            [this](int, int) { kit::inform(this, QStringLiteral("STOP")); }, napredak);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/progress.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -35,10 +37,10 @@ struct AdministrationActions
     std::function<void(QWidget *parent)> provjeraNabavnihVrijednosti;
     // "Naknadne izmjene cijena": the later levelling of the warehouse's
     // posted invoices of the year, for a user with the right to post
-    // invoices; an invoice whose partner is gone is told to `bezPartnera`.
-    // Errors leave as velto::Error.
+    // invoices; an invoice whose partner is gone is told to `bezPartnera`,
+    // how far it has come to `napredak`. Errors leave as velto::Error.
     std::function<void(db::Database &db, int skladiste, int godina,
-        const std::function<void(int ira, int brojRacuna)> &bezPartnera)>
+        const std::function<void(int ira, int brojRacuna)> &bezPartnera, db::Progress &napredak)>
         naknadneIzmjeneCijena;
 };
 

@@ -4,6 +4,7 @@
 #include "db/servermove.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "kit/progressdialog.h"
 #include "kit/servercompanydialog.h"
 #include "kit/statustext.h"
 #include "kit/serverlogon.h"
@@ -11,9 +12,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -163,26 +162,15 @@ void DatabaseMaintenanceDialog::moveToServer()
         return;
     const db::ServerAddress address = where.address();
 
-    QProgressDialog progress(QStringLiteral("Premještanje baze na poslužitelj..."), QString(), 0, 0, this);
-    progress.setWindowTitle(m_moveButton->text());
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.show();
     QStringList notes;
     try {
-        kit::BusyCursor busy;
-        notes = db::moveCompanyToServer(path, address, [&progress](int done, int total, const QString &table) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-            progress.setLabelText(QStringLiteral("Premještanje baze na poslužitelj: %1").arg(table));
-            QCoreApplication::processEvents();
-        });
+        kit::ProgressDialog progress(this, m_moveButton->text());
+        progress.step(QStringLiteral("Premještanje baze na poslužitelj..."));
+        notes = db::moveCompanyToServer(path, address, progress);
     } catch (const Error &error) {
-        progress.close();
         kit::showError(this, error);
         return;
     }
-    progress.close();
     const db::CompanyLocation moved = db::CompanyLocation::server(address);
     for (const QString &note : notes)
         kit::inform(this, note);

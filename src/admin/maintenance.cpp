@@ -169,8 +169,7 @@ QString PredlozenaArhiva(const db::CompanyLocation &company, const QString &fold
 {
     if (const std::optional<db::ServerAddress> &address = company.serverAddress())
         return QDir(folder).filePath(address->database + QStringLiteral(".cab"));
-    const QString &path = company.filePath();
-    return path.left(path.size() - 4) + QStringLiteral(".cab");
+    return company.stemPath() + QStringLiteral(".cab");
 }
 
 void KopijaBazeUArhivu(const db::CompanyLocation &company, const QString &archivePath)

@@ -65,8 +65,8 @@ QStringList KompaktirajBazu(const db::CompanyLocation &company, int multiuserSif
 // company on a server is kept in order by the server); empty when it is.
 QString ZastoBezPakiranja(const db::CompanyLocation &company);
 
-// The archive name offered for a backup of the company: a file's path less
-// its last four characters and ".cab" (Trgovina.mdb: Trgovina.cab); a
+// The archive name offered for a backup of the company: a file's stem
+// (companylocation.h) and ".cab" (Trgovina.mdb: Trgovina.cab); a
 // company on a server gets its database's name and ".cab" in `folder`.
 QString PredlozenaArhiva(const db::CompanyLocation &company, const QString &folder);
 

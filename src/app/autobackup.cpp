@@ -32,12 +32,6 @@ bool wantsBackup(db::Database &db)
     }
 }
 
-QString weekdayName(const QDate &day)
-{
-    static const char *const names[] = {"Ponedjeljak", "Utorak", "Srijeda", "Četvrtak", "Petak", "Subota", "Nedjelja"};
-    return QString::fromUtf8(names[day.dayOfWeek() - 1]);
-}
-
 // The server's own tool makes the copy; it is written under a name of
 // this run's own and takes the day's name only when whole.
 QStringList serverCopy(const db::CompanyLocation &location, const db::ServerAddress &address, const QString &folder)
@@ -84,12 +78,13 @@ QStringList serverCopy(const db::CompanyLocation &location, const db::ServerAddr
 
 QString weekdayBackupPath(const QString &databasePath, const QDate &day)
 {
-    return databasePath.left(databasePath.size() - 4) + u'_' + weekdayName(day) + QStringLiteral(".bak");
+    return db::CompanyLocation::file(databasePath).weekdayBackupPath(day);
 }
 
 QString weekdayServerBackupPath(const QString &folder, const db::ServerAddress &address, const QDate &day)
 {
-    return QDir(folder).filePath(address.database + u'_' + weekdayName(day) + QStringLiteral(".bak"));
+    // As a file of the database's name in the folder would be copied.
+    return db::CompanyLocation::file(QDir(folder).filePath(address.database)).weekdayBackupPath(day);
 }
 
 QStringList AutomatskaKopijaBaze(const db::CompanyLocation &company, const QString &serverBackupFolder)

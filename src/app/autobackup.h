@@ -8,8 +8,7 @@
 
 namespace velto::app {
 
-// The weekday copy of a company database: its path less the last four
-// characters, "_", the weekday in Croatian and ".bak"
+// The weekday copy of a company database, named as its location names it
 // (Trgovina.mdb on a Tuesday: Trgovina_Utorak.bak).
 QString weekdayBackupPath(const QString &databasePath, const QDate &day);
 

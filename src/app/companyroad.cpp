@@ -28,8 +28,8 @@
 #include "db/plannerstatistics.h"
 #include "db/serveraddress.h"
 #include "exchange/transferpackagewindow.h"
-#include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "kit/progressdialog.h"
 #include "kit/servercompanydialog.h"
 #include "kit/serverlogon.h"
 #include "kit/statustext.h"
@@ -53,7 +53,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -144,12 +143,6 @@ void startBookYear(db::Database &db)
 {
     db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
             {QString::number(QDate::currentDate().year()), QStringLiteral("Godina koja se knjiži")});
-}
-
-void copyTemplate(const QString &name, const QString &target)
-{
-    QFile::remove(target);
-    kopirajPredlozak(name, target);
 }
 
 } // namespace
@@ -453,15 +446,17 @@ bool CompanyRoad::newCompanyFile(const QString &adminPassword)
     s.PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Novo poduzeće"), QFileDialog::AcceptSave);
     if (s.PutanjaBaze.isEmpty())
         return false;
-    if (QFileInfo::exists(s.PutanjaBaze.filePath())) {
+    // Any file of the name may be another company's (its detail file, its
+    // copies): none is replaced.
+    if (!s.PutanjaBaze.takenFiles().isEmpty()) {
         kit::inform(&m_window, QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
         dropCompany();
         return false;
     }
     try {
-        copyTemplate(QStringLiteral("velto.emp"), s.PutanjaBaze.filePath());
+        kopirajPredlozak(QStringLiteral("velto.emp"), s.PutanjaBaze.filePath());
         const QString detail = s.PutanjaBaze.detailFilePath();
-        copyTemplate(QStringLiteral("det.emp"), detail);
+        kopirajPredlozak(QStringLiteral("det.emp"), detail);
         // Held before the first write: on a network drive that keeps
         // another PC out of the new company from the start.
         zadrziBazu(s.PutanjaBaze);
@@ -575,8 +570,8 @@ void CompanyRoad::prijenosUNovuGodinu()
     }
     bool carried = true;
     try {
-        kit::BusyCursor busy;
-        viseGodina ? yearend::PrijenosUIstojBazi(prijenos) : yearend::PrijenosUNovuBazu(prijenos);
+        kit::ProgressDialog napredak(&m_window, QStringLiteral("Prijenos u novu godinu"));
+        viseGodina ? yearend::PrijenosUIstojBazi(prijenos, napredak) : yearend::PrijenosUNovuBazu(prijenos, napredak);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
         kit::inform(&m_window, yearend::greskaPrijenosa);

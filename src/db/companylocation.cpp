@@ -1,5 +1,8 @@
 #include "db/companylocation.h"
 
+#include "db/companylock.h"
+
+#include <QFileInfo>
 #include <QUrl>
 
 namespace velto::db {
@@ -46,9 +49,53 @@ CompanyLocation CompanyLocation::server(const ServerAddress &address)
     return fromText(address.toString());
 }
 
+QString CompanyLocation::stemPath() const
+{
+    static const QString extension = QStringLiteral(".mdb");
+    return m_text.endsWith(extension, Qt::CaseInsensitive) ? m_text.chopped(extension.size()) : m_text;
+}
+
 QString CompanyLocation::detailFilePath() const
 {
-    return m_text.left(m_text.size() - 4) + QStringLiteral(".det");
+    return stemPath() + QStringLiteral(".det");
+}
+
+QString CompanyLocation::weekdayBackupPath(const QDate &day) const
+{
+    static const char *const names[] = {"Ponedjeljak", "Utorak", "Srijeda", "Četvrtak", "Petak", "Subota", "Nedjelja"};
+    return stemPath() + u'_' + QString::fromUtf8(names[day.dayOfWeek() - 1]) + QStringLiteral(".bak");
+}
+
+QStringList CompanyLocation::filesOfName() const
+{
+    if (m_onServer || m_text.isEmpty())
+        return {};
+    QStringList files;
+    for (const QString &database : {m_text, detailFilePath()})
+        for (const QString &suffix : databaseFileSuffixes())
+            files << database + suffix;
+    files << lockPathFor(m_text);
+    // Any Monday and the six days after it.
+    for (int day = 0; day < 7; ++day)
+        files << weekdayBackupPath(QDate(2024, 1, 1).addDays(day));
+    files << stemPath() + QStringLiteral(".cab");
+    return files;
+}
+
+QStringList CompanyLocation::takenFiles() const
+{
+    QStringList taken;
+    for (const QString &file : filesOfName())
+        if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
+            taken << file;
+    return taken;
+}
+
+const QStringList &databaseFileSuffixes()
+{
+    static const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                      QStringLiteral("-journal")};
+    return suffixes;
 }
 
 QString CompanyLocation::displayName() const

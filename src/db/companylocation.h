@@ -2,7 +2,9 @@
 
 #include "db/serveraddress.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,9 +41,27 @@ public:
 
     // The company file's path; for a server company its address.
     const QString &filePath() const { return m_text; }
-    // The detail database of a company file: its path less the last four
-    // characters (the extension), followed by ".det".
+    // The files beside a company file are named from its stem: the path
+    // less the extension ".mdb" (in any case), which every company made
+    // with the program's own extension carries, or the whole path of any
+    // other name. Trgovina.mdb keeps its Trgovina.det as it always had;
+    // kcut2 and kcut3 get kcut2.det and kcut3.det, and firma.new beside
+    // firma.mdb gets firma.new.det, not the other's firma.det. Only a name
+    // without an extension and the same name with ".mdb" still meet
+    // (firma and firma.mdb): a new company is refused while any file of
+    // its name stands (takenFiles), so that the second is never made.
+    QString stemPath() const;
+    // The detail database of a company file: its stem and ".det".
     QString detailFilePath() const;
+    // The weekday copy of a company file: its stem, "_", the weekday in
+    // Croatian and ".bak" (Trgovina.mdb on a Tuesday: Trgovina_Utorak.bak).
+    QString weekdayBackupPath(const QDate &day) const;
+    // Every file that belongs to a company file's name: the file and its
+    // detail database with their journals, its lock file, its weekday
+    // copies and its archive (stem and ".cab"). Empty for a server company.
+    QStringList filesOfName() const;
+    // Those of them that stand already.
+    QStringList takenFiles() const;
 
     // The text the location was read from or is stored as.
     const QString &text() const { return m_text; }
@@ -56,5 +76,9 @@ private:
     bool m_onServer = false;
     std::optional<ServerAddress> m_server;
 };
+
+// The files an SQLite database may stand in: the file itself, its write-ahead
+// log and shared memory, its rollback journal (the suffixes to its path).
+const QStringList &databaseFileSuffixes();
 
 } // namespace velto::db

@@ -109,7 +109,7 @@ QString linkedDetailPath(Database &db)
     return path.isEmpty() ? db.location().detailFilePath() : path;
 }
 
-void linkDetailDatabase(Database &db, const QString &detailPath)
+void storeDetailLink(Database &db, const QString &detailPath)
 {
     if (db.onServer())
         return;
@@ -118,7 +118,17 @@ void linkDetailDatabase(Database &db, const QString &detailPath)
         db.exec(QStringLiteral("INSERT INTO VEZANE_TABLICE (NAZIV, BAZA) VALUES (?, ?)"),
                 {linkedName(table), detailPath});
     }
+}
+
+void linkDetailDatabase(Database &db, const QString &detailPath)
+{
+    storeDetailLink(db, detailPath);
     attachDetailDatabase(db);
+}
+
+QString storedDetailLink(Database &db)
+{
+    return db.onServer() ? QString() : storedLink(db);
 }
 
 void attachDetailDatabase(Database &db)

@@ -37,6 +37,12 @@ QString detailFileProblem(const QString &detailPath, bool damageOnly = false);
 
 // Points every linked table at the given detail database and attaches it.
 void linkDetailDatabase(Database &db, const QString &detailPath);
+// Only stores where the links point, leaving this connection attached as
+// it was: for a company that is to find its detail database elsewhere
+// once it is given its name.
+void storeDetailLink(Database &db, const QString &detailPath);
+// Where the stored links of a company file point; empty when none is stored.
+QString storedDetailLink(Database &db);
 
 // Attaches the linked detail database, if its file exists, and makes the
 // linked names readable and writable on this connection. Throws DbError

@@ -133,12 +133,17 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
     createServerCompany(server, address, templateDatabase);
 }
 
-void createServerCompany(Database &server, const ServerAddress &address, const QString &templateDatabase)
+void refuseTakenServerName(Database &server, const ServerAddress &address)
 {
     if (server.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {address.database}).toInt()
         > 0)
         throw DbError(QStringLiteral("Na poslužitelju %1 već postoji baza podataka %2.")
                           .arg(address.host, address.database));
+}
+
+void createServerCompany(Database &server, const ServerAddress &address, const QString &templateDatabase)
+{
+    refuseTakenServerName(server, address);
     // A database's name cannot be a bound value; it is quoted instead.
     try {
         if (templateDatabase.isEmpty())

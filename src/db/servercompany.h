@@ -26,6 +26,10 @@ void createServerCompany(const ServerAddress &address, const QString &templateDa
 // database, for one who makes many companies (as tests do).
 void createServerCompany(Database &server, const ServerAddress &address, const QString &templateDatabase = {});
 
+// Throws DbError "Na poslužitelju … već postoji baza podataka …" when the
+// server (its maintenance database, open) holds a database of that name.
+void refuseTakenServerName(Database &server, const ServerAddress &address);
+
 // Drops a server company and everything in it; throws DbError.
 void dropServerCompany(const ServerAddress &address);
 void dropServerCompany(Database &server, const ServerAddress &address);

@@ -7,6 +7,7 @@
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/servercompany.h"
+#include "db/stagedcompany.h"
 #include "db/serverdialect.h"
 #include "db/boundstatement.h"
 #include "db/transaction.h"
@@ -281,7 +282,7 @@ void continueNumbering(Database &server, const QString &schema, const QHash<QStr
     }
 }
 
-void copyCompany(Database &company, Database *detail, Database &server, const MoveProgress &progress)
+void copyCompany(Database &company, Database *detail, Database &server, Progress &progress)
 {
     QList<MovedTable> tables;
     for (const QString &name : tableNames(company))
@@ -304,10 +305,11 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
         server.exec(QStringLiteral("DELETE FROM %1").arg(serverTableName(table)));
     StructureAside structure(server, tables);
     for (int i = 0; i < tables.size(); ++i) {
+        progress.step(QStringLiteral("Premještanje baze na poslužitelj: %1").arg(tables[i].name));
+        progress.count(i, tables.size());
         copyTable(tables[i], server, insert);
-        if (progress)
-            progress(i + 1, int(tables.size()), tables[i].name);
     }
+    progress.count(tables.size(), tables.size());
     structure.build();
     checkCounts(tables, server);
     continueNumbering(server, QStringLiteral("public"), fileSequences(company));
@@ -320,7 +322,7 @@ void copyCompany(Database &company, Database *detail, Database &server, const Mo
 
 } // namespace
 
-QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress &address, const MoveProgress &progress)
+QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress &address, Progress &progress)
 {
     QStringList notes;
     Database company(companyPath, Database::Kind::Standalone);
@@ -336,18 +338,17 @@ QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress 
                      .arg(detailPath);
     }
 
-    createServerCompany(address);
-    try {
-        Database server(CompanyLocation::server(address), Database::Kind::Standalone);
-        copyCompany(company, detail.get(), server, progress);
-    } catch (...) {
-        try {
-            dropServerCompany(address);
-        } catch (const DbError &) {
-            // The first failure is the one to tell.
-        }
-        throw;
+    {
+        Database server(CompanyLocation::server(address.maintenance()), Database::Kind::Standalone);
+        refuseTakenServerName(server, address);
     }
+    StagedCompany staged(CompanyLocation::server(address));
+    createServerCompany(*staged.building().serverAddress());
+    {
+        Database server(staged.building(), Database::Kind::Standalone);
+        copyCompany(company, detail.get(), server, progress);
+    }
+    staged.publish();
     return notes;
 }
 

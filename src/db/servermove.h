@@ -1,18 +1,14 @@
 #pragma once
 
+#include "db/progress.h"
 #include "db/serveraddress.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // A company that grows from one PC to several moves from its file onto a
 // PostgreSQL server and keeps its data.
 namespace velto::db {
-
-// Told after each table copied: how many of all the tables are done.
-using MoveProgress = std::function<void(int done, int total, const QString &table)>;
 
 // Makes the server company the address names (createServerCompany) and
 // copies into it, in one transaction, every row of every table of the
@@ -20,6 +16,9 @@ using MoveProgress = std::function<void(int done, int total, const QString &tabl
 // in place of the design's own rows. The counts of rows are then compared
 // table by table, and the numbering of every table goes on past the copied
 // numbers, as it would have in the file. The file itself is only read.
+// The company is made under a name of its own (stagedcompany.h) and takes
+// the address's name once it has committed: a move that is cut leaves
+// nothing under that name.
 //
 // Throws DbError, and drops what was made on the server, when the server
 // refuses the database or a row (naming the table, the row and, where it
@@ -28,8 +27,11 @@ using MoveProgress = std::function<void(int done, int total, const QString &tabl
 // server company has not, and when a table's count on the server differs
 // from the file's. Returns the notes for the user: a missing detail file,
 // whose tables then stay empty.
+//
+// Tells `progress` each table as its copy begins, with the count of the
+// tables done.
 QStringList moveCompanyToServer(const QString &companyPath, const ServerAddress &address,
-                                const MoveProgress &progress = {});
+                                Progress &progress = noProgress());
 
 // The name a company file's database is offered on a server: the file's
 // name without its extension, in small ASCII letters, digits and "_"

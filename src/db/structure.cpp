@@ -668,7 +668,7 @@ QStringList alignStructure(Database &company, Database &templateDb, Design desig
     return changes;
 }
 
-QList<AlignedFile> alignCompanyFiles(const QString &folder)
+QList<AlignedFile> alignCompanyFiles(const QString &folder, Progress &progress)
 {
     const QDir dir(folder);
     const QString templatePath = dir.filePath(QStringLiteral("velto.emp"));
@@ -688,8 +688,10 @@ QList<AlignedFile> alignCompanyFiles(const QString &folder)
         noDetailTemplate = error.message();
     }
     QList<AlignedFile> files;
-    for (const QString &name :
-         dir.entryList({QStringLiteral("*.mdb"), QStringLiteral("*.det")}, QDir::Files, QDir::Name)) {
+    const QStringList names = dir.entryList({QStringLiteral("*.mdb"), QStringLiteral("*.det")}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        progress.step(QStringLiteral("Sređivanje strukture baze %1").arg(name));
+        progress.count(files.size(), names.size());
         AlignedFile file{name, {}, {}};
         const bool detail = name.endsWith(QLatin1String(".det"));
         try {
@@ -702,6 +704,7 @@ QList<AlignedFile> alignCompanyFiles(const QString &folder)
         }
         files.append(file);
     }
+    progress.count(files.size(), names.size());
     return files;
 }
 

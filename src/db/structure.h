@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/progress.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -64,6 +66,8 @@ struct AlignedFile
 // which is only read. A file that cannot be opened or aligned, or has no
 // template beside it, is left unchanged and named with its failure; the
 // others go on. Throws DbError when the company template is missing.
-QList<AlignedFile> alignCompanyFiles(const QString &folder);
+// Tells `progress` each file as its turn comes, with the count of those
+// done.
+QList<AlignedFile> alignCompanyFiles(const QString &folder, Progress &progress = noProgress());
 
 } // namespace velto::db

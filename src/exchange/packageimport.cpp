@@ -30,7 +30,8 @@ QStringList packageTables(PackageKind kind)
 
 } // namespace
 
-ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx)
+ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx,
+                         db::Progress &napredak)
 {
     using namespace packages;
     checkPackageFile(packagePath);
@@ -49,6 +50,7 @@ ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString 
         throw Error(QStringLiteral("Skladište pod nazivom '%1' nije upisano u bazi iz koje pokušavate prenesti %2.")
                         .arg(naziv, primke ? QStringLiteral("primke") : QStringLiteral("otpremnice")));
 
+    napredak.step(QStringLiteral("Usklađivanje šifarnika i artikala"));
     Lists l;
     matchLists(company, package, l);
 
@@ -66,7 +68,9 @@ ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString 
                : QStringLiteral("SELECT * FROM OTPREMNICE WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_OTPREMNICE >= 0 "
                                 "ORDER BY BROJ_OTPREMNICE"),
         { paketSkladiste, ctx.godina });
+    napredak.step(primke ? QStringLiteral("Knjiženje primki") : QStringLiteral("Knjiženje otpremnica"));
     for (const Row &note : notes) {
+        napredak.count(result.brojevi.size(), notes.size());
         origin.broj = note.value(primke ? QStringLiteral("BROJ PRIMKE") : QStringLiteral("BROJ_OTPREMNICE")).toInt();
         refuseTwice(company, origin);
         const int novi = primke ? importReceivingNote(company, package, ctx, l, paketSkladiste.toInt(), note, multiuser)

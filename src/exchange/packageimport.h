@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/progress.h"
 #include "exchange/transferpackages.h"
 
 #include <QString>
@@ -19,7 +20,9 @@ namespace velto::exchange {
 // that still holds them, with the price change of the lines sold at
 // another price. A note whose earlier import still stands is refused. One
 // transaction: on any failure nothing stays and velto::Error (or a
-// core::PostingError) says why.
-ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx);
+// core::PostingError) says why. Tells `napredak` its steps and how many of
+// the notes it has posted.
+ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx,
+                         db::Progress &napredak = db::noProgress());
 
 } // namespace velto::exchange

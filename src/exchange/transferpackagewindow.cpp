@@ -9,6 +9,7 @@
 #include "exchange/packagemaking.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
+#include "kit/progressdialog.h"
 #include "kit/proportions.h"
 #include "pos/posreports.h"
 #include "state/programfolder.h"
@@ -201,7 +202,7 @@ void TransferPackageWindow::donos(PackageKind kind)
         }
         RaspakirajPaket(cabinet, folder(), packageDatabaseName(kind), m_tools.cabinetTool);
         m_putanjaDonosa = database;
-        kit::BusyCursor busy;
+        kit::ProgressDialog napredak(this, title);
         const ProgramState &s = state();
         ImportContext ctx;
         ctx.skladiste = s.SifraSkladista;
@@ -211,7 +212,7 @@ void TransferPackageWindow::donos(PackageKind kind)
         ctx.askRate = [this](const QString &prompt) { return m_questions.text(prompt, QString(), QString()); };
         ctx.inform = [this](const QString &text) { kit::inform(this, text); };
         db::Database company(s.PutanjaBaze);
-        result = DonesiPaket(company, kind, database, ctx);
+        result = DonesiPaket(company, kind, database, ctx, napredak);
     } catch (const Error &error) {
         kit::showFailedPosting(this, error);
         return;

@@ -9,7 +9,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -28,27 +27,9 @@ const QString uUpotrebi = QStringLiteral(
 bool postoji(const db::CompanyLocation &location)
 {
     if (location.isFile())
-        return QFileInfo::exists(location.filePath());
+        return !location.takenFiles().isEmpty();
     const std::optional<db::ServerAddress> &address = location.serverAddress();
     return address && db::serverCompanyExists(*address);
-}
-
-void ukloniNovuBazu(const db::CompanyLocation &location) noexcept
-{
-    try {
-        if (location.onServer()) {
-            if (const std::optional<db::ServerAddress> &address = location.serverAddress())
-                db::dropServerCompany(*address);
-            return;
-        }
-        for (const QString &file : {location.filePath(), location.detailFilePath()})
-            for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                          QStringLiteral("-journal")})
-                QFile::remove(file + suffix);
-    } catch (...) {
-        // What cannot be removed stays; the error that failed the transfer
-        // is the one the user sees.
-    }
 }
 
 void napraviPraznuBazu(const db::CompanyLocation &location)

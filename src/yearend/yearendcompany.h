@@ -3,16 +3,15 @@
 #include "db/companylocation.h"
 
 // The new company of a year-end transfer as a whole: made from the empty
-// company, copied from the old one, or taken away again, as a file with
-// its detail database or as a database on the server.
+// company or copied from the old one, under the name it is built under
+// (db/stagedcompany.h), as a file with its detail database or as a
+// database on the server.
 namespace velto::yearend {
 
-// Whether a company (file or server database) already stands there.
+// Whether the new name is taken: a server database of that name, or any
+// file that belongs to a company file of that name (the file, its detail
+// database, journals, lock file, copies and archive).
 bool postoji(const db::CompanyLocation &location);
-
-// Takes away a new company whose transfer failed: the file with its
-// detail database and journals, or the server database.
-void ukloniNovuBazu(const db::CompanyLocation &location) noexcept;
 
 // The new company made from the empty one, ready to be written.
 void napraviPraznuBazu(const db::CompanyLocation &location);

@@ -3,6 +3,7 @@
 #include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/stagedcompany.h"
 #include "db/transaction.h"
 #include "yearend/yearendarticles.h"
 #include "yearend/yearendbalances.h"
@@ -24,22 +25,26 @@ namespace {
 // The last year kept in kuna; from 2023 on the books are in euro.
 constexpr int zadnjaKunskaGodina = 2022;
 
-// Runs the transfer's writing on the new company made by `make`: one
-// transaction; on any failure the new company goes.
-void uNovuBazu(const PrijenosUNovuGodinu &p, const std::function<void()> &make,
+// Runs the transfer's writing on the new company that `make` builds under
+// a name of its own: one transaction, after which the company takes its
+// name. On any failure, or a cut, the new name stays free.
+void uNovuBazu(const PrijenosUNovuGodinu &p, db::Progress &napredak,
+               const std::function<void(const db::CompanyLocation &)> &make,
                const std::function<void(db::Database &)> &fill)
 {
     provjeriPrijenos(p);
-    try {
-        make();
-        db::Database nova(p.novaBaza);
+    db::StagedCompany staged(p.novaBaza);
+    make(staged.building());
+    {
+        db::Database nova(staged.building());
         db::Transaction transaction(nova);
         fill(nova);
+        staged.linkFinalDetail(nova);
+        napredak.step(QStringLiteral("Spremanje nove baze"));
         transaction.commit();
-    } catch (...) {
-        ukloniNovuBazu(p.novaBaza);
-        throw;
     }
+    napredak.step(QStringLiteral("Davanje imena novoj bazi"));
+    staged.publish();
 }
 
 } // namespace
@@ -70,7 +75,11 @@ void provjeriPrijenos(const PrijenosUNovuGodinu &p)
     const bool istaDatoteka = p.novaBaza.isFile() && p.staraBaza.isFile()
                               && QFileInfo(p.novaBaza.filePath()).absoluteFilePath()
                                      == QFileInfo(p.staraBaza.filePath()).absoluteFilePath();
-    if (istaDatoteka || p.novaBaza == p.staraBaza || postoji(p.novaBaza))
+    if (istaDatoteka || p.novaBaza == p.staraBaza)
+        throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+    // A transfer into this name that was cut has left nothing that counts.
+    db::clearCutBuild(p.novaBaza);
+    if (postoji(p.novaBaza))
         throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
 }
 
@@ -87,27 +96,41 @@ void UpisiTecajPrijenosa(db::Database &db, const QDate &datum)
         db.exec(QStringLiteral("INSERT INTO VALUTE_TECAJ (SIFRA, DATUM, TECAJ) VALUES (1, ?, 1)"), {datum});
 }
 
-void PrijenosUNovuBazu(const PrijenosUNovuGodinu &p)
+void PrijenosUNovuBazu(const PrijenosUNovuGodinu &p, db::Progress &napredak)
 {
     const int godina = p.datum.year();
-    uNovuBazu(p, [&] { napraviPraznuBazu(p.novaBaza); },
+    uNovuBazu(p, napredak,
+              [&](const db::CompanyLocation &nova) {
+                  napredak.step(QStringLiteral("Izrada nove baze"));
+                  napraviPraznuBazu(nova);
+              },
               [&](db::Database &nova) {
                   db::Database stara(p.staraBaza, db::Database::Kind::Company, db::Database::Access::ReadOnly);
+                  napredak.step(QStringLiteral("Prijenos šifarnika"));
                   prenesiSifarnike(stara, nova, godina);
+                  napredak.step(QStringLiteral("Prijenos partnera"));
                   prenesiPartnere(stara, nova);
+                  napredak.step(QStringLiteral("Prijenos početnih stanja partnera"));
                   prenesiPocetnaStanja(stara, nova, godina, p.datum);
+                  napredak.step(QStringLiteral("Prijenos artikala"));
                   const QHash<qint64, qint64> artikli = prenesiArtikle(stara, nova);
                   prenesiSastavnice(stara, nova, artikli);
+                  napredak.step(QStringLiteral("Prijenos zaliha"));
                   prenesiZalihe(stara, nova, p, godina, artikli);
                   UpisiTecajPrijenosa(nova, p.datum);
+                  napredak.step(QStringLiteral("Izrada primki prijenosa"));
                   NapraviPrimkePrijenosa(nova, godina, p.datum, p.skladisnaMetoda);
               });
 }
 
-void PrijenosUIstojBazi(const PrijenosUNovuGodinu &p)
+void PrijenosUIstojBazi(const PrijenosUNovuGodinu &p, db::Progress &napredak)
 {
     const int godina = p.datum.year();
-    uNovuBazu(p, [&] { kopirajBazu(p.staraBaza, p.novaBaza, p.cekanjeMs); },
+    uNovuBazu(p, napredak,
+              [&](const db::CompanyLocation &kopija) {
+                  napredak.step(QStringLiteral("Kopiranje baze"));
+                  kopirajBazu(p.staraBaza, kopija, p.cekanjeMs);
+              },
               [&](db::Database &kopija) {
                   if (kopija.scalar(QStringLiteral("SELECT 1 FROM NABAVE WHERE GODINA = ? UNION ALL "
                                                    "SELECT 1 FROM PRIMKE WHERE GODINA = ?"),
@@ -117,11 +140,15 @@ void PrijenosUIstojBazi(const PrijenosUNovuGodinu &p)
                                                  "preneseno u tu godinu.")
                                       .arg(godina));
                   UpisiKonfiguracijuPrijenosa(kopija, godina, true);
+                  napredak.step(QStringLiteral("Prijenos zaliha"));
                   prenesiZaliheUIstojBazi(kopija, p, godina);
                   UpisiTecajPrijenosa(kopija, p.datum);
+                  napredak.step(QStringLiteral("Izrada primki prijenosa"));
                   NapraviPrimkePrijenosa(kopija, godina, p.datum, p.skladisnaMetoda);
-                  if (p.obrisiPlaceneRacune)
+                  if (p.obrisiPlaceneRacune) {
+                      napredak.step(QStringLiteral("Brisanje plaćenih računa"));
                       ObrisiPlaceneRacune(kopija);
+                  }
               });
 }
 

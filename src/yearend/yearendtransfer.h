@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/companylocation.h"
+#include "db/progress.h"
 
 #include <QDate>
 #include <QString>
@@ -24,10 +25,13 @@ class Database;
 // "Prijenos"), their rows in the wholesale trade book, their items in the
 // order of article names and with their tax groups.
 //
-// The old company is only read. Everything written into the new one is one
-// transaction; when any step fails, it is rolled back, the new company is
-// removed (file or server database) and the error reaches the caller, so
-// the user stays in the old company with nothing changed.
+// The old company is only read. The new one is built under a name of its
+// own (db/stagedcompany.h) and everything written into it is one
+// transaction; only once that has committed does it take the new name.
+// When any step fails, what was built is removed and the error reaches the
+// caller, so the user stays in the old company with nothing changed; a
+// transfer that is cut (killed, the server lost) leaves nothing under the
+// new name, and the next transfer into it clears what the cut one left.
 namespace velto::yearend {
 
 // What the window shows after the cause of a failed transfer, and after a
@@ -53,7 +57,9 @@ struct PrijenosUNovuGodinu
 };
 
 // Refuses, with the user's message as velto::Error, what cannot be
-// carried before anything is made: an empty or taken new name, an invalid
+// carried before anything is made: an empty new name, or one taken by a
+// company or by any file of a company of that name (yearendcompany.h),
+// an invalid
 // date, a date not in a year after the one being posted, a kuna year
 // (2022 or earlier) carried into a euro year.
 void provjeriPrijenos(const PrijenosUNovuGodinu &prijenos);
@@ -61,10 +67,12 @@ void provjeriPrijenos(const PrijenosUNovuGodinu &prijenos);
 void provjeriDatumPrijenosa(const PrijenosUNovuGodinu &prijenos);
 
 // The transfer into a new company made from the empty one.
-void PrijenosUNovuBazu(const PrijenosUNovuGodinu &prijenos);
+void PrijenosUNovuBazu(const PrijenosUNovuGodinu &prijenos, db::Progress &napredak = db::noProgress());
 
 // The transfer into a copy of the company that keeps every earlier year.
-void PrijenosUIstojBazi(const PrijenosUNovuGodinu &prijenos);
+void PrijenosUIstojBazi(const PrijenosUNovuGodinu &prijenos, db::Progress &napredak = db::noProgress());
+
+// Both tell `napredak` each step as it begins, in the clerk's words.
 
 // The steps both ways share, on the new company inside its transaction.
 

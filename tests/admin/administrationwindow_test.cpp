@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProgressDialog>
+
 using namespace velto;
 
 namespace {
@@ -99,10 +101,16 @@ TEST_F(Administracija, TheButtonsStartWhatTheProgramGivesTheWindow)
     QWidget *checkedOver = nullptr;
     QList<int> levelled; // warehouse, year of each levelling
     bool refuse = false;
+    QStringList shownSteps;
     admin::AdministrationWindow window({
         [&](QWidget *parent) { checkedOver = parent; },
-        [&](db::Database &, int skladiste, int godina, const std::function<void(int, int)> &bezPartnera) {
+        [&](db::Database &, int skladiste, int godina, const std::function<void(int, int)> &bezPartnera,
+            db::Progress &napredak) {
             levelled << skladiste << godina;
+            // The walk reports to the dialog the window shows over itself.
+            napredak.step(QStringLiteral("Naknadne izmjene cijena računa"));
+            const auto *shown = window.findChild<QProgressDialog *>(QStringLiteral("Napredak"));
+            shownSteps << (shown && shown->isVisible() ? shown->labelText() : QString());
             if (refuse)
                 throw Error(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"));
             bezPartnera(1, 12);
@@ -123,6 +131,7 @@ TEST_F(Administracija, TheButtonsStartWhatTheProgramGivesTheWindow)
     window.levellingButton->click();
     EXPECT_TRUE(told.contains(QStringLiteral("Greška kod knjiženja izmijene cijena vezane za račun"))) << told.toStdString();
     EXPECT_EQ(levelled, (QList<int>{3, 2025, 3, 2025}));
+    EXPECT_EQ(shownSteps, QStringList(2, QStringLiteral("Naknadne izmjene cijena računa")));
 }
 
 // The levelling posts price changes for posted invoices: it runs only for

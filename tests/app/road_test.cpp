@@ -207,6 +207,43 @@ TEST_F(Road, ANewCompanyAsksTheAdministratorsPasswordFirst)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// A new company whose name any file already holds is refused before
+// anything is written: a detail file firma.det left where firma.mdb is to
+// be made (its company moved elsewhere) keeps its rows.
+TEST_F(Road, NewCompanyIsRefusedWhereAFileOfItsNameStands)
+{
+    const QString path = dir.filePath(QStringLiteral("firma.mdb"));
+    const QString detail = dir.filePath(QStringLiteral("firma.det"));
+    {
+        QFile standing(detail);
+        ASSERT_TRUE(standing.open(QIODevice::WriteOnly));
+        standing.write("nečija datoteka");
+    }
+    const auto inFile = [path](QWidget *dialog) {
+        auto *files = static_cast<QFileDialog *>(dialog);
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    };
+    QString told;
+    test::whenModalShown([inFile, &told](QWidget *kind) {
+        test::whenAdminPasswordAsked([inFile, &told] {
+            test::whenModalShown([inFile, &told](QWidget *files) {
+                test::answerMessage(QStringLiteral("U redu"), &told);
+                inFile(files);
+            });
+        });
+        test::answer(static_cast<QMessageBox *>(kind), QStringLiteral("Datoteka"));
+    });
+    window->menuAction(QStringLiteral("Upis_novog"))->trigger();
+
+    EXPECT_TRUE(told.endsWith(QStringLiteral("Za novu datoteku morate izabrati novo ime !"))) << told.toStdString();
+    EXPECT_TRUE(state().PutanjaBaze.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    QFile standing(detail);
+    ASSERT_TRUE(standing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(standing.readAll(), QByteArray("nečija datoteka"));
+}
+
 // Giving up where the company is, opening or making one, leaves the keys
 // in the main window, where they were.
 TEST_F(Road, GivingUpWhereTheCompanyIsLeavesTheFocusInTheMainWindow)

@@ -84,9 +84,10 @@ TEST(WeekdayBackup, NameFollowsTheWeekday)
         EXPECT_EQ(app::weekdayBackupPath(QStringLiteral("/firme/Trgovina.mdb"), QDate(2026, 12, 13).addDays(i)),
                   QStringLiteral("/firme/Trgovina_") + QString::fromUtf8(days[i]) + QStringLiteral(".bak"));
     }
-    // A name without a three-letter extension still loses four characters.
+    // A name of another extension keeps it whole: "baza.db" and "baza.dc"
+    // must not share their copies.
     EXPECT_EQ(app::weekdayBackupPath(QStringLiteral("/firme/baza.db"), QDate(2026, 12, 15)),
-              QStringLiteral("/firme/baz_Utorak.bak"));
+              QStringLiteral("/firme/baza.db_Utorak.bak"));
 }
 
 class AutoBackup : public ::testing::Test

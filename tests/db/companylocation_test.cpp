@@ -2,6 +2,9 @@
 // list keeps, and written back to that same text.
 #include "db/companylocation.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace velto::db {
@@ -26,10 +29,15 @@ TEST(CompanyLocation, TellsFilesFromServersAndGivesBackItsText)
     const Location cases[] = {
         {"/firme/Trgovina.mdb", false, nullptr, 0, nullptr, nullptr, "/firme/Trgovina.det"},
         {"C:/Velto/firma.mdb", false, nullptr, 0, nullptr, nullptr, "C:/Velto/firma.det"},
-        // The detail file takes the place of the last four characters,
-        // whatever the extension is or whether there is one.
-        {"/firme/a.data", false, nullptr, 0, nullptr, nullptr, "/firme/a..det"},
-        {"/firme/Trgovina", false, nullptr, 0, nullptr, nullptr, "/firme/Trgo.det"},
+        {"/firme/STARA.MDB", false, nullptr, 0, nullptr, nullptr, "/firme/STARA.det"},
+        // Any other name keeps its whole self: two such names never share
+        // a detail file, nor meet one of a company ending in ".mdb".
+        {"/firme/a.data", false, nullptr, 0, nullptr, nullptr, "/firme/a.data.det"},
+        {"/firme/Trgovina", false, nullptr, 0, nullptr, nullptr, "/firme/Trgovina.det"},
+        {"/firme/kcut2", false, nullptr, 0, nullptr, nullptr, "/firme/kcut2.det"},
+        {"/firme/kcut3", false, nullptr, 0, nullptr, nullptr, "/firme/kcut3.det"},
+        {"/firme/firma.new", false, nullptr, 0, nullptr, nullptr, "/firme/firma.new.det"},
+        {"/firme/firma.mdb.novo", false, nullptr, 0, nullptr, nullptr, "/firme/firma.mdb.novo.det"},
         {"postgresql.mdb", false, nullptr, 0, nullptr, nullptr, "postgresql.det"},
         {"postgresql:/firma.mdb", false, nullptr, 0, nullptr, nullptr, "postgresql:/firma.det"},
         {"postgresql://ana@10.0.0.5/velto", true, "10.0.0.5", 5432, "velto", "ana", nullptr},
@@ -90,6 +98,41 @@ TEST(CompanyLocation, NoCompanyIsEmptyAndNoServer)
     cleared.clear();
     EXPECT_EQ(cleared, none);
     EXPECT_FALSE(cleared.onServer());
+}
+
+// A name is taken by any file that would be its own: a company made under
+// it would share or overwrite that file.
+TEST(CompanyLocation, ANameIsTakenByEveryFileOfItsOwn)
+{
+    const struct
+    {
+        const char *name;
+        const char *standing;
+        bool taken;
+    } cases[] = {
+        {"nova.mdb", "nova.mdb", true},
+        {"nova.mdb", "nova.det", true},
+        {"nova.mdb", "nova.det-wal", true},
+        {"nova.mdb", "nova.mdb-journal", true},
+        {"nova.mdb", "nova.mdb-lock", true},
+        {"nova.mdb", "nova_Četvrtak.bak", true},
+        {"nova.mdb", "nova.cab", true},
+        {"nova", "nova.det", true},
+        // The files of another name are no concern of this one.
+        {"nova.new", "nova.det", false},
+        {"kcut3", "kcut2.det", false},
+        {"nova.mdb", "nova_2.det", false},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString standing = dir.filePath(QString::fromUtf8(c.standing));
+        QFile file(standing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        const CompanyLocation location = CompanyLocation::file(dir.filePath(QString::fromUtf8(c.name)));
+        EXPECT_EQ(location.takenFiles(), c.taken ? QStringList{standing} : QStringList()) << c.name << " " << c.standing;
+    }
+    EXPECT_TRUE(CompanyLocation::fromText(QStringLiteral("postgresql://ana@db.lan/firma")).filesOfName().isEmpty());
 }
 
 TEST(CompanyLocation, AServerAddressMadeFromTypedPartsReadsAsItsTextDoes)

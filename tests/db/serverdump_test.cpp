@@ -58,6 +58,9 @@ TEST(ServerDump, PasswordGoesInAPrivateFileThatNothingOutlives)
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.path().toLocal8Bit() + ':' + path);
+    // The run's own password goes back afterwards: helper processes the
+    // later tests start log on with it.
+    const QByteArray runsPassword = qgetenv("PGPASSWORD");
     qputenv("PGPASSWORD", "stara");
     velto::db::ServerAddress address;
     address.host = QStringLiteral("127.0.0.1");
@@ -68,7 +71,10 @@ TEST(ServerDump, PasswordGoesInAPrivateFileThatNothingOutlives)
 
     EXPECT_NO_THROW(velto::db::dumpServerCompany(address, archive));
     qputenv("PATH", path);
-    qunsetenv("PGPASSWORD");
+    if (runsPassword.isEmpty())
+        qunsetenv("PGPASSWORD");
+    else
+        qputenv("PGPASSWORD", runsPassword);
     velto::db::forgetServerPassword(address);
 
     QFile f(seen);

@@ -5,7 +5,9 @@
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
 #include "db/servermove.h"
+#include "db/stagedcompany.h"
 #include "db/transaction.h"
+#include "support/helperprocess.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -92,12 +94,26 @@ TEST_F(MoveToServer, EveryRowArrivesAndNumberingGoesOn)
 {
     const auto companyCounts = counts(file.path());
     const auto detailCounts = counts(file.detailPath());
-    QList<int> told;
-    velto::db::moveCompanyToServer(file.path(), address, [&told](int done, int total, const QString &) {
-        told << done;
-        EXPECT_LE(done, total);
-    });
-    ASSERT_EQ(told.size(), companyCounts.size() + detailCounts.size());
+    // Each table is told as its copy begins, with the tables done before it.
+    struct Told final : velto::db::Progress
+    {
+        void step(const QString &what) override { steps << what; }
+        void count(qint64 done, qint64 total) override
+        {
+            EXPECT_EQ(done, counts.size());
+            EXPECT_EQ(total, qint64(companyTables + detailTables));
+            counts << done;
+        }
+        std::size_t companyTables = 0, detailTables = 0;
+        QStringList steps;
+        QList<qint64> counts;
+    } told;
+    told.companyTables = companyCounts.size();
+    told.detailTables = detailCounts.size();
+    velto::db::moveCompanyToServer(file.path(), address, told);
+    ASSERT_EQ(told.steps.size(), companyCounts.size() + detailCounts.size());
+    EXPECT_TRUE(told.steps.contains(QStringLiteral("Premještanje baze na poslužitelj: PARTNERI")));
+    EXPECT_EQ(told.counts.last(), qint64(told.steps.size()));
 
     Database server(address.toString());
     for (const auto &[table, rows] : companyCounts)
@@ -218,6 +234,35 @@ TEST_F(MoveToServer, ALargeTablesLineWithoutItsDocumentIsRefused)
                            "SELECT 1, 2026, CASE WHEN i = 7000 THEN 9 ELSE 1 END, i FROM n"));
     EXPECT_THROW(velto::db::moveCompanyToServer(file.path(), address), velto::db::DbError);
     EXPECT_FALSE(velto::db::serverCompanyExists(address));
+}
+
+// A move killed halfway leaves nothing under the database's name, and the
+// file as it was; the next move into that name clears what the killed one
+// left and succeeds.
+TEST_F(MoveToServer, AKilledMoveLeavesTheNameFree)
+{
+    const QString stepOfPartners = QStringLiteral("Premještanje baze na poslužitelj: PARTNERI");
+    for (const QString &killAt : {stepOfPartners, QStringLiteral("Premještanje baze na poslužitelj: RACUNI")}) {
+        SCOPED_TRACE(killAt.toStdString());
+        QFile company(file.path());
+        ASSERT_TRUE(company.open(QIODevice::ReadOnly));
+        const QByteArray before = company.readAll();
+        company.close();
+        velto::test::HelperProcess helper(QStringLiteral(VELTO_COMPANY_HELPER),
+                                          {QStringLiteral("move"), file.path(), address.toString(), killAt});
+        ASSERT_TRUE(helper.process().waitForFinished(60000));
+        EXPECT_EQ(helper.process().exitStatus(), QProcess::CrashExit) << helper.process().readAll().toStdString();
+        EXPECT_FALSE(velto::db::serverCompanyExists(address));
+        ASSERT_TRUE(company.open(QIODevice::ReadOnly));
+        EXPECT_EQ(company.readAll(), before);
+        company.close();
+    }
+    velto::db::moveCompanyToServer(file.path(), address);
+    Database server(address.toString());
+    EXPECT_EQ(server.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(),
+              file.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt());
+    EXPECT_FALSE(velto::db::serverCompanyExists(
+        *velto::db::buildingLocation(velto::db::CompanyLocation::server(address)).serverAddress()));
 }
 
 // A company whose detail file is gone still moves; the user is told that

@@ -295,7 +295,17 @@ TEST(AlignStructure, EveryCompanyFileOfTheFolderIsListed)
     ASSERT_TRUE(QFile::copy(QDir(velto::test::programDir()).filePath(QStringLiteral("det.emp")),
                             dir.filePath(QStringLiteral("det.emp"))));
 
-    files = velto::db::alignCompanyFiles(company.dir());
+    // Each file is told as its turn comes, with the count of those done.
+    struct Told final : velto::db::Progress
+    {
+        void step(const QString &what) override { steps << what; }
+        void count(qint64 done, qint64 total) override { counts << QStringLiteral("%1/%2").arg(done).arg(total); }
+        QStringList steps, counts;
+    } told;
+    files = velto::db::alignCompanyFiles(company.dir(), told);
+    EXPECT_EQ(told.steps, QStringList({"Sređivanje strukture baze arhiva.mdb", "Sređivanje strukture baze firma.det",
+                                       "Sređivanje strukture baze firma.mdb"}));
+    EXPECT_EQ(told.counts, QStringList({"0/3", "1/3", "2/3", "3/3"}));
 
     ASSERT_EQ(files.size(), 3);
     EXPECT_EQ(files[0].fileName, QStringLiteral("arhiva.mdb"));

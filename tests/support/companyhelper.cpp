@@ -86,6 +86,25 @@
 //                                       prints "written" and waits for a line
 //                                       of input to commit: "committed", or
 //                                       "failed <message>"
+//   companyhelper carry <program folder> <company> <new> new|copy <year> <step>
+//                                       carries the company, whose year
+//                                       being posted is <year>, into a new
+//                                       company (new) or a copy that keeps
+//                                       every year (copy) at <new>, under
+//                                       FIFO on 1 January of the next year,
+//                                       printing "step <what>" for each step
+//                                       the transfer reports; kills itself
+//                                       (SIGKILL) as the step named <step>
+//                                       begins; prints "carried" or "failed
+//                                       <message>" at the end
+//   companyhelper move <company> <address> <step>
+//                                       moves the company file onto the
+//                                       server database the address names,
+//                                       printing "step <what>" for each
+//                                       step the move reports; kills itself
+//                                       (SIGKILL) as the step named <step>
+//                                       begins; prints "moved" or "failed
+//                                       <message>" at the end
 #include "admin/maintenance.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
@@ -95,6 +114,7 @@
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/servermove.h"
 #include "db/transaction.h"
 #include "pos/lineentry.h"
 #include "pos/receiptposting.h"
@@ -104,6 +124,8 @@
 #include "sales/situations/situations.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/transfers/transferlines.h"
+#include "state/programfolder.h"
+#include "yearend/yearendtransfer.h"
 
 #include <QApplication>
 #include <QDate>
@@ -111,6 +133,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <cstdio>
@@ -483,6 +506,60 @@ int transfer(const QString &company, int from, int to, int godina, int artikal, 
     }
 }
 
+// Tells each step and dies, as a kill would end it, at the one named.
+class KillingProgress final : public db::Progress
+{
+public:
+    explicit KillingProgress(QString killAt)
+        : m_killAt(std::move(killAt))
+    {
+    }
+    void step(const QString &what) override
+    {
+        say(QStringLiteral("step ") + what);
+        if (what == m_killAt)
+            ::raise(SIGKILL);
+    }
+    void count(qint64, qint64) override {}
+
+private:
+    QString m_killAt;
+};
+
+int carry(const QString &programFolder, const QString &company, const QString &target, const QString &way, int year,
+          const QString &killAt)
+{
+    setProgramFolder(programFolder);
+    yearend::PrijenosUNovuGodinu p;
+    p.staraBaza = db::CompanyLocation::fromText(company);
+    p.novaBaza = db::CompanyLocation::fromText(target);
+    p.datum = QDate(year + 1, 1, 1);
+    p.staraGodina = year;
+    p.skladisnaMetoda = QStringLiteral("FIFO");
+    KillingProgress progress(killAt);
+    try {
+        way == u"copy" ? yearend::PrijenosUIstojBazi(p, progress) : yearend::PrijenosUNovuBazu(p, progress);
+        say(QStringLiteral("carried"));
+        return 0;
+    } catch (const Error &e) {
+        say(QStringLiteral("failed ") + e.message());
+        return 1;
+    }
+}
+
+int move(const QString &company, const QString &address, const QString &killAt)
+{
+    KillingProgress progress(killAt);
+    try {
+        db::moveCompanyToServer(company, *db::CompanyLocation::fromText(address).serverAddress(), progress);
+        say(QStringLiteral("moved"));
+        return 0;
+    } catch (const Error &e) {
+        say(QStringLiteral("failed ") + e.message());
+        return 1;
+    }
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -515,8 +592,12 @@ int main(int argc, char **argv)
     if (args.size() >= 8 && args.at(1) == u"holds")
         return holds(args.at(2), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt(), args.at(6).toInt(),
                      args.at(7).toInt());
+    if (args.size() >= 8 && args.at(1) == u"carry")
+        return carry(args.at(2), args.at(3), args.at(4), args.at(5), args.at(6).toInt(), args.at(7));
+    if (args.size() >= 5 && args.at(1) == u"move")
+        return move(args.at(2), args.at(3), args.at(4));
     if (args.size() >= 4 && args.at(1) == u"write")
         return holdWrite(args.at(2), args.at(3));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write <company> [...]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write|carry|move <company> [...]" << std::endl;
     return 2;
 }

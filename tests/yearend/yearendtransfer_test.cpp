@@ -2,13 +2,18 @@
 
 #include "db/companylocation.h"
 #include "db/database.h"
+#include "db/detaillinks.h"
 #include "db/error.h"
+#include "db/progress.h"
 #include "db/servercompany.h"
 #include "state/programfolder.h"
 #include "support/helperprocess.h"
 #include "support/tempcompany.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
@@ -554,6 +559,244 @@ TEST_F(YearEndTransfer, MultiYearCopyLeavesOutPaidInvoicesWhenAsked)
         // The old company keeps them all.
         std::unique_ptr<db::Database> again = old.openAnother();
         EXPECT_EQ(rows(*again, QStringLiteral("SELECT COUNT(*) FROM RACUNI")), QStringList{"4"});
+    }
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+QStringList filesIn(const QString &dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// What the old company is, to the byte where it is a file.
+QStringList wholeOld(const test::TempCompany &old)
+{
+    std::unique_ptr<db::Database> db = old.openAnother();
+    QStringList all = snapshot(*db);
+    db.reset();
+    if (old.location().isFile())
+        all << QString::fromLatin1(bytesOf(old.path()).toHex()) << QString::fromLatin1(bytesOf(old.detailPath()).toHex());
+    return all;
+}
+
+// Records the steps a transfer tells.
+struct RecordedSteps final : db::Progress
+{
+    void step(const QString &what) override { steps << what; }
+    void count(qint64, qint64) override {}
+    QStringList steps;
+};
+
+// A new name that any file of a company of that name already holds is
+// refused before anything is written: the file stays as it was and no
+// file is added beside it. On a server, a database of that name.
+TEST_F(YearEndTransfer, RefusesANameWhoseFilesStandBeforeWritingAnything)
+{
+    test::TempCompany old;
+    {
+        std::unique_ptr<db::Database> db = old.openAnother();
+        fill(*db);
+    }
+    if (test::onTestServer()) {
+        test::TempCompany taken;
+        std::unique_ptr<db::Database> db = taken.openAnother();
+        const QStringList before = snapshot(*db);
+        yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+        p.novaBaza = taken.location();
+        for (Way way : {Way::NewCompany, Way::MultiYear}) {
+            SCOPED_TRACE(wayName(way));
+            try {
+                run(way, p);
+                ADD_FAILURE() << "carried";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+            }
+            EXPECT_EQ(snapshot(*db), before);
+        }
+        return;
+    }
+    for (const char *standing : {"nova.mdb", "nova.det", "nova.mdb-lock", "nova_Utorak.bak", "nova.cab"})
+        for (Way way : {Way::NewCompany, Way::MultiYear}) {
+            SCOPED_TRACE(std::string(standing) + ", " + wayName(way));
+            const QString path = old.dir() + u'/' + QString::fromUtf8(standing);
+            {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write("nečija datoteka");
+            }
+            const QStringList files = filesIn(old.dir());
+            const QStringList before = wholeOld(old);
+            try {
+                run(way, request(old, QStringLiteral("FIFO")));
+                ADD_FAILURE() << "carried";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+            }
+            EXPECT_EQ(bytesOf(path), QByteArray("nečija datoteka"));
+            EXPECT_EQ(filesIn(old.dir()), files);
+            EXPECT_EQ(wholeOld(old), before);
+            QFile::remove(path);
+        }
+}
+
+// A new company file named beside the old one, as firma.new beside
+// firma.mdb, has a detail file of its own: carried or failed, the old
+// company keeps its firma.det to the byte.
+TEST_F(YearEndTransfer, ANewNameBesideTheCompanyLeavesItsDetailFileAlone)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "a server company keeps its detail tables in itself";
+    for (const bool fails : {true, false})
+        for (Way way : {Way::NewCompany, Way::MultiYear}) {
+            SCOPED_TRACE(std::string(fails ? "failing, " : "carried, ") + wayName(way));
+            test::TempCompany old;
+            {
+                std::unique_ptr<db::Database> db = old.openAnother();
+                fill(*db);
+                db->exec(QStringLiteral("INSERT INTO RACUNI_DETALJNO_LINKED (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\") "
+                                        "VALUES (1, 1, 2025, 7)"));
+                if (fails)
+                    db->exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Netko' WHERE NAZIV = 'Prijenos iz prošle godine'"));
+            }
+            const QStringList before = wholeOld(old);
+            yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+            p.novaBaza = db::CompanyLocation::file(old.dir() + QStringLiteral("/firma.new"));
+            try {
+                run(way, p);
+                EXPECT_FALSE(fails) << "carried";
+            } catch (const Error &error) {
+                EXPECT_TRUE(fails) << error.message().toStdString();
+            }
+            EXPECT_EQ(wholeOld(old), before);
+            EXPECT_EQ(QFileInfo::exists(old.dir() + QStringLiteral("/firma.new.det")), !fails);
+            if (!fails) {
+                db::Database nova(p.novaBaza);
+                EXPECT_EQ(db::linkedDetailPath(nova), old.dir() + QStringLiteral("/firma.new.det"));
+                // The copy keeps the detail rows, a new company starts without.
+                EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM RACUNI_DETALJNO_LINKED")),
+                          QStringList{way == Way::MultiYear ? "1" : "0"});
+            }
+        }
+}
+
+// Each step is told as it begins, the last ones once everything is written.
+TEST_F(YearEndTransfer, TellsEachStepAsItBegins)
+{
+    const struct
+    {
+        Way way;
+        bool obrisi;
+        QStringList steps;
+    } cases[] = {
+        {Way::NewCompany,
+         false,
+         {"Izrada nove baze", "Prijenos šifarnika", "Prijenos partnera", "Prijenos početnih stanja partnera",
+          "Prijenos artikala", "Prijenos zaliha", "Izrada primki prijenosa", "Spremanje nove baze",
+          "Davanje imena novoj bazi"}},
+        {Way::MultiYear,
+         true,
+         {"Kopiranje baze", "Prijenos zaliha", "Izrada primki prijenosa", "Brisanje plaćenih računa",
+          "Spremanje nove baze", "Davanje imena novoj bazi"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(wayName(c.way));
+        test::TempCompany old;
+        {
+            std::unique_ptr<db::Database> db = old.openAnother();
+            fill(*db);
+        }
+        yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+        p.obrisiPlaceneRacune = c.obrisi;
+        RecordedSteps recorded;
+        c.way == Way::NewCompany ? yearend::PrijenosUNovuBazu(p, recorded) : yearend::PrijenosUIstojBazi(p, recorded);
+        EXPECT_EQ(recorded.steps, c.steps);
+    }
+}
+
+// A transfer killed at any point, in its steps or at a moment of its own,
+// leaves the old company as it was and the new name either free or
+// holding the whole new year; the transfer into that name then succeeds.
+TEST_F(YearEndTransfer, AKilledTransferLeavesTheOldCompanyWholeAndTheNameFree)
+{
+    const struct
+    {
+        Way way;
+        const char *killAt; // a step, or empty for a kill after `afterMs`
+        int afterMs;
+    } cases[] = {
+        {Way::NewCompany, "Izrada nove baze", 0},
+        {Way::NewCompany, "Prijenos partnera", 0},
+        {Way::NewCompany, "Izrada primki prijenosa", 0},
+        {Way::NewCompany, "Spremanje nove baze", 0},
+        {Way::NewCompany, "Davanje imena novoj bazi", 0},
+        {Way::NewCompany, "", 150},
+        {Way::NewCompany, "", 400},
+        {Way::MultiYear, "Kopiranje baze", 0},
+        {Way::MultiYear, "Prijenos zaliha", 0},
+        {Way::MultiYear, "Spremanje nove baze", 0},
+        {Way::MultiYear, "Davanje imena novoj bazi", 0},
+        {Way::MultiYear, "", 250},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(wayName(c.way)) + ", " + (*c.killAt ? c.killAt : "timed ") + std::to_string(c.afterMs));
+        test::TempCompany old;
+        {
+            std::unique_ptr<db::Database> db = old.openAnother();
+            fill(*db);
+        }
+        const QStringList before = wholeOld(old);
+        const QStringList filesBefore = old.location().isFile() ? filesIn(old.dir()) : QStringList();
+        const yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+        {
+            test::HelperProcess helper(QStringLiteral(VELTO_COMPANY_HELPER),
+                                       {QStringLiteral("carry"), test::programDir(), old.path(), p.novaBaza.text(),
+                                        c.way == Way::NewCompany ? QStringLiteral("new") : QStringLiteral("copy"),
+                                        QString::number(staraGodina), QString::fromUtf8(c.killAt)});
+            if (c.afterMs > 0) {
+                ASSERT_TRUE(helper.line().startsWith(QStringLiteral("step ")));
+                QThread::msleep(c.afterMs);
+                helper.process().kill();
+            }
+            ASSERT_TRUE(helper.process().waitForFinished(60000));
+            if (*c.killAt) {
+                EXPECT_EQ(helper.process().exitStatus(), QProcess::CrashExit);
+            }
+        }
+        EXPECT_EQ(wholeOld(old), before);
+        if (exists(p.novaBaza)) {
+            // Killed after it had taken its name: the whole new year.
+            EXPECT_FALSE(*c.killAt) << "named before its last step";
+            db::Database nova(p.novaBaza);
+            EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")),
+                      QStringList{"4"});
+            continue;
+        }
+        EXPECT_TRUE(*c.killAt || c.afterMs > 0);
+        if (old.location().isFile()) {
+            // Nothing of the new name's own stands, the old one's files only.
+            EXPECT_TRUE(p.novaBaza.takenFiles().isEmpty()) << p.novaBaza.takenFiles().join(u' ').toStdString();
+        }
+        run(c.way, p);
+        {
+            db::Database nova(p.novaBaza);
+            EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")),
+                      QStringList{"4"});
+        }
+        EXPECT_EQ(wholeOld(old), before);
+        if (old.location().isFile()) {
+            // The retry cleared what the killed one left.
+            QStringList added = filesIn(old.dir());
+            for (const QString &file : filesBefore)
+                added.removeAll(file);
+            added.removeAll(QStringLiteral("nova.mdb"));
+            added.removeAll(QStringLiteral("nova.det"));
+            EXPECT_TRUE(added.isEmpty()) << added.join(u' ').toStdString();
+        }
     }
 }
 

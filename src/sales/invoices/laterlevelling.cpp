@@ -93,12 +93,16 @@ int levelInvoice(db::Database &db, int skladiste, int godina, int multiuser, con
 } // namespace
 
 QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, int godina,
-    const std::function<void(int ira, int brojRacuna)> &bezPartnera)
+    const std::function<void(int ira, int brojRacuna)> &bezPartnera, db::Progress &napredak)
 {
     const int multiuser = core::NovaMultiuserSifra(db);
     QList<LevelledInvoice> levelled;
     try {
-        for (const Invoice &r : invoices(db, skladiste, godina)) {
+        const QList<Invoice> racuni = invoices(db, skladiste, godina);
+        napredak.step(QStringLiteral("Naknadne izmjene cijena računa"));
+        qint64 pregledano = 0;
+        for (const Invoice &r : racuni) {
+            napredak.count(pregledano++, racuni.size());
             if (r.levelled)
                 continue;
             if (r.kupac.isNull()) {

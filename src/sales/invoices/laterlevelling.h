@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/progress.h"
+
 #include <QList>
 
 #include <functional>
@@ -32,7 +34,8 @@ struct LevelledInvoice
 // told to `bezPartnera` and skipped. An error stops the walk at that
 // invoice as "Greška kod knjiženja izmijene cijena vezane za račun";
 // the invoices before it stay levelled. Returns the invoices levelled.
+// Tells `napredak` how many of the year's invoices it has been through.
 QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, int godina,
-    const std::function<void(int ira, int brojRacuna)> &bezPartnera = {});
+    const std::function<void(int ira, int brojRacuna)> &bezPartnera = {}, db::Progress &napredak = db::noProgress());
 
 } // namespace velto::sales

@@ -2,6 +2,7 @@
 // the template velto.emp beside it, keeping every row.
 #include "db/error.h"
 #include "db/structure.h"
+#include "kit/progressdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,13 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-// The hourglass while the work runs, restored also when an error ends it.
-struct HourGlass
-{
-    HourGlass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourGlass() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 class StructureWindow : public QDialog
 {
@@ -62,8 +56,8 @@ private:
     {
         QList<velto::db::AlignedFile> files;
         try {
-            HourGlass busy;
-            files = velto::db::alignCompanyFiles(folder());
+            velto::kit::ProgressDialog progress(this, windowTitle());
+            files = velto::db::alignCompanyFiles(folder(), progress);
         } catch (const velto::Error &error) {
             QMessageBox::warning(this, windowTitle(), error.message());
             return;
