@@ -6,7 +6,6 @@
 #include "db/error.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 namespace velto::reports {
@@ -67,13 +66,35 @@ MonthTotals sumMonths(db::Database &db, const QString &condition, QVariantList v
     return totals;
 }
 
-QList<RankedSales> rankTopTen(db::Database &db, const QString &select, const QString &nameColumn, const QString &join,
-    const QString &condition, const QVariantList &values, SalesMeasure measure)
+// The column of a top ten's grouped rows that ranks them.
+QString rankedColumn(SalesMeasure measure)
+{
+    switch (measure) {
+    case SalesMeasure::Quantity:
+        return QStringLiteral("Z.KOL_UK");
+    case SalesMeasure::Margin:
+        return QStringLiteral("Z.RUC_UK");
+    case SalesMeasure::Turnover:
+        break;
+    }
+    return QStringLiteral("Z.VR_UK");
+}
+
+// The ten best by the measure of the lines the condition keeps: summed by
+// the code column first, so that only the grouped rows are named from the
+// table of names (whose names are unique) and ranked, equal sums in
+// Croatian order of the names.
+QList<RankedSales> rankTopTen(db::Database &db, const QString &codeColumn, const QString &namesTable,
+    const QString &condition, const QVariantList &values, SalesMeasure measure, bool withQuantity)
 {
     QSqlQuery rows
-        = db.select(select + chartInvoiceLines + join + chartYearCondition + condition + QStringLiteral(" GROUP BY ")
-                + nameColumn + QStringLiteral(" ORDER BY SUM(%1) DESC, ").arg(chartLineColumn(measure))
-                + db::croatianOrder(nameColumn) + QStringLiteral(" LIMIT 10"),
+        = db.select(QStringLiteral("SELECT N.NAZIV AS NAZIV, Z.* FROM (SELECT %1 AS SIFRA,%2"
+                                   " SUM(S.RUC_IZNOS) AS RUC_UK, SUM(S.VRIJEDNOST_) AS VR_UK")
+                        .arg(codeColumn, withQuantity ? QStringLiteral(" SUM(S.KOLICINA) AS KOL_UK,") : QString())
+                + chartInvoiceLines + chartYearCondition + condition
+                + QStringLiteral(" GROUP BY %1) Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA ORDER BY %3 DESC, ")
+                      .arg(codeColumn, namesTable, rankedColumn(measure))
+                + db::croatianOrder(QStringLiteral("N.NAZIV")) + QStringLiteral(" LIMIT 10"),
             values);
     QList<RankedSales> ranked;
     while (rows.next()) {
@@ -81,7 +102,7 @@ QList<RankedSales> rankTopTen(db::Database &db, const QString &select, const QSt
         row.naziv = rows.value(QStringLiteral("NAZIV")).toString();
         row.zarada = rows.value(QStringLiteral("RUC_UK")).toDouble();
         row.promet = rows.value(QStringLiteral("VR_UK")).toDouble();
-        if (rows.record().contains(QStringLiteral("KOL_UK")))
+        if (withQuantity)
             row.kolicina = rows.value(QStringLiteral("KOL_UK")).toDouble();
         ranked.append(row);
     }
@@ -139,20 +160,15 @@ MonthTotals monthlyCustomerSales(
 
 QList<RankedSales> topTenArticles(db::Database &db, int warehouse, int year, SalesMeasure measure)
 {
-    return rankTopTen(db,
-        QStringLiteral("SELECT A.NAZIV AS NAZIV, SUM(S.KOLICINA) AS KOL_UK, SUM(S.RUC_IZNOS) AS RUC_UK,"
-                       " SUM(S.VRIJEDNOST_) AS VR_UK"),
-        QStringLiteral("A.NAZIV"), QStringLiteral(" INNER JOIN ARTIKLI A ON A.SIFRA = S.SIFRA"),
-        QStringLiteral(" AND S.TIP_STAVKE = 'ART'"), chartYearValues(warehouse, year), measure);
+    return rankTopTen(db, QStringLiteral("S.SIFRA"), QStringLiteral("ARTIKLI"),
+        QStringLiteral(" AND S.TIP_STAVKE = 'ART'"), chartYearValues(warehouse, year), measure, true);
 }
 
 QList<RankedSales> topTenCustomers(db::Database &db, int warehouse, int year, SalesMeasure measure)
 {
     requireCustomerChartMeasure(measure);
-    return rankTopTen(db,
-        QStringLiteral("SELECT P.NAZIV AS NAZIV, SUM(S.RUC_IZNOS) AS RUC_UK, SUM(S.VRIJEDNOST_) AS VR_UK"),
-        QStringLiteral("P.NAZIV"), QStringLiteral(" INNER JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\""),
-        QStringLiteral(" AND S.TIP_STAVKE <> 'AMB'"), chartYearValues(warehouse, year), measure);
+    return rankTopTen(db, QStringLiteral("R.\"SIFRA PARTNERA\""), QStringLiteral("PARTNERI"),
+        QStringLiteral(" AND S.TIP_STAVKE <> 'AMB'"), chartYearValues(warehouse, year), measure, false);
 }
 
 std::optional<QString> articleName(db::Database &db, int sifra)
