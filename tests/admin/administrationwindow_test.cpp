@@ -144,7 +144,8 @@ TEST_F(Administracija, TheLevellingRunsOnlyForAUserWhoMayPostInvoices)
     company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Racun) VALUES ('Fakturist', -1)"));
     int levelled = 0;
     admin::AdministrationWindow window(
-        { [](QWidget *) {}, [&](db::Database &, int, int, const std::function<void(int, int)> &) { ++levelled; } });
+        { [](QWidget *) {},
+            [&](db::Database &, int, int, const std::function<void(int, int)> &, db::Progress &) { ++levelled; } });
     window.show();
     const struct
     {
