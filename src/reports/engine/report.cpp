@@ -4,6 +4,7 @@
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
 #include "reports/engine/printerfailure.h"
+#include "reports/engine/printtables.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/selection.h"
 
@@ -18,6 +19,7 @@ Report makeReport(db::Database &db, const ReportRequest &request)
     Report report;
     report.layout = readLayout(layoutPath(request.name));
     const SqlCondition selection = parseSelection(request.selection);
+    gatherPrintTableStatistics(db, { report.layout.query });
     const ReportData data = readReportData(db, report.layout, selection, request.oznake);
     // Labels (the envelopes of chosen partners) as labels, lists as lists.
     report.pages = layOutReportPages(report.layout, parseFormulas(request.formulas), data, {});
