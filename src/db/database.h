@@ -75,8 +75,10 @@ public:
     QSqlQuery selectNamed(const QString &sql, const QVariantMap &values);
     // Rows read once, from the first to the last, that a server sends as
     // they are read rather than all at once, so that a large result is
-    // never held whole. Until the last is read, no other statement may run
-    // on this connection: on a server it would cut the reading short.
+    // never held whole (Qt 6.4's driver does so for a statement without
+    // values; one with values it still reads whole). Until the last is
+    // read, no other statement may run on this connection: on a server it
+    // would cut the reading short.
     StreamedRows readForward(const QString &sql, const QVariantList &values = {});
     // The first column of the first row; a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
