@@ -10,6 +10,7 @@
 #include "db/serverdialect.h"
 #include "db/boundstatement.h"
 #include "db/statementvalues.h"
+#include "db/streamedrows.h"
 #include "db/transaction.h"
 #include "db/values.h"
 
@@ -197,13 +198,13 @@ QString Database::engineSql(const QString &sql) const
     return onServer() ? toServerSql(sql) : sql;
 }
 
-QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
+QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                         bool takesValues)
 {
     // A server's forward-only result is fetched row by row and cut short by
     // the next statement on the connection; code that writes while it reads
     // rows needs the whole result at once.
-    forwardOnly = forwardOnly && !onServer();
+    const bool forwardOnly = rows == Rows::Streamed || (rows == Rows::Forward && !onServer());
     // The server prepares only statements that take values; the design's
     // statements and those without values run as they are.
     if (onServer() && !takesValues) {
@@ -296,7 +297,7 @@ bool writes(const QString &sql)
 
 } // namespace
 
-QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
+QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                               bool takesValues)
 {
     // A lone writing statement becomes a transaction of its own. A file's
@@ -309,10 +310,10 @@ QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQ
     // A file read as one snapshot (its own BEGIN) or only read writes
     // nothing worth the wait.
     if (m_transactionDepth > 0 || !writes(sql) || (!onServer() && (m_readOnly || !autocommits(connection()))))
-        return run(sql, bind, forwardOnly, takesValues);
+        return run(sql, bind, rows, takesValues);
     return rerunOnConflict([&] {
         Transaction transaction(*this);
-        QSqlQuery query = run(sql, bind, forwardOnly, takesValues);
+        QSqlQuery query = run(sql, bind, rows, takesValues);
         transaction.commit();
         return query;
     });
@@ -320,22 +321,27 @@ QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQ
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &values)
 {
-    return statement(sql, positional(sql, values), true, !values.isEmpty());
+    return statement(sql, positional(sql, values), Rows::Forward, !values.isEmpty());
 }
 
 QSqlQuery Database::select(const QString &sql, const QVariantList &values)
 {
-    return statement(sql, positional(sql, values), false, !values.isEmpty());
+    return statement(sql, positional(sql, values), Rows::Scrollable, !values.isEmpty());
 }
 
 QSqlQuery Database::selectNamed(const QString &sql, const QVariantMap &values)
 {
-    return statement(sql, named(sql, values), false, !values.isEmpty());
+    return statement(sql, named(sql, values), Rows::Scrollable, !values.isEmpty());
 }
 
 QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
 {
-    return statement(sql, named(sql, values), true, !values.isEmpty());
+    return statement(sql, named(sql, values), Rows::Forward, !values.isEmpty());
+}
+
+StreamedRows Database::readForward(const QString &sql, const QVariantList &values)
+{
+    return StreamedRows(statement(sql, positional(sql, values), Rows::Streamed, !values.isEmpty()), sql, m_location);
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)

@@ -13,6 +13,8 @@
 
 namespace velto::db {
 
+class StreamedRows;
+
 // One open connection to a company database: an SQLite file with its
 // detail database attached so that the linked tables resolve, or a
 // database on a PostgreSQL server, whose detail tables are its own
@@ -71,6 +73,13 @@ public:
     // its first row: with positional or with named values.
     QSqlQuery select(const QString &sql, const QVariantList &values = {});
     QSqlQuery selectNamed(const QString &sql, const QVariantMap &values);
+    // Rows read once, from the first to the last, that a server sends as
+    // they are read rather than all at once, so that a large result is
+    // never held whole (Qt 6.4's driver does so for a statement without
+    // values; one with values it still reads whole). Until the last is
+    // read, no other statement may run on this connection: on a server it
+    // would cut the reading short.
+    StreamedRows readForward(const QString &sql, const QVariantList &values = {});
     // The first column of the first row; a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
     // Runs an INSERT and returns the new row's id.
@@ -89,15 +98,18 @@ private:
     void openOnServer(Access access);
     // The column a server table numbers itself, empty when it has none.
     QString identityColumn(const QString &table);
+    // How a statement's rows are read: both ways (a model, a grid); once
+    // forward, a server's held whole, so that other statements may run
+    // while they are read; once forward, a server's sent as they are read.
+    enum class Rows { Scrollable, Forward, Streamed };
     // Runs one statement as run() does, a lone writing one under the
     // company's write lock.
-    QSqlQuery statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
+    QSqlQuery statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                         bool takesValues);
     // Throws DbError for the failed statement, naming the file it failed on.
     [[noreturn]] void fail(const QSqlQuery &query, const QString &sql);
     // Prepares, binds and runs one statement; throws DbError on failure.
-    QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, bool forwardOnly,
-                  bool takesValues);
+    QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows, bool takesValues);
 
     CompanyLocation m_location;
     QString m_connectionName;

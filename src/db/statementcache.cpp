@@ -62,9 +62,13 @@ protected:
     bool prepare(const QString &) override { return refuse(); }
 
 private:
+    // A move that failed in the engine says why, so that a reader tells
+    // the failure from the end of the rows.
     bool follow(bool moved)
     {
         setAt(m_statement->at());
+        if (!moved)
+            setLastError(m_statement->lastError());
         return moved;
     }
     bool refuse()

@@ -1,6 +1,7 @@
 #include "exchange/packagerows.h"
 
 #include "db/database.h"
+#include "db/streamedrows.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -55,7 +56,7 @@ qint64 insertRow(db::Database &db, const QString &table, const QStringList &colu
 void copyRows(db::Database &from, db::Database &to, const QString &table, const QString &where,
               const QVariantList &values)
 {
-    QSqlQuery q = from.exec(QStringLiteral("SELECT * FROM %1 %2").arg(table, where), values);
+    db::StreamedRows q = from.readForward(QStringLiteral("SELECT * FROM %1 %2").arg(table, where), values);
     QStringList columns;
     QString sql;
     while (q.next()) {

@@ -275,7 +275,7 @@ QSqlQuery racuniIDugoviKupca(db::Database &db, int ira, int partner)
                        "R.\"BROJ RACUNA\" AS Broj, R.DATUM AS Datum, %1 AS \"Ukupno:\", COALESCE(%2, 0) AS \"Naplaćeno:\" "
                        "FROM RACUNI R JOIN SKLADISTA K ON K.SIFRA = R.SKLADISTE "
                        "WHERE R.\"SIFRA PARTNERA\" = ? AND R.IRA = ? AND R.\"BROJ RACUNA\" > 0 "
-                       "AND COALESCE(R.STORNO, 0) = 0) Q "
+                       "AND R.STORNO = 0) Q "
                        "WHERE Q.\"Ukupno:\" IS NOT NULL ORDER BY Q.Broj, Q.Godina, Q.SifraSkladista")
             .arg(invoiceTotal, invoiceCollected),
         { partner, ira });

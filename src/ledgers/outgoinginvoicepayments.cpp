@@ -10,8 +10,6 @@
 
 #include <QSqlQuery>
 
-#include <optional>
-
 namespace velto::ledgers {
 
 QSqlQuery racuniKnjigeSIznosima(db::Database &db, int ira, const QString &redoslijed)
@@ -23,55 +21,28 @@ QSqlQuery racuniKnjigeSIznosima(db::Database &db, int ira, const QString &redosl
     return db.selectNamed(QStringLiteral("SELECT * FROM (%1) Q ORDER BY %2").arg(sql, redoslijed), values);
 }
 
-kit::PagedList racuniKnjige(db::Database &db, int ira)
+kit::PagedList racuniKnjige(int ira)
 {
-    // Invoices come by year, then by their warehouse's name, then by number:
-    // each warehouse's rows are walked along the book's index and merged by
-    // the rank of its name, warehouses of one name sharing it.
-    const QString racuni = QStringLiteral(
-        "SELECT %1 AS RANG, S.SIFRA AS SifraSkladista, S.NAZIV AS Skladiste, R.GODINA AS Godina,"
-        " R.\"BROJ RACUNA\" AS Broj, P.NAZIV AS Kupac, R.DATUM AS Datum, R.\"DOSPIJECE RACUNA\" AS \"Dospijeće\","
-        " R.IRA AS IRA"
-        " FROM RACUNI R INNER JOIN SKLADISTA S ON S.SIFRA = R.SKLADISTE"
-        " LEFT JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\""
-        " WHERE R.IRA = ?%2 AND COALESCE(R.STORNO, 0) = 0"
-        // An invoice without lines that sum to an amount is not listed.
-        " AND EXISTS (SELECT 1 FROM STAVKE_RACUNA L WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA"
-        " AND L.GODINA = R.GODINA AND L.BROJ_RACUNA = R.\"BROJ RACUNA\" AND L.UKUPNO_ IS NOT NULL)");
+    // Invoices come by year, warehouse code and number: the order of the
+    // book's index, so that a page reads its own rows along it and no
+    // year's invoices are read or sorted whole before the first.
     kit::PagedList list;
-    QStringList dijelovi;
-    QSqlQuery skladista = db.exec(
-        QStringLiteral("SELECT SIFRA, NAZIV FROM SKLADISTA ORDER BY ") + db::croatianOrder(QStringLiteral("NAZIV")));
-    int rang = -1;
-    std::optional<QVariant> prethodni;
-    while (skladista.next()) {
-        const QVariant naziv = skladista.value(1);
-        if (!prethodni || prethodni->isNull() != naziv.isNull() || prethodni->toString() != naziv.toString())
-            ++rang;
-        prethodni = naziv;
-        dijelovi << racuni.arg(rang).arg(QStringLiteral(" AND R.SKLADISTE = ?"));
-        list.values << ira << skladista.value(0);
-    }
-    if (dijelovi.isEmpty()) {
-        // No warehouse, no invoice of one.
-        dijelovi << racuni.arg(0).arg(QString());
-        list.values << ira;
-    }
-    // Each warehouse's rows in their own order, so that a server merges them
-    // along their indexes too; one warehouse's need no merging.
-    if (dijelovi.size() > 1)
-        for (qsizetype i = 0; i < dijelovi.size(); ++i)
-            dijelovi[i] = QStringLiteral("SELECT * FROM (%1 ORDER BY R.GODINA, R.\"BROJ RACUNA\") S%2").arg(dijelovi[i]).arg(i);
     list.columns = QStringLiteral(
         "Q.SifraSkladista, Q.Skladiste, Q.Godina, Q.Broj, Q.Kupac, Q.Datum, Q.\"Dospijeće\","
         " (SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L WHERE L.SKLADISTE = Q.SifraSkladista AND L.IRA = Q.IRA"
         " AND L.GODINA = Q.Godina AND L.BROJ_RACUNA = Q.Broj) AS Iznos");
-    list.table = u'(' + dijelovi.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") Q");
-    list.order = { QStringLiteral("Q.Godina"), QStringLiteral("Q.Broj"), QStringLiteral("Q.SifraSkladista") };
-    // Warehouses of more than one name come by it within a year; a server
-    // sorts a year's invoices for that, having merged them by number.
-    if (rang > 0)
-        list.order.insert(1, QStringLiteral("Q.RANG"));
+    list.table = QStringLiteral(
+        "(SELECT R.SKLADISTE AS SifraSkladista, S.NAZIV AS Skladiste, R.GODINA AS Godina,"
+        " R.\"BROJ RACUNA\" AS Broj, P.NAZIV AS Kupac, R.DATUM AS Datum, R.\"DOSPIJECE RACUNA\" AS \"Dospijeće\","
+        " R.IRA AS IRA"
+        " FROM RACUNI R INNER JOIN SKLADISTA S ON S.SIFRA = R.SKLADISTE"
+        " LEFT JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\""
+        " WHERE R.IRA = ? AND R.STORNO = 0"
+        // An invoice without lines that sum to an amount is not listed.
+        " AND EXISTS (SELECT 1 FROM STAVKE_RACUNA L WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA"
+        " AND L.GODINA = R.GODINA AND L.BROJ_RACUNA = R.\"BROJ RACUNA\" AND L.UKUPNO_ IS NOT NULL)) Q");
+    list.values << ira;
+    list.order = { QStringLiteral("Q.Godina"), QStringLiteral("Q.SifraSkladista"), QStringLiteral("Q.Broj") };
     return list;
 }
 

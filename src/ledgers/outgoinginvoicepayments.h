@@ -21,14 +21,14 @@ namespace velto::ledgers {
 
 // The book's live invoices with lines, of every warehouse and year
 // (SifraSkladista, Skladiste, Godina, Broj, Kupac, Datum, Dospijeće,
-// Iznos): by year, warehouse and number, or in the order `redoslijed`
-// gives.
+// Iznos): by year, warehouse code and number, or in the order
+// `redoslijed` gives.
 QSqlQuery racuniKnjigeSIznosima(db::Database &db, int ira, const QString &redoslijed = {});
 
-// The same invoices in the same first order, a page at a time: each
-// warehouse's (by name) walked along the book's index, year by year, only
-// the invoices on the page summed. Throws db::DbError.
-kit::PagedList racuniKnjige(db::Database &db, int ira);
+// The same invoices in the same first order, a page at a time, walked
+// along the book's index, only the invoices on the page summed. Throws
+// db::DbError.
+kit::PagedList racuniKnjige(int ira);
 
 // The order a click on the header of the list's column asks (counted from
 // 0, the hidden warehouse code being 0); empty for a column that orders

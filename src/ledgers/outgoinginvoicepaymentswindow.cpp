@@ -146,7 +146,7 @@ void OutgoingInvoicePaymentsWindow::readInvoices(const QString &order)
     try {
         QAbstractItemModel *rows = m_invoicePages;
         if (order.isEmpty()) {
-            m_invoicePages->read(*m_db, racuniKnjige(*m_db, *ira));
+            m_invoicePages->read(*m_db, racuniKnjige(*ira));
         } else {
             readInto(m_invoices, racuniKnjigeSIznosima(*m_db, *ira, order));
             rows = m_invoices;

@@ -1,16 +1,15 @@
 #include "yearend/yearendarticles.h"
 
 #include "db/database.h"
+#include "db/streamedrows.h"
 #include "yearend/yearendrows.h"
-
-#include <QSqlQuery>
 
 namespace velto::yearend {
 
 QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
 {
     QHash<qint64, qint64> noveSifre;
-    QSqlQuery rows = stara.exec(QStringLiteral(
+    db::StreamedRows rows = stara.readForward(QStringLiteral(
         "SELECT SIFRA, NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, NAPOMENA, PAKOVANJE, CIJENA_U_VALUTI, VALUTA, "
         "\"CARINA%\", BARKOD, BarCodeString FROM ARTIKLI ORDER BY SIFRA"));
     const QString insert = QStringLiteral(
@@ -24,7 +23,7 @@ QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
         noveSifre.insert(rows.value(0).toLongLong(), nova.insert(insert, values));
     }
     const QStringList vozila = sharedColumns(stara, nova, QStringLiteral("ARTIKLI_VOZILA"));
-    QSqlQuery podaci = stara.exec(
+    db::StreamedRows podaci = stara.readForward(
         QStringLiteral("SELECT %1 FROM ARTIKLI_VOZILA ORDER BY SIFRA").arg(vozila.join(QStringLiteral(", "))));
     int sifra = 0;
     while (sifra < vozila.size() && vozila.at(sifra).compare(QStringLiteral("\"SIFRA\""), Qt::CaseInsensitive) != 0)
@@ -46,8 +45,8 @@ QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
 void prenesiSastavnice(db::Database &stara, db::Database &nova, const QHash<qint64, qint64> &artikli)
 {
     QHash<qint64, qint64> sastavnice;
-    QSqlQuery bills
-        = stara.exec(QStringLiteral("SELECT SIFRA_SASTAVNICE, SIFRA_ARTIKLA FROM SASTAVNICE ORDER BY SIFRA_SASTAVNICE"));
+    db::StreamedRows bills
+        = stara.readForward(QStringLiteral("SELECT SIFRA_SASTAVNICE, SIFRA_ARTIKLA FROM SASTAVNICE ORDER BY SIFRA_SASTAVNICE"));
     while (bills.next()) {
         const auto artikl = artikli.constFind(bills.value(1).toLongLong());
         if (artikl == artikli.constEnd())
@@ -55,7 +54,7 @@ void prenesiSastavnice(db::Database &stara, db::Database &nova, const QHash<qint
         sastavnice.insert(bills.value(0).toLongLong(),
                           nova.insert(QStringLiteral("INSERT INTO SASTAVNICE (SIFRA_ARTIKLA) VALUES (?)"), {*artikl}));
     }
-    QSqlQuery parts = stara.exec(QStringLiteral("SELECT SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA FROM STAVKE_SASTAVNICA "
+    db::StreamedRows parts = stara.readForward(QStringLiteral("SELECT SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA FROM STAVKE_SASTAVNICA "
                                                 "ORDER BY SIFRA_SASTAVNICE, SIFRA_DIJELA"));
     RowBatch batch(nova, QStringLiteral("STAVKE_SASTAVNICA"),
                    {QStringLiteral("SIFRA_SASTAVNICE"), QStringLiteral("SIFRA_DIJELA"), QStringLiteral("KOLICINA")});

@@ -2,9 +2,8 @@
 
 #include "core/money.h"
 #include "db/database.h"
+#include "db/streamedrows.h"
 #include "yearend/yearendrows.h"
-
-#include <QSqlQuery>
 
 #include <utility>
 
@@ -16,7 +15,7 @@ void prenesiPocetnaStanja(db::Database &stara, db::Database &nova, int godina, c
     const auto strane = [](double saldo) {
         return core::round2(saldo) > 0 ? std::pair{saldo, 0.0} : std::pair{0.0, -saldo};
     };
-    QSqlQuery kupci = stara.exec(QStringLiteral(
+    db::StreamedRows kupci = stara.readForward(QStringLiteral(
         "SELECT \"Skladište\", \"Šifra kupca\", Saldo FROM \"Kartice kupaca analitika za prijenos\""));
     RowBatch kupciStanja(nova, QStringLiteral("\"PARTNERI POCETNO STANJE\""),
                          {QStringLiteral("Skladiste"), QStringLiteral("GODINA"), QStringLiteral("Partner"),
@@ -30,8 +29,8 @@ void prenesiPocetnaStanja(db::Database &stara, db::Database &nova, int godina, c
         kupciStanja.add({kupci.value(0), godina, kupci.value(1), datum, opis, duguje, potrazuje});
     }
     kupciStanja.finish();
-    QSqlQuery dobavljaci
-        = stara.exec(QStringLiteral("SELECT \"Šifra dobavljača\", Saldo FROM \"Kartice dobavljača analitika\""));
+    db::StreamedRows dobavljaci
+        = stara.readForward(QStringLiteral("SELECT \"Šifra dobavljača\", Saldo FROM \"Kartice dobavljača analitika\""));
     RowBatch dobavljaciStanja(nova, QStringLiteral("\"DOBAVLJACI POCETNO STANJE\""),
                               {QStringLiteral("Partner"), QStringLiteral("GODINA"), QStringLiteral("Datum"),
                                QStringLiteral("Opis"), QStringLiteral("Duguje"), QStringLiteral("\"Potražuje\"")});

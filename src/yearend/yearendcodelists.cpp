@@ -1,10 +1,9 @@
 #include "yearend/yearendcodelists.h"
 
 #include "db/database.h"
+#include "db/streamedrows.h"
 #include "yearend/yearendrows.h"
 #include "yearend/yearendtransfer.h"
-
-#include <QSqlQuery>
 
 namespace velto::yearend {
 
@@ -53,7 +52,7 @@ void prenesiPartnere(db::Database &stara, db::Database &nova)
         QStringLiteral("RABAT"),      QStringLiteral("ODGODA"),        QStringLiteral("IZABRAN"),
         QStringLiteral("Kupac"),      QStringLiteral("Dobavljac"),     QStringLiteral("NacinIsporuke"),
         QStringLiteral("Cjenik")};
-    QSqlQuery rows = stara.exec(
+    db::StreamedRows rows = stara.readForward(
         QStringLiteral("SELECT %1 FROM PARTNERI ORDER BY SIFRA").arg(columns.join(QStringLiteral(", "))));
     RowBatch batch(nova, QStringLiteral("PARTNERI"), columns);
     while (rows.next()) {

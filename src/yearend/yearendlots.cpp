@@ -3,11 +3,10 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/streamedrows.h"
 #include "stock/engine/stocklots.h"
 #include "yearend/yearendrows.h"
 #include "yearend/yearendtransfer.h"
-
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -39,7 +38,7 @@ const QStringList lotColumns{QStringLiteral("SKLADISTE"),           QStringLiter
 void prenesiZalihe(db::Database &stara, db::Database &nova, const PrijenosUNovuGodinu &p, int godina,
                    const QHash<qint64, qint64> &artikli)
 {
-    QSqlQuery rows = stara.exec(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+    db::StreamedRows rows = stara.readForward(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                                                "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
                                                "MALOPRODAJNA_MARZA FROM NABAVE WHERE GODINA = ? "
                                                "ORDER BY SKLADISTE, SIFRA_ARTIKLA, BROJ_PRIMKE"),

@@ -3,9 +3,9 @@
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/streamedrows.h"
 
 #include <QSet>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ void copyTable(db::Database &from, db::Database &to, const QString &table, const
     const QStringList columns = sharedColumns(from, to, table);
     if (columns.isEmpty())
         throw Error(QStringLiteral("Tablica %1 ne postoji u novoj bazi podataka.").arg(table));
-    QSqlQuery rows = from.exec(QStringLiteral("SELECT %1 FROM %2%3")
+    db::StreamedRows rows = from.readForward(QStringLiteral("SELECT %1 FROM %2%3")
                                    .arg(columns.join(QStringLiteral(", ")), quoted(table),
                                         where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
                                values);

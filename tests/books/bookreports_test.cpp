@@ -2,9 +2,9 @@
 // through its limits dialog, built where it is paged, and printed into a
 // new preview whose text holds the title with the period, the year's
 // currency and exactly the rows of the warehouse, the year and the limits.
-// A cancel prints nothing; a missing layout or a failed build takes the
-// preview away and says why; two instances building the cash book at once
-// each print their own.
+// Nothing is logged on the way. A cancel prints nothing; a missing layout
+// or a failed build takes the preview away and says why; two instances
+// building the cash book at once each print their own.
 
 #include "../reports/printfixture.h"
 
@@ -16,6 +16,7 @@
 #include "reports/catalogue/reportrunner.h"
 #include "reports/running/printparts.h"
 #include "support/gui.h"
+#include "support/loggedwarnings.h"
 #include "support/pdftext.h"
 
 #include <QDialog>
@@ -209,11 +210,14 @@ TEST_F(BookReports, EachBookPrintsItsRowsUnderTheTitleWithThePeriodAndTheYearsCu
         const QString year = QString::number(c.godina);
         QString asked;
         QString offered;
+        const test::LoggedWarnings logged;
         const QStringList told = run(c.item, [&](QWidget *dialog) {
             asked = dialog->objectName();
             typeLimits(dialog, QStringLiteral("1.3.") + year, QStringLiteral("31.3.") + year, offered);
         });
         EXPECT_EQ(told.join(u'\n').toStdString(), "");
+        // The build and its reading end in their order, with nothing logged.
+        EXPECT_EQ(logged.messages().join(u'\n').toStdString(), "");
         EXPECT_EQ(asked, QLatin1String(c.dialog));
         EXPECT_EQ(offered, QLatin1String(c.offered));
         EXPECT_EQ(kit::statusText(), QString::fromUtf8(c.status));

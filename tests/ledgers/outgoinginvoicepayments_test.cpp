@@ -576,7 +576,7 @@ TEST_F(BusyPaymentRegister, PagesHoldWhatTheWholeReadGives)
     const QStringList expected = rows(whole);
     whole->clear();
     ASSERT_GT(expected.size(), 2000);
-    EXPECT_TRUE(expected.first().startsWith(QStringLiteral("3|Čakovec|2024|"))) << expected.first().toStdString();
+    EXPECT_TRUE(expected.first().startsWith(QStringLiteral("1|Veleprodaja|2024|5|"))) << expected.first().toStdString();
 
     const std::unique_ptr<OutgoingInvoicePaymentsWindow> window(new OutgoingInvoicePaymentsWindow);
     test::activate(window.get());
@@ -594,29 +594,20 @@ TEST_F(BusyPaymentRegister, PagesHoldWhatTheWholeReadGives)
 }
 
 // Each page of the register's first order reads the book's invoices along
-// its index, each warehouse's apart, and sums the lines of the invoices on
-// the page alone: on a file the warehouses' rows merge in their order with
-// a limit and nothing is sorted, nor on a server in a firm of one
-// warehouse; a server, which merges several warehouses' rows by year and
-// number only, sorts a year's invoices by their warehouse's name, yet
-// reads no table whole and hashes none.
+// its index, by year, warehouse code and number, and sums the lines of the
+// invoices on the page alone: on either engine nothing is sorted, no table
+// is read whole and none is hashed, so that a year of other invoices
+// before the page is never read.
 TEST_F(BusyPaymentRegister, PagesWalkTheBooksIndex)
 {
-    const auto check = [this](const QVariantList &keys, bool merged) {
-        // The first page and the next: the register reads its rows from the
-        // top down, and never seeks or locates one.
-        const auto statements = kit::PagedRows::pageStatements(racuniKnjige(company.db(), 1), keys);
-        for (const auto &[sql, values] : statements.mid(0, 2)) {
-            if (merged || !company.db().onServer()) {
-                EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
-            }
-            EXPECT_EQ(test::fullScans(company.db(), sql, values), "") << sql.toStdString();
-            EXPECT_EQ(test::hashedSubqueries(company.db(), sql, values), "") << sql.toStdString();
-        }
-    };
-    check({ 2025, 1, 7, 2 }, false);
-    company.db().exec(QStringLiteral("DELETE FROM SKLADISTA WHERE SIFRA <> 1"));
-    check({ 2025, 7, 1 }, true);
+    // The first page and the next: the register reads its rows from the
+    // top down, and never seeks or locates one.
+    const auto statements = kit::PagedRows::pageStatements(racuniKnjige(1), { 2025, 3, 7 });
+    for (const auto &[sql, values] : statements.mid(0, 2)) {
+        EXPECT_EQ(test::pageFaults(company.db(), sql, values), "") << sql.toStdString();
+        EXPECT_EQ(test::fullScans(company.db(), sql, values), "") << sql.toStdString();
+        EXPECT_EQ(test::hashedSubqueries(company.db(), sql, values), "") << sql.toStdString();
+    }
 }
 
 } // namespace

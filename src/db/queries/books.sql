@@ -2,10 +2,11 @@
 -- written as underscores.
 
 -- query: Query računi s iznosima
--- the live outgoing invoices of one book with their totals, for the register of payments; each total is
--- summed from its invoice's lines, and an invoice without lines is not listed
+-- the live outgoing invoices of one book with their totals, for the register of payments, by year,
+-- warehouse code and number as the book's index holds them; each total is summed from its invoice's
+-- lines, and an invoice without lines is not listed
 SELECT *
-FROM (SELECT S.SIFRA AS SifraSkladista,
+FROM (SELECT R.SKLADISTE AS SifraSkladista,
              S.NAZIV AS Skladiste,
              R.GODINA AS Godina,
              R."BROJ RACUNA" AS Broj,
@@ -19,9 +20,9 @@ FROM (SELECT S.SIFRA AS SifraSkladista,
       INNER JOIN SKLADISTA S ON S.SIFRA = R.SKLADISTE
       LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
       WHERE R.IRA = :SifraIRA
-        AND COALESCE(R.STORNO, 0) = 0) K
+        AND R.STORNO = 0) K
 WHERE K.Iznos IS NOT NULL
-ORDER BY K.Godina, CROATIAN_KEY(K.Skladiste), K.Skladiste, K.Broj;
+ORDER BY K.Godina, K.SifraSkladista, K.Broj;
 
 -- query: Query blagajnički izvještaj
 -- the cash receipts and payouts of one warehouse and year in a period, day by day, for the cash report

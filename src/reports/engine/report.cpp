@@ -6,6 +6,7 @@
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/listpages.h"
 #include "reports/engine/printerfailure.h"
+#include "reports/engine/printtables.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/selection.h"
 
@@ -20,6 +21,7 @@ Report makeReport(db::Database &db, const ReportRequest &request)
     Report report;
     report.layout = readLayout(layoutPath(request.name));
     const SqlCondition selection = parseSelection(request.selection);
+    gatherPrintTableStatistics(db, { report.layout.query });
     const QHash<QString, QString> formulas = parseFormulas(request.formulas);
     // A picker's report works out no line formulas: a list without them
     // is laid out as its rows are read.

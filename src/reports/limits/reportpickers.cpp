@@ -277,7 +277,7 @@ kit::PagedList popisDuznika()
     // invoice of the company.
     return popisPoNazivu(QStringLiteral("PARTNERI"),
                          QStringLiteral("NAZIV IS NOT NULL AND (SELECT 1 FROM RACUNI R "
-                                        "WHERE R.\"SIFRA PARTNERA\" = PARTNERI.SIFRA AND COALESCE(R.STORNO, 0) = 0 "
+                                        "WHERE R.\"SIFRA PARTNERA\" = PARTNERI.SIFRA AND R.STORNO = 0 "
                                         "AND ROUND(CAST((SELECT SUM(S.UKUPNO_) FROM STAVKE_RACUNA S "
                                         "WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
                                         "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\") "

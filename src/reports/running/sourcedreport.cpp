@@ -6,6 +6,7 @@
 #include "reports/engine/layoutfolder.h"
 #include "reports/engine/listpages.h"
 #include "reports/engine/lineformulas.h"
+#include "reports/engine/printtables.h"
 #include "reports/engine/reporterror.h"
 #include "reports/engine/selection.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 
 namespace velto::reports {
 
@@ -122,30 +124,49 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
     db::Database &mainDb = connections.open(mainFile);
+    QHash<QString, DocumentTable> tables;
+    const QString folder = QFileInfo(layoutFile).path();
+    QStringList queries { report.layout.query };
+    for (const BodyItem &item : std::as_const(report.layout.body))
+        if (!item.subreport.isEmpty()) {
+            DocumentTable &table = tables[item.subreport];
+            table.layout = reportLayoutOf(layoutFileIn(folder, item.subreportFile));
+            queries << table.layout.query;
+        }
+    try {
+        gatherPrintTableStatistics(mainDb, queries);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::NoData, error.message(), error.detail());
+    }
     // The report and its subreports read one state of the company: a
     // posting of another instance meanwhile shows in all or in none.
-    const db::ReadOnlyTransaction snapshot(mainDb);
+    std::optional<db::ReadOnlyTransaction> snapshot(std::in_place, mainDb);
     if (isListLayout(report.layout)) {
-        report.pages = listPagesOf(mainDb, report.layout, main, formulas, read);
+        // The reading ends before the hook ends the transaction it may
+        // stand in: a read-only part of a transaction that is gone cannot
+        // be rolled back.
+        report.pages = listPagesOf(mainDb, report.layout, main, formulas, [&] {
+            snapshot.reset();
+            if (read)
+                read();
+        });
         return report;
     }
     ReportData data = dataOf(mainDb, report.layout, main);
     try {
         addLineFormulas(data, report.layout.lineFormulas, formulas, {&mainDb, main.naplata});
-        QHash<QString, DocumentTable> tables;
-        const QString folder = QFileInfo(layoutFile).path();
-        for (const BodyItem &item : std::as_const(report.layout.body)) {
-            if (item.subreport.isEmpty())
-                continue;
-            const ReportSource source = subreports.value(item.subreport);
-            DocumentTable table;
-            table.layout = reportLayoutOf(layoutFileIn(folder, item.subreportFile));
+        for (auto it = tables.begin(); it != tables.end(); ++it) {
+            const ReportSource source = subreports.value(it.key());
+            DocumentTable &table = it.value();
             const QString file = source.dataFiles.value(0, mainFile);
             db::Database &tableDb = connections.open(file.isEmpty() ? mainFile : file);
             table.data = dataOf(tableDb, table.layout, source);
             addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
-            tables.insert(item.subreport, table);
         }
+        // The reading ends before the hook ends the transaction it may
+        // stand in: a read-only part of a transaction that is gone cannot
+        // be rolled back.
+        snapshot.reset();
         if (read)
             read();
         report.pages = layOutReportPages(report.layout, withLineFormulaSums(formulas, data), data, tables);

@@ -151,7 +151,12 @@ LEFT JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača";
 -- Outgoing invoices and their collection
 
 -- Every live outgoing invoice with its total (the lines with tax) and what
--- has been collected on it.
+-- has been collected on it. Each invoice's lines and its collections are
+-- summed along their indexes and then grouped once by the invoice's key,
+-- so that the invoices meet their sums in one join of two whole sets: no
+-- second join is left for a planner's estimate of the first to turn into
+-- a loop over every invoice's collections for each invoice. An invoice
+-- without lines is left out.
 CREATE VIEW "Query računi i dugovi" AS
 SELECT R.SKLADISTE AS "Skladište",
        R.IRA,
@@ -160,25 +165,27 @@ SELECT R.SKLADISTE AS "Skladište",
        R.DATUM AS Datum,
        R."DOSPIJECE RACUNA" AS "Dospijeće",
        S.UKUPNO AS Ukupno,
-       COALESCE(N.NAPLACENO, 0) AS "Naplaćeno",
-       S.UKUPNO - COALESCE(N.NAPLACENO, 0) AS Dug,
+       S.NAPLACENO AS "Naplaćeno",
+       S.UKUPNO - S.NAPLACENO AS Dug,
        R."SIFRA PARTNERA" AS "ŠIFRA KUPCA",
        P.NAZIV AS Kupac,
        R."UVJET PRODAJE"
 FROM RACUNI R
-INNER JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA, SUM(UKUPNO_) AS UKUPNO
-            FROM STAVKE_RACUNA
-            GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA) S
-        ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
-       AND S.BROJ_RACUNA = R."BROJ RACUNA"
-LEFT JOIN (SELECT "Skladište" AS SKLADISTE, IRA, Godina AS GODINA, "Broj računa" AS BROJ,
-                  SUM(Iznos) AS NAPLACENO
-           FROM NAPLATA
-           GROUP BY "Skladište", IRA, Godina, "Broj računa") N
-       ON N.SKLADISTE = R.SKLADISTE AND N.IRA = R.IRA AND N.GODINA = R.GODINA
-      AND N.BROJ = R."BROJ RACUNA"
+INNER JOIN (SELECT X.SKLADISTE, X.IRA, X.GODINA, X.BROJ,
+                   SUM(X.UKUPNO) AS UKUPNO, COALESCE(SUM(X.NAPLACENO), 0) AS NAPLACENO
+            FROM (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA AS BROJ, SUM(UKUPNO_) AS UKUPNO,
+                         CAST(NULL AS REAL) AS NAPLACENO, 1 AS STAVAKA
+                  FROM STAVKE_RACUNA
+                  GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA
+                  UNION ALL
+                  SELECT "Skladište", IRA, Godina, "Broj računa", NULL, SUM(Iznos), 0
+                  FROM NAPLATA
+                  GROUP BY "Skladište", IRA, Godina, "Broj računa") X
+            GROUP BY X.SKLADISTE, X.IRA, X.GODINA, X.BROJ
+            HAVING SUM(X.STAVAKA) > 0) S
+        ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ = R."BROJ RACUNA"
 LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
-WHERE COALESCE(R.STORNO, 0) = 0;
+WHERE R.STORNO = 0;
 
 -- Each posted invoice with its lines' bases and taxes summed by rate, as
 -- the book of outgoing invoices keeps them: every rate the books have known
