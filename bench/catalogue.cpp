@@ -24,10 +24,8 @@
 #include "state/programfolder.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QSet>
 
-#include <malloc.h>
 #include <optional>
 
 #include <benchmark/benchmark.h>
@@ -67,38 +65,15 @@ reports::LimitValues wholeYear()
     return limits;
 }
 
-// Resets the peak of the process's resident memory (Linux), so that the
-// next reading is this report's own; what the heap holds free is given
-// back first, or a report could grow into it unseen.
-void resetPeakMemory()
-{
-    malloc_trim(0);
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-// A figure of /proc/self/status in MB: "VmHWM:" the peak, "VmRSS:" now.
-double memoryMb(const QByteArray &figure)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(figure))
-            return line.mid(figure.size()).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
 // Runs the work, stating the peak of resident memory while it ran
 // (`peak_mb`) and how far that rose above what was resident before
 // (`grown_mb`): the open company and the program itself stay resident.
 void withPeakMemory(benchmark::State &state, const std::function<void()> &work)
 {
-    resetPeakMemory();
-    const double before = memoryMb("VmRSS:");
+    bench::resetPeakMemory();
+    const double before = bench::residentMemoryMb();
     work();
-    const double peak = memoryMb("VmHWM:");
+    const double peak = bench::peakMemoryMb();
     state.counters["peak_mb"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
     state.counters["grown_mb"] = benchmark::Counter(peak - before, benchmark::Counter::kAvgIterations);
 }

@@ -7,7 +7,10 @@
 #include "db/serverdialect.h"
 #include "db/statementvalues.h"
 
+#include <QFile>
+
 #include <libpq-fe.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -287,6 +290,40 @@ void compareRounds(
         raw(untimed);
     stateBoth(state, perProgram,
         { (secondsSince(start) - untimed.seconds) / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+}
+
+namespace {
+
+// A figure of /proc/self/status in MB.
+double statusMb(const QByteArray &figure)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(figure))
+            return line.mid(figure.size()).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+} // namespace
+
+double peakMemoryMb()
+{
+    return statusMb("VmHWM:");
+}
+
+double residentMemoryMb()
+{
+    return statusMb("VmRSS:");
+}
+
+void resetPeakMemory()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 } // namespace velto::bench

@@ -130,4 +130,11 @@ void compare(
 void compareRounds(
     benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw);
 
+// The peak of the process's resident memory in MB (Linux): since it began,
+// or since the last reset. The reset gives the heap's free memory back
+// first, or the work after it could grow into that unseen.
+double peakMemoryMb();
+double residentMemoryMb();
+void resetPeakMemory();
+
 } // namespace velto::bench

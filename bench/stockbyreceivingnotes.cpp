@@ -4,6 +4,7 @@
 // the raw statement reading the same rows in the same order; also the
 // process's peak memory (run it alone: the peak is the process's).
 
+#include "measure.h"
 #include "stockreport.h"
 
 #include "db/croatian.h"
@@ -11,18 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 using namespace velto;
 
 namespace {
-
-double peakMegabytes()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
-}
 
 void StockByReceivingNotes(benchmark::State &state)
 {
@@ -58,7 +50,7 @@ void StockByReceivingNotes(benchmark::State &state)
                 {QStringLiteral("1"), QStringLiteral("2026")});
         });
     state.counters["pages"] = double(report.pages);
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench::peakMemoryMb();
     report.firstPage.state(state, "first_page");
 }
 

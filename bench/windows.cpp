@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -100,12 +99,6 @@ std::function<void()> articlesAndNotesInStock(bench::Raw &raw)
     };
 }
 
-long peakMegabytes()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 // "POS Kasa": the till of the shop with its article search list.
 void OpenTillWindow(benchmark::State &state)
@@ -131,7 +124,7 @@ void OpenArticleWindowFromMenu(benchmark::State &state)
         [&](bench::Untimed &untimed) {
             bench::openToFirstPaint(state, untimed, QStringLiteral("Form3"), &stock::ArticleListWindow::open,
                 [&](QWidget &window) {
-                    state.counters["peak_MB"] = double(peakMegabytes());
+                    state.counters["peak_MB"] = bench::peakMemoryMb();
                     window.close();
                 });
         },

@@ -9,8 +9,10 @@
 #include "db/serverdialect.h"
 #include "db/transaction.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
@@ -79,8 +81,44 @@ QSet<QString> tablesAndViews(Database &db)
     return present;
 }
 
-// Makes the tables and views of the design the company lacks; true when it
-// made any.
+// A view of the design: its name as the company keeps it in the stamps,
+// as a statement names it, its statement and the query of its rows.
+struct DesignView
+{
+    QString name;
+    QString quotedName;
+    QString statement;
+    QString select;
+};
+
+std::optional<DesignView> designView(const QString &statement)
+{
+    static const QRegularExpression body(QStringLiteral(R"re(^CREATE\s+VIEW\s+(?:"([^"]+)"|(\S+))\s+AS\s+)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = body.match(statement);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const bool quoted = !m.captured(1).isEmpty();
+    const QString name = quoted ? m.captured(1) : m.captured(2);
+    return DesignView{name, quoted ? u'"' + name + u'"' : name, statement, statement.mid(m.capturedEnd())};
+}
+
+// The stamp of a view's statement: any change of the design's text of it
+// changes it.
+QString stampOf(const QString &statement)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(statement.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+void writeStamp(Database &db, const DesignView &view)
+{
+    db.exec(QStringLiteral("DELETE FROM OTISCI_POGLEDA WHERE POGLED = ?"), {view.name});
+    db.exec(QStringLiteral("INSERT INTO OTISCI_POGLEDA (POGLED, OTISAK) VALUES (?, ?)"),
+        {view.name, stampOf(view.statement)});
+}
+
+// Makes the tables and views of the design the company lacks, a view with
+// its stamp; true when it made any.
 bool makeMissingTablesAndViews(Database &db)
 {
     const QSet<QString> present = tablesAndViews(db);
@@ -89,15 +127,17 @@ bool makeMissingTablesAndViews(Database &db)
         const QRegularExpressionMatch m = createTableOrView().match(statement);
         if (m.hasMatch() && !present.contains((m.captured(2) + m.captured(3)).toLower())) {
             db.exec(statement);
+            if (const std::optional<DesignView> view = designView(statement))
+                writeStamp(db, *view);
             made = true;
         }
     }
     return made;
 }
 
-// The names of the columns of a query's rows, in small letters as a server
-// keeps unquoted ones; none when the company cannot run it. Asked inside a
-// savepoint, so that a failure leaves the step able to go on.
+// The names of the columns of a query's rows; none when the company
+// cannot run it. Asked inside a savepoint, so that a failure leaves the
+// step able to go on.
 std::optional<QStringList> columnsOfRows(Database &db, const QString &select)
 {
     Transaction probe(db);
@@ -112,31 +152,38 @@ std::optional<QStringList> columnsOfRows(Database &db, const QString &select)
     }
 }
 
-// Makes again each view of the design whose rows have other columns in the
-// company than the design gives them (reports read them by name), or that
-// no longer reads: a view the design has changed since the company was
-// made. In the design's order, so that a view over another is compared
-// once the other is as the design makes it; a server drops the views over
-// a view with it, made again after. A view the design makes but the
-// company cannot run is left as it is. True when it made any.
+QHash<QString, QString> viewStamps(Database &db)
+{
+    QHash<QString, QString> stamps;
+    QSqlQuery q = db.select(QStringLiteral("SELECT POGLED, OTISAK FROM OTISCI_POGLEDA"));
+    while (q.next())
+        stamps.insert(q.value(0).toString(), q.value(1).toString());
+    return stamps;
+}
+
+// Makes again each view of the design whose stamp in the company is not
+// the design's: a view the design has changed since the company made it,
+// or one a company made before the stamps has as it then was. A view whose
+// stamp is the design's is not read at all, so that opening costs one
+// look at the stamps. In the design's order, so that a view over another
+// is made once the other is as the design makes it; a server drops the
+// views over a view with it, made again after. A view the design makes but
+// the company cannot run is left as it is. True when it made any.
 bool remakeChangedViews(Database &db)
 {
-    static const QRegularExpression body(QStringLiteral(R"re(^CREATE\s+VIEW\s+(?:"[^"]+"|\S+)\s+AS\s+)re"),
-        QRegularExpression::CaseInsensitiveOption);
     const QSet<QString> present = tablesAndViews(db);
+    const QHash<QString, QString> stamps = viewStamps(db);
     bool made = false;
     for (const QString &statement : designStatements()) {
-        const QRegularExpressionMatch m = createTableOrView().match(statement);
-        const QRegularExpressionMatch b = body.match(statement);
-        if (!m.hasMatch() || !b.hasMatch() || !present.contains((m.captured(2) + m.captured(3)).toLower()))
+        const std::optional<DesignView> view = designView(statement);
+        if (!view || !present.contains(view->name.toLower()) || stamps.value(view->name) == stampOf(statement))
             continue;
-        const QString name = m.captured(2).isEmpty() ? m.captured(3) : u'"' + m.captured(2) + u'"';
-        const std::optional<QStringList> designed = columnsOfRows(db, statement.mid(b.capturedEnd()));
-        if (!designed || columnsOfRows(db, QStringLiteral("SELECT * FROM %1").arg(name)) == designed)
+        if (!columnsOfRows(db, view->select))
             continue;
         db.exec(QStringLiteral("DROP VIEW IF EXISTS %1%2")
-                    .arg(name, db.onServer() ? QStringLiteral(" CASCADE") : QString()));
+                    .arg(view->quotedName, db.onServer() ? QStringLiteral(" CASCADE") : QString()));
         db.exec(statement);
+        writeStamp(db, *view);
         made = true;
     }
     return made;
@@ -204,6 +251,13 @@ const QList<DesignIndex> &detailIndexes()
 {
     static const QList<DesignIndex> indexes = indexesOf(statementsOf(QStringLiteral("det")));
     return indexes;
+}
+
+void stampDesignViews(Database &db)
+{
+    for (const QString &statement : designStatements())
+        if (const std::optional<DesignView> view = designView(statement))
+            writeStamp(db, *view);
 }
 
 void addMissingDesign(Database &db)

@@ -29,8 +29,8 @@ const QList<DesignIndex> &detailIndexes();
 
 // Makes every table and view of the design that the company lacks, as the
 // design makes them and in its order (on a server also the views of its
-// detail tables' linked names), and again each view whose rows have other
-// columns than the design gives them, then drops each index the design
+// detail tables' linked names), and again each view whose stamp is not the
+// design's (its text changed, or a company made before the stamps), then drops each index the design
 // replaced under another name, then makes every index it lacks, each in a
 // transaction of its own; an index of that name the company has is left as
 // it is, whatever it indexes. An index whose table the company lacks is
@@ -39,5 +39,9 @@ const QList<DesignIndex> &detailIndexes();
 // table or view that cannot be made fails the step at once.
 // A company opened only for reading is left alone.
 void addMissingDesign(Database &db);
+
+// Writes the stamp of every view of the design, for a company just made
+// from the design, whose views are the design's.
+void stampDesignViews(Database &db);
 
 } // namespace velto::db

@@ -167,6 +167,7 @@ void createServerCompany(Database &server, const ServerAddress &address, const Q
         Database company(CompanyLocation::server(address), Database::Kind::Standalone);
         Transaction transaction(company);
         runDesign(company, serverDesignStatements());
+        stampDesignViews(company);
         numberLikeAFile(company);
         transaction.commit();
     } catch (...) {

@@ -93,8 +93,10 @@ TEST(DesignIndexes, ACompanyWithoutATableAndAViewGetsThem)
 // A company made before the book of outgoing invoices had an entry for a
 // cancellation: the book one row per invoice, with the view of its retail
 // days over it, and no view of the entries. Opened, it gets the book as
-// the design makes it, and the views over it with it; a view whose columns
-// the design has not changed is left as the company has it.
+// the design makes it, and the views over it with it, and so does a view
+// whose columns stayed but whose text the design has changed. Once the
+// views carry the design's stamps, opening reads none of them: a view
+// changed by hand then stays as it is.
 TEST(DesignIndexes, ACompanyWhoseViewTheDesignHasChangedGetsItAnew)
 {
     velto::test::TempCompany company;
@@ -115,6 +117,8 @@ TEST(DesignIndexes, ACompanyWhoseViewTheDesignHasChangedGetsItAnew)
     db.exec(QStringLiteral("CREATE VIEW \"Rekapitulacije ponuda\" AS SELECT * FROM (%1) D WHERE 1 = 0").arg(ponude));
     db.exec(QStringLiteral("INSERT INTO PONUDE (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM)"
                            " VALUES (1, 1, 2026, 4, '2026-03-05')"));
+    // Made before the views had stamps.
+    db.exec(QStringLiteral("DELETE FROM OTISCI_POGLEDA"));
     db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, STORNO, DATUM_STORNA)"
                            " VALUES (1, 1, 2026, 3, '2026-03-05', -1, '2026-03-06')"));
 
@@ -124,6 +128,11 @@ TEST(DesignIndexes, ACompanyWhoseViewTheDesignHasChangedGetsItAnew)
                   .toInt(),
               1);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT SUM(UKUPNO) FROM \"Query knjiga izlaznih računa5\"")).toDouble(), 0);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Rekapitulacije ponuda\"")).toInt(), 1);
+
+    db.exec(QStringLiteral("DROP VIEW \"Rekapitulacije ponuda\"%1").arg(cascade));
+    db.exec(QStringLiteral("CREATE VIEW \"Rekapitulacije ponuda\" AS SELECT * FROM (%1) D WHERE 1 = 0").arg(ponude));
+    velto::db::addMissingDesign(db);
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Rekapitulacije ponuda\"")).toInt(), 0);
 }
 

@@ -236,6 +236,15 @@ CREATE TABLE PLANER (
 );
 CREATE INDEX PLANER_Datum ON PLANER (Datum);
 
+-- The design's views as the company has them made: each view's name and
+-- a stamp of the design's text of it. Opening a company makes a view
+-- again when its stamp is missing or the design's text has changed, and
+-- reads no view's columns otherwise.
+CREATE TABLE OTISCI_POGLEDA (
+    POGLED  TEXT NOT NULL PRIMARY KEY,
+    OTISAK  TEXT NOT NULL
+);
+
 -- Partners chosen for the next debt report or circular letter; emptied and
 -- refilled by every choice, and a code may stand twice.
 CREATE TABLE Izabrani_partneri (
