@@ -4,13 +4,9 @@
 // supplier is gone unnamed), and the article lines summed by supplier and
 // article for the partners and articles marked in the picker.
 
-#include "db/database.h"
-#include "reports/engine/layout.h"
-#include "reports/engine/reportdata.h"
-#include "reports/engine/selection.h"
-#include "support/tempcompany.h"
+#include "../layoutrows.h"
 
-#include <QDir>
+#include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
@@ -68,24 +64,9 @@ protected:
                 { oznake, QString::fromLatin1(tablica), sifra });
     }
 
-    // The layout's rows over warehouse 1 and 2012, each row's fields
-    // joined by | (a number as it is, an empty field as nothing).
     QStringList rowsOf(const char *layout, const char *selection)
     {
-        const reports::ReportLayout read = reports::readLayout(
-            QDir(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR)).filePath(QString::fromLatin1(layout)));
-        const reports::ReportData data = reports::readReportData(company.db(), read,
-            reports::parseSelection(QString::fromLatin1(selection)), oznake);
-        QStringList rows;
-        for (const QVariantList &row : data.rows) {
-            QStringList fields;
-            for (const QVariant &value : row)
-                fields << (value.isNull()                           ? QString()
-                        : value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate)
-                                                             : value.toString());
-            rows << fields.join(u'|');
-        }
-        return rows;
+        return test::layoutRows(company.db(), layout, selection, oznake);
     }
 
     test::TempCompany company;
