@@ -1,6 +1,7 @@
 // The stock of a warehouse on a day and the recapitulation of the articles
 // sold on invoices, as their menu items print them over the stock dialog.
 
+#include "core/numberformat.h"
 #include "kit/boundcombo.h"
 #include "reports/catalogue/printproducers.h"
 #include "reports/catalogue/reportcatalogue.h"
