@@ -116,14 +116,10 @@ void DopuniStupceKnjigeUlaznihRacuna(db::Database &db)
     if (!listed.isEmpty() && !listed.contains(QStringLiteral("osnovica5")))
         db.exec(QStringLiteral("DROP VIEW %1").arg(db::quotedName(paidList)));
 
-    QSet<QString> present;
-    for (const db::CatalogColumn &column : db::columnsOf(db, bookTable))
-        present.insert(column.name.toLower());
-    QStringList missing;
+    QStringList columns;
     for (int rate : bookRates)
-        for (const QString &column : columnsOfRate(rate))
-            if (!present.contains(column.toLower()))
-                missing << column;
+        columns << columnsOfRate(rate);
+    const QStringList missing = db::missingColumns(db, bookTable, columns);
     if (missing.isEmpty())
         return;
     db::Transaction transaction(db);

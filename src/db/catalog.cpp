@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace velto::db {
@@ -329,6 +330,18 @@ QList<CatalogColumn> columnsOf(Database &db, const QString &table)
         columns.append(column);
     }
     return columns;
+}
+
+QStringList missingColumns(Database &db, const QString &table, const QStringList &columns)
+{
+    QSet<QString> present;
+    for (const CatalogColumn &column : columnsOf(db, table))
+        present.insert(column.name.toLower());
+    QStringList missing;
+    for (const QString &column : columns)
+        if (!present.contains(column.toLower()))
+            missing << column;
+    return missing;
 }
 
 QString designedColumnName(const QString &table, const QString &column)

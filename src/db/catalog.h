@@ -52,6 +52,9 @@ QList<CatalogRelation> relationsOf(Database &db);
 bool hasTable(Database &db, const QString &name);
 // The columns of a table or view in their order; empty when it is missing.
 QList<CatalogColumn> columnsOf(Database &db, const QString &table);
+// Those of the columns the table lacks, whatever the letter case, in the
+// order given: what a company made before is to get.
+QStringList missingColumns(Database &db, const QString &table, const QStringList &columns);
 
 // The indexes the engine plans to walk for a statement whose values (?)
 // are left open. A server is told to prefer an index it can use to

@@ -7,7 +7,6 @@
 #include "db/values.h"
 #include "state/programstate.h"
 
-#include <QSet>
 
 namespace velto {
 
@@ -68,13 +67,7 @@ void DopuniStupcePrava(db::Database &db)
     // lacks stay not given.
     if (db.readOnly())
         return;
-    QSet<QString> present;
-    for (const db::CatalogColumn &column : db::columnsOf(db, QStringLiteral("KORISNICI")))
-        present.insert(column.name.toLower());
-    QStringList missing;
-    for (const QString &column : stupciPrava())
-        if (!present.contains(column.toLower()))
-            missing << column;
+    const QStringList missing = db::missingColumns(db, QStringLiteral("KORISNICI"), stupciPrava());
     if (missing.isEmpty())
         return;
     db::Transaction transaction(db);
