@@ -74,10 +74,13 @@ void PostAnIssueNote(benchmark::State &state)
                 const qint64 i = nextLot();
                 const QString primka = QString::number(1 + i / bench::Size::linesPerNote);
                 const QString sifra = QString::number(1 + i % articles);
-                raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\" FROM NABAVE WHERE SKLADISTE = 1 "
-                                       "AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
+                // The goods leave the lot's quantity and its free quantity,
+                // as the posting writes them.
+                raw.run(QStringLiteral("SELECT KOLICINA, \"VELEPRODAJNA CIJENA\", KOLICINA_PRIVREMENO FROM NABAVE "
+                                       "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     { primka, sifra });
-                raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA WHERE SKLADISTE = 1 AND GODINA = 2026 "
+                raw.run(QStringLiteral("UPDATE NABAVE SET KOLICINA = KOLICINA - 1, KOLICINA_PRIVREMENO = "
+                                       "KOLICINA_PRIVREMENO - 1 WHERE SKLADISTE = 1 AND GODINA = 2026 "
                                        "AND BROJ_PRIMKE = ? AND SIFRA_ARTIKLA = ?"),
                     { primka, sifra });
                 raw.run(

@@ -1,8 +1,8 @@
 // Posting a write-off of 1 000 lines on the large company: the trade-book
 // row, the header, each line tested against its lot and taken off it, the
-// lines moved into the posted ones with their tax group; beside the raw
-// SQLite statements doing the same, whose lines stay waiting for the next
-// round.
+// lines moved into the posted ones with their tax group and deleted from
+// the window's; beside the raw SQLite statements doing the same, each round
+// on lines entered outside its time as the program's are.
 
 #include "company.h"
 #include "measure.h"
@@ -55,7 +55,6 @@ void PostWriteOff(benchmark::State &state)
     db::Database db(files.path());
     bench::Raw raw(files.path());
     const QList<Lot> lots = lotsOfTheWriteOff(db);
-    enterLines(db, lots, rawCode, 0);
 
     int broj = 1;
     int rawBroj = 1000000;
@@ -68,7 +67,8 @@ void PostWriteOff(benchmark::State &state)
                 { { 1, 2026, broj++, programCode }, QDate(2026, 3, 10), QStringLiteral("Lom"), 0, false });
             transaction.commit();
         },
-        [&] {
+        [&](bench::Untimed &untimed) {
+            untimed([&] { enterLines(db, lots, rawCode, 0); });
             const QString number = QString::number(rawBroj++);
             raw.run(QStringLiteral("BEGIN IMMEDIATE"));
             raw.run(QStringLiteral("SELECT SUM(VRIJEDNOST) FROM STAVKE_RASHODA_PRIVREMENO WHERE Multiuser_sifra = ?"),
@@ -103,6 +103,8 @@ void PostWriteOff(benchmark::State &state)
             raw.run(QStringLiteral("UPDATE STAVKE_RASHODA SET GRUPA_POREZA = 'PDV', \"POREZ_%\" = 25 "
                                    "WHERE SKLADISTE = 1 AND GODINA = 2026 AND BROJ_RASHODA = ?"),
                 { number });
+            raw.run(QStringLiteral("DELETE FROM STAVKE_RASHODA_PRIVREMENO WHERE Multiuser_sifra = ?"),
+                { QString::number(rawCode) });
             raw.run(QStringLiteral("COMMIT"));
         });
 }

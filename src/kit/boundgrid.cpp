@@ -167,7 +167,8 @@ void BoundGrid::followModel()
                                       if (orientation == Qt::Horizontal && !m_applying)
                                           applyColumns();
                                   })
-                       << connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { fitColumns(); })
+                       << connect(model(), &QAbstractItemModel::rowsInserted, this,
+                              [this](const QModelIndex &, int first, int last) { fitColumnsToRows(first, last); })
                        << connect(model(), &QAbstractItemModel::layoutChanged, this, [this] { fitColumns(); });
 }
 
@@ -270,24 +271,58 @@ void BoundGrid::fitColumns(Fit fit)
     giveStretchTheRest();
 }
 
-void BoundGrid::giveStretchTheRest()
+void BoundGrid::fitColumnsToRows(int first, int last)
 {
-    if (m_userSized || m_columns.isEmpty() || !model())
+    if (!model())
         return;
-    int stretch = -1;
-    int others = 0;
+    if (m_columns.isEmpty()) {
+        fitColumns();
+        return;
+    }
+    // The rows above were measured as they came: a grid that takes its
+    // lines one at a time measures the new ones alone, not every line again
+    // at each, and no more of them at once than a column is sized by.
+    last = std::min(last, first + horizontalHeader()->resizeContentsPrecision() - 1);
+    const int gridLine = showGrid() ? 1 : 0;
+    const int stretch = stretchColumn();
     for (int c = 0; c < model()->columnCount(); ++c) {
         if (isColumnHidden(c))
             continue;
-        const GridColumn *described = describedColumn(c);
-        if (stretch < 0 && described && described->stretches)
-            stretch = c;
-        else
-            others += columnWidth(c);
+        int needed = horizontalHeader()->sectionSizeHint(c);
+        for (int r = first; r <= last; ++r)
+            needed = std::max(needed, sizeHintForIndex(model()->index(r, c)).width() + gridLine);
+        if (c == stretch)
+            m_stretchNeeds = std::max(m_stretchNeeds, needed);
+        if (columnWidth(c) < needed)
+            sizeColumn(c, needed);
     }
+    giveStretchTheRest(Stretch::Measured);
+}
+
+int BoundGrid::stretchColumn() const
+{
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        const GridColumn *described = isColumnHidden(c) ? nullptr : describedColumn(c);
+        if (described && described->stretches)
+            return c;
+    }
+    return -1;
+}
+
+void BoundGrid::giveStretchTheRest(Stretch stretchNeeds)
+{
+    if (m_userSized || m_columns.isEmpty() || !model())
+        return;
+    const int stretch = stretchColumn();
     if (stretch < 0)
         return;
-    sizeColumn(stretch, std::max(neededWidth(stretch), viewport()->width() - others));
+    int others = 0;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (c != stretch && !isColumnHidden(c))
+            others += columnWidth(c);
+    if (stretchNeeds == Stretch::Measure)
+        m_stretchNeeds = neededWidth(stretch);
+    sizeColumn(stretch, std::max(m_stretchNeeds, viewport()->width() - others));
 }
 
 void BoundGrid::resizeEvent(QResizeEvent *event)

@@ -124,13 +124,20 @@ private:
     // made narrower.
     enum class Fit { Exactly, Wider };
     void fitColumns(Fit fit = Fit::Wider);
+    // Wider where the rows added need it.
+    void fitColumnsToRows(int first, int last);
     int neededWidth(int column) const;
     void followModel();
     void rememberWidths();
     void restoreWidths();
     void applyColumns();
     const GridColumn *describedColumn(int column) const;
-    void giveStretchTheRest();
+    // The first described column that stretches, -1 for none.
+    int stretchColumn() const;
+    // Measure: the stretch column's caption and texts measured again;
+    // Measured: taken as last measured, the rows added since included.
+    enum class Stretch { Measure, Measured };
+    void giveStretchTheRest(Stretch stretchNeeds = Stretch::Measure);
     void sizeColumn(int column, int width);
 
     QList<int> m_widthsBeforeReset;
@@ -140,6 +147,7 @@ private:
     bool m_sizing = false; // the grid itself sizes a column
     bool m_applying = false; // the grid itself captions its columns
     bool m_userSized = false;
+    int m_stretchNeeds = 0; // the stretch column's caption and texts, as last measured
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_addingRows = false;
     QString m_refusal; // of the text the open editor holds

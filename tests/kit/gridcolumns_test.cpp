@@ -5,6 +5,7 @@
 #include "kit/boundgrid.h"
 #include "kit/modelrows.h"
 #include "kit/numbercells.h"
+#include "kit/rowsmodel.h"
 #include "kit/typedcells.h"
 #include "support/tempcompany.h"
 
@@ -142,6 +143,54 @@ TEST_F(GridColumns, ColumnsFitTheirTextsAndTheNameTakesTheRest)
     fits(900);
     grid.resize(1200, 300);
     fits(1200);
+}
+
+// Lines added one at a time, as a document's grid takes its new line,
+// widen the column whose text a line needs and leave the name the rest;
+// a line that needs no more changes no width.
+TEST_F(GridColumns, LinesAddedWidenTheColumnsTheirTextsNeed)
+{
+    kit::RowsModel lines;
+    kit::BoundGrid linesGrid;
+    linesGrid.setModel(&lines);
+    linesGrid.setColumns(
+        { kit::wholeColumn("RBR_STAVKE", "Rbr"), kit::nameColumn("artikal", "Naziv"), kit::textColumn("jmj", "Jmj") });
+    linesGrid.resize(900, 300);
+    linesGrid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&linesGrid));
+    kit::showRows(&lines, db().select(statement), statement);
+    const auto addLine = [&](int rbr, const char *jedinica) {
+        const qint64 artikal = db().insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M) VALUES (?, ?)"),
+            { QStringLiteral("Sol %1").arg(rbr), QString::fromUtf8(jedinica) });
+        db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKE_PRIVREMENO (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, "
+                                 "SIFRA, RBR_STAVKE, KOLICINA, NABAVNA_CIJENA, Multiuser_sifra) "
+                                 "VALUES (1, 2024, 1, 'ART', ?, ?, 1, 1, 7)"),
+            { artikal, rbr });
+        QSqlQuery added = db().select(statement + QStringLiteral(" WHERE S.RBR_STAVKE = ?"), { rbr });
+        lines.updateRows(added, { QStringLiteral("RBR_STAVKE") });
+    };
+    const auto widths = [&] {
+        QList<int> shown;
+        int total = 0;
+        for (int c = 0; c < lines.columnCount(); ++c)
+            if (!linesGrid.isColumnHidden(c)) {
+                shown << linesGrid.columnWidth(c);
+                total += linesGrid.columnWidth(c);
+            }
+        EXPECT_EQ(total, linesGrid.viewport()->width());
+        return shown;
+    };
+    const int jmj = lines.record().indexOf(QStringLiteral("jmj"));
+    const QString wide = QStringLiteral("paket od dvanaest boca");
+    ASSERT_LT(linesGrid.columnWidth(jmj), linesGrid.fontMetrics().horizontalAdvance(wide));
+
+    addLine(2, "paket od dvanaest boca");
+    ASSERT_EQ(lines.rowCount(), 2);
+    EXPECT_GT(linesGrid.columnWidth(jmj), linesGrid.fontMetrics().horizontalAdvance(wide));
+    const QList<int> afterWide = widths();
+    addLine(3, "kg");
+    ASSERT_EQ(lines.rowCount(), 3);
+    EXPECT_EQ(widths(), afterWide);
 }
 
 // A typed cell opens on its number whole, however few decimals it shows.

@@ -71,13 +71,31 @@ std::optional<LineCondition> uvjetProdaje(db::Database &db, int sifra)
     return LineCondition { q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt() };
 }
 
-void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaGrupa, LoadedArticle &a)
+LineConditions::LineConditions(db::Database &db, const LineContext &c)
+    : m_db(&db)
+    , m_context(&c)
+{ }
+
+const LineCondition &LineConditions::of(bool neoporezivaGrupa)
 {
-    const std::optional<LineCondition> condition
-        = neoporezivaGrupa ? uvjetPoNazivu(db, QStringLiteral("Neoporezivo")) : uvjetPoNazivu(db, c.nazivUvjeta);
-    a.uvjet = condition.value_or(LineCondition { c.uvjetProdaje, c.nazivUvjeta, 0 });
+    std::optional<LineCondition> &condition = neoporezivaGrupa ? m_untaxed : m_taxed;
+    if (!condition)
+        condition = uvjetPoNazivu(*m_db, neoporezivaGrupa ? QStringLiteral("Neoporezivo") : m_context->nazivUvjeta)
+                        .value_or(LineCondition { m_context->uvjetProdaje, m_context->nazivUvjeta, 0 });
+    return *condition;
+}
+
+void uvjetIStopaStavke(LineConditions &conditions, bool neoporezivaGrupa, LoadedArticle &a)
+{
+    a.uvjet = conditions.of(neoporezivaGrupa);
     if (stock::taxesNothing(a.uvjet.tipOporezivanja))
         a.stopaPoreza = 0;
+}
+
+void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaGrupa, LoadedArticle &a)
+{
+    LineConditions conditions(db, c);
+    uvjetIStopaStavke(conditions, neoporezivaGrupa, a);
 }
 
 std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &c, int artikal, int lot)

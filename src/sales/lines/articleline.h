@@ -85,9 +85,28 @@ struct LoadedArticle
     QStringList poruke; // what the price look-up said, to be shown
 };
 
+// The sales conditions lines under one context are taxed under, each read
+// once: for a call that writes many lines (a composite article's
+// components), which would otherwise read them again for every line.
+class LineConditions
+{
+public:
+    LineConditions(db::Database &db, const LineContext &c);
+    // "Neoporezivo" for an untaxed group, else the document's; the
+    // document's code and name when no condition is named so.
+    const LineCondition &of(bool neoporezivaGrupa);
+
+private:
+    db::Database *m_db;
+    const LineContext *m_context;
+    std::optional<LineCondition> m_taxed;
+    std::optional<LineCondition> m_untaxed;
+};
+
 // The line's condition and rate as its article's tax group gives them:
-// "Neoporezivo" for an untaxed group, else the document's; a condition that
-// taxes nothing takes the rate off.
+// the condition of LineConditions::of; a condition that taxes nothing
+// takes the rate off.
+void uvjetIStopaStavke(LineConditions &conditions, bool neoporezivaGrupa, LoadedArticle &a);
 void uvjetIStopaStavke(db::Database &db, const LineContext &c, bool neoporezivaGrupa, LoadedArticle &a);
 
 // Loads the article on the lot; none when there is no such article.

@@ -14,7 +14,7 @@ namespace {
 
 // The component as the article line dialog would enter it: its lot, no
 // discount, the tax of its article's group under the condition.
-ArticleLineEntry entryOf(db::Database &db, const LineContext &context, const ComponentLine &dio)
+ArticleLineEntry entryOf(db::Database &db, LineConditions &conditions, const ComponentLine &dio)
 {
     QSqlQuery group = db.select(QStringLiteral("SELECT G.STOPA, G.NAZIV FROM ARTIKLI A "
                                                "LEFT JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P WHERE A.SIFRA = ?"),
@@ -24,7 +24,7 @@ ArticleLineEntry entryOf(db::Database &db, const LineContext &context, const Com
     LoadedArticle tax;
     tax.stopaPoreza = group.value(0).toDouble();
     tax.nazivGrupePoreza = group.value(1).toString();
-    uvjetIStopaStavke(db, context, !group.value(0).isNull() && tax.stopaPoreza == 0, tax);
+    uvjetIStopaStavke(conditions, !group.value(0).isNull() && tax.stopaPoreza == 0, tax);
 
     ArticleLineEntry entry;
     entry.artikal = dio.artikal;
@@ -60,17 +60,18 @@ void UpisiStavkuSastavnogDijela(db::Database &db, const stock::DocumentLines &do
     const ComponentLine &dio, int skladisteZaliha)
 {
     db::Transaction transaction(db);
-    upisiSastavniDioUTransakciji(db, document, context, dio, skladisteZaliha);
+    LineConditions conditions(db, context);
+    upisiSastavniDioUTransakciji(db, document, conditions, dio, skladisteZaliha);
     transaction.commit();
 }
 
-void upisiSastavniDioUTransakciji(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
-    const ComponentLine &dio, int skladisteZaliha)
+void upisiSastavniDioUTransakciji(db::Database &db, const stock::DocumentLines &document,
+    LineConditions &conditions, const ComponentLine &dio, int skladisteZaliha)
 {
     // A component of no quantity or less would give goods back.
     if (core::round10(dio.kolicina) <= 0)
         throw Error(QStringLiteral("Količina sastavnog dijela mora biti veća od nule."));
-    const ArticleLineEntry entry = entryOf(db, context, dio);
+    const ArticleLineEntry entry = entryOf(db, conditions, dio);
     const ExistingLine existing = postojecaStavka(db, document, entry);
     if (existing == ExistingLine::OtherTax)
         otherTax(db, document, entry);

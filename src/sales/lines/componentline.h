@@ -32,8 +32,9 @@ void UpisiStavkuSastavnogDijela(db::Database &db, const stock::DocumentLines &do
     const ComponentLine &dio, int skladisteZaliha);
 
 // The same inside the caller's transaction, which a failure must roll
-// back whole (a composite article's, all its components or none).
-void upisiSastavniDioUTransakciji(db::Database &db, const stock::DocumentLines &document, const LineContext &context,
-    const ComponentLine &dio, int skladisteZaliha);
+// back whole (a composite article's, all its components or none), under
+// the conditions of the line context, read once for all its components.
+void upisiSastavniDioUTransakciji(db::Database &db, const stock::DocumentLines &document,
+    LineConditions &conditions, const ComponentLine &dio, int skladisteZaliha);
 
 } // namespace velto::sales

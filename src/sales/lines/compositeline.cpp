@@ -149,6 +149,7 @@ void UpisiSlozeniArtikal(db::Database &db, const stock::DocumentLines &document,
     if (scaled && core::round10(poDijelovima) == 0)
         throw Error(QStringLiteral("Cijena se ne može raspodijeliti na sastavne dijelove bez cijene."));
     db::Transaction transaction(db);
+    LineConditions conditions(db, context);
     for (const SastavniDio &dio : dijelovi) {
         // The lots must give the whole line, not only one article's share.
         const QList<ComponentLot> lots = lotsOf(db, stock, dio, kolicina * dio.kolicina);
@@ -158,7 +159,7 @@ void UpisiSlozeniArtikal(db::Database &db, const stock::DocumentLines &document,
         const double prodajna = lots.first().veleprodajnaCijena;
         const double p = scaled ? prodajna * (cijena / poDijelovima) : prodajna;
         for (const ComponentLot &lot : lots)
-            upisiSastavniDioUTransakciji(db, document, context,
+            upisiSastavniDioUTransakciji(db, document, conditions,
                 { dio.artikal, lot.kolicina, lot.nabavnaCijena, p, lot.brojPrimke }, skladisteZaliha);
     }
     transaction.commit();

@@ -71,13 +71,11 @@ void knjizi(db::Database &db, StockNote kind, const NewStockNote &note, int broj
             throw Error(QStringLiteral("Dokument nema stavki."));
         core::ProvjeriSifruDokumenta(db, note.multiuser);
         // Each lot is written before the next line is tested, so two lines
-        // of one lot are tested against what the first left.
-        for (const Line &line : lines) {
-            const double taken = -k.sign * line.kolicina;
-            skiniSLotaPoCijeni(db, note.skladiste, note.godina, line.lot, line.artikal, taken, line.cijena);
-            // No open line held these goods: what is free goes with them.
-            holdOnLot(db, note.skladiste, note.godina, line.lot, line.artikal, taken);
-        }
+        // of one lot are tested against what the first left. No open line
+        // held these goods: what is free goes with them, in the same write.
+        for (const Line &line : lines)
+            skiniSLotaISlobodnePoCijeni(
+                db, note.skladiste, note.godina, line.lot, line.artikal, -k.sign * line.kolicina, line.cijena);
 
         db.exec(QStringLiteral("UPDATE %1 SET BROJ = ? WHERE Multiuser_sifra = ?").arg(k.temporary),
             { broj, note.multiuser });

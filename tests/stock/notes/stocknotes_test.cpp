@@ -131,6 +131,9 @@ TEST_F(StockNotes, PostingMovesTheLotsAndWritesTheBookHeaderAndLines)
 
         EXPECT_DOUBLE_EQ(onLot(noteLot, a.cokolada), c.cokolada);
         EXPECT_DOUBLE_EQ(onLot(0, a.secer), c.secer);
+        // No open line held the goods: the free quantity moves with them.
+        EXPECT_DOUBLE_EQ(test::stockLot(db(), noteLot, a.cokolada)->privremeno, c.cokolada);
+        EXPECT_DOUBLE_EQ(test::stockLot(db(), 0, a.secer)->privremeno, c.secer);
         const QString tip = stock::stockNoteKind(c.kind).tipDokumenta;
         QSqlQuery book
             = db().exec(QStringLiteral("SELECT RBR, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE "
