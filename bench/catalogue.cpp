@@ -87,10 +87,12 @@ reports::Oznaka everyCode(reports::Oznake kamo, const char *table)
     return {kamo, all};
 }
 
-// The marks of a picker with every partner, article and service chosen.
+// The marks of a picker with every partner, article and service chosen,
+// and of the debtors' list with every partner.
 const QList<reports::Oznaka> everyPartnerAndItem{everyCode(reports::Oznake::Partneri, "PARTNERI"),
                                                  everyCode(reports::Oznake::Artikli, "ARTIKLI"),
-                                                 everyCode(reports::Oznake::Usluge, "USLUGE")};
+                                                 everyCode(reports::Oznake::Usluge, "USLUGE"),
+                                                 everyCode(reports::Oznake::IzabraniPartneri, "PARTNERI")};
 
 // The layout of a row that the engine runs itself; none for a producer's.
 std::optional<reports::ReportLayout> rowLayout(const reports::CatalogueRow &row)
