@@ -151,8 +151,8 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     } catch (const Error &error) {
         throw ReportError(ReportError::NoData, error.message(), error.detail());
     }
-    // A list that reads no subreport may go on being read after the run,
-    // over its own connection (never over the building one, whose
+    // A list to be shown may go on being read after the run, over the
+    // connection opened for it (never over the building one, whose
     // transaction ends with the run), in read-only work of its own.
     if (isListLayout(report.layout) && shown == Shown::WhileRead && !read)
         if (std::shared_ptr<db::Database> own = connections.opened(mainFile))
