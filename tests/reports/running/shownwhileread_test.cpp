@@ -7,7 +7,6 @@
 #include "reports/printfixture.h"
 #include "reports/running/printparts.h"
 #include "reports/running/reportpreviewwindow.h"
-#include "reports/running/reportsteps.h"
 #include "reports/running/reportview.h"
 #include "support/pdftext.h"
 
