@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,6 +28,8 @@ qreal listPageBottom()
     return pageSizePoints().height() - pageMargin - lineHeight(Kind::Footer);
 }
 
+constexpr qsizetype everyLine = std::numeric_limits<qsizetype>::max();
+
 QString totalsCaption(Kind kind)
 {
     return kind == Kind::GrandTotal ? QStringLiteral("Sveukupno") : QStringLiteral("Ukupno");
@@ -36,12 +39,15 @@ QString totalsCaption(Kind kind)
 
 // The pages of a list: its lines as they are stored, the height of each,
 // and the line each page begins with. Lines are laid out as they come; a
-// page counts once the next one begins or the last line is in.
+// page counts once the next one begins or the last line is in. Laid out
+// again in other widths, the pages stay as they were until every line is
+// laid out anew, so that a list still shown is never shown half redone.
 class ListPages : public PageSource
 {
 public:
     explicit ListPages(const ReportLayout &layout)
         : m_layout(layout)
+        , m_captions(captionsOf(layout.columns))
     {
         m_frame.tables = {{{}, {}}};
         for (const ReportColumn &column : layout.columns)
@@ -58,41 +64,43 @@ public:
         m_wrapping.push_back(wrapping);
     }
 
-    // Fixes the height of every line kept since the last call and where
-    // the pages begin, under this title in columns of these widths;
-    // another title or other widths lay every line out again.
-    void layOut(const QString &title, const QList<qreal> &widths)
+    // Fixes the height of up to `most` further lines and where the pages
+    // begin, under this title in columns of these widths. Whether every
+    // line kept is laid out so; the pages take these widths once it is.
+    bool layOut(const QString &title, const QList<qreal> &widths, qsizetype most)
     {
-        if (!m_laidOutUnder || *m_laidOutUnder != std::pair(title, widths)) {
-            if (m_laidOutUnder)
-                ++m_revision;
-            m_laidOutUnder.emplace(title, widths);
-            m_frame.tables[0].widths = widths;
-            m_spans = columnSpans(widths, 0, 0);
-            m_captions = captionsOf(m_layout.columns);
-            m_titleHeight = titleLineHeight(title);
-            m_captionsHeight = m_heights->of(Kind::Header, m_captions, m_spans, lineHeight(Kind::Header));
-            m_lineHeights.clear();
-            m_starts.clear();
-        }
-        m_lineHeights.reserve(size_t(m_lines.size()));
-        for (auto l = qsizetype(m_lineHeights.size()); l < m_lines.size(); ++l) {
-            const qreal height = heightOf(l);
-            if (m_starts.empty() || m_top + height > listPageBottom()) {
-                m_starts.push_back(l);
-                m_top = pageMargin + m_titleHeight + m_captionsHeight;
+        const bool shownSo = m_shown && m_shown->title == title && m_shown->widths == widths;
+        if (!shownSo && (!m_next || m_next->title != title || m_next->widths != widths))
+            m_next = placementUnder(title, widths);
+        Placement &placement = shownSo ? *m_shown : *m_next;
+        for (auto l = qsizetype(placement.heights.size()); l < m_lines.size() && most > 0; ++l, --most) {
+            const qreal height = heightOf(placement, l);
+            if (placement.starts.empty() || placement.top + height > listPageBottom()) {
+                placement.starts.push_back(l);
+                placement.top = pageMargin + placement.titleHeight + placement.captionsHeight;
             }
-            m_lineHeights.push_back(height);
-            m_top += height;
+            placement.heights.push_back(height);
+            placement.top += height;
         }
+        const bool all = qsizetype(placement.heights.size()) == m_lines.size();
+        if (all && !shownSo) {
+            if (m_shown)
+                ++m_revision;
+            m_shown = std::move(m_next);
+            m_next.reset();
+            m_frame.tables[0].widths = widths;
+        }
+        return all;
     }
 
     // Every line is in and laid out: the last page counts, and every page
     // knows how many there are.
     void close()
     {
-        if (m_starts.empty())
-            m_starts.push_back(0);
+        if (m_closed)
+            return;
+        if (m_shown->starts.empty())
+            m_shown->starts.push_back(0);
         m_heights.reset(); // its texts laid out are not needed again
         m_closed = true;
         ++m_revision;
@@ -100,7 +108,7 @@ public:
 
     qsizetype count() const override
     {
-        const auto begun = qsizetype(m_starts.size());
+        const auto begun = m_shown ? qsizetype(m_shown->starts.size()) : 0;
         return m_closed ? begun : std::max<qsizetype>(0, begun - 1);
     }
 
@@ -108,22 +116,21 @@ public:
 
     ReportPage page(qsizetype index) const override
     {
-        const QString &title = m_laidOutUnder->first;
-        const qsizetype from = m_starts[size_t(index)];
-        const qsizetype to = index + 1 < qsizetype(m_starts.size()) ? m_starts[size_t(index + 1)] : m_lines.size();
+        const Placement &shown = *m_shown;
+        const qsizetype from = shown.starts[size_t(index)];
+        const qsizetype to = index + 1 < qsizetype(shown.starts.size()) ? shown.starts[size_t(index + 1)] : m_lines.size();
         QList<PlacedPages::Line> placed;
         placed.reserve(to - from + 2);
         qreal top = pageMargin;
-        placed.append({ReportLine{Kind::Title, {title}, top, m_titleHeight}, -1});
-        top += m_titleHeight;
-        placed.append({ReportLine{Kind::Header, m_captions, top, m_captionsHeight}, 0});
-        top += m_captionsHeight;
+        placed.append({ReportLine{Kind::Title, {shown.title}, top, shown.titleHeight}, -1});
+        top += shown.titleHeight;
+        placed.append({ReportLine{Kind::Header, m_captions, top, shown.captionsHeight}, 0});
+        top += shown.captionsHeight;
         for (qsizetype l = from; l < to; ++l) {
             const Kind kind = m_lines.kind(l);
-            const qreal height = m_lineHeights[size_t(l)];
+            const qreal height = shown.heights[size_t(l)];
             if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
-                ReportLine line
-                    = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), m_frame.tables[0].widths);
+                ReportLine line = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), shown.widths);
                 placeLine(line, top, height);
                 placed.append({std::move(line), -1});
             } else {
@@ -135,7 +142,31 @@ public:
     }
 
 private:
-    qreal heightOf(qsizetype l)
+    // The lines laid out under one title in columns of given widths.
+    struct Placement
+    {
+        QString title;
+        QList<qreal> widths;
+        QList<QRectF> spans;
+        qreal titleHeight = 0;
+        qreal captionsHeight = 0;
+        std::vector<qreal> heights; // of each line laid out
+        std::vector<qsizetype> starts; // the first line of each page
+        qreal top = 0; // where the next line goes on the last page
+    };
+
+    Placement placementUnder(const QString &title, const QList<qreal> &widths)
+    {
+        Placement placement;
+        placement.title = title;
+        placement.widths = widths;
+        placement.spans = columnSpans(widths, 0, 0);
+        placement.titleHeight = titleLineHeight(title);
+        placement.captionsHeight = m_heights->of(Kind::Header, m_captions, placement.spans, lineHeight(Kind::Header));
+        return placement;
+    }
+
+    qreal heightOf(const Placement &placement, qsizetype l)
     {
         const Kind kind = m_lines.kind(l);
         const qreal height = lineHeight(kind);
@@ -143,30 +174,24 @@ private:
             // A row's cells that stay on one line leave its height as it
             // is: they are not read back for it.
             if (const std::uint64_t wrapping = m_wrapping[size_t(l)])
-                return m_heights->of(kind, m_lines.cells(l, wrapping), m_spans, height);
+                return m_heights->of(kind, m_lines.cells(l, wrapping), placement.spans, height);
         } else if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
             // A totals line's caption spans the columns beside it.
-            const ReportLine line
-                = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), m_frame.tables[0].widths);
+            const ReportLine line = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), placement.widths);
             return m_heights->of(kind, line.cells, line.cellSpans, height);
         }
         return height;
     }
 
     const ReportLayout m_layout;
+    const QStringList m_captions;
     StoredLines m_lines;
     // Of each line, the cells that may take more than one text line.
     std::vector<std::uint64_t> m_wrapping;
     PlacedPages m_frame; // the table's columns and the pages' foot
-    std::optional<std::pair<QString, QList<qreal>>> m_laidOutUnder; // the title and the columns' widths
-    QList<QRectF> m_spans;
-    QStringList m_captions;
-    qreal m_titleHeight = 0;
-    qreal m_captionsHeight = 0;
+    std::optional<Placement> m_shown; // what the pages are built from
+    std::optional<Placement> m_next; // being laid out in other widths
     std::unique_ptr<TableLineHeights> m_heights = std::make_unique<TableLineHeights>();
-    std::vector<qreal> m_lineHeights; // of each line laid out
-    std::vector<qsizetype> m_starts; // the first line of each page
-    qreal m_top = 0; // where the next line goes on the last page
     bool m_closed = false;
     int m_revision = 0;
 };
@@ -251,12 +276,22 @@ public:
 
     ReportPages finish(const QString &title)
     {
-        closeGroup();
-        if (totals())
-            line(Kind::GrandTotal, m_grand.cells());
-        m_pages->layOut(title, m_needs.widths());
-        m_pages->close();
+        finishSome(title, everyLine);
         return ReportPages(m_pages);
+    }
+
+    bool finishSome(const QString &title, qsizetype lines)
+    {
+        if (!m_ended) {
+            closeGroup();
+            if (totals())
+                line(Kind::GrandTotal, m_grand.cells());
+            m_ended = true;
+        }
+        if (!m_pages->layOut(title, m_needs.widths(), lines))
+            return false;
+        m_pages->close();
+        return true;
     }
 
     ReportPages begin(const QString &title)
@@ -266,7 +301,7 @@ public:
         return ReportPages(m_pages);
     }
 
-    void layOutAdded() { m_pages->layOut(m_shownUnder->first, m_shownUnder->second); }
+    void layOutAdded() { m_pages->layOut(m_shownUnder->first, m_shownUnder->second, everyLine); }
 
 private:
     bool totals() const { return !m_layout.totals.isEmpty(); }
@@ -303,6 +338,7 @@ private:
     // The title and the columns' widths the pages are shown under while
     // rows still come.
     std::optional<std::pair<QString, QList<qreal>>> m_shownUnder;
+    bool m_ended = false; // the closing totals kept
     QHash<QString, QString> m_dates; // the cells of the stored dates
     Totals m_grand;
     std::optional<Totals> m_group;
@@ -334,6 +370,11 @@ ReportPages ListPageLayout::begin(const QString &title)
 void ListPageLayout::layOutAdded()
 {
     m_rows->layOutAdded();
+}
+
+bool ListPageLayout::finishSome(const QString &title, qsizetype lines)
+{
+    return m_rows->finishSome(title, lines);
 }
 
 bool isListLayout(const ReportLayout &layout)

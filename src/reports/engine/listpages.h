@@ -16,8 +16,9 @@
 // the page is first asked for. A list of a million rows is held in about
 // a hundred bytes a row. A list shown while its rows still come is laid
 // out as they come, in the widths its first rows ask for, and once more
-// at the end where the later rows asked for other widths, so that its
-// pages end as those of the list laid out whole.
+// at the end where the later rows asked for other widths (in steps too,
+// the pages shown as they were until it is done), so that its pages end
+// as those of the list laid out whole.
 namespace velto::reports {
 
 class ListPageLayout
@@ -41,6 +42,10 @@ public:
     // layOutAdded, and finish (under the same title) completes the pages.
     ReportPages begin(const QString &title);
     void layOutAdded();
+    // Finishes the pages as finish does, laying out up to `lines` lines a
+    // call; whether they are finished. The pages stay as they were until
+    // every line is laid out in the widths of all the rows.
+    bool finishSome(const QString &title, qsizetype lines);
 
 private:
     class Rows;

@@ -78,12 +78,16 @@ bool ListReading::readMore(qsizetype rows)
 {
     if (m_complete)
         return true;
-    if (readRows(rows)) {
-        finish();
-        return true;
+    if (!readRows(rows)) {
+        m_pages->layOutAdded();
+        return false;
     }
-    m_pages->layOutAdded();
-    return false;
+    // The closing totals, and every line again where the last rows asked
+    // for other widths, as many lines a step as rows.
+    if (!m_pages->finishSome(titleOf(m_layout, m_sums->filled()), rows))
+        return false;
+    finish();
+    return true;
 }
 
 ReportPages ListReading::finish()

@@ -93,9 +93,10 @@ protected:
 
 // A short list is read whole as it always was; a long one shows its first
 // pages while the rest is read, a page counting once the next begins and
-// each saying "od …" until the count is known, and its pages end as those
-// of the list read whole: its groups' and grand totals, its count on every
-// page, and the columns' widths the rows far down asked for.
+// each saying "od …" until the count is known, its columns as its first
+// rows ask until every line is laid out in the widths all its rows ask
+// for; its pages end as those of the list read whole: its groups' and
+// grand totals, its count on every page, and the wider columns.
 TEST_F(ShownWhileRead, ALongListShowsItsFirstPagesAndEndsAsTheListReadWhole)
 {
     for (const int rows : {int(reports::rowsBeforeShowing) - 500, 4 * int(reports::rowsBeforeShowing)}) {
@@ -121,6 +122,7 @@ TEST_F(ShownWhileRead, ALongListShowsItsFirstPagesAndEndsAsTheListReadWhole)
         int steps = 0;
         while (!report.reading->readMore(reports::rowsAStep)) {
             EXPECT_GE(report.pages.size(), before);
+            ASSERT_EQ(test::described(report.pages.first())[1], firstShown[1]) << "never half laid out again";
             before = report.pages.size();
             ++steps;
         }
