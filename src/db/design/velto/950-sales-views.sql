@@ -203,34 +203,31 @@ LEFT JOIN (SELECT SKLADISTE, GODINA, BROJ_SPECIFIKACIJE,
 -- row per line with its invoice's warehouse, year, number (BROJ), date,
 -- book and sales condition, what it sold (TIP_STAVKE 'ART' or 'USL' and its
 -- code SIFRA) and its tax rate, quantity, base, tax and total, for each
--- entry of UPISI_RACUNA: a cancelled invoice's lines come again with the
--- opposite sign in its counter-entry, so that a period's tax nets what was
--- cancelled in it, as the VAT return does. The reports select on
--- SKLADISTE, GODINA, BROJ and DATUM; whether they take retail (the first
--- sales condition) or wholesale invoices, articles or services, is each
--- report's own. They sum the lines by code and name the sums from ARTIKLI
--- or USLUGE after, so no line reads a name.
+-- entry as UPISI_RACUNA makes them: a cancelled invoice's lines come again
+-- with the opposite sign in its counter-entry, so that a period's tax nets
+-- what was cancelled in it, as the VAT return does. Each entry joins its
+-- own invoice's lines, so that an invoice is read once and a server plans
+-- each join on its own entries. The reports select on SKLADISTE, GODINA,
+-- BROJ and DATUM; whether they take retail (the first sales condition) or
+-- wholesale invoices, articles or services, is each report's own. They sum
+-- the lines by code and name the sums from ARTIKLI or USLUGE after, so no
+-- line reads a name.
 CREATE VIEW POREZ AS
-SELECT UPISI_RACUNA.SKLADISTE,
-       UPISI_RACUNA.GODINA,
-       UPISI_RACUNA.BROJ,
-       UPISI_RACUNA.DATUM,
-       UPISI_RACUNA.IRA,
-       R."UVJET PRODAJE",
-       UPISI_RACUNA.STORNO_UPIS,
-       L.TIP_STAVKE,
-       L.SIFRA,
-       L.GRUPA_POREZA,
-       L."POREZ_%",
-       UPISI_RACUNA.PREDZNAK * L.KOLICINA AS KOLICINA,
-       UPISI_RACUNA.PREDZNAK * L.VRIJEDNOST_ AS VRIJEDNOST_,
-       UPISI_RACUNA.PREDZNAK * L.POREZ_IZNOS AS POREZ_IZNOS,
-       UPISI_RACUNA.PREDZNAK * L.UKUPNO_ AS UKUPNO_
-FROM UPISI_RACUNA
-INNER JOIN RACUNI R ON R.SKLADISTE = UPISI_RACUNA.SKLADISTE AND R.IRA = UPISI_RACUNA.IRA
-                   AND R.GODINA = UPISI_RACUNA.GODINA_RACUNA AND R."BROJ RACUNA" = UPISI_RACUNA.BROJ
+SELECT R.SKLADISTE, R.GODINA, R."BROJ RACUNA" AS BROJ, R.DATUM, R.IRA, R."UVJET PRODAJE", 0 AS STORNO_UPIS,
+       L.TIP_STAVKE, L.SIFRA, L.GRUPA_POREZA, L."POREZ_%", L.KOLICINA, L.VRIJEDNOST_, L.POREZ_IZNOS, L.UKUPNO_
+FROM RACUNI R
 INNER JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
-                          AND L.BROJ_RACUNA = R."BROJ RACUNA";
+                          AND L.BROJ_RACUNA = R."BROJ RACUNA"
+UNION ALL
+SELECT R.SKLADISTE,
+       CASE WHEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) > R.GODINA
+            THEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) ELSE R.GODINA END,
+       R."BROJ RACUNA", R.DATUM_STORNA, R.IRA, R."UVJET PRODAJE", -1,
+       L.TIP_STAVKE, L.SIFRA, L.GRUPA_POREZA, L."POREZ_%", -L.KOLICINA, -L.VRIJEDNOST_, -L.POREZ_IZNOS, -L.UKUPNO_
+FROM RACUNI R
+INNER JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+                          AND L.BROJ_RACUNA = R."BROJ RACUNA"
+WHERE R.STORNO <> 0;
 
 -- The quantities of each article sold in each month of a warehouse's year:
 -- one row per warehouse, year and article with its code, name and unit,
