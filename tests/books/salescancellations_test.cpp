@@ -261,6 +261,32 @@ TEST_F(SalesCancellations, EachReportsTaxIsTheVatReturnsOfThePeriod)
     EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31, { 13 }), 1.3);
 }
 
+// An invoice without lines, and its cancellation, still make their entries
+// in the recapitulation, at nothing, beside the invoices summed from their
+// lines.
+TEST_F(SalesCancellations, TheRecapitulationListsAnInvoiceWithoutLinesAtNothing)
+{
+    post({2026, 8, 2, "2026-03-11", "2026-03-21", {}});
+    const auto [layout, selection] = prepared("Rek_vrac_uk", march1, march31);
+    const reports::ReportData data = reports::readReportData(db(), layout, selection);
+    QStringList entries;
+    for (const QVariantList &r : data.rows)
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(r[data.requiredField(QStringLiteral("Broj"))].toInt())
+                       .arg(r[data.requiredField(QStringLiteral("DATUM"))].toString())
+                       .arg(r[data.requiredField(QStringLiteral("UKUPNO_"))].toDouble());
+    EXPECT_EQ(entries, (QStringList{
+                           QStringLiteral("2 2026-03-10 125"),
+                           QStringLiteral("4 2026-03-12 85"),
+                           QStringLiteral("4 2026-03-20 -85"),
+                           QStringLiteral("5 2026-03-03 -250"),
+                           QStringLiteral("7 2026-03-16 45.2"),
+                           QStringLiteral("7 2026-03-18 -45.2"),
+                           QStringLiteral("8 2026-03-11 0"),
+                           QStringLiteral("8 2026-03-21 0"),
+                       }));
+}
+
 // The book prints the counter-entry under its own order number on the day
 // of the cancellation, marked, after the invoice's entry; a cancellation
 // of the year before's receipt is an entry of this year's book.

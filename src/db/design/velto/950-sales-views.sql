@@ -71,46 +71,77 @@ SELECT R.SKLADISTE, R.IRA,
 FROM RACUNI R
 WHERE R.STORNO <> 0;
 
--- Recapitulation of posted invoices (wholesale and retail): the reports
--- select on SKLADISTE, IRA, GODINA, Broj and DATUM and sort by customer or
--- by sales condition. One row per entry of UPISI_RACUNA: a cancelled
--- invoice's counter-entry nets it in the period of the cancellation, as in
--- the book of outgoing invoices. Each entry's sums, and its customer's
--- name, are read along their indexes after the selection has narrowed the
--- entries.
-CREATE VIEW "Rekapitulacije računa" AS
-SELECT UPISI_RACUNA.SKLADISTE,
-       UPISI_RACUNA.IRA,
-       UPISI_RACUNA.GODINA,
-       UPISI_RACUNA.BROJ AS Broj,
-       UPISI_RACUNA.DATUM,
+-- Each posted invoice with the columns its recapitulation shows and the
+-- sums of its lines, read in one pass along the lines' index. It is
+-- grouped by the invoice's own columns, so that a selection on any of them
+-- narrows the invoices along their indexes before a line is read.
+CREATE VIEW ZBROJEVI_RACUNA AS
+SELECT R.SKLADISTE,
+       R.IRA,
+       R.GODINA,
+       R."BROJ RACUNA" AS BROJ,
+       R.DATUM,
        R."SIFRA PARTNERA",
-       (SELECT P.NAZIV FROM PARTNERI P WHERE P.SIFRA = R."SIFRA PARTNERA") AS Kupac,
        R."UVJET PRODAJE",
-       UP.NAZIV AS "Naziv uvjeta prodaje",
        R."DOSPIJECE RACUNA",
        R.STORNO,
        R.DATUM_STORNA,
-       UPISI_RACUNA.STORNO_UPIS,
        R.SUMARNI,
-       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.NABAVNA_VRIJEDNOST) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
-                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS NABAVNA_VRIJEDNOST,
-       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.RUC_IZNOS) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
-                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS RUC_IZNOS,
-       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.VRIJEDNOST_BEZ_RABATA) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
-                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS VRIJEDNOST_BEZ_RABATA,
-       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.RABAT_IZNOS) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
-                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS RABAT_IZNOS,
-       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.VRIJEDNOST_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
-                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS VRIJEDNOST_,
-       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.POREZ_IZNOS) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
-                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS POREZ_IZNOS,
-       UPISI_RACUNA.PREDZNAK * COALESCE((SELECT SUM(S.UKUPNO_) FROM STAVKE_RACUNA S WHERE S.SKLADISTE = R.SKLADISTE
-                 AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS UKUPNO_
-FROM UPISI_RACUNA
-INNER JOIN RACUNI R ON R.SKLADISTE = UPISI_RACUNA.SKLADISTE AND R.IRA = UPISI_RACUNA.IRA
-                   AND R.GODINA = UPISI_RACUNA.GODINA_RACUNA AND R."BROJ RACUNA" = UPISI_RACUNA.BROJ
-LEFT JOIN UVJETI_PRODAJE UP ON UP.SIFRA = R."UVJET PRODAJE";
+       COALESCE(SUM(S.NABAVNA_VRIJEDNOST), 0) AS NABAVNA_VRIJEDNOST,
+       COALESCE(SUM(S.RUC_IZNOS), 0) AS RUC_IZNOS,
+       COALESCE(SUM(S.VRIJEDNOST_BEZ_RABATA), 0) AS VRIJEDNOST_BEZ_RABATA,
+       COALESCE(SUM(S.RABAT_IZNOS), 0) AS RABAT_IZNOS,
+       COALESCE(SUM(S.VRIJEDNOST_), 0) AS VRIJEDNOST_,
+       COALESCE(SUM(S.POREZ_IZNOS), 0) AS POREZ_IZNOS,
+       COALESCE(SUM(S.UKUPNO_), 0) AS UKUPNO_
+FROM RACUNI R
+LEFT JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
+                         AND S.BROJ_RACUNA = R."BROJ RACUNA"
+GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R."BROJ RACUNA", R.DATUM, R."SIFRA PARTNERA", R."UVJET PRODAJE",
+         R."DOSPIJECE RACUNA", R.STORNO, R.DATUM_STORNA, R.SUMARNI;
+
+-- Recapitulation of posted invoices (wholesale and retail): the reports
+-- select on SKLADISTE, IRA, GODINA, Broj and DATUM and sort by customer or
+-- by sales condition. One row per entry, as UPISI_RACUNA makes them: a
+-- cancelled invoice's counter-entry nets it in the period of the
+-- cancellation, as in the book of outgoing invoices. The entries are made
+-- here from ZBROJEVI_RACUNA rather than joined to it, because the engines
+-- carry a selection into a grouped view only through its own columns: so
+-- each entry's selection reaches its invoices' indexes (the invoice's date,
+-- or the date of its cancellation) and their lines are summed once.
+CREATE VIEW "Rekapitulacije računa" AS
+SELECT U.SKLADISTE,
+       U.IRA,
+       U.GODINA_UPISA AS GODINA,
+       U.BROJ AS Broj,
+       U.DATUM_UPISA AS DATUM,
+       U."SIFRA PARTNERA",
+       (SELECT P.NAZIV FROM PARTNERI P WHERE P.SIFRA = U."SIFRA PARTNERA") AS Kupac,
+       U."UVJET PRODAJE",
+       UP.NAZIV AS "Naziv uvjeta prodaje",
+       U."DOSPIJECE RACUNA",
+       U.STORNO,
+       U.DATUM_STORNA,
+       U.STORNO_UPIS,
+       U.SUMARNI,
+       U.PREDZNAK * U.NABAVNA_VRIJEDNOST AS NABAVNA_VRIJEDNOST,
+       U.PREDZNAK * U.RUC_IZNOS AS RUC_IZNOS,
+       U.PREDZNAK * U.VRIJEDNOST_BEZ_RABATA AS VRIJEDNOST_BEZ_RABATA,
+       U.PREDZNAK * U.RABAT_IZNOS AS RABAT_IZNOS,
+       U.PREDZNAK * U.VRIJEDNOST_ AS VRIJEDNOST_,
+       U.PREDZNAK * U.POREZ_IZNOS AS POREZ_IZNOS,
+       U.PREDZNAK * U.UKUPNO_ AS UKUPNO_
+FROM (SELECT ZBROJEVI_RACUNA.*, ZBROJEVI_RACUNA.GODINA AS GODINA_UPISA, ZBROJEVI_RACUNA.DATUM AS DATUM_UPISA,
+             0 AS STORNO_UPIS, 1 AS PREDZNAK
+      FROM ZBROJEVI_RACUNA
+      UNION ALL
+      SELECT ZBROJEVI_RACUNA.*,
+             CASE WHEN CAST(SUBSTR(ZBROJEVI_RACUNA.DATUM_STORNA, 1, 4) AS INTEGER) > ZBROJEVI_RACUNA.GODINA
+                  THEN CAST(SUBSTR(ZBROJEVI_RACUNA.DATUM_STORNA, 1, 4) AS INTEGER) ELSE ZBROJEVI_RACUNA.GODINA END,
+             ZBROJEVI_RACUNA.DATUM_STORNA, -1, -1
+      FROM ZBROJEVI_RACUNA
+      WHERE ZBROJEVI_RACUNA.STORNO <> 0) U
+LEFT JOIN UVJETI_PRODAJE UP ON UP.SIFRA = U."UVJET PRODAJE";
 
 -- Recapitulation of posted offers; the report selects on SKLADISTE,
 -- GODINA, Broj and DATUM, over every book.
@@ -171,38 +202,32 @@ LEFT JOIN (SELECT SKLADISTE, GODINA, BROJ_SPECIFIKACIJE,
 -- The invoice lines for the tax computation by article and by service: one
 -- row per line with its invoice's warehouse, year, number (BROJ), date,
 -- book and sales condition, what it sold (TIP_STAVKE 'ART' or 'USL' and its
--- code SIFRA; an article's own code and name, empty when it is gone: the
--- reports of services name them from USLUGE) and its tax rate, quantity,
--- base, tax and total, for each entry of UPISI_RACUNA: a cancelled
--- invoice's lines come again with the opposite sign in its counter-entry,
--- so that a period's tax nets what was cancelled in it, as the VAT return
--- does. The reports select on SKLADISTE, GODINA, BROJ and
--- DATUM; whether they take retail (the first sales condition) or
--- wholesale invoices, articles or services, is each report's own.
+-- code SIFRA) and its tax rate, quantity, base, tax and total, for each
+-- entry as UPISI_RACUNA makes them: a cancelled invoice's lines come again
+-- with the opposite sign in its counter-entry, so that a period's tax nets
+-- what was cancelled in it, as the VAT return does. Each entry joins its
+-- own invoice's lines, so that an invoice is read once and a server plans
+-- each join on its own entries. The reports select on SKLADISTE, GODINA,
+-- BROJ and DATUM; whether they take retail (the first sales condition) or
+-- wholesale invoices, articles or services, is each report's own. They sum
+-- the lines by code and name the sums from ARTIKLI or USLUGE after, so no
+-- line reads a name.
 CREATE VIEW POREZ AS
-SELECT UPISI_RACUNA.SKLADISTE,
-       UPISI_RACUNA.GODINA,
-       UPISI_RACUNA.BROJ,
-       UPISI_RACUNA.DATUM,
-       UPISI_RACUNA.IRA,
-       R."UVJET PRODAJE",
-       UPISI_RACUNA.STORNO_UPIS,
-       L.TIP_STAVKE,
-       L.SIFRA,
-       A.OPIS AS "ŠIFRA",
-       A.NAZIV,
-       L.GRUPA_POREZA,
-       L."POREZ_%",
-       UPISI_RACUNA.PREDZNAK * L.KOLICINA AS KOLICINA,
-       UPISI_RACUNA.PREDZNAK * L.VRIJEDNOST_ AS VRIJEDNOST_,
-       UPISI_RACUNA.PREDZNAK * L.POREZ_IZNOS AS POREZ_IZNOS,
-       UPISI_RACUNA.PREDZNAK * L.UKUPNO_ AS UKUPNO_
-FROM UPISI_RACUNA
-INNER JOIN RACUNI R ON R.SKLADISTE = UPISI_RACUNA.SKLADISTE AND R.IRA = UPISI_RACUNA.IRA
-                   AND R.GODINA = UPISI_RACUNA.GODINA_RACUNA AND R."BROJ RACUNA" = UPISI_RACUNA.BROJ
+SELECT R.SKLADISTE, R.GODINA, R."BROJ RACUNA" AS BROJ, R.DATUM, R.IRA, R."UVJET PRODAJE", 0 AS STORNO_UPIS,
+       L.TIP_STAVKE, L.SIFRA, L.GRUPA_POREZA, L."POREZ_%", L.KOLICINA, L.VRIJEDNOST_, L.POREZ_IZNOS, L.UKUPNO_
+FROM RACUNI R
 INNER JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
                           AND L.BROJ_RACUNA = R."BROJ RACUNA"
-LEFT JOIN ARTIKLI A ON L.TIP_STAVKE = 'ART' AND A.SIFRA = L.SIFRA;
+UNION ALL
+SELECT R.SKLADISTE,
+       CASE WHEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) > R.GODINA
+            THEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) ELSE R.GODINA END,
+       R."BROJ RACUNA", R.DATUM_STORNA, R.IRA, R."UVJET PRODAJE", -1,
+       L.TIP_STAVKE, L.SIFRA, L.GRUPA_POREZA, L."POREZ_%", -L.KOLICINA, -L.VRIJEDNOST_, -L.POREZ_IZNOS, -L.UKUPNO_
+FROM RACUNI R
+INNER JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+                          AND L.BROJ_RACUNA = R."BROJ RACUNA"
+WHERE R.STORNO <> 0;
 
 -- The quantities of each article sold in each month of a warehouse's year:
 -- one row per warehouse, year and article with its code, name and unit,
