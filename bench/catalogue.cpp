@@ -10,6 +10,7 @@
 #include "fullyear.h"
 #include "openedcompany.h"
 
+#include "db/designindexes.h"
 #include "db/error.h"
 #include "menus/menureportproducers.h"
 #include "reports/catalogue/reportcatalogue.h"
@@ -123,6 +124,9 @@ void makeToFirstPaint(benchmark::State &state, bench::Untimed &untimed, const st
 void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
 {
     bench::OpenedCompany opened(state, 2);
+    // As the warehouse choice opens it: a company cached before an index
+    // or a view of the design gets it.
+    db::addMissingDesign(opened.db);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     menus::registerReportProducers();
     bench::logOnToMainWarehouse(opened.path, FullYear::year);
