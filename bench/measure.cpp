@@ -48,9 +48,12 @@ Raw::Raw(const QString &path)
         const QByteArray port = QByteArray::number(server->port), host = server->host.toUtf8(),
                          name = server->database.toUtf8(), user = server->user.toUtf8(),
                          password = db::serverPassword(*server).toUtf8();
-        const char *keys[] = {"host", "port", "dbname", "user", "password", nullptr};
+        // The detail tables on the path, as the program's own connection
+        // sets it: the statements name them without their schema.
+        const char *keys[] = {"host", "port", "dbname", "user", "options", "password", nullptr};
         const char *values[] = {host.constData(), port.constData(), name.constData(), user.constData(),
-                                password.isEmpty() ? nullptr : password.constData(), nullptr};
+                                "-c search_path=public,det", password.isEmpty() ? nullptr : password.constData(),
+                                nullptr};
         m_server = PQconnectdbParams(keys, values, 0);
         if (PQstatus(m_server) != CONNECTION_OK)
             throw std::runtime_error(PQerrorMessage(m_server));

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 namespace velto::reports {
 
 namespace {
@@ -23,7 +25,7 @@ bool showMarkedReport(QWidget *asking, const ReportRun &run)
 {
     kit::BusyCursor busy;
     try {
-        db::Database db(state().PutanjaBaze);
+        auto db = std::make_shared<db::Database>(state().PutanjaBaze);
         ReportPreviewWindow::prikazi(izvjestajIzbora(db, run.limits.oznake, reportRequest(run)), run.caption);
         return true;
     } catch (const Error &error) {

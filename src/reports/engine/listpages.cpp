@@ -8,7 +8,10 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,6 +28,8 @@ qreal listPageBottom()
     return pageSizePoints().height() - pageMargin - lineHeight(Kind::Footer);
 }
 
+constexpr qsizetype everyLine = std::numeric_limits<qsizetype>::max();
+
 QString totalsCaption(Kind kind)
 {
     return kind == Kind::GrandTotal ? QStringLiteral("Sveukupno") : QStringLiteral("Ukupno");
@@ -32,79 +37,100 @@ QString totalsCaption(Kind kind)
 
 } // namespace
 
-// The pages of a list: its lines as they were stored, the height of each,
-// and the line each page begins with.
+// The pages of a list: its lines as they are stored, the height of each,
+// and the line each page begins with. Lines are laid out as they come; a
+// page counts once the next one begins or the last line is in. Laid out
+// again in other widths, the pages stay as they were until every line is
+// laid out anew, so that a list still shown is never shown half redone.
 class ListPages : public PageSource
 {
 public:
-    ListPages(const ReportLayout &layout, StoredLines lines, std::vector<std::uint64_t> wrapping, QList<qreal> widths,
-              const QString &title)
+    explicit ListPages(const ReportLayout &layout)
         : m_layout(layout)
-        , m_lines(std::move(lines))
-        , m_wrapping(std::move(wrapping))
-        , m_title(title)
+        , m_captions(captionsOf(layout.columns))
     {
-        m_frame.tables = {{std::move(widths), {}}};
+        m_frame.tables = {{{}, {}}};
         for (const ReportColumn &column : layout.columns)
             m_frame.tables[0].isNumber << column.isNumber();
         m_frame.numberTop = listPageBottom();
         m_frame.numberHeight = lineHeight(Kind::Footer);
     }
 
-    // Fixes every line's height and where each page begins.
-    void paginate()
+    // Keeps a line; `wrapping` marks the cells that may take more than
+    // one text line.
+    void append(Kind kind, const QStringList &cells, std::uint64_t wrapping)
     {
-        const QList<qreal> &widths = m_frame.tables[0].widths;
-        const QList<QRectF> spans = columnSpans(widths, 0, 0);
-        TableLineHeights heights;
-        m_captions = captionsOf(m_layout.columns);
-        m_titleHeight = titleLineHeight(m_title);
-        m_captionsHeight = heights.of(Kind::Header, m_captions, spans, lineHeight(Kind::Header));
-        m_heights.reserve(size_t(m_lines.size()));
-        qreal top = 0;
-        for (qsizetype l = 0; l < m_lines.size(); ++l) {
-            const Kind kind = m_lines.kind(l);
-            qreal height = lineHeight(kind);
-            if (kind == Kind::Row) {
-                // A row's cells that stay on one line leave its height as
-                // it is: they are not read back for it.
-                if (const std::uint64_t wrapping = m_wrapping[size_t(l)])
-                    height = heights.of(kind, m_lines.cells(l, wrapping), spans, height);
-            } else if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
-                // A totals line's caption spans the columns beside it.
-                const ReportLine line = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), widths);
-                height = heights.of(kind, line.cells, line.cellSpans, height);
-            }
-            if (m_starts.empty() || top + height > listPageBottom()) {
-                m_starts.push_back(l);
-                top = pageMargin + m_titleHeight + m_captionsHeight;
-            }
-            m_heights.push_back(height);
-            top += height;
-        }
-        if (m_starts.empty())
-            m_starts.push_back(0);
+        m_lines.append(kind, cells);
+        m_wrapping.push_back(wrapping);
     }
 
-    qsizetype count() const override { return qsizetype(m_starts.size()); }
+    // Fixes the height of up to `most` further lines and where the pages
+    // begin, under this title in columns of these widths. Whether every
+    // line kept is laid out so; the pages take these widths once it is.
+    bool layOut(const QString &title, const QList<qreal> &widths, qsizetype most)
+    {
+        const bool shownSo = m_shown && m_shown->title == title && m_shown->widths == widths;
+        if (!shownSo && (!m_next || m_next->title != title || m_next->widths != widths))
+            m_next = placementUnder(title, widths);
+        Placement &placement = shownSo ? *m_shown : *m_next;
+        for (auto l = qsizetype(placement.heights.size()); l < m_lines.size() && most > 0; ++l, --most) {
+            const qreal height = heightOf(placement, l);
+            if (placement.starts.empty() || placement.top + height > listPageBottom()) {
+                placement.starts.push_back(l);
+                placement.top = pageMargin + placement.titleHeight + placement.captionsHeight;
+            }
+            placement.heights.push_back(height);
+            placement.top += height;
+        }
+        const bool all = qsizetype(placement.heights.size()) == m_lines.size();
+        if (all && !shownSo) {
+            if (m_shown)
+                ++m_revision;
+            m_shown = std::move(m_next);
+            m_next.reset();
+            m_frame.tables[0].widths = widths;
+        }
+        return all;
+    }
+
+    // Every line is in and laid out: the last page counts, and every page
+    // knows how many there are.
+    void close()
+    {
+        if (m_closed)
+            return;
+        if (m_shown->starts.empty())
+            m_shown->starts.push_back(0);
+        m_heights.reset(); // its texts laid out are not needed again
+        m_closed = true;
+        ++m_revision;
+    }
+
+    qsizetype count() const override
+    {
+        const auto begun = m_shown ? qsizetype(m_shown->starts.size()) : 0;
+        return m_closed ? begun : std::max<qsizetype>(0, begun - 1);
+    }
+
+    int revision() const override { return m_revision; }
 
     ReportPage page(qsizetype index) const override
     {
-        const qsizetype from = m_starts[size_t(index)];
-        const qsizetype to = index + 1 < count() ? m_starts[size_t(index + 1)] : m_lines.size();
+        const Placement &shown = *m_shown;
+        const qsizetype from = shown.starts[size_t(index)];
+        const qsizetype to = index + 1 < qsizetype(shown.starts.size()) ? shown.starts[size_t(index + 1)] : m_lines.size();
         QList<PlacedPages::Line> placed;
         placed.reserve(to - from + 2);
         qreal top = pageMargin;
-        placed.append({ReportLine{Kind::Title, {m_title}, top, m_titleHeight}, -1});
-        top += m_titleHeight;
-        placed.append({ReportLine{Kind::Header, m_captions, top, m_captionsHeight}, 0});
-        top += m_captionsHeight;
+        placed.append({ReportLine{Kind::Title, {shown.title}, top, shown.titleHeight}, -1});
+        top += shown.titleHeight;
+        placed.append({ReportLine{Kind::Header, m_captions, top, shown.captionsHeight}, 0});
+        top += shown.captionsHeight;
         for (qsizetype l = from; l < to; ++l) {
             const Kind kind = m_lines.kind(l);
-            const qreal height = m_heights[size_t(l)];
+            const qreal height = shown.heights[size_t(l)];
             if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
-                ReportLine line
-                    = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), m_frame.tables[0].widths);
+                ReportLine line = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), shown.widths);
                 placeLine(line, top, height);
                 placed.append({std::move(line), -1});
             } else {
@@ -112,21 +138,62 @@ public:
             }
             top += height;
         }
-        return m_frame.built(placed, index, count());
+        return m_frame.built(placed, index, m_closed ? count() : -1);
     }
 
 private:
+    // The lines laid out under one title in columns of given widths.
+    struct Placement
+    {
+        QString title;
+        QList<qreal> widths;
+        QList<QRectF> spans;
+        qreal titleHeight = 0;
+        qreal captionsHeight = 0;
+        std::vector<qreal> heights; // of each line laid out
+        std::vector<qsizetype> starts; // the first line of each page
+        qreal top = 0; // where the next line goes on the last page
+    };
+
+    Placement placementUnder(const QString &title, const QList<qreal> &widths)
+    {
+        Placement placement;
+        placement.title = title;
+        placement.widths = widths;
+        placement.spans = columnSpans(widths, 0, 0);
+        placement.titleHeight = titleLineHeight(title);
+        placement.captionsHeight = m_heights->of(Kind::Header, m_captions, placement.spans, lineHeight(Kind::Header));
+        return placement;
+    }
+
+    qreal heightOf(const Placement &placement, qsizetype l)
+    {
+        const Kind kind = m_lines.kind(l);
+        const qreal height = lineHeight(kind);
+        if (kind == Kind::Row) {
+            // A row's cells that stay on one line leave its height as it
+            // is: they are not read back for it.
+            if (const std::uint64_t wrapping = m_wrapping[size_t(l)])
+                return m_heights->of(kind, m_lines.cells(l, wrapping), placement.spans, height);
+        } else if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
+            // A totals line's caption spans the columns beside it.
+            const ReportLine line = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), placement.widths);
+            return m_heights->of(kind, line.cells, line.cellSpans, height);
+        }
+        return height;
+    }
+
     const ReportLayout m_layout;
-    const StoredLines m_lines;
+    const QStringList m_captions;
+    StoredLines m_lines;
     // Of each line, the cells that may take more than one text line.
-    const std::vector<std::uint64_t> m_wrapping;
-    const QString m_title;
+    std::vector<std::uint64_t> m_wrapping;
     PlacedPages m_frame; // the table's columns and the pages' foot
-    QStringList m_captions;
-    qreal m_titleHeight = 0;
-    qreal m_captionsHeight = 0;
-    std::vector<qreal> m_heights; // of each line
-    std::vector<qsizetype> m_starts; // the first line of each page
+    std::optional<Placement> m_shown; // what the pages are built from
+    std::optional<Placement> m_next; // being laid out in other widths
+    std::unique_ptr<TableLineHeights> m_heights = std::make_unique<TableLineHeights>();
+    bool m_closed = false;
+    int m_revision = 0;
 };
 
 class ListPageLayout::Rows
@@ -209,14 +276,32 @@ public:
 
     ReportPages finish(const QString &title)
     {
-        closeGroup();
-        if (totals())
-            line(Kind::GrandTotal, m_grand.cells());
-        auto pages
-            = std::make_shared<ListPages>(m_layout, std::move(m_lines), std::move(m_wrapping), m_needs.widths(), title);
-        pages->paginate();
-        return ReportPages(std::move(pages));
+        finishSome(title, everyLine);
+        return ReportPages(m_pages);
     }
+
+    bool finishSome(const QString &title, qsizetype lines)
+    {
+        if (!m_ended) {
+            closeGroup();
+            if (totals())
+                line(Kind::GrandTotal, m_grand.cells());
+            m_ended = true;
+        }
+        if (!m_pages->layOut(title, m_needs.widths(), lines))
+            return false;
+        m_pages->close();
+        return true;
+    }
+
+    ReportPages begin(const QString &title)
+    {
+        m_shownUnder.emplace(title, m_needs.widths());
+        layOutAdded();
+        return ReportPages(m_pages);
+    }
+
+    void layOutAdded() { m_pages->layOut(m_shownUnder->first, m_shownUnder->second, everyLine); }
 
 private:
     bool totals() const { return !m_layout.totals.isEmpty(); }
@@ -242,16 +327,18 @@ private:
         for (qsizetype i = 0; i < cells.size() && i < 64; ++i)
             if (!staysOnOneLine(cells[i]))
                 wrapping |= std::uint64_t(1) << i;
-        m_lines.append(kind, cells);
-        m_wrapping.push_back(cells.size() > 64 ? ~std::uint64_t(0) : wrapping);
+        m_pages->append(kind, cells, cells.size() > 64 ? ~std::uint64_t(0) : wrapping);
     }
 
     const ReportLayout m_layout;
     QList<int> m_fieldOf;
     int m_groupField = -1;
     ColumnNeeds m_needs;
-    StoredLines m_lines;
-    std::vector<std::uint64_t> m_wrapping; // as ListPages keeps them
+    std::shared_ptr<ListPages> m_pages = std::make_shared<ListPages>(m_layout);
+    // The title and the columns' widths the pages are shown under while
+    // rows still come.
+    std::optional<std::pair<QString, QList<qreal>>> m_shownUnder;
+    bool m_ended = false; // the closing totals kept
     QHash<QString, QString> m_dates; // the cells of the stored dates
     Totals m_grand;
     std::optional<Totals> m_group;
@@ -275,44 +362,24 @@ ReportPages ListPageLayout::finish(const QString &title)
     return m_rows->finish(title);
 }
 
+ReportPages ListPageLayout::begin(const QString &title)
+{
+    return m_rows->begin(title);
+}
+
+void ListPageLayout::layOutAdded()
+{
+    m_rows->layOutAdded();
+}
+
+bool ListPageLayout::finishSome(const QString &title, qsizetype lines)
+{
+    return m_rows->finishSome(title, lines);
+}
+
 bool isListLayout(const ReportLayout &layout)
 {
     return !layout.isLabels() && !layout.isDocument();
-}
-
-ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
-                          const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
-                          const std::function<void()> &read)
-{
-    // What the layout asks of the rows fails as the layout's.
-    const auto asTheLayouts = [](const std::function<void()> &step) {
-        try {
-            step();
-        } catch (const Error &error) {
-            throw ListLayoutError(error.message(), error.detail());
-        }
-    };
-    std::optional<LineFormulaValues> values;
-    std::optional<LineFormulaSums> sums;
-    std::optional<ListPageLayout> pages;
-    readReportRows(
-        db, layout, selection, oznake,
-        [&](QStringList fields) {
-            asTheLayouts([&] {
-                values.emplace(layout.lineFormulas, formulas, tillPrices, fields);
-                sums.emplace(formulas, fields);
-                pages.emplace(layout, fields);
-            });
-        },
-        [&](const QVariantList &given) {
-            QVariantList row = given; // shared until a line formula adds to it
-            asTheLayouts([&] { values->add(row); });
-            sums->add(row);
-            pages->add(row);
-        });
-    if (read)
-        read();
-    return pages->finish(titleOf(layout, sums->filled()));
 }
 
 ReportPages layOutPages(const ReportLayout &layout, const QString &title, const ReportData &data)

@@ -2,27 +2,23 @@
 
 #include "db/error.h"
 #include "reports/engine/layout.h"
-#include "reports/engine/lineformulas.h"
 #include "reports/engine/reportpagelist.h"
-#include "reports/engine/selection.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QVariantList>
 
-#include <functional>
 #include <memory>
-
-namespace velto::db {
-class Database;
-}
 
 // A list report laid out from its rows as they are read: each row is made
 // into its cells, measured for the columns' widths and kept compactly
 // (StoredLines), and the row itself let go; once the last row is in, one
 // pass fixes where every page begins, and a page's lines are built when
 // the page is first asked for. A list of a million rows is held in about
-// a hundred bytes a row.
+// a hundred bytes a row. A list shown while its rows still come is laid
+// out as they come, in the widths its first rows ask for, and once more
+// at the end where the later rows asked for other widths (in steps too,
+// the pages shown as they were until it is done), so that its pages end
+// as those of the list laid out whole.
 namespace velto::reports {
 
 class ListPageLayout
@@ -41,6 +37,15 @@ public:
     // captions at the top and its number at the bottom, rows, group
     // headings and totals in between.
     ReportPages finish(const QString &title);
+    // The pages of the rows added so far under this title, in the widths
+    // these rows ask for; later rows are laid out in the same widths by
+    // layOutAdded, and finish (under the same title) completes the pages.
+    ReportPages begin(const QString &title);
+    void layOutAdded();
+    // Finishes the pages as finish does, laying out up to `lines` lines a
+    // call; whether they are finished. The pages stay as they were until
+    // every line is laid out in the widths of all the rows.
+    bool finishSome(const QString &title, qsizetype lines);
 
 private:
     class Rows;
@@ -57,15 +62,5 @@ public:
 
 // Whether a layout is a list, which is laid out as its rows are read.
 bool isListLayout(const ReportLayout &layout);
-
-// Reads a list's rows as readReportRows reads them, works out the layout's
-// line formulas and the named formulas' sums of them row by row, and lays
-// the rows out as they come, under the layout's title from the formulas;
-// `read` runs once the last row is in, before the pages are fixed. Throws
-// ListLayoutError when the layout does not fit the rows (a field, a line
-// formula), velto::Error as readReportRows does.
-ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
-                          const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
-                          const std::function<void()> &read = {});
 
 } // namespace velto::reports

@@ -4,7 +4,7 @@
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
 #include "reports/engine/lineformulas.h"
-#include "reports/engine/listpages.h"
+#include "reports/engine/listreading.h"
 #include "reports/engine/printerfailure.h"
 #include "reports/engine/printtables.h"
 #include "reports/engine/reportdata.h"
@@ -14,9 +14,11 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace velto::reports {
 
-Report makeReport(db::Database &db, const ReportRequest &request)
+Report makeReport(db::Database &db, const ReportRequest &request, std::shared_ptr<void> kept)
 {
     Report report;
     report.layout = readLayout(layoutPath(request.name));
@@ -26,6 +28,8 @@ Report makeReport(db::Database &db, const ReportRequest &request)
     // A picker's report works out no line formulas: a list without them
     // is laid out as its rows are read.
     if (isListLayout(report.layout) && report.layout.lineFormulas.isEmpty() && !sumsLineFormulas(formulas)) {
+        if (kept)
+            return readListToShow(db, std::move(kept), report.layout, selection, request.oznake, formulas, {});
         report.pages = readListPages(db, report.layout, selection, request.oznake, formulas, {});
         return report;
     }
@@ -53,6 +57,8 @@ void printReport(const Report &report, QPrinter &printer)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     checkPrinter(printer);
+    if (report.reading)
+        report.reading->finish();
     QPainter painter;
     if (!painter.begin(&printer))
         throw printFailure(printer);

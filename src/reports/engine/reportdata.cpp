@@ -57,40 +57,75 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
     return filled;
 }
 
+namespace {
+
+// A write refused inside a report's query is the layout's fault.
+[[noreturn]] void throwAsTheLayouts(const db::DbError &error, const QString &file)
+{
+    if (error.cause() != db::DbError::Cause::ReadOnly)
+        throw error;
+    throw Error(QStringLiteral("Upit izvještaja %1 mijenja podatke: izvještaj smije samo čitati podatke.").arg(file),
+                error.detail());
+}
+
+} // namespace
+
+struct ReportRows::Reading
+{
+    explicit Reading(db::Database &db)
+        : readOnly(db)
+    {
+    }
+    db::ReadOnlyTransaction readOnly;
+    QSqlQuery rows;
+};
+
+ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
+    : m_file(layout.file)
+{
+    const ReportQuery query = reportQuery(layout.query, selection, oznake);
+    if (!db::isSingleQuery(query.sql))
+        throw Error(QStringLiteral("Upit izvještaja %1 mora biti jedna naredba SELECT: izvještaj smije samo čitati "
+                                   "podatke.")
+                        .arg(layout.file),
+                    query.sql);
+    try {
+        m_reading = std::make_unique<Reading>(db);
+        m_reading->rows = db.exec(query.sql, query.values);
+    } catch (const db::DbError &error) {
+        m_reading.reset();
+        throwAsTheLayouts(error, m_file);
+    }
+    const QSqlRecord record = m_reading->rows.record();
+    for (int i = 0; i < record.count(); ++i)
+        m_fields << record.fieldName(i);
+}
+
+ReportRows::~ReportRows() = default;
+
+bool ReportRows::next(QVariantList &row)
+{
+    if (!m_reading->rows.next())
+        return false;
+    row.clear();
+    for (int i = 0; i < m_fields.size(); ++i)
+        row.append(m_reading->rows.value(i));
+    return true;
+}
+
 void readReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
                     const std::function<void(const QStringList &fields)> &fields,
                     const std::function<void(const QVariantList &row)> &row)
 {
-    const ReportQuery query = reportQuery(layout.query, selection, oznake);
-    const QString &sql = query.sql;
-    if (!db::isSingleQuery(sql))
-        throw Error(QStringLiteral("Upit izvještaja %1 mora biti jedna naredba SELECT: izvještaj smije samo čitati "
-                                   "podatke.")
-                        .arg(layout.file),
-                    sql);
+    ReportRows rows(db, layout, selection, oznake);
+    fields(rows.fields());
+    QVariantList values;
+    values.reserve(rows.fields().size());
     try {
-        db::ReadOnlyTransaction reading(db);
-        QSqlQuery rows = db.exec(sql, query.values);
-        const QSqlRecord record = rows.record();
-        QStringList names;
-        for (int i = 0; i < record.count(); ++i)
-            names << record.fieldName(i);
-        fields(names);
-        const int columns = record.count();
-        QVariantList values;
-        values.reserve(columns);
-        while (rows.next()) {
-            values.clear();
-            for (int i = 0; i < columns; ++i)
-                values.append(rows.value(i));
+        while (rows.next(values))
             row(values);
-        }
     } catch (const db::DbError &error) {
-        if (error.cause() != db::DbError::Cause::ReadOnly)
-            throw;
-        throw Error(QStringLiteral("Upit izvještaja %1 mijenja podatke: izvještaj smije samo čitati podatke.")
-                        .arg(layout.file),
-                    error.detail());
+        throwAsTheLayouts(error, layout.file);
     }
 }
 

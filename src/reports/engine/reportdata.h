@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 
 namespace velto::db {
 class Database;
@@ -56,6 +57,31 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
 // velto::Error naming the layout for any other query, db::DbError when
 // the engine cannot run it.
 ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake = 0);
+
+// The same query's rows read one at a time, as long as the object lives:
+// a long report holds none of them and may stop between any two. The
+// read-only work lasts as long too (db/readonlytransaction.h), so that
+// every row comes from one state of the company. Throws as
+// readReportData.
+class ReportRows
+{
+public:
+    ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake);
+    ~ReportRows();
+    ReportRows(const ReportRows &) = delete;
+    ReportRows &operator=(const ReportRows &) = delete;
+
+    const QStringList &fields() const { return m_fields; }
+    // The next row's values, in the order of the fields; false after the
+    // last.
+    bool next(QVariantList &row);
+
+private:
+    struct Reading;
+    const QString m_file;
+    std::unique_ptr<Reading> m_reading;
+    QStringList m_fields;
+};
 
 // The same query's rows handed on one by one as they are read, so that a
 // long report need not hold them: `fields` takes the field names before

@@ -17,19 +17,34 @@ ReportPages::ReportPages(const QList<ReportPage> &pages)
 ReportPages::ReportPages(std::shared_ptr<const PageSource> source)
     : m_pages(std::make_shared<Pages>())
 {
-    m_pages->built.resize(size_t(source->count()));
+    m_pages->revision = source->revision();
     m_pages->source = std::move(source);
 }
 
 qsizetype ReportPages::size() const
 {
-    return m_pages ? qsizetype(m_pages->built.size()) : 0;
+    if (!m_pages)
+        return 0;
+    return m_pages->source ? m_pages->source->count() : qsizetype(m_pages->built.size());
+}
+
+std::vector<std::optional<ReportPage>> &ReportPages::current() const
+{
+    std::vector<std::optional<ReportPage>> &built = m_pages->built;
+    if (const PageSource *source = m_pages->source.get()) {
+        if (source->revision() != m_pages->revision) {
+            built.clear();
+            m_pages->revision = source->revision();
+        }
+        built.resize(size_t(source->count()));
+    }
+    return built;
 }
 
 const ReportPage &ReportPages::operator[](qsizetype index) const
 {
     Q_ASSERT(index >= 0 && index < size());
-    std::optional<ReportPage> &page = m_pages->built[size_t(index)];
+    std::optional<ReportPage> &page = current()[size_t(index)];
     if (!page)
         page = m_pages->source->page(index);
     return *page;
@@ -42,7 +57,7 @@ ReportPage ReportPages::value(qsizetype index) const
 
 bool ReportPages::isBuilt(qsizetype index) const
 {
-    return index >= 0 && index < size() && m_pages->built[size_t(index)].has_value();
+    return index >= 0 && index < size() && current()[size_t(index)].has_value();
 }
 
 ReportPages &ReportPages::operator<<(const ReportPages &other)

@@ -14,7 +14,9 @@
 // fixes every page's lines and how many pages there are in one pass that
 // builds no line; a page's lines are built the first time the page is
 // shown, printed or read, so that a preview of thousands of pages shows
-// its first at once and "Stranica n od m" is right on every page.
+// its first at once and "Stranica n od m" is right on every page. A
+// report still being read has the pages laid out so far, more as they
+// come (listreading.h).
 namespace velto::reports {
 
 // Where the pages of a laid-out report come from.
@@ -23,9 +25,13 @@ class PageSource
 public:
     virtual ~PageSource() = default;
 
+    // The pages laid out so far: a source still being read only grows.
     virtual qsizetype count() const = 0;
     // The lines of the page at this index, from 0 to count() - 1.
     virtual ReportPage page(qsizetype index) const = 0;
+    // Changes whenever pages already given may read otherwise when built
+    // again: the count became known, or the columns took other widths.
+    virtual int revision() const { return 0; }
 };
 
 // The pages of one report: given whole, or from a source that builds each
@@ -76,7 +82,8 @@ public:
 
     qsizetype size() const;
     bool isEmpty() const { return size() == 0; }
-    // The page at an index from 0 to size() - 1, built if it was not yet.
+    // The page at an index from 0 to size() - 1, built if it was not yet
+    // (again, where its source changed since it was built).
     const ReportPage &operator[](qsizetype index) const;
     const ReportPage &at(qsizetype index) const { return (*this)[index]; }
     // The page at the index, or an empty page where there is none.
@@ -97,7 +104,10 @@ private:
     {
         std::shared_ptr<const PageSource> source;
         std::vector<std::optional<ReportPage>> built;
+        int revision = 0; // of the source when its pages were built
     };
+    // The built pages, let go where the source changed since.
+    std::vector<std::optional<ReportPage>> &current() const;
     std::shared_ptr<Pages> m_pages;
 };
 

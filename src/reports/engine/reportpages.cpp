@@ -606,7 +606,8 @@ ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal heig
 {
     ReportLine line;
     line.kind = ReportLine::Kind::Footer;
-    line.cells = QStringList{QStringLiteral("Stranica %1 od %2").arg(page + 1).arg(pages)};
+    const QString of = pages < 0 ? QStringLiteral("…") : QString::number(pages);
+    line.cells = QStringList{QStringLiteral("Stranica %1 od %2").arg(page + 1).arg(of)};
     line.top = top;
     line.height = height;
     return line;

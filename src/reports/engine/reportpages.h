@@ -34,7 +34,8 @@ qreal printableWidth();
 // number in the column's number format, else the text.
 QString cellText(const QVariant &value, const ReportColumn &column);
 
-// The foot line "Stranica n od m" of the page at index `page` of `pages`.
+// The foot line "Stranica n od m" of the page at index `page` of `pages`;
+// "Stranica n od …" while the count is not known (`pages` negative).
 ReportLine pageNumberLine(qsizetype page, qsizetype pages, qreal top, qreal height);
 
 // The smallest share of its font that a text kept on one line is shrunk

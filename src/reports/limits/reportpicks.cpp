@@ -116,6 +116,25 @@ Report izvjestajIzbora(db::Database &db, const QList<Oznaka> &oznake, const Repo
     return makeReport(db, marked);
 }
 
+Report izvjestajIzbora(std::shared_ptr<db::Database> db, const QList<Oznaka> &oznake, const ReportRequest &request)
+{
+    // The marks go before the connection they are deleted over.
+    struct MarkedReading
+    {
+        MarkedReading(std::shared_ptr<db::Database> db, const QList<Oznaka> &oznake)
+            : db(std::move(db))
+            , oznacene(*this->db, oznake)
+        {
+        }
+        std::shared_ptr<db::Database> db;
+        OznakeIspisa oznacene;
+    };
+    auto kept = std::make_shared<MarkedReading>(db, oznake);
+    ReportRequest marked = request;
+    marked.oznake = kept->oznacene.sifra();
+    return makeReport(*db, marked, std::move(kept));
+}
+
 IspisIzbora ispisNeplacenih(DatumNeplacenih datum, int skladiste, int godina, const Razdoblje &r, int sifraKupca,
                             const QString &kupac)
 {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
 namespace velto::db {
 class Database;
 }
@@ -66,6 +68,9 @@ void upisiIzbor(db::Database &db, int sifra, const Oznaka &oznaka);
 // Marks the choices and makes the report that reads them; no lock is held
 // while the report is built. Throws velto::Error.
 Report izvjestajIzbora(db::Database &db, const QList<Oznaka> &oznake, const ReportRequest &request);
+// The same for a preview, which may show a long list while it is read:
+// the reading keeps the connection and the marks until it ends.
+Report izvjestajIzbora(std::shared_ptr<db::Database> db, const QList<Oznaka> &oznake, const ReportRequest &request);
 
 // A report request and the caption of its preview window.
 struct IspisIzbora

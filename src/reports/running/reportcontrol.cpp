@@ -141,7 +141,9 @@ void ReportControl::run()
     auto *preview = qobject_cast<ReportPreviewWindow *>(m_parent.data());
     if (m_destination == 0 && !preview)
         throw ReportError(ReportError::BadSetting, QStringLiteral("Izvještaj nema prozora u koji se prikazuje."));
-    Report report = makeSourcedReport(m_reportFile, m_main, m_subreports, m_building, m_read);
+    // Only a preview shows a report while it is read: a printer takes it whole.
+    Report report = makeSourcedReport(m_reportFile, m_main, m_subreports, m_building, m_read,
+                                      m_destination == 0 ? Shown::WhileRead : Shown::WhenRead);
     if (m_destination == 0)
         preview->setReport(report);
     else

@@ -1,8 +1,15 @@
 #include "reports/running/reportview.h"
 
+#include "db/error.h"
+#include "kit/messages.h"
+#include "reports/engine/listreading.h"
+
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtMath>
+
+#include <utility>
 
 namespace velto::reports {
 
@@ -12,15 +19,53 @@ constexpr int gap = 12;
 
 ReportView::ReportView(QWidget *parent)
     : QWidget(parent)
+    , m_reading(new QTimer(this))
 {
     setObjectName(QStringLiteral("ReportView"));
+    // Pages added below repaint only themselves.
+    setAttribute(Qt::WA_StaticContents);
+    m_reading->setSingleShot(true);
+    m_reading->setInterval(0);
+    connect(m_reading, &QTimer::timeout, this, &ReportView::readOn);
+}
+
+ReportView::~ReportView()
+{
+    stopReading();
 }
 
 void ReportView::setReport(Report report)
 {
+    stopReading();
     m_report = std::move(report);
     resize(sizeHint());
     update();
+    if (m_report.reading)
+        m_reading->start();
+}
+
+void ReportView::readOn()
+{
+    bool complete = true;
+    try {
+        complete = m_report.reading->readMore(rowsAStep);
+    } catch (const Error &error) {
+        kit::showError(this, error);
+    }
+    resize(sizeHint());
+    if (!complete) {
+        m_reading->start();
+        return;
+    }
+    // Every page now says how many there are.
+    update();
+}
+
+void ReportView::stopReading()
+{
+    m_reading->stop();
+    if (m_report.reading)
+        m_report.reading->stop();
 }
 
 void ReportView::setZoom(int percent)

@@ -4,15 +4,20 @@
 
 #include <QWidget>
 
+class QTimer;
+
 namespace velto::reports {
 
 // The pages of a report one below another on a grey ground, at a zoom in
-// percent of their printed size.
+// percent of their printed size. A report still being read is read on in
+// steps between the events of the program, its pages added as they come;
+// the reading stops when the view goes or shows another report.
 class ReportView : public QWidget
 {
     Q_OBJECT
 public:
     explicit ReportView(QWidget *parent = nullptr);
+    ~ReportView() override;
 
     void setReport(Report report);
     const Report &report() const { return m_report; }
@@ -30,8 +35,14 @@ private:
     qreal scale() const;
     QRectF pageRect(int page) const;
 
+    // Reads the next step of the report, then waits for the next turn of
+    // the event loop until the pages are complete.
+    void readOn();
+    void stopReading();
+
     Report m_report;
     int m_zoom = 100;
+    QTimer *m_reading;
 };
 
 } // namespace velto::reports

@@ -4,7 +4,7 @@
 #include "db/readonlytransaction.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
-#include "reports/engine/listpages.h"
+#include "reports/engine/listreading.h"
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/printtables.h"
 #include "reports/engine/reporterror.h"
@@ -38,7 +38,7 @@ public:
         auto found = m_open.find(path);
         if (found == m_open.end()) {
             try {
-                found = m_open.emplace(path, std::make_unique<db::Database>(path)).first;
+                found = m_open.emplace(path, std::make_shared<db::Database>(path)).first;
             } catch (const Error &error) {
                 throw ReportError(ReportError::NoData, error.message(), error.detail());
             }
@@ -46,9 +46,17 @@ public:
         return *found->second;
     }
 
+    // The connection to the path opened for the run, to be kept beyond it;
+    // null for the building connection, which its caller holds.
+    std::shared_ptr<db::Database> opened(const QString &path) const
+    {
+        const auto found = m_open.find(path);
+        return found == m_open.end() ? nullptr : found->second;
+    }
+
 private:
     db::Database *m_building;
-    std::map<QString, std::unique_ptr<db::Database>> m_open;
+    std::map<QString, std::shared_ptr<db::Database>> m_open;
 };
 
 QHash<QString, QString> formulasOf(const ReportSource &source)
@@ -83,13 +91,18 @@ ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSour
     }
 }
 
-// A list laid out as its rows are read.
-ReportPages listPagesOf(db::Database &db, const ReportLayout &layout, const ReportSource &source,
-                        const QHash<QString, QString> &formulas, const std::function<void()> &read)
+// A list laid out as its rows are read: by the report's own reading where
+// it is handed the connection to keep (readListToShow).
+Report listReportOf(db::Database &db, std::shared_ptr<db::Database> kept, const ReportLayout &layout,
+                    const ReportSource &source, const QHash<QString, QString> &formulas,
+                    const std::function<void()> &read)
 {
     const SqlCondition selection = selectionOf(source);
     try {
-        return readListPages(db, layout, selection, 0, formulas, {&db, source.naplata}, read);
+        const TillPrices tillPrices{&db, source.naplata};
+        if (kept)
+            return readListToShow(db, std::move(kept), layout, selection, 0, formulas, tillPrices);
+        return {layout, readListPages(db, layout, selection, 0, formulas, tillPrices, read)};
     } catch (const ListLayoutError &error) {
         throw ReportError(ReportError::BadLayout, error.message(), error.detail());
     } catch (const ReportError &) {
@@ -116,7 +129,7 @@ ReportLayout reportLayoutOf(const QString &path)
 
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
                          const QMap<QString, ReportSource> &subreports, db::Database *building,
-                         const std::function<void()> &read)
+                         const std::function<void()> &read, Shown shown)
 {
     Report report;
     report.layout = reportLayoutOf(layoutFile);
@@ -138,6 +151,12 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     } catch (const Error &error) {
         throw ReportError(ReportError::NoData, error.message(), error.detail());
     }
+    // A list to be shown may go on being read after the run, over the
+    // connection opened for it (never over the building one, whose
+    // transaction ends with the run), in read-only work of its own.
+    if (isListLayout(report.layout) && shown == Shown::WhileRead && !read)
+        if (std::shared_ptr<db::Database> own = connections.opened(mainFile))
+            return listReportOf(mainDb, std::move(own), report.layout, main, formulas, {});
     // The report and its subreports read one state of the company: a
     // posting of another instance meanwhile shows in all or in none.
     std::optional<db::ReadOnlyTransaction> snapshot(std::in_place, mainDb);
@@ -145,12 +164,11 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
         // The reading ends before the hook ends the transaction it may
         // stand in: a read-only part of a transaction that is gone cannot
         // be rolled back.
-        report.pages = listPagesOf(mainDb, report.layout, main, formulas, [&] {
+        return listReportOf(mainDb, nullptr, report.layout, main, formulas, [&] {
             snapshot.reset();
             if (read)
                 read();
         });
-        return report;
     }
     ReportData data = dataOf(mainDb, report.layout, main);
     try {

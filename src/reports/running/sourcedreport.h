@@ -21,9 +21,12 @@ ReportLayout reportLayoutOf(const QString &path);
 // file of its own reads the main report's). Settings of subreports the
 // layout does not name are left aside. A data file of the path of the
 // building connection given is read over it, and the hook runs once every
-// row is read, before the pages are laid out. Throws ReportError.
+// row is read, before the pages are laid out. A report to be shown may
+// come back still being read (Report::reading), a list over a connection
+// of its own without a hook; any other is read whole. Throws ReportError.
+enum class Shown { WhenRead, WhileRead };
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
                          const QMap<QString, ReportSource> &subreports, db::Database *building = nullptr,
-                         const std::function<void()> &read = {});
+                         const std::function<void()> &read = {}, Shown shown = Shown::WhenRead);
 
 } // namespace velto::reports

@@ -5,6 +5,7 @@
 #include "reports/engine/reporterror.h"
 #include "reports/engine/reportpages.h"
 #include "reports/engine/selection.h"
+#include "reports/pagedescription.h"
 #include "reports/printfixture.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/printparts.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace velto;
+using test::described;
 
 namespace {
 
@@ -211,24 +213,6 @@ TEST_F(ControlRun, ALayoutThatWouldWriteOrIsNoFileIsRefused)
         }
     }
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(), partners);
-}
-
-// Everything a page says and where, line by line.
-QStringList described(const reports::ReportPage &page)
-{
-    QStringList lines;
-    for (const reports::ReportLine &line : page.lines) {
-        QStringList spans;
-        for (const QRectF &span : line.cellSpans)
-            spans << QStringLiteral("%1+%2").arg(span.left(), 0, 'g', 17).arg(span.width(), 0, 'g', 17);
-        lines << QStringLiteral("%1|%2|%3|%4|%5")
-                     .arg(int(line.kind))
-                     .arg(line.cells.join(u'/'))
-                     .arg(line.top, 0, 'g', 17)
-                     .arg(line.height, 0, 'g', 17)
-                     .arg(spans.join(u' '));
-    }
-    return lines;
 }
 
 // A list is laid out from its rows as they are read, none of them held:

@@ -1,0 +1,143 @@
+#include "reports/engine/listreading.h"
+
+#include "reports/engine/reporterror.h"
+
+#include <limits>
+#include <utility>
+
+namespace velto::reports {
+
+namespace {
+
+// What the layout asks of the rows fails as the layout's.
+template <typename Step>
+void asTheLayouts(const Step &step)
+{
+    try {
+        step();
+    } catch (const Error &error) {
+        throw ListLayoutError(error.message(), error.detail());
+    }
+}
+
+constexpr qsizetype everyRow = std::numeric_limits<qsizetype>::max();
+
+} // namespace
+
+ListReading::ListReading(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
+                         const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
+                         const TillPrices &tillPrices)
+    : m_layout(layout)
+    , m_kept(std::move(kept))
+    , m_rows(std::make_unique<ReportRows>(db, layout, selection, oznake))
+{
+    QStringList fields = m_rows->fields();
+    asTheLayouts([&] {
+        m_values.emplace(layout.lineFormulas, formulas, tillPrices, fields);
+        m_sums.emplace(formulas, fields);
+        m_pages.emplace(layout, fields);
+    });
+}
+
+ListReading::~ListReading() = default;
+
+bool ListReading::readRows(qsizetype rows)
+{
+    if (!m_rows) {
+        if (m_failure)
+            throw Error(*m_failure);
+        if (m_stopped)
+            throw ReportError(ReportError::Stopped, QStringLiteral("Izrada izvještaja je prekinuta."));
+        return true;
+    }
+    try {
+        QVariantList row;
+        for (qsizetype read = 0; read < rows; ++read) {
+            if (!m_rows->next(row)) {
+                end();
+                return true;
+            }
+            asTheLayouts([&] { m_values->add(row); });
+            m_sums->add(row);
+            m_pages->add(row);
+        }
+    } catch (const Error &error) {
+        m_failure = error;
+        end();
+        throw;
+    }
+    return false;
+}
+
+ReportPages ListReading::begin()
+{
+    return m_pages->begin(titleOf(m_layout, m_sums->filled()));
+}
+
+bool ListReading::readMore(qsizetype rows)
+{
+    if (m_complete)
+        return true;
+    if (!readRows(rows)) {
+        m_pages->layOutAdded();
+        return false;
+    }
+    // The closing totals, and every line again where the last rows asked
+    // for other widths, as many lines a step as rows.
+    if (!m_pages->finishSome(titleOf(m_layout, m_sums->filled()), rows))
+        return false;
+    finish();
+    return true;
+}
+
+ReportPages ListReading::finish()
+{
+    if (!m_complete) {
+        readRows(everyRow);
+        m_complete = m_pages->finish(titleOf(m_layout, m_sums->filled()));
+    }
+    return *m_complete;
+}
+
+void ListReading::stop()
+{
+    if (!m_rows)
+        return;
+    m_stopped = true;
+    end();
+}
+
+void ListReading::end()
+{
+    m_rows.reset();
+    m_kept.reset();
+}
+
+ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+                          const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
+                          const std::function<void()> &read)
+{
+    ListReading reading(db, {}, layout, selection, oznake, formulas, tillPrices);
+    reading.readRows(everyRow);
+    if (read)
+        read();
+    return reading.finish();
+}
+
+Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
+                      const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
+                      const TillPrices &tillPrices)
+{
+    Report report;
+    report.layout = layout;
+    auto reading = std::make_shared<ListReading>(db, std::move(kept), layout, selection, oznake, formulas, tillPrices);
+    if (reading->readRows(rowsBeforeShowing) || sumsLineFormulas(formulas)) {
+        report.pages = reading->finish();
+        return report;
+    }
+    report.pages = reading->begin();
+    report.reading = std::move(reading);
+    return report;
+}
+
+} // namespace velto::reports

@@ -1,0 +1,234 @@
+// The books of outgoing invoices and of their collections: where a line's
+// base and tax go by its rate, each collection as a row of its own with its
+// share of the invoice, and a day's retail collections summed into one row
+// that totals as the collections do.
+
+#include "../reports/printfixture.h"
+
+#include "core/money.h"
+#include "db/database.h"
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
+#include "reports/engine/reportdata.h"
+#include "reports/running/reportsteps.h"
+#include "support/queryplans.h"
+
+#include <QDate>
+#include <QMap>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+using namespace velto;
+
+namespace outgoinginvoicebooks {
+namespace {
+
+struct Line
+{
+    double osnovica;
+    std::optional<double> stopa;
+};
+
+struct Collection
+{
+    const char *datum;
+    const char *tip;
+    double iznos;
+};
+
+struct Invoice
+{
+    int broj, uvjet;
+    const char *datum;
+    std::vector<Line> lines;
+    std::vector<Collection> collections;
+};
+
+// Warehouse 1, book 1 of 2026. The wholesale invoice 1 (100 at 25 %) is
+// paid 25 twice on 10 March by two collections alike in every column, and
+// the rest in April. The retail receipts 2 and 3 are paid on 10 March (2
+// in cash and by card), the receipt 4 on 11 March.
+const Invoice invoices[] = {
+    { 1, 2, "2026-03-02", { { 100, 25 } },
+        { { "2026-03-10", "gotovina", 25 }, { "2026-03-10", "gotovina", 25 }, { "2026-04-02", "gotovina", 75 } } },
+    { 2, 1, "2026-03-10", { { 40, 25 }, { 20, 13 } },
+        { { "2026-03-10", "gotovina", 50 }, { "2026-03-10", "kartica", 22.6 } } },
+    { 3, 1, "2026-03-10", { { 10, 5 } }, { { "2026-03-10", "gotovina", 10.5 } } },
+    { 4, 1, "2026-03-11", { { 8, 25 } }, { { "2026-03-11", "gotovina", 10 } } },
+};
+
+class OutgoingInvoiceBooks : public test::PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        kupac = db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Kupac Ivo')"));
+        for (const Invoice &i : invoices)
+            post(i);
+    }
+
+    db::Database &db() { return company.db(); }
+
+    void post(const Invoice &i)
+    {
+        db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                                 " \"UVJET PRODAJE\", STORNO) VALUES (1, 1, 2026, ?, ?, ?, ?, 0)"),
+            { i.broj, QLatin1String(i.datum), kupac, i.uvjet });
+        int rbr = 0;
+        for (const Line &l : i.lines) {
+            const double stopa = l.stopa.value_or(0);
+            db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
+                                     " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_,"
+                                     " RBR_STAVKE) VALUES (1, 1, 2026, ?, 'ART', 1, 0, 1, ?, ?, ?, ?, ?)"),
+                { i.broj, l.osnovica, l.stopa ? QVariant(stopa) : QVariant(QMetaType::fromType<double>()),
+                    core::round2(l.osnovica * stopa / 100), core::round2(l.osnovica * (100 + stopa) / 100), ++rbr });
+        }
+        for (const Collection &c : i.collections)
+            db().exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum,"
+                                     " \"Opis dokumenta\", Iznos) VALUES (1, 1, 2026, ?, ?, ?, 'Račun', ?)"),
+                { i.broj, QLatin1String(c.tip), QLatin1String(c.datum), c.iznos });
+    }
+
+    // The row's report over March 2026 of warehouse 1 and book 1: its
+    // layout and selection.
+    static std::pair<reports::ReportLayout, reports::SqlCondition> prepared(const char *item)
+    {
+        const reports::CatalogueRow *row = reports::menuReport(QLatin1String(item));
+        if (!row) {
+            ADD_FAILURE() << "no row " << item;
+            return {};
+        }
+        reports::LimitValues limits;
+        limits.setNumber(QStringLiteral("skladiste"), 1);
+        limits.setNumber(QStringLiteral("godina"), 2026);
+        limits.set(QStringLiteral("knjiga"), QStringLiteral("Knjiga 1"), 1);
+        limits.setNumber(QStringLiteral("broj_od"), 1);
+        limits.setNumber(QStringLiteral("broj_do"), 99);
+        const QDate od(2026, 3, 1);
+        const QDate doDana(2026, 3, 31);
+        limits.setPeriod({ QStringLiteral("1.3.2026"), QStringLiteral("31.3.2026"), od, doDana });
+        return { reports::readLayout(reports::reportFile(row->layout)),
+            reports::parseSelection(reports::prepareRun(*row, limits).selection) };
+    }
+
+    // The report's rows over March, each as the texts of the fields asked
+    // for, amounts to two decimals.
+    QStringList rows(const char *item, const QStringList &fields)
+    {
+        const auto [layout, selection] = prepared(item);
+        const reports::ReportData data = reports::readReportData(db(), layout, selection);
+        QStringList texts;
+        for (const QVariantList &r : data.rows) {
+            QStringList cells;
+            for (const QString &field : fields) {
+                const QVariant value = r[data.requiredField(field)];
+                cells << (value.typeId() == QMetaType::Double ? QString::number(core::round2(value.toDouble()))
+                                                                : value.toString());
+            }
+            texts << cells.join(u' ');
+        }
+        return texts;
+    }
+
+    // The report's totals over March of its money columns.
+    QMap<QString, double> totals(const char *item)
+    {
+        const auto [layout, selection] = prepared(item);
+        const reports::ReportData data = reports::readReportData(db(), layout, selection);
+        QMap<QString, double> sums;
+        for (const reports::ReportColumn &c : layout.columns) {
+            if (!c.format.contains(QLatin1String(".00")))
+                continue;
+            double &sum = sums[c.field];
+            for (const QVariantList &r : data.rows)
+                sum += r[data.requiredField(c.field)].toDouble();
+            sum = core::round2(sum);
+        }
+        return sums;
+    }
+
+    qint64 kupac = 0;
+};
+
+// A line counts under the rate it rounds to at two decimals, whatever the
+// last digits its rate was stored with; any other rate, and none, under the
+// other rates. Each line's base is a power of two, so that each column's
+// sum names its lines.
+TEST_F(OutgoingInvoiceBooks, ALineCountsUnderTheRateItRoundsTo)
+{
+    const std::vector<Line> lines = { { 1, 25 }, { 2, 24.9999999 }, { 4, 25.004 }, { 8, 24.994 }, { 16, 25.006 },
+        { 32, 0 }, { 64, 0.004 }, { 128, std::nullopt }, { 256, 13.0000001 }, { 512, 10 } };
+    post({ 9, 2, "2026-03-20", lines, {} });
+    QSqlQuery q = db().exec(QStringLiteral("SELECT OSNOVICA25, OSNOVICA_OSTALO, OSNOVICA0, OSNOVICA13, OSNOVICA10,"
+                                           " OSNOVICA5, OSNOVICA22, OSNOVICA23, OSNOVICA"
+                                           " FROM \"Query knjiga izlaznih računa5\""
+                                           " WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = 2026 AND BROJ = 9"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toDouble(), 1 + 2 + 4);
+    EXPECT_EQ(q.value(1).toDouble(), 8 + 16 + 128);
+    EXPECT_EQ(q.value(2).toDouble(), 32 + 64);
+    EXPECT_EQ(q.value(3).toDouble(), 256);
+    EXPECT_EQ(q.value(4).toDouble(), 512);
+    for (int column : { 5, 6, 7 })
+        EXPECT_EQ(q.value(column).toDouble(), 0) << column;
+    EXPECT_EQ(q.value(8).toDouble(), 1023);
+    EXPECT_FALSE(q.next());
+}
+
+// Each collection of the period is a row with its share of the invoice's
+// bases and taxes: the two collections alike of invoice 1 are two rows of
+// a fifth each, not one, and neither counts the invoice twice.
+TEST_F(OutgoingInvoiceBooks, EachCollectionIsARowWithItsShareOfTheInvoice)
+{
+    const QStringList fields = { QStringLiteral("DATUM_PLACANJA"), QStringLiteral("BROJ"), QStringLiteral("PLACENO"),
+        QStringLiteral("OSNOVICA25"), QStringLiteral("PDV25"), QStringLiteral("OSNOVICA13"),
+        QStringLiteral("PDV13"), QStringLiteral("OSNOVICA5") };
+    QStringList paid = rows("IRA_DP", fields);
+    paid.sort();
+    EXPECT_EQ(paid, (QStringList {
+                        QStringLiteral("2026-03-10 1 25 20 5 0 0 0"),
+                        QStringLiteral("2026-03-10 1 25 20 5 0 0 0"),
+                        QStringLiteral("2026-03-10 2 22.6 12.45 3.11 6.23 0.81 0"),
+                        QStringLiteral("2026-03-10 2 50 27.55 6.89 13.77 1.79 0"),
+                        QStringLiteral("2026-03-10 3 10.5 0 0 0 0 10"),
+                        QStringLiteral("2026-03-11 4 10 8 2 0 0 0"),
+                    }));
+}
+
+// The book by days sums a day's retail collections into one row named by
+// its first and last receipt, keeps the wholesale ones apart, and totals
+// every column as the book of each collection does.
+TEST_F(OutgoingInvoiceBooks, ADaysRetailCollectionsTotalAsTheCollections)
+{
+    const QStringList fields = { QStringLiteral("DATUM_PLACANJA"), QStringLiteral("BROJEVI"),
+        QStringLiteral("PLACENO"), QStringLiteral("OSNOVICA25"), QStringLiteral("OSNOVICA13") };
+    QStringList byDays = rows("IRA_DP_po_danima", fields);
+    byDays.sort();
+    EXPECT_EQ(byDays, (QStringList {
+                          QStringLiteral("2026-03-10 1 25 20 0"),
+                          QStringLiteral("2026-03-10 1 25 20 0"),
+                          QStringLiteral("2026-03-10 2-3 83.1 40 20"),
+                          QStringLiteral("2026-03-11 4-4 10 8 0"),
+                      }));
+    EXPECT_EQ(totals("IRA_DP_po_danima"), totals("IRA_DP"));
+}
+
+// Both books of collections read the period's collections along their
+// date index, and each invoice's lines along theirs.
+TEST_F(OutgoingInvoiceBooks, TheBooksOfCollectionsReadThePeriodAlongIndexes)
+{
+    for (const char *item : { "IRA_DP", "IRA_DP_po_danima" }) {
+        SCOPED_TRACE(item);
+        const auto [layout, selection] = prepared(item);
+        const QString sql = db().engineSql(reports::queryWithSelection(layout.query, selection));
+        EXPECT_EQ(test::fullScans(db(), sql, selection.values), "") << sql.toStdString();
+    }
+}
+
+} // namespace
+} // namespace outgoinginvoicebooks

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "reports/engine/reportline.h"
+
+#include <QRectF>
+#include <QStringList>
+
+namespace velto::test {
+
+// Everything a page says and where, line by line.
+inline QStringList described(const reports::ReportPage &page)
+{
+    QStringList lines;
+    for (const reports::ReportLine &line : page.lines) {
+        QStringList spans;
+        for (const QRectF &span : line.cellSpans)
+            spans << QStringLiteral("%1+%2").arg(span.left(), 0, 'g', 17).arg(span.width(), 0, 'g', 17);
+        lines << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(int(line.kind))
+                     .arg(line.cells.join(u'/'))
+                     .arg(line.top, 0, 'g', 17)
+                     .arg(line.height, 0, 'g', 17)
+                     .arg(spans.join(u' '));
+    }
+    return lines;
+}
+
+} // namespace velto::test
