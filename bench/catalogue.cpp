@@ -124,8 +124,8 @@ void makeToFirstPaint(benchmark::State &state, bench::Untimed &untimed, const st
 void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
 {
     bench::OpenedCompany opened(state, 2);
-    // As the program's opening gives it: a company cached before a view
-    // the row reads was redesigned gets the design's.
+    // As the program's opening gives it: a company cached before an index
+    // or a view the row reads was designed gets the design's.
     db::addMissingDesign(opened.db);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     menus::registerReportProducers();

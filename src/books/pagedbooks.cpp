@@ -8,9 +8,6 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
-#include <array>
-#include <utility>
-
 namespace velto::books {
 
 namespace {
@@ -120,48 +117,51 @@ void KPI_PRIJENOS(db::Database &db, int godina, int brojOd, int brojDo, const QD
 {
     const QString prvi = isoDate(od, "Početni");
     const QString zadnji = isoDate(doDana, "Završni");
+    // As the inventory book's: the entries and the carry rows written by
+    // one statement, the carried sums summed over the entries up to each
+    // page break.
     QStringList amounts;
-    QStringList sourceAmounts;
+    QStringList entryAmounts;
+    QStringList carriedSums;
+    QStringList sums;
     for (int i = 0; i < kpiIznosa; ++i) {
         const QString stupac = kpiStupac(static_cast<KpiIznos>(i));
-        sourceAmounts << u'"' + stupac + u'"';
         amounts << QString(stupac).replace(u' ', u'_');
+        entryAmounts << QStringLiteral("COALESCE(\"%1\", 0) AS I%2").arg(stupac).arg(i);
+        carriedSums << QStringLiteral("SUM(COALESCE(\"%1\", 0)) OVER (ORDER BY \"REDNI BROJ\" ROWS UNBOUNDED PRECEDING)"
+                                      " AS S%2")
+                           .arg(stupac)
+                           .arg(i);
+        sums << QStringLiteral("E.S%1").arg(i);
     }
+    QStringList entryValues;
+    for (int i = 0; i < kpiIznosa; ++i)
+        entryValues << QStringLiteral("E.I%1").arg(i);
+    const QString columns = amounts.join(QStringLiteral(", "));
     db.exec(QStringLiteral("DELETE FROM KNJIGA_PRIMITAKA_I_IZDATAKA"));
-    const QString marks = QStringLiteral(", ?").repeated(kpiIznosa);
-    const QString insertEntry = QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA (BROJ_STRANICE, REDNI_BROJ,"
-                                               " NADNEVAK_PRIMITKA_IZDATKA, BROJ_TEMELJNICE, OPIS_ISPRAVA, %1)"
-                                               " VALUES (?, ?, ?, ?, ?%2)")
-                                    .arg(amounts.join(QStringLiteral(", ")), marks);
-    const QString insertCarry
-        = QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA (BROJ_STRANICE, OPIS_ISPRAVA, %1) VALUES (?, ?%2)")
-              .arg(amounts.join(QStringLiteral(", ")), marks);
-    std::array<double, kpiIznosa> sums {};
-    const auto writeCarry = [&](int page, const QString &text) {
-        QVariantList values { page, text };
-        for (const double sum : sums)
-            values << sum;
-        db.exec(insertCarry, values);
-    };
-    writeCarry(1, donos.arg(0));
-    Pages pages(stavkiNaStraniciKpi);
-    QSqlQuery entries = db.select(
-        QStringLiteral("SELECT \"REDNI BROJ\", \"NADNEVAK PRIMITKA / IZDATKA\", \"BROJ TEMELJNICE\", \"OPIS ISPRAVA\", %1"
-                       " FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE GODINA = ?"
-                       " AND \"NADNEVAK PRIMITKA / IZDATKA\" >= ? AND \"NADNEVAK PRIMITKA / IZDATKA\" <= ?"
-                       " AND \"REDNI BROJ\" >= ? AND \"REDNI BROJ\" <= ? ORDER BY \"REDNI BROJ\"")
-            .arg(sourceAmounts.join(QStringLiteral(", "))),
+    db.exec(QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA (BROJ_STRANICE, OPIS_ISPRAVA, %1)"
+                           " VALUES (1, ?%2)")
+                .arg(columns, QStringLiteral(", 0").repeated(kpiIznosa)),
+        { donos.arg(0) });
+    // After the last entry of each full page: its closing row and the next
+    // page's opening row.
+    db.exec(QStringLiteral("WITH E AS (SELECT ROW_NUMBER() OVER (ORDER BY \"REDNI BROJ\") AS N, \"REDNI BROJ\" AS RB,"
+                           " \"NADNEVAK PRIMITKA / IZDATKA\" AS NADNEVAK, \"BROJ TEMELJNICE\" AS TEMELJNICA,"
+                           " \"OPIS ISPRAVA\" AS OPIS, %2, %3"
+                           " FROM KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS WHERE GODINA = ?"
+                           " AND \"NADNEVAK PRIMITKA / IZDATKA\" >= ? AND \"NADNEVAK PRIMITKA / IZDATKA\" <= ?"
+                           " AND \"REDNI BROJ\" >= ? AND \"REDNI BROJ\" <= ?)"
+                           " INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA (BROJ_STRANICE, REDNI_BROJ,"
+                           " NADNEVAK_PRIMITKA_IZDATKA, BROJ_TEMELJNICE, OPIS_ISPRAVA, %1)"
+                           " SELECT (E.N - 1) / %6 + 1, E.RB, E.NADNEVAK, E.TEMELJNICA, E.OPIS, %4 FROM E"
+                           " UNION ALL SELECT E.N / %6, NULL, NULL, NULL,"
+                           " 'PRIJENOS NA STRANICU ' || CAST(E.N / %6 + 1 AS TEXT), %5 FROM E WHERE E.N % %6 = 0"
+                           " UNION ALL SELECT E.N / %6 + 1, NULL, NULL, NULL,"
+                           " 'DONOS SA STRANE ' || CAST(E.N / %6 AS TEXT), %5 FROM E WHERE E.N % %6 = 0")
+                .arg(columns, entryAmounts.join(QStringLiteral(", ")), carriedSums.join(QStringLiteral(", ")),
+                    entryValues.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")))
+                .arg(stavkiNaStraniciKpi),
         { godina, prvi, zadnji, brojOd, brojDo });
-    while (entries.next()) {
-        QVariantList values { pages.page(), entries.value(0), entries.value(1), entries.value(2), entries.value(3) };
-        for (int i = 0; i < kpiIznosa; ++i) {
-            const double iznos = entries.value(4 + i).toDouble();
-            values << iznos;
-            sums[i] += iznos;
-        }
-        db.exec(insertEntry, values);
-        pages.entryWritten(writeCarry);
-    }
 }
 
 QString valutaKnjige(int godina)

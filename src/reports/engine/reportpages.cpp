@@ -139,6 +139,11 @@ constexpr qsizetype measuredTextsKept = qsizetype(1) << 17;
 // the layout sets it, and needs no measuring of its own.
 constexpr qreal kerningRoom = 2;
 
+// What the blanks between words may be set wider or narrower by than
+// they are measured alone: a line of words that fits by the words' and
+// blanks' widths with this room to spare fits as the layout sets it.
+constexpr qreal blankRoom = 0.5;
+
 } // namespace
 
 bool staysOnOneLine(const QString &text)
@@ -201,46 +206,71 @@ public:
     }
 
     // The widest stretch between the places where a text's lines may
-    // break, for a text of words of letters and digits between single
-    // blanks: a line breaks at every such blank and nowhere inside such a
-    // word, so the widest stretch is the widest word, each word measured
-    // once.
-    // Negative for any other text.
+    // break, for a text of unbroken words between single blanks
+    // (eachWord): a line breaks at every such blank and nowhere inside such
+    // a word, so the widest stretch is the widest word, each word measured
+    // once. Negative for any other text.
     qreal widestWord(Kind kind, const QString &text)
     {
         if (!isTableLine(kind))
             return -1;
         Font &font = fontFor(kind);
         qreal widest = 0;
-        qsizetype from = 0;
-        for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && text[i] != u' ') {
-                if (!text[i].isLetterOrNumber())
-                    return -1;
-                continue;
+        const bool words = eachWord(text, [&](const QString &word) {
+            widest = std::max(widest, wordWidth(kind, font, word));
+            return true;
+        });
+        return words ? widest : -1;
+    }
+
+    // How many lines a text of unbroken words between single blanks takes
+    // in a cell `room` wide, as the wrapping sets it: each line takes the
+    // words that fit with a blank between them, each word measured once.
+    // Negative where a word alone is about as wide as the cell, or a
+    // line's end comes too near the cell's width to tell by the words'
+    // widths, or for any other text: that text is laid out.
+    qsizetype wrappedLineCount(Kind kind, const QString &text, qreal room)
+    {
+        if (!isTableLine(kind))
+            return -1;
+        Font &font = fontFor(kind);
+        const qreal blank = advanceOf(font, u' ');
+        qsizetype lines = 1;
+        qreal used = -1; // nothing on the line yet
+        const bool counted = eachWord(text, [&](const QString &word) {
+            // A line's last character may stand out beyond its width.
+            const qreal width = wordWidth(kind, font, word);
+            const qreal overhang = overhangOf(font, word.back());
+            if (width + overhang + blankRoom >= room)
+                return false;
+            const qreal extended = used < 0 ? width : used + blank + width;
+            if (std::abs(extended + overhang - room) <= blankRoom)
+                return false;
+            if (extended + overhang < room) {
+                used = extended;
+            } else {
+                ++lines;
+                used = width;
             }
-            if (i == from)
-                return -1; // a blank at either end or two together
-            const QString word = text.mid(from, i - from);
-            qreal width = ofFigures(kind, word);
-            if (width < 0)
-                width = measured(font, word);
-            widest = std::max(widest, width);
-            from = i + 1;
-        }
-        return widest;
+            return true;
+        });
+        return counted ? lines : -1;
     }
 
     // Whether one cell's text takes one line of its cell: by the sum of its
     // characters, or where that comes too near the cell's width to tell, by
-    // the text's own width as it is set.
+    // the text's own width as it is set and what its last character stands
+    // out beyond it (a "y" does), which the wrapping gives room too.
     bool fitsOneLine(Kind kind, const QString &text, const QRectF &span)
     {
         const qreal room = cellBox(span).width();
         const qreal width = of(kind, text);
         if (width < 0 || width - kerningRoom > room)
             return false;
-        return width + kerningRoom <= room || measured(fontFor(kind), text) <= room;
+        if (width + kerningRoom <= room || text.isEmpty())
+            return true;
+        Font &font = fontFor(kind);
+        return measured(font, text) + overhangOf(font, text.back()) <= room;
     }
 
 private:
@@ -261,9 +291,11 @@ private:
             : metrics(fontOf(kind))
         {
             std::fill(std::begin(advances), std::end(advances), -1.0);
+            std::fill(std::begin(overhangs), std::end(overhangs), -1.0);
         }
         QFontMetricsF metrics;
         qreal advances[cached];
+        qreal overhangs[cached];
         std::vector<qreal> figurePairs; // by the first and the second figure
         QHash<QString, qreal> texts; // as they are set
     };
@@ -279,6 +311,61 @@ private:
             known = font.texts.insert(text, font.metrics.horizontalAdvance(text));
         }
         return *known;
+    }
+
+    qreal wordWidth(Kind kind, Font &font, const QString &word)
+    {
+        const qreal figures = ofFigures(kind, word);
+        return figures >= 0 ? figures : measured(font, word);
+    }
+
+    // Whether a word between blanks never breaks inside, whatever stands
+    // beyond its blanks: Latin letters and digits, and letters with stops
+    // and commas after them ("d.o.o.", "Zagreb,"); a stop or comma beside
+    // a digit or in front may break or hold on to the word before.
+    static bool isUnbroken(QStringView word)
+    {
+        bool digits = false;
+        bool stops = false;
+        for (const QChar c : word) {
+            if (c == u'.' || c == u',')
+                stops = true;
+            else if (c.unicode() < cached && c.isLetterOrNumber())
+                digits = digits || c.isDigit();
+            else
+                return false;
+        }
+        return !stops || (!digits && word.front() != u'.' && word.front() != u',');
+    }
+
+    // Calls each(word) for the words of a text of unbroken words between
+    // single blanks while it returns true; false for any other text (a
+    // blank at either end, two together, another white space, a word that
+    // may break) or once each returns false.
+    template<typename Each>
+    static bool eachWord(const QString &text, Each &&each)
+    {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u' ')
+                continue;
+            if (i == from)
+                return false;
+            const QString word = text.mid(from, i - from);
+            if (!isUnbroken(word) || !each(word))
+                return false;
+            from = i + 1;
+        }
+        return true;
+    }
+
+    // How far a character stands out beyond its advance on the right.
+    static qreal overhangOf(Font &font, QChar c)
+    {
+        qreal &overhang = font.overhangs[c.unicode()];
+        if (overhang < 0)
+            overhang = std::max(0.0, -font.metrics.rightBearing(c));
+        return overhang;
     }
 
     static qreal advanceOf(Font &font, QChar c)
@@ -357,7 +444,9 @@ void paintPicture(QPainter &painter, const ReportLine &line)
 
 QSizeF pageSizePoints()
 {
-    return QPageSize(QPageSize::A4).size(QPageSize::Point);
+    // Asked for every line a long list places.
+    static const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    return a4;
 }
 
 qreal printableWidth()
@@ -385,14 +474,6 @@ void ColumnNeeds::add(Kind kind, const QStringList &cells)
             m_needed[i] = std::max(m_needed[i], exact - padding);
             continue;
         }
-        if (kind == Kind::Row) {
-            QSet<QString> &measured = m_measuredRows[size_t(i)];
-            if (measured.contains(cells[i]))
-                continue;
-            if (measured.size() > measuredTextsKept)
-                measured.clear();
-            measured.insert(cells[i]);
-        }
         // A number is read whole: it never breaks at its separators.
         const bool whole = kind != Kind::Header && m_columns[i].isNumber();
         if (!whole) {
@@ -400,6 +481,14 @@ void ColumnNeeds::add(Kind kind, const QStringList &cells)
                 m_needed[i] = std::max(m_needed[i], widest - padding);
                 continue;
             }
+        }
+        if (kind == Kind::Row) {
+            QSet<QString> &measured = m_measuredRows[size_t(i)];
+            if (measured.contains(cells[i]))
+                continue;
+            if (measured.size() > measuredTextsKept)
+                measured.clear();
+            measured.insert(cells[i]);
         }
         if (!metrics)
             metrics.emplace(fontOf(kind));
@@ -565,13 +654,18 @@ TableLineHeights::~TableLineHeights() = default;
 
 qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
 {
-    // A cell that does not plainly fit is laid out, each text once for its
-    // font and width: a long book's names repeat row after row.
+    // A cell that does not plainly fit is wrapped by its words' widths, or
+    // where those cannot tell, laid out, each text once for its font and
+    // width: a long book's names repeat row after row.
     qsizetype most = 1;
     for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
         if (staysOnOneLine(cells[i]) || m_advances->fitsOneLine(kind, cells[i], spans[i]))
             continue;
         const qreal width = cellBox(spans[i]).width();
+        if (const qsizetype lines = m_advances->wrappedLineCount(kind, cells[i], width); lines > 0) {
+            most = std::max(most, lines);
+            continue;
+        }
         QHash<QString, qsizetype> &known = m_lines[{int(kind), width}];
         auto found = known.constFind(cells[i]);
         if (found == known.cend()) {

@@ -74,9 +74,10 @@ class CharacterAdvances;
 // The heights of the many table lines of one report, as wrappedLineHeight
 // gives them: a line whose every cell has no blank or plainly fits its
 // span by the widths of its characters (each measured once) takes one
-// line without being laid out, and a text that must be laid out is laid
-// out once for its font and width, so that a long report's rows are not
-// shaped one by one.
+// line without being laid out, a text of plain words is wrapped by its
+// words' widths (each word measured once), and a text that must be laid
+// out is laid out once for its font and width, so that a long report's
+// rows are not shaped one by one.
 class TableLineHeights
 {
 public:

@@ -198,6 +198,52 @@ TEST(ReportPages, RowsNearTheirCellsWidthTakeTheHeightTheirTextIsSetIn)
     }
 }
 
+// Descriptions of several words, with stops, commas, hyphens and slashes
+// among them, take the lines they are set in at every width of their
+// column, whether a line's last word comes to the cell's edge or not, and
+// whether its last letter stands out beyond it (a "y", an "f") or not.
+TEST(ReportPages, DescriptionsOfManyWordsTakeTheLinesTheyAreSetIn)
+{
+    reports::ReportData data{{QStringLiteral("OPIS"), QStringLiteral("IZNOS")}, {}};
+    for (const char *text : {"RAČUN 12345 Kupac 17 d.o.o.", "Storno računa 25", "PRIMKA 4 - Dobavljač 3 d.o.o.",
+                             "Coca-Cola Zero 0,33 l", "Cijena 1.234,56 kn", "a ,b i x /y", "Šifra: A-12/3 (stara)",
+                             "5 % popusta za Mliječni šareni jogurt", "Sol y i ff Čaj fy Lonac y Ćevapi f"})
+        data.rows.append({QString::fromUtf8(text), 1.5});
+    QSet<qreal> heights;
+    for (int tenths = 60; tenths <= 600; tenths += 2) {
+        const reports::ReportLayout layout = reports::parseLayout(
+            QStringLiteral("title: Proba\nquery: SELECT 1\ncolumn: OPIS | Opis | %1\n"
+                           "column: IZNOS | Iznos | 16 | #,##0.00\n")
+                .arg(tenths / 10.0));
+        for (const reports::ReportPage &page : reports::layOutReportPages(layout, {}, data, {}))
+            for (const reports::ReportLine &line : page.lines)
+                if (line.kind == Kind::Row) {
+                    heights << line.height;
+                    EXPECT_EQ(line.height, reports::wrappedLineHeight(line.kind, line.cells, line.cellSpans, 14))
+                        << tenths << " " << line.cells.join(u'|').toStdString();
+                }
+    }
+    EXPECT_GT(heights.size(), 3);
+}
+
+// A narrow column is as wide as the widest piece of its text that cannot
+// break, as the text set whole breaks it: the same text with its blanks
+// doubled, which is measured whole, asks for the same width.
+TEST(ReportPages, ANarrowColumnTakesTheWidestUnbreakablePieceOfItsText)
+{
+    const QList<reports::ReportColumn> columns = reports::parseLayout(
+        QStringLiteral("title: Proba\nquery: SELECT 1\ncolumn: OPIS | Opis | 2\ncolumn: NAPOMENA | Napomena | 150\n"))
+                                                     .columns;
+    for (const char *text : {"Kupac 17 d.o.o.", "Cijena 1.234,56 kn", "Coca-Cola Zero", "Šifra: A-12/3",
+                             "5 % popusta", "x.y.z,w 10%+", "RAČUN 12345"}) {
+        const QString single = QString::fromUtf8(text);
+        const QString doubled = QString(single).replace(u' ', QStringLiteral("  "));
+        EXPECT_EQ(reports::columnWidths(columns, {{Kind::Row, {single, QString()}}}),
+                  reports::columnWidths(columns, {{Kind::Row, {doubled, QString()}}}))
+            << text;
+    }
+}
+
 // Columns too narrow for a date, a unit or a total's caption take the room
 // they need from a column with room to spare, so that no word, date or
 // unit is split inside; a long title wraps across the page whole.

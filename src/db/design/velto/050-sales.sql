@@ -97,6 +97,9 @@ CREATE INDEX RACUNI_Storno ON RACUNI (SKLADISTE, GODINA, RBR_STORNO_DOKUMENTA);
 CREATE INDEX RACUNI_DatumStorna ON RACUNI (SKLADISTE, DATUM_STORNA);
 -- Documents of a situation.
 CREATE INDEX RACUNI_Situacija ON RACUNI (SKLADISTE, GODINA, SITUACIJA);
+-- The invoice of a row of the wholesale trade book, and whether it was a
+-- retail sale (the inventory book sums a day's retail invoices into one row).
+CREATE INDEX RACUNI_RBR_TK ON RACUNI (SKLADISTE, GODINA, RBR_TK, "UVJET PRODAJE");
 -- Till receipts whose goods leave stock at the end of the day.
 CREATE INDEX RACUNI_NaknadnoSkidanje ON RACUNI (SKLADISTE, GODINA) WHERE NAKNADNO_SKIDANJE <> 0;
 
