@@ -19,10 +19,11 @@ class Database;
 class StreamedRows
 {
 public:
-    // How many rows a server sends at a time: enough that the round trips
-    // cost little beside the rows, few enough that a block of wide rows
-    // stays small.
-    static constexpr int blockRows = 1000;
+    // How many rows a server sends at a time: enough that a fetch's cost
+    // is small beside its rows' (a thousand made a package of a million
+    // lines a fifth slower), few enough that a block of wide rows stays a
+    // few megabytes.
+    static constexpr int blockRows = 10000;
 
     // A file's rows, read by the executed query.
     StreamedRows(QSqlQuery query, QString sql, CompanyLocation location);

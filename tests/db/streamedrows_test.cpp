@@ -20,7 +20,9 @@ using velto::db::Transaction;
 
 namespace {
 
-constexpr int numbersRead = 10000;
+// Rows of several blocks of a server's, the failing one in the last.
+constexpr int numbersRead = 3 * StreamedRows::blockRows;
+constexpr int failingRow = numbersRead - StreamedRows::blockRows / 2;
 
 // The numbers 1 to numbersRead; at `failing`, one that overflows on either
 // engine (the absolute value of the smallest 64-bit number), worked out
@@ -81,7 +83,7 @@ TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
                 std::optional<Transaction> transaction;
                 if (reading.inTransaction)
                     transaction.emplace(db);
-                StreamedRows failing = numbersFailingAt(db, 9500, reading.bound);
+                StreamedRows failing = numbersFailingAt(db, failingRow, reading.bound);
                 while (failing.next())
                     ++read;
             },
@@ -89,7 +91,7 @@ TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
         // Rows came before the failing one was worked out: they were
         // never read whole first.
         EXPECT_GT(read, 0);
-        EXPECT_LT(read, 9500);
+        EXPECT_LT(read, failingRow);
         // The connection reads on after the failure.
         EXPECT_TRUE(outsideServerTransaction(db));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
@@ -109,7 +111,7 @@ TEST(StreamedRows, AReadEndsAsItFoundTheConnection)
         SCOPED_TRACE(givenUp ? "given up midway" : "read to its end");
         const auto read = [&] {
             StreamedRows rows = numbersFailingAt(db, 0, true);
-            for (int i = 0; i < (givenUp ? 1500 : numbersRead + 1); ++i)
+            for (int i = 0; i < (givenUp ? StreamedRows::blockRows + 1 : numbersRead + 1); ++i)
                 rows.next();
         };
         read();
