@@ -165,6 +165,9 @@ void Database::openOnServer(Access access)
     // path is the connection's own, not the database's: a database's
     // settings stay behind when its backup is restored into another.
     exec(QStringLiteral("SET search_path = public, det"));
+    // A cursor is read to its last row (readForward): its plan is the one
+    // for the whole result, not for the first rows.
+    exec(QStringLiteral("SET cursor_tuple_fraction = 1"));
     if (access == Access::ReadOnly) {
         exec(QStringLiteral("SET default_transaction_read_only = on"));
         m_readOnly = true;
@@ -204,7 +207,7 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     // A server's forward-only result is fetched row by row and cut short by
     // the next statement on the connection; code that writes while it reads
     // rows needs the whole result at once.
-    const bool forwardOnly = rows == Rows::Streamed || (rows == Rows::Forward && !onServer());
+    const bool forwardOnly = rows == Rows::Forward && !onServer();
     // The server prepares only statements that take values; the design's
     // statements and those without values run as they are.
     if (onServer() && !takesValues) {
@@ -341,7 +344,25 @@ QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
 
 StreamedRows Database::readForward(const QString &sql, const QVariantList &values)
 {
-    return StreamedRows(statement(sql, positional(sql, values), Rows::Streamed, !values.isEmpty()), sql, m_location);
+    if (!onServer())
+        return StreamedRows(exec(sql, values), sql, m_location);
+    // A cursor lives only inside a transaction.
+    const bool ownTransaction = m_transactionDepth == 0;
+    if (ownTransaction)
+        exec(QStringLiteral("BEGIN"));
+    try {
+        statement(StreamedRows::cursorOver(sql), positional(sql, values), Rows::Forward, !values.isEmpty());
+    } catch (const DbError &) {
+        if (ownTransaction) {
+            try {
+                exec(QStringLiteral("ROLLBACK"));
+            } catch (const DbError &) {
+                // The connection is gone, and the transaction with it.
+            }
+        }
+        throw;
+    }
+    return StreamedRows(*this, sql, ownTransaction);
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)

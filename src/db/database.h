@@ -73,12 +73,12 @@ public:
     // its first row: with positional or with named values.
     QSqlQuery select(const QString &sql, const QVariantList &values = {});
     QSqlQuery selectNamed(const QString &sql, const QVariantMap &values);
-    // Rows read once, from the first to the last, that a server sends as
-    // they are read rather than all at once, so that a large result is
-    // never held whole (Qt 6.4's driver does so for a statement without
-    // values; one with values it still reads whole). Until the last is
-    // read, no other statement may run on this connection: on a server it
-    // would cut the reading short.
+    // Rows read once, from the first to the last, so that a large result is
+    // never held whole: a server sends them from a cursor a block at a
+    // time. The cursor lives in the transaction open, or outside one in a
+    // transaction of the read's own until its last row. Until then no
+    // other read forward may start on this connection, nor, outside a
+    // transaction, a transaction or a write.
     StreamedRows readForward(const QString &sql, const QVariantList &values = {});
     // The first column of the first row; a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
@@ -98,10 +98,10 @@ private:
     void openOnServer(Access access);
     // The column a server table numbers itself, empty when it has none.
     QString identityColumn(const QString &table);
-    // How a statement's rows are read: both ways (a model, a grid); once
-    // forward, a server's held whole, so that other statements may run
-    // while they are read; once forward, a server's sent as they are read.
-    enum class Rows { Scrollable, Forward, Streamed };
+    // How a statement's rows are read: both ways (a model, a grid), or
+    // once forward, a server's held whole, so that other statements may
+    // run while they are read.
+    enum class Rows { Scrollable, Forward };
     // Runs one statement as run() does, a lone writing one under the
     // company's write lock.
     QSqlQuery statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,

@@ -9,25 +9,59 @@
 
 namespace velto::db {
 
+class Database;
+
 // The rows of Database::readForward(), read once from the first to the
-// last. A server sends them as they are read, so that an error of the
-// engine may come after many rows: it is thrown then, never taken for
-// the end of the rows.
+// last and never held whole: a file's as the engine steps through them, a
+// server's from a cursor, a block at a time. An error of the engine may
+// come after many rows: it is thrown then, never taken for the end of the
+// rows.
 class StreamedRows
 {
 public:
+    // How many rows a server sends at a time: enough that a fetch's cost
+    // is small beside its rows' (a thousand made a package of a million
+    // lines a fifth slower), few enough that a block of wide rows stays a
+    // few megabytes.
+    static constexpr int blockRows = 10000;
+
+    // A file's rows, read by the executed query.
     StreamedRows(QSqlQuery query, QString sql, CompanyLocation location);
+    // A server's rows, from the cursor that cursorOver() declared on the
+    // connection; `ownTransaction` when the read began the transaction the
+    // cursor lives in, which it then ends with the last row.
+    StreamedRows(Database &server, QString sql, bool ownTransaction);
+    // A read given up before its last row closes its cursor.
+    ~StreamedRows();
+
+    StreamedRows(const StreamedRows &) = delete;
+    StreamedRows &operator=(const StreamedRows &) = delete;
+
+    // The statement that declares a server's cursor over the rows of
+    // `sql`, its values bound as sql's own.
+    static QString cursorOver(const QString &sql);
 
     // Moves to the next row; false after the last. Throws DbError when the
     // engine failed before the last row.
     bool next();
-    QVariant value(int column) const { return m_query.value(column); }
-    QSqlRecord record() const { return m_query.record(); }
+    QVariant value(int column) const { return m_rows.value(column); }
+    QSqlRecord record() const { return m_rows.record(); }
 
 private:
-    QSqlQuery m_query;
+    void fetchBlock();
+    // Ends a server's read after its last row: the cursor is closed, or
+    // the read's own transaction ends.
+    void endRead();
+    // Ends a server's read given up or failed, whatever state the
+    // connection is in.
+    void giveUp() noexcept;
+
+    QSqlQuery m_rows; // a file's query, a server's current block
     QString m_sql;
     CompanyLocation m_location;
+    Database *m_server = nullptr; // while a server's cursor is open
+    bool m_ownTransaction = false;
+    bool m_lastBlock = false;
 };
 
 } // namespace velto::db

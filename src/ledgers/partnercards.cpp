@@ -105,7 +105,7 @@ QList<Dio> dijeloviKarticeKupca()
         { QStringLiteral("SELECT R.\"SIFRA PARTNERA\", P.NAZIV, COALESCE(R.DATUM_STORNA, R.DATUM),"
                          " 'Storno računa br. ' || CAST(R.\"BROJ RACUNA\" AS TEXT) || '/' || CAST(R.GODINA AS TEXT), 0, ")
                 + ukupno + QStringLiteral(", R.\"BROJ RACUNA\"") + racuni,
-            partner, skladiste, QStringLiteral("COALESCE(R.STORNO, 0) <> 0 AND ") + imaLinija },
+            partner, skladiste, QStringLiteral("R.STORNO <> 0 AND ") + imaLinija },
         { QStringLiteral("SELECT U.Partner, P.NAZIV, U.Datum, COALESCE(U.Opis, ''), 0, U.Iznos, 0"
                          " FROM UPLATE U INNER JOIN PARTNERI P ON P.SIFRA = U.Partner"),
             QStringLiteral("U.Partner"), QStringLiteral("U.Skladiste"), {} },
@@ -202,7 +202,7 @@ Salda salda(Partneri kartice, bool jednoSkladiste)
     const QString uplate = QStringLiteral("UPLATE U");
     const QString pocetna = QStringLiteral("\"PARTNERI POCETNO STANJE\" PS");
     const QString racunUSkladistu = uSkladistu("R.SKLADISTE");
-    const QString storno = QStringLiteral("COALESCE(R.STORNO, 0) <> 0")
+    const QString storno = QStringLiteral("R.STORNO <> 0")
         + (jednoSkladiste ? QStringLiteral(" AND ") + racunUSkladistu : QString());
     return { QStringLiteral("(%1 + %2)")
                  .arg(zbroj(QStringLiteral("L.UKUPNO_"), racuni, kupac, racunUSkladistu),

@@ -24,25 +24,7 @@ ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
 {
     lotCombo->setObjectName(QStringLiteral("DBCombo4"));
     lotCombo->setToolTip(QStringLiteral("Izaberite primku po kojoj je artikal zaprimljen"));
-    (new kit::Proportions(this))
-        ->place(kit::label(this, "Label2", "Grupa art. :"), 0.05, 0.10, 0.15)
-        .place(groupCombo, 0.20, 0.10, 0.62)
-        .place(newGroupButton, 0.82, 0.10, 0.05)
-        .place(kit::label(this, "Label1", "Artikal :"), 0.05, 0.25, 0.15)
-        .place(articleCombo, 0.20, 0.25, 0.62)
-        .place(newArticleButton, 0.82, 0.25, 0.05)
-        .place(lotCombo, 0.87, 0.25, 0.08)
-        .place(kit::label(this, "Label3", "Količina :"), 0.05, 0.40, 0.15)
-        .place(quantityEdit, 0.20, 0.40, 0.20)
-        .place(unitLabel, 0.41, 0.40, 0.09)
-        .place(kit::label(this, "Label5", "Stanje zaliha :"), 0.50, 0.40, 0.20)
-        .place(stockLabel, 0.70, 0.40, 0.20)
-        .place(purchasePriceCaption, 0.50, 0.50, 0.20)
-        .place(purchasePriceLabel, 0.70, 0.50, 0.20)
-        .place(sellingPriceCaption, 0.50, 0.60, 0.20)
-        .place(sellingPriceLabel, 0.70, 0.60, 0.20)
-        .place(cancelButton, 0.60, 0.75, 0.15)
-        .place(acceptButton, 0.80, 0.75, 0.15);
+    m_placement->place(lotCombo, 0.87, 0.25, 0.08);
     // Nothing chosen yet: no stock and no prices.
     for (QLabel *value : { stockLabel, purchasePriceLabel, sellingPriceLabel })
         value->setText(shownAsNumber(0));

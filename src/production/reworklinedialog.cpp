@@ -9,6 +9,7 @@
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
+#include "kit/proportions.h"
 #include "production/reworkorders.h"
 #include "production/reworkorderwindow.h"
 #include "state/programstate.h"
@@ -37,10 +38,28 @@ ReworkLineDialog::ReworkLineDialog(ReworkOrderWindow &window, const char *object
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za upis artikla"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa artikla"))
     , m_window(window)
+    , m_placement(new kit::Proportions(this))
 {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(QStringLiteral("Upis"));
     unitLabel->setToolTip(QStringLiteral("Jedinica mjere"));
+    m_placement->place(kit::label(this, "Label2", "Grupa art. :"), 0.05, 0.10, 0.20)
+        .place(groupCombo, 0.25, 0.10, 0.57)
+        .place(newGroupButton, 0.82, 0.10, 0.05)
+        .place(kit::label(this, "Label1", "Artikal :"), 0.05, 0.25, 0.20)
+        .place(articleCombo, 0.25, 0.25, 0.57)
+        .place(newArticleButton, 0.82, 0.25, 0.05)
+        .place(kit::label(this, "Label3", "Količina :"), 0.05, 0.40, 0.20)
+        .place(quantityEdit, 0.25, 0.40, 0.15)
+        .place(unitLabel, 0.41, 0.40, 0.09)
+        .place(kit::label(this, "Label5", "Stanje zaliha :"), 0.50, 0.40, 0.20)
+        .place(stockLabel, 0.70, 0.40, 0.20)
+        .place(purchasePriceCaption, 0.50, 0.50, 0.20)
+        .place(purchasePriceLabel, 0.70, 0.50, 0.20)
+        .place(sellingPriceCaption, 0.50, 0.60, 0.20)
+        .place(sellingPriceLabel, 0.70, 0.60, 0.20)
+        .place(cancelButton, 0.60, 0.75, 0.15)
+        .place(acceptButton, 0.80, 0.75, 0.15);
     // The price is still looked up and written, only not shown.
     if (!state().VidljiveNabavneCijene) {
         purchasePriceCaption->hide();

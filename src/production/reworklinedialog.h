@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace velto::kit {
 class BoundCombo;
+class Proportions;
 }
 namespace velto::stock {
 class ArticlePick;
@@ -80,6 +81,10 @@ protected:
     void write(const std::function<void()> &rule);
 
     ReworkOrderWindow &m_window;
+    // Where the shared controls stand: the group, article and quantity on
+    // the left, the lot's stock and prices on the right, the buttons
+    // below; each dialog places its own controls beside them.
+    kit::Proportions *const m_placement;
     stock::ArticlePick *m_pick = nullptr;
     int m_izabraniArtikal = 0;
 };

@@ -28,28 +28,10 @@ ReworkProductDialog::ReworkProductDialog(ReworkOrderWindow &window, bool uprosje
     , RaspodijeliNabavnuVrijednost(uprosjeci)
 {
     QLabel *purchaseCaption = kit::label(this, "Label11", "Nabavna cijena :");
-    (new kit::Proportions(this))
-        ->place(kit::label(this, "Label2", "Grupa art. :"), 0.05, 0.10, 0.20)
-        .place(groupCombo, 0.25, 0.10, 0.57)
-        .place(newGroupButton, 0.82, 0.10, 0.05)
-        .place(kit::label(this, "Label1", "Artikal :"), 0.05, 0.25, 0.20)
-        .place(articleCombo, 0.25, 0.25, 0.57)
-        .place(newArticleButton, 0.82, 0.25, 0.05)
-        .place(kit::label(this, "Label3", "Količina :"), 0.05, 0.40, 0.20)
-        .place(quantityEdit, 0.25, 0.40, 0.15)
-        .place(unitLabel, 0.41, 0.40, 0.09)
-        .place(purchaseCaption, 0.05, 0.50, 0.20)
+    m_placement->place(purchaseCaption, 0.05, 0.50, 0.20)
         .place(purchasePriceEdit, 0.25, 0.50, 0.15)
         .place(kit::label(this, "Label12", "Prodajna cijena :"), 0.05, 0.60, 0.20)
-        .place(sellingPriceEdit, 0.25, 0.60, 0.15)
-        .place(kit::label(this, "Label5", "Stanje zaliha :"), 0.50, 0.40, 0.20)
-        .place(stockLabel, 0.70, 0.40, 0.20)
-        .place(purchasePriceCaption, 0.50, 0.50, 0.20)
-        .place(purchasePriceLabel, 0.70, 0.50, 0.20)
-        .place(sellingPriceCaption, 0.50, 0.60, 0.20)
-        .place(sellingPriceLabel, 0.70, 0.60, 0.20)
-        .place(cancelButton, 0.60, 0.75, 0.15)
-        .place(acceptButton, 0.80, 0.75, 0.15);
+        .place(sellingPriceEdit, 0.25, 0.60, 0.15);
     if (!state().VidljiveNabavneCijene) {
         purchaseCaption->hide();
         purchasePriceEdit->hide();
