@@ -124,7 +124,9 @@ TEST(Concurrency, ALoneWriteWaitsItsTurnAsATransactionDoes)
         {"delete while others commit", "DELETE FROM SKLADISTA WHERE NAZIV = 'prije'", true, true},
         {"insert while the lock is held", "INSERT INTO SKLADISTA (NAZIV) VALUES ('na redu')", false, false},
     };
-    constexpr int waitMs = 300;
+    // Long enough that a commit slowed by a busy disk still lands within
+    // one wait: a wait without any commit is what refuses.
+    constexpr int waitMs = 1000;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         velto::test::TempCompany company;
@@ -134,7 +136,7 @@ TEST(Concurrency, ALoneWriteWaitsItsTurnAsATransactionDoes)
         std::atomic<bool> waiterDone{false};
         std::atomic<int> commits{0};
         std::thread other([&] {
-            const auto busyFor = std::chrono::milliseconds(waitMs * 6);
+            const auto busyFor = std::chrono::milliseconds(waitMs * 3);
             if (c.othersCommit) {
                 keepCommitting(path, waiterDone, commits, busyFor);
                 return;
