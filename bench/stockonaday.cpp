@@ -39,15 +39,19 @@ void StockOnADay(benchmark::State &state)
         },
         [&] {
             report.raw.run(QStringLiteral("SELECT COALESCE(GRUPE_A.NAZIV, ''), ARTIKLI.OPIS, ARTIKLI.NAZIV, ARTIKLI.JED_M,"
-                                   " SUM(Q.KOLICINA), SUM(Q.NABAVNA_VRIJEDNOST), SUM(Q.VELEPRODAJNA_VRIJEDNOST)")
-                        + from + where
-                        + QStringLiteral(" GROUP BY GRUPE_A.NAZIV, ARTIKLI.SIFRA, ARTIKLI.OPIS, ARTIKLI.NAZIV,"
-                                         " ARTIKLI.JED_M HAVING ROUND(CAST(SUM(Q.KOLICINA) AS NUMERIC), 10) <> 0"
-                                         " OR ROUND(CAST(SUM(Q.VELEPRODAJNA_VRIJEDNOST) AS NUMERIC), 2) <> 0"
-                                         " ORDER BY %1, %2, ARTIKLI.SIFRA")
-                              .arg(db::croatianKey(QStringLiteral("COALESCE(GRUPE_A.NAZIV, '')")),
-                                   db::croatianKey(QStringLiteral("ARTIKLI.NAZIV"))),
-                    values);
+                                          " S.KOLICINA, S.NABAVNA_VRIJEDNOST, S.VELEPRODAJNA_VRIJEDNOST"
+                                          " FROM (SELECT Q.ARTIKAL, SUM(Q.KOLICINA) AS KOLICINA,"
+                                          " SUM(Q.NABAVNA_VRIJEDNOST) AS NABAVNA_VRIJEDNOST,"
+                                          " SUM(Q.VELEPRODAJNA_VRIJEDNOST) AS VELEPRODAJNA_VRIJEDNOST")
+                               + from + where
+                               + QStringLiteral(" GROUP BY Q.ARTIKAL) S INNER JOIN ARTIKLI ON ARTIKLI.SIFRA = S.ARTIKAL"
+                                                " LEFT JOIN GRUPE_A ON GRUPE_A.SIFRA = ARTIKLI.GRUPA_A"
+                                                " WHERE ROUND(CAST(S.KOLICINA AS NUMERIC), 10) <> 0"
+                                                " OR ROUND(CAST(S.VELEPRODAJNA_VRIJEDNOST AS NUMERIC), 2) <> 0"
+                                                " ORDER BY %1, %2, ARTIKLI.SIFRA")
+                                     .arg(db::croatianKey(QStringLiteral("COALESCE(GRUPE_A.NAZIV, '')")),
+                                          db::croatianKey(QStringLiteral("ARTIKLI.NAZIV"))),
+                           values);
             report.raw.run(QStringLiteral("SELECT COALESCE(GRUPE_POREZA.STOPA, 0), SUM(Q.VELEPRODAJNA_VRIJEDNOST)") + from
                         + QStringLiteral(" LEFT JOIN GRUPE_POREZA ON GRUPE_POREZA.SIFRA = ARTIKLI.GRUPA_P") + where
                         + QStringLiteral(" GROUP BY GRUPE_POREZA.STOPA ORDER BY COALESCE(GRUPE_POREZA.STOPA, 0)"),

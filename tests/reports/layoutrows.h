@@ -14,12 +14,10 @@ namespace velto::test {
 // row's fields joined by | (a number as the engine reads it, a date as
 // yyyy-mm-dd, an empty field as nothing): the figures a print shows,
 // before any page is laid out.
-inline QStringList layoutRows(db::Database &db, const char *layout, const QString &selection, int oznake = 0)
+inline QStringList layoutRows(
+    db::Database &db, const reports::ReportLayout &layout, const QString &selection, int oznake = 0)
 {
-    const reports::ReportLayout read
-        = reports::readLayout(QDir(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR)).filePath(QString::fromLatin1(layout)));
-    const reports::ReportData data
-        = reports::readReportData(db, read, reports::parseSelection(selection), oznake);
+    const reports::ReportData data = reports::readReportData(db, layout, reports::parseSelection(selection), oznake);
     QStringList rows;
     for (const QVariantList &row : data.rows) {
         QStringList fields;
@@ -30,6 +28,17 @@ inline QStringList layoutRows(db::Database &db, const char *layout, const QStrin
         rows << fields.join(u'|');
     }
     return rows;
+}
+
+// One of the system's layouts as a print reads it.
+inline reports::ReportLayout systemLayout(const char *layout)
+{
+    return reports::readLayout(QDir(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR)).filePath(QString::fromLatin1(layout)));
+}
+
+inline QStringList layoutRows(db::Database &db, const char *layout, const QString &selection, int oznake = 0)
+{
+    return layoutRows(db, systemLayout(layout), selection, oznake);
 }
 
 } // namespace velto::test
