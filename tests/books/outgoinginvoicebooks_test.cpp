@@ -4,6 +4,7 @@
 // that totals as the collections do.
 
 #include "../reports/printfixture.h"
+#include "bookreportrow.h"
 
 #include "core/money.h"
 #include "db/database.h"
@@ -94,26 +95,10 @@ protected:
                 { i.broj, QLatin1String(c.tip), QLatin1String(c.datum), c.iznos });
     }
 
-    // The row's report over March 2026 of warehouse 1 and book 1: its
-    // layout and selection.
-    static std::pair<reports::ReportLayout, reports::SqlCondition> prepared(const char *item)
+    // The row's report over March 2026 of warehouse 1 and book 1.
+    static test::PreparedBookRow prepared(const char *item)
     {
-        const reports::CatalogueRow *row = reports::menuReport(QLatin1String(item));
-        if (!row) {
-            ADD_FAILURE() << "no row " << item;
-            return {};
-        }
-        reports::LimitValues limits;
-        limits.setNumber(QStringLiteral("skladiste"), 1);
-        limits.setNumber(QStringLiteral("godina"), 2026);
-        limits.set(QStringLiteral("knjiga"), QStringLiteral("Knjiga 1"), 1);
-        limits.setNumber(QStringLiteral("broj_od"), 1);
-        limits.setNumber(QStringLiteral("broj_do"), 99);
-        const QDate od(2026, 3, 1);
-        const QDate doDana(2026, 3, 31);
-        limits.setPeriod({ QStringLiteral("1.3.2026"), QStringLiteral("31.3.2026"), od, doDana });
-        return { reports::readLayout(reports::reportFile(row->layout)),
-            reports::parseSelection(reports::prepareRun(*row, limits).selection) };
+        return test::preparedBookRow(item, QDate(2026, 3, 1), QDate(2026, 3, 31));
     }
 
     // The report's rows over March, each as the texts of the fields asked

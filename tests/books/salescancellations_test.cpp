@@ -5,6 +5,7 @@
 // a rate is what the VAT return of the period shows.
 
 #include "../reports/printfixture.h"
+#include "bookreportrow.h"
 
 #include "books/vatreturn.h"
 #include "core/iraorder.h"
@@ -138,37 +139,11 @@ protected:
                       {godina, broj});
     }
 
-    // The row's report for the period of 2026 of warehouse 1, book 1 and
-    // the numbers 1 to 99: its layout and selection.
-    struct Prepared
-    {
-        reports::ReportLayout layout;
-        reports::SqlCondition selection;
-    };
-    static Prepared prepared(const char *item, const QDate &od, const QDate &doDana)
-    {
-        const reports::CatalogueRow *row = reports::menuReport(QLatin1String(item));
-        if (!row) {
-            ADD_FAILURE() << "no row " << item;
-            return {};
-        }
-        reports::LimitValues limits;
-        limits.setNumber(QStringLiteral("skladiste"), 1);
-        limits.setNumber(QStringLiteral("godina"), 2026);
-        limits.set(QStringLiteral("knjiga"), QStringLiteral("Knjiga 1"), 1);
-        limits.setNumber(QStringLiteral("broj_od"), 1);
-        limits.setNumber(QStringLiteral("broj_do"), 99);
-        limits.setPeriod({od.toString(QStringLiteral("d.M.yyyy")), doDana.toString(QStringLiteral("d.M.yyyy")), od,
-                          doDana});
-        return {reports::readLayout(reports::reportFile(row->layout)),
-                reports::parseSelection(reports::prepareRun(*row, limits).selection)};
-    }
-
     // The amounts the row's report totals over the period of 2026, by
     // field (the counts of invoices left out).
     QMap<QString, double> totals(const char *item, const QDate &od, const QDate &doDana)
     {
-        const auto [layout, selection] = prepared(item, od, doDana);
+        const auto [layout, selection] = test::preparedBookRow(item, od, doDana);
         const reports::ReportData data = reports::readReportData(db(), layout, selection);
         QMap<QString, double> sums;
         for (const reports::ReportColumn &c : layout.columns) {
@@ -267,7 +242,7 @@ TEST_F(SalesCancellations, EachReportsTaxIsTheVatReturnsOfThePeriod)
 TEST_F(SalesCancellations, TheRecapitulationListsAnInvoiceWithoutLinesAtNothing)
 {
     post({2026, 8, 2, "2026-03-11", "2026-03-21", {}});
-    const auto [layout, selection] = prepared("Rek_vrac_uk", march1, march31);
+    const auto [layout, selection] = test::preparedBookRow("Rek_vrac_uk", march1, march31);
     const reports::ReportData data = reports::readReportData(db(), layout, selection);
     QStringList entries;
     for (const QVariantList &r : data.rows)
@@ -330,7 +305,7 @@ TEST_F(SalesCancellations, EachReportReadsItsPeriodAlongIndexes)
     for (const TaxReports &group : taxReports)
         for (const char *item : group.items) {
             SCOPED_TRACE(item);
-            const auto [layout, selection] = prepared(item, march1, march31);
+            const auto [layout, selection] = test::preparedBookRow(item, march1, march31);
             const QString sql = db().engineSql(reports::queryWithSelection(layout.query, selection));
             EXPECT_EQ(test::fullScans(db(), sql, selection.values), "") << sql.toStdString();
         }

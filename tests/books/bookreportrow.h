@@ -1,0 +1,42 @@
+#pragma once
+
+#include "reports/catalogue/reportcatalogue.h"
+#include "reports/catalogue/reportrunner.h"
+#include "reports/engine/reportdata.h"
+#include "reports/running/reportsteps.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+namespace velto::test {
+
+// A catalogue row's report as its menu item runs it for warehouse 1,
+// book 1, the numbers 1 to 99 and a period of 2026: its layout and
+// selection.
+struct PreparedBookRow
+{
+    reports::ReportLayout layout;
+    reports::SqlCondition selection;
+};
+
+inline PreparedBookRow preparedBookRow(const char *item, const QDate &od, const QDate &doDana)
+{
+    const reports::CatalogueRow *row = reports::menuReport(QLatin1String(item));
+    if (!row) {
+        ADD_FAILURE() << "no row " << item;
+        return {};
+    }
+    reports::LimitValues limits;
+    limits.setNumber(QStringLiteral("skladiste"), 1);
+    limits.setNumber(QStringLiteral("godina"), 2026);
+    limits.set(QStringLiteral("knjiga"), QStringLiteral("Knjiga 1"), 1);
+    limits.setNumber(QStringLiteral("broj_od"), 1);
+    limits.setNumber(QStringLiteral("broj_do"), 99);
+    limits.setPeriod(
+        { od.toString(QStringLiteral("d.M.yyyy")), doDana.toString(QStringLiteral("d.M.yyyy")), od, doDana });
+    return { reports::readLayout(reports::reportFile(row->layout)),
+        reports::parseSelection(reports::prepareRun(*row, limits).selection) };
+}
+
+} // namespace velto::test
