@@ -18,6 +18,7 @@
 #include "support/gui.h"
 #include "support/loggedwarnings.h"
 #include "support/pdftext.h"
+#include "support/queryplans.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -236,6 +237,70 @@ TEST_F(BookReports, EachBookPrintsItsRowsUnderTheTitleWithThePeriodAndTheYearsCu
     for (const char *table : { "BLAGAJNICKI_IZVJESTAJ", "KNJIGA_POPISA", "KNJIGA_PRIMITAKA_I_IZDATAKA" })
         EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0)
             << table;
+}
+
+// The summary of retail days sums each day's receipts into an entry of its
+// own, under the first receipt's place in the book, and keeps a wholesale
+// invoice and a cancellation of the same day apart under their own texts.
+TEST_F(BookReports, TheRetailSummaryGivesEachDayOneEntryAndKeepsTheOthersApart)
+{
+    db::Database &db = company.db();
+    const struct
+    {
+        int rbr;
+        const char *tip;
+        int broj, uvjet;
+        const char *datum;
+        double prodaja;
+    } added[] = {
+        { 5, "1RAČUN", 11, 2, "2012-03-03", 70 },
+        { 6, "1RAČUN", 12, 1, "2012-03-05", 30 },
+        { 7, "STORNO RAČUNA", 8, 0, "2012-03-05", -80 },
+        { 8, "1RAČUN", 13, 1, "2012-03-05", 5 },
+    };
+    for (const auto &a : added) {
+        db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA,"
+                               " BROJ_DOKUMENTA, DATUM, PRODAJA_VRIJEDNOST) VALUES (1, 2012, ?, ?, ?, ?, ?)"),
+            { a.rbr, QString::fromUtf8(a.tip), a.broj, QLatin1String(a.datum), a.prodaja });
+        if (a.uvjet)
+            db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"UVJET PRODAJE\","
+                                   " RBR_TK, STORNO) VALUES (1, 1, 2012, ?, ?, ?, ?, 0)"),
+                { a.broj, QLatin1String(a.datum), a.uvjet, a.rbr });
+    }
+    QStringList entries;
+    QSqlQuery rows = db.select(QStringLiteral("SELECT RBR, DATUM, DOKUMENT, ZADUZENJE, RAZDUZENJE"
+                                              " FROM \"KNJIGA POPISA SUMARNO MALOPRODAJA\""
+                                              " WHERE SKLADISTE = 1 AND GODINA = 2012 AND DATUM >= ? AND DATUM <= ?"
+                                              " ORDER BY RBR"),
+        { QStringLiteral("2012-03-01"), QStringLiteral("2012-03-31") });
+    while (rows.next())
+        entries << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(rows.value(0).toInt())
+                       .arg(rows.value(1).toString(), rows.value(2).toString())
+                       .arg(rows.value(3).toDouble())
+                       .arg(rows.value(4).toDouble());
+    EXPECT_EQ(entries, (QStringList {
+                           QStringLiteral("1 2012-03-02 PRIMKA 1 - Dobavljač Alfa 500 0"),
+                           QStringLiteral("2 2012-03-03 MALOPRODAJA 0 200"),
+                           QStringLiteral("5 2012-03-03 RAČUN 11 0 70"),
+                           QStringLiteral("6 2012-03-05 MALOPRODAJA 0 35"),
+                           QStringLiteral("7 2012-03-05 STORNO RAČUNA 8 0 -80"),
+                       }));
+}
+
+// The retail summary and the turnover book reach a period's rows, their
+// invoices and their lines through indexes.
+TEST_F(BookReports, TheRetailSummaryAndTheTurnoverBookReadThePeriodAlongIndexes)
+{
+    db::Database &db = company.db();
+    const QVariantList period { 1, 2012, QStringLiteral("2012-03-01"), QStringLiteral("2012-03-31") };
+    for (const char *view : { "KNJIGA POPISA SUMARNO MALOPRODAJA", "Query knjiga prometa" }) {
+        SCOPED_TRACE(view);
+        const QString sql = db.engineSql(QStringLiteral("SELECT * FROM \"%1\" WHERE SKLADISTE = ? AND GODINA = ?"
+                                                        " AND DATUM >= ? AND DATUM <= ? ORDER BY DATUM")
+                                             .arg(QString::fromUtf8(view)));
+        EXPECT_EQ(test::fullScans(db, sql, period), "") << sql.toStdString();
+    }
 }
 
 // "Odustani" prints nothing, tells nothing and leaves the status text; a

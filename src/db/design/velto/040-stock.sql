@@ -52,6 +52,8 @@ CREATE TABLE TRGOVACKA_KNJIGA_VELEPRODAJE (
 -- with the same number each leave a "STORNO RAČUNA" row.
 CREATE INDEX TRGOVACKA_KNJIGA_VELEPRODAJE_SKLADISTE_TIP_GODINA_BROJ
     ON TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, TIP_DOKUMENTA, GODINA, BROJ_DOKUMENTA);
+-- A period of the book, as the inventory books select it.
+CREATE INDEX TRGOVACKA_KNJIGA_VELEPRODAJE_Datum ON TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, DATUM);
 
 -- Retail trade book: written only by its direct-entry window, with the tax
 -- and total of the goods taken in besides those of the goods sold.

@@ -390,19 +390,20 @@ SELECT SKLADISTE, GODINA, RBR, DATUM, DOKUMENT, ZADUZENJE, RAZDUZENJE
 FROM KP;
 
 -- The inventory book with the retail invoices (sales condition 1) of a
--- day summed into one entry "MALOPRODAJA" of that day.
+-- day summed into one entry "MALOPRODAJA" of that day. The rows are
+-- grouped by their keys alone, a retail day's under none and any other
+-- row under its own RBR (never null), and each entry's text is carried
+-- along, not grouped on, so that no engine sorts the year's rows by their
+-- texts.
 CREATE VIEW "KNJIGA POPISA SUMARNO MALOPRODAJA" AS
-SELECT B.SKLADISTE, B.GODINA, MIN(B.RBR) AS RBR, B.DATUM, B.DOKUMENT,
+SELECT B.SKLADISTE, B.GODINA, MIN(B.RBR) AS RBR, B.DATUM,
+       CASE WHEN B.SKUPINA IS NULL THEN 'MALOPRODAJA' ELSE MIN(B.DOKUMENT) END AS DOKUMENT,
        SUM(B.ZADUZENJE) AS ZADUZENJE, SUM(B.RAZDUZENJE) AS RAZDUZENJE
-FROM (SELECT KP.SKLADISTE, KP.GODINA, KP.RBR, KP.DATUM,
+FROM (SELECT KP.SKLADISTE, KP.GODINA, KP.RBR, KP.DATUM, KP.DOKUMENT,
              CASE WHEN KP.TIP_DOKUMENTA LIKE '%RAČUN' AND EXISTS (
                       SELECT 1 FROM RACUNI R WHERE R.SKLADISTE = KP.SKLADISTE AND R.GODINA = KP.GODINA
                                                AND R.RBR_TK = KP.RBR AND R."UVJET PRODAJE" = 1)
-                  THEN 'MALOPRODAJA' ELSE KP.DOKUMENT END AS DOKUMENT,
-             CASE WHEN KP.TIP_DOKUMENTA LIKE '%RAČUN' AND EXISTS (
-                      SELECT 1 FROM RACUNI R WHERE R.SKLADISTE = KP.SKLADISTE AND R.GODINA = KP.GODINA
-                                               AND R.RBR_TK = KP.RBR AND R."UVJET PRODAJE" = 1)
-                  THEN 0 ELSE KP.RBR END AS SKUPINA,
+                  THEN NULL ELSE KP.RBR END AS SKUPINA,
              KP.ZADUZENJE, KP.RAZDUZENJE
       FROM KP) B
-GROUP BY B.SKLADISTE, B.GODINA, B.DATUM, B.DOKUMENT, B.SKUPINA;
+GROUP BY B.SKLADISTE, B.GODINA, B.DATUM, B.SKUPINA;
