@@ -196,6 +196,12 @@ QString Database::rowIdentity() const
     return onServer() ? QStringLiteral("ctid") : QStringLiteral("rowid");
 }
 
+bool Database::readsBesideWriters()
+{
+    return onServer()
+        || scalar(QStringLiteral("PRAGMA main.journal_mode")).toString().compare(u"wal", Qt::CaseInsensitive) == 0;
+}
+
 QString Database::engineSql(const QString &sql) const
 {
     return onServer() ? toServerSql(sql) : sql;

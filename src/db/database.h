@@ -54,6 +54,10 @@ public:
     const QString &path() const { return m_location.text(); }
     Engine engine() const { return m_engine; }
     bool onServer() const { return m_engine == Engine::PostgreSQL; }
+    // Whether a read left open lets others write meanwhile: a server's and
+    // a file's in the write-ahead journal do; a file's rollback journal (a
+    // network share's) holds every writer back until the read ends.
+    bool readsBesideWriters();
     QSqlDatabase connection() const;
     // A statement as this connection's engine takes it, for SQL handed to
     // Qt's own classes (a model's query, a statement only prepared) instead

@@ -1,5 +1,6 @@
 #include "reports/engine/listreading.h"
 
+#include "db/database.h"
 #include "reports/engine/reporterror.h"
 
 #include <limits>
@@ -130,8 +131,14 @@ Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const Report
 {
     Report report;
     report.layout = layout;
+    // A title that sums the rows needs them all; a read kept open on a
+    // rollback journal would keep the user's own postings waiting.
+    if (sumsLineFormulas(formulas) || !db.readsBesideWriters()) {
+        report.pages = readListPages(db, layout, selection, oznake, formulas, tillPrices);
+        return report;
+    }
     auto reading = std::make_shared<ListReading>(db, std::move(kept), layout, selection, oznake, formulas, tillPrices);
-    if (reading->readRows(rowsBeforeShowing) || sumsLineFormulas(formulas)) {
+    if (reading->readRows(rowsBeforeShowing)) {
         report.pages = reading->finish();
         return report;
     }

@@ -94,7 +94,8 @@ constexpr qsizetype rowsBeforeShowing = 2000;
 constexpr qsizetype rowsAStep = 2000;
 
 // The list report of the layout for a preview, as makeReport makes it:
-// read whole where its rows are few or its title sums them; else its first
+// read whole where its rows are few, its title sums them or a read left
+// open would hold writers back (Database::readsBesideWriters); else its first
 // pages, the rest being read by Report::reading. `kept` is what the
 // reading needs until it ends, the connection under `db` among it.
 // Throws as readListPages.

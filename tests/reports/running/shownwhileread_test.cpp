@@ -8,6 +8,7 @@
 #include "reports/running/printparts.h"
 #include "reports/running/reportpreviewwindow.h"
 #include "reports/running/reportview.h"
+#include "support/fstype.h"
 #include "support/pdftext.h"
 
 #include <QElapsedTimer>
@@ -134,6 +135,26 @@ TEST_F(ShownWhileRead, ALongListShowsItsFirstPagesAndEndsAsTheListReadWhole)
         EXPECT_EQ(footOf(report.pages.first()), QStringLiteral("Stranica 1 od %1").arg(expected.pages.size()));
         EXPECT_EQ(footOf(report.pages.last()), footOf(expected.pages.last()));
     }
+}
+
+// On a network share a file keeps its rollback journal, where a read left
+// open between the program's events would hold the user's own postings
+// back: a long list is read whole before it is shown.
+TEST_F(ShownWhileRead, AFileOnANetworkShareIsReadWholeBeforeItIsShown)
+{
+    if (company.db().onServer())
+        GTEST_SKIP() << "a server's readers never hold its writers back";
+    writeList(4 * int(reports::rowsBeforeShowing));
+    const reports::Report expected = whole();
+    // As the company's first connection on the share would have left it.
+    company.db().exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    const test::FileSystemType nfs("0x6969");
+    std::weak_ptr<db::Database> connection;
+    const reports::Report report = shown(connection);
+    EXPECT_FALSE(report.reading);
+    EXPECT_TRUE(connection.expired());
+    EXPECT_EQ(marks(), 0);
+    expectSamePages(report.pages, expected.pages);
 }
 
 // The preview reads on between the program's events, its pages growing,
