@@ -80,7 +80,7 @@ private:
 // the rows out as they come, under the layout's title from the formulas;
 // `read` runs once the last row is in, before the pages are fixed. Throws
 // ListLayoutError when the layout does not fit the rows (a field, a line
-// formula), velto::Error as readReportRows does.
+// formula), velto::Error as ReportRows does.
 ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
                           const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
                           const std::function<void()> &read = {});

@@ -78,10 +78,12 @@ struct ReportRows::Reading
     }
     db::ReadOnlyTransaction readOnly;
     QSqlQuery rows;
+    QString sql;
 };
 
 ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
     : m_file(layout.file)
+    , m_location(db.location())
 {
     const ReportQuery query = reportQuery(layout.query, selection, oznake);
     if (!db::isSingleQuery(query.sql))
@@ -92,6 +94,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
     try {
         m_reading = std::make_unique<Reading>(db);
         m_reading->rows = db.exec(query.sql, query.values);
+        m_reading->sql = query.sql;
     } catch (const db::DbError &error) {
         m_reading.reset();
         throwAsTheLayouts(error, m_file);
@@ -105,36 +108,32 @@ ReportRows::~ReportRows() = default;
 
 bool ReportRows::next(QVariantList &row)
 {
-    if (!m_reading->rows.next())
+    if (!m_reading->rows.next()) {
+        // A file's engine fails while it steps (a sum past its range, a
+        // read error) as it ends the rows: told, never taken for their end.
+        if (m_reading->rows.lastError().isValid()) {
+            try {
+                db::throwQueryError(m_reading->rows, m_reading->sql, m_location);
+            } catch (const db::DbError &error) {
+                throwAsTheLayouts(error, m_file);
+            }
+        }
         return false;
+    }
     row.clear();
     for (int i = 0; i < m_fields.size(); ++i)
         row.append(m_reading->rows.value(i));
     return true;
 }
 
-void readReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
-                    const std::function<void(const QStringList &fields)> &fields,
-                    const std::function<void(const QVariantList &row)> &row)
-{
-    ReportRows rows(db, layout, selection, oznake);
-    fields(rows.fields());
-    QVariantList values;
-    values.reserve(rows.fields().size());
-    try {
-        while (rows.next(values))
-            row(values);
-    } catch (const db::DbError &error) {
-        throwAsTheLayouts(error, layout.file);
-    }
-}
-
 ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
 {
+    ReportRows rows(db, layout, selection, oznake);
     ReportData data;
-    readReportRows(
-        db, layout, selection, oznake, [&data](const QStringList &fields) { data.fields = fields; },
-        [&data](const QVariantList &row) { data.rows.append(row); });
+    data.fields = rows.fields();
+    QVariantList row;
+    while (rows.next(row))
+        data.rows.append(row);
     return data;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/companylocation.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/selection.h"
 
@@ -7,7 +8,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <functional>
 #include <memory>
 
 namespace velto::db {
@@ -73,21 +73,15 @@ public:
 
     const QStringList &fields() const { return m_fields; }
     // The next row's values, in the order of the fields; false after the
-    // last.
+    // last. An engine's failure before the last row throws.
     bool next(QVariantList &row);
 
 private:
     struct Reading;
     const QString m_file;
+    const db::CompanyLocation m_location;
     std::unique_ptr<Reading> m_reading;
     QStringList m_fields;
 };
-
-// The same query's rows handed on one by one as they are read, so that a
-// long report need not hold them: `fields` takes the field names before
-// the first row. What the two hand on may throw; it ends the reading.
-void readReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
-                    const std::function<void(const QStringList &fields)> &fields,
-                    const std::function<void(const QVariantList &row)> &row);
 
 } // namespace velto::reports

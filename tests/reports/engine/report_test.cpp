@@ -402,6 +402,21 @@ TEST_F(MadeReport, SelectsItsRowsWithBoundValues)
     EXPECT_THROW(reports::makeReport(company.db(), {QStringLiteral("nepostojeci"), {}, {}}), Error);
 }
 
+// A query the engine fails part-way through (a sum past its range on the
+// thousandth row) is told as the failure it is, not printed as the rows
+// read before it.
+TEST_F(MadeReport, AQueryThatFailsPartWayIsToldNotCutShort)
+{
+    QFile file(layouts.filePath(QStringLiteral("reports/prekid.report")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("query: WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 3000)"
+               " SELECT CASE WHEN I = 1000 THEN abs(-9223372036854775807 - 1) ELSE I END AS IZNOS FROM N\n"
+               "column: IZNOS | Iznos | 40 | #,##0.00\n");
+    file.close();
+    EXPECT_THROW(reports::makeReport(company.db(), {QStringLiteral("prekid"), {}, {}}), db::DbError);
+    EXPECT_FALSE(company.db().inTransaction());
+}
+
 // A layout's query only reads: one statement asking for rows, run where
 // the engine refuses any write. Anything else is refused naming the
 // layout, every row stays, and the connection writes again afterwards.
