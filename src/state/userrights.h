@@ -29,7 +29,17 @@ struct PravoStanja
 
 const QList<PravoStanja> &pravaStanja();
 
+// One right column of KORISNICI and the words the users window shows it
+// under.
+struct PravoKorisnika
+{
+    QString stupac;
+    QString natpis;
+};
+
 // Every right column of KORISNICI, in the design's order.
+const QList<PravoKorisnika> &pravaKorisnika();
+// Their column names, in the same order.
 const QStringList &stupciPrava();
 
 // The right that governs the documents of "Knjiženje": without it the lists
