@@ -16,6 +16,7 @@ const QList<PravoStanja> &pravaStanja()
         { QStringLiteral("Vidljive nabavne cijene"), &ProgramState::VidljiveNabavneCijene },
         { QStringLiteral("Dozvoljena promjena cijene"), &ProgramState::DozvoljenaPromjenaCijene },
         { QStringLiteral("Dozvoljen Z kase"), &ProgramState::DozvoljenZKase },
+        { pravoKnjizenja, &ProgramState::DozvoljenoKnjizenje },
     };
     return table;
 }

@@ -15,7 +15,7 @@ class Database;
 } // namespace velto
 
 // What a user may do: the yes/no right columns of the user's row in
-// KORISNICI, and the three of them that the program state keeps. A right
+// KORISNICI, and those of them that the program state keeps. A right
 // that cannot be read (a column an older company lacks, a user who is not
 // there) is a right not given.
 namespace velto {
