@@ -25,6 +25,29 @@ namespace {
 // The last year kept in kuna; from 2023 on the books are in euro.
 constexpr int zadnjaKunskaGodina = 2022;
 
+const QString novoIme = QStringLiteral("Za novu datoteku morate izabrati novo ime !");
+
+// The refusals that need not look at the new company's place: the date,
+// and a new name that is empty or the old company's.
+void provjeriPrijeMjesta(const PrijenosUNovuGodinu &p)
+{
+    provjeriDatumPrijenosa(p);
+    if (p.novaBaza.text().trimmed().isEmpty())
+        throw Error(QStringLiteral("Upišite ime nove datoteke."));
+    const bool istaDatoteka = p.novaBaza.isFile() && p.staraBaza.isFile()
+                              && QFileInfo(p.novaBaza.filePath()).absoluteFilePath()
+                                     == QFileInfo(p.staraBaza.filePath()).absoluteFilePath();
+    if (istaDatoteka || p.novaBaza == p.staraBaza)
+        throw Error(novoIme);
+}
+
+// Once what a cut transfer left is cleared: a name a company stands under.
+void odbijZauzetoIme(const PrijenosUNovuGodinu &p)
+{
+    if (postoji(p.novaBaza))
+        throw Error(novoIme);
+}
+
 // Runs the transfer's writing on the new company that `make` builds under
 // a name of its own: one transaction, after which the company takes its
 // name. On any failure, or a cut, the new name stays free.
@@ -32,8 +55,10 @@ void uNovuBazu(const PrijenosUNovuGodinu &p, db::Progress &napredak,
                const std::function<void(const db::CompanyLocation &)> &make,
                const std::function<void(db::Database &)> &fill)
 {
-    provjeriPrijenos(p);
+    provjeriPrijeMjesta(p);
+    // Claiming the building name clears what a cut transfer into it left.
     db::StagedCompany staged(p.novaBaza);
+    odbijZauzetoIme(p);
     make(staged.building());
     {
         db::Database nova(staged.building());
@@ -69,18 +94,10 @@ void provjeriDatumPrijenosa(const PrijenosUNovuGodinu &p)
 
 void provjeriPrijenos(const PrijenosUNovuGodinu &p)
 {
-    provjeriDatumPrijenosa(p);
-    if (p.novaBaza.text().trimmed().isEmpty())
-        throw Error(QStringLiteral("Upišite ime nove datoteke."));
-    const bool istaDatoteka = p.novaBaza.isFile() && p.staraBaza.isFile()
-                              && QFileInfo(p.novaBaza.filePath()).absoluteFilePath()
-                                     == QFileInfo(p.staraBaza.filePath()).absoluteFilePath();
-    if (istaDatoteka || p.novaBaza == p.staraBaza)
-        throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+    provjeriPrijeMjesta(p);
     // A transfer into this name that was cut has left nothing that counts.
     db::clearCutBuild(p.novaBaza);
-    if (postoji(p.novaBaza))
-        throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+    odbijZauzetoIme(p);
 }
 
 void UpisiKonfiguracijuPrijenosa(db::Database &db, int godina, bool viseGodina)
