@@ -25,4 +25,10 @@ inline QStringList described(const reports::ReportPage &page)
     return lines;
 }
 
+// What a page says at its foot: "Stranica n od m".
+inline QString footOf(const reports::ReportPage &page)
+{
+    return page.lines.last().cells.value(0);
+}
+
 } // namespace velto::test

@@ -170,6 +170,9 @@ ReportLayout parseLayout(const QString &text)
         } else if (key == QLatin1String("query")) {
             layout.query = value;
             continued = &layout.query;
+        } else if (key == QLatin1String("serverquery")) {
+            layout.serverQuery = value;
+            continued = &layout.serverQuery;
         } else if (key == QLatin1String("group")) {
             layout.group = value;
         } else if (key == QLatin1String("column")) {
@@ -230,6 +233,7 @@ ReportLayout parseLayout(const QString &text)
     if ((layout.query.isEmpty() && !layout.fedByCaller) || (layout.columns.isEmpty() && !layout.isDocument() && !layout.isLabels()))
         throw Error(QStringLiteral("Izgled izvještaja nema upit ili stupce."));
     layout.query = db::withCroatianKeys(layout.query);
+    layout.serverQuery = db::withCroatianKeys(layout.serverQuery);
     for (const QString &total : std::as_const(layout.totals)) {
         if (!changes.columnsOf.contains(total))
             throw Error(QStringLiteral("Zbroj nepoznatog stupca u izgledu izvještaja: %1").arg(total));

@@ -162,6 +162,9 @@ struct ReportLayout
     QString file;
     QString title;
     QString query;
+    // The same rows as the query, shaped for a server where the shape that
+    // serves a file would cost it more; empty where the query serves both.
+    QString serverQuery;
     QString group;
     QList<ReportColumn> columns;
     QStringList totals;

@@ -321,14 +321,7 @@ private:
         store(kind, cells);
     }
 
-    void store(Kind kind, const QStringList &cells)
-    {
-        std::uint64_t wrapping = 0;
-        for (qsizetype i = 0; i < cells.size() && i < 64; ++i)
-            if (!staysOnOneLine(cells[i]))
-                wrapping |= std::uint64_t(1) << i;
-        m_pages->append(kind, cells, cells.size() > 64 ? ~std::uint64_t(0) : wrapping);
-    }
+    void store(Kind kind, const QStringList &cells) { m_pages->append(kind, cells, wrappingCells(cells)); }
 
     const ReportLayout m_layout;
     QList<int> m_fieldOf;

@@ -52,13 +52,25 @@ private:
     std::unique_ptr<Rows> m_rows;
 };
 
-// A list's layout that does not fit its rows: a column or the group
+// A layout that does not fit its rows: a column, the group or a text
 // names a field they lack.
 class ListLayoutError : public Error
 {
 public:
     using Error::Error;
 };
+
+// Runs a step of laying out rows: a velto::Error it throws is the
+// layout's, thrown as a ListLayoutError.
+template <typename Step>
+auto asTheLayouts(const Step &step)
+{
+    try {
+        return step();
+    } catch (const Error &error) {
+        throw ListLayoutError(error.message(), error.detail());
+    }
+}
 
 // Whether a layout is a list, which is laid out as its rows are read.
 bool isListLayout(const ReportLayout &layout);

@@ -10,24 +10,43 @@ namespace velto::reports {
 
 namespace {
 
-// What the layout asks of the rows fails as the layout's.
-template <typename Step>
-void asTheLayouts(const Step &step)
-{
-    try {
-        step();
-    } catch (const Error &error) {
-        throw ListLayoutError(error.message(), error.detail());
-    }
-}
-
 constexpr qsizetype everyRow = std::numeric_limits<qsizetype>::max();
+
+// A list's pages under its title from the formulas.
+class ListRowPages : public RowPages
+{
+public:
+    ListRowPages(const ReportLayout &layout, const QStringList &fields)
+        : m_layout(layout)
+        , m_pages(layout, fields)
+    {
+    }
+
+    void add(const QVariantList &row) override { m_pages.add(row); }
+    ReportPages begin(const QHash<QString, QString> &formulas) override
+    {
+        return m_pages.begin(titleOf(m_layout, formulas));
+    }
+    void layOutAdded() override { m_pages.layOutAdded(); }
+    bool finishSome(const QHash<QString, QString> &formulas, qsizetype lines) override
+    {
+        return m_pages.finishSome(titleOf(m_layout, formulas), lines);
+    }
+    ReportPages finish(const QHash<QString, QString> &formulas) override
+    {
+        return m_pages.finish(titleOf(m_layout, formulas));
+    }
+
+private:
+    const ReportLayout &m_layout;
+    ListPageLayout m_pages;
+};
 
 } // namespace
 
 ListReading::ListReading(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
                          const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
-                         const TillPrices &tillPrices)
+                         const TillPrices &tillPrices, const RowLayout &rowLayout)
     : m_layout(layout)
     , m_kept(std::move(kept))
     , m_rows(std::make_unique<ReportRows>(db, layout, selection, oznake))
@@ -36,7 +55,10 @@ ListReading::ListReading(db::Database &db, std::shared_ptr<void> kept, const Rep
     asTheLayouts([&] {
         m_values.emplace(layout.lineFormulas, formulas, tillPrices, fields);
         m_sums.emplace(formulas, fields);
-        m_pages.emplace(layout, fields);
+        if (rowLayout.pagesOf)
+            m_pages = rowLayout.pagesOf(fields);
+        else
+            m_pages = std::make_unique<ListRowPages>(m_layout, fields);
     });
 }
 
@@ -55,6 +77,7 @@ bool ListReading::readRows(qsizetype rows)
         QVariantList row;
         for (qsizetype read = 0; read < rows; ++read) {
             if (!m_rows->next(row)) {
+                m_pages->allRead();
                 end();
                 return true;
             }
@@ -72,7 +95,7 @@ bool ListReading::readRows(qsizetype rows)
 
 ReportPages ListReading::begin()
 {
-    return m_pages->begin(titleOf(m_layout, m_sums->filled()));
+    return m_pages->begin(m_sums->filled());
 }
 
 bool ListReading::readMore(qsizetype rows)
@@ -85,7 +108,7 @@ bool ListReading::readMore(qsizetype rows)
     }
     // The closing totals, and every line again where the last rows asked
     // for other widths, as many lines a step as rows.
-    if (!m_pages->finishSome(titleOf(m_layout, m_sums->filled()), rows))
+    if (!m_pages->finishSome(m_sums->filled(), rows))
         return false;
     finish();
     return true;
@@ -95,7 +118,7 @@ ReportPages ListReading::finish()
 {
     if (!m_complete) {
         readRows(everyRow);
-        m_complete = m_pages->finish(titleOf(m_layout, m_sums->filled()));
+        m_complete = m_pages->finish(m_sums->filled());
     }
     return *m_complete;
 }
@@ -116,9 +139,9 @@ void ListReading::end()
 
 ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
                           const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
-                          const std::function<void()> &read)
+                          const std::function<void()> &read, const RowLayout &rowLayout)
 {
-    ListReading reading(db, {}, layout, selection, oznake, formulas, tillPrices);
+    ListReading reading(db, {}, layout, selection, oznake, formulas, tillPrices, rowLayout);
     reading.readRows(everyRow);
     if (read)
         read();
@@ -127,17 +150,18 @@ ReportPages readListPages(db::Database &db, const ReportLayout &layout, const Sq
 
 Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
                       const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
-                      const TillPrices &tillPrices)
+                      const TillPrices &tillPrices, const RowLayout &rowLayout)
 {
     Report report;
     report.layout = layout;
     // A title that sums the rows needs them all; a read kept open on a
     // rollback journal would keep the user's own postings waiting.
-    if (sumsLineFormulas(formulas) || !db.readsBesideWriters()) {
-        report.pages = readListPages(db, layout, selection, oznake, formulas, tillPrices);
+    if (sumsLineFormulas(formulas) || rowLayout.needsEveryRow || !db.readsBesideWriters()) {
+        report.pages = readListPages(db, layout, selection, oznake, formulas, tillPrices, {}, rowLayout);
         return report;
     }
-    auto reading = std::make_shared<ListReading>(db, std::move(kept), layout, selection, oznake, formulas, tillPrices);
+    auto reading = std::make_shared<ListReading>(db, std::move(kept), layout, selection, oznake, formulas, tillPrices,
+                                                 rowLayout);
     if (reading->readRows(rowsBeforeShowing)) {
         report.pages = reading->finish();
         return report;

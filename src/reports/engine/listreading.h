@@ -6,6 +6,7 @@
 #include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/reportpagelist.h"
+#include "reports/engine/rowpages.h"
 #include "reports/engine/selection.h"
 
 #include <QHash>
@@ -19,9 +20,9 @@ namespace velto::db {
 class Database;
 }
 
-// A list read and laid out a batch of rows at a time, so that a preview
-// shows its first pages while the rest is read (the event loop runs
-// between batches). The statement stays open in its read-only work from
+// A list, or a document whose own rows make its table, read and laid out
+// a batch of rows at a time, so that a preview shows its first pages
+// while the rest is read (the event loop runs between batches). The statement stays open in its read-only work from
 // the first batch to the last, so every row comes from one state of the
 // company; the reading ends with the last row or when it is stopped, and
 // lets go of its statement, its transaction and what it was handed to
@@ -31,11 +32,12 @@ namespace velto::reports {
 class ListReading
 {
 public:
-    // Runs the list's query on `db`; `kept` stays until the reading ends.
-    // Throws as readListPages.
+    // Runs the layout's query on `db`; `kept` stays until the reading
+    // ends. The rows go into a list's pages unless `rowLayout` gives
+    // others. Throws as readListPages.
     ListReading(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
                 const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
-                const TillPrices &tillPrices);
+                const TillPrices &tillPrices, const RowLayout &rowLayout = {});
     ~ListReading();
     ListReading(const ListReading &) = delete;
     ListReading &operator=(const ListReading &) = delete;
@@ -44,8 +46,8 @@ public:
     // statement and its transaction are gone. Throws as readListPages; the
     // reading has ended then.
     bool readRows(qsizetype rows);
-    // The pages of the rows read so far, more laid out by readMore; for a
-    // list whose title sums none of its rows.
+    // The pages of the rows read so far, more laid out by readMore; for
+    // pages whose opening sums none of the rows.
     ReportPages begin();
     // Reads and lays out up to `rows` further rows; true once the pages
     // are complete. Throws as readRows.
@@ -69,7 +71,7 @@ private:
     std::unique_ptr<ReportRows> m_rows; // the statement, until its last row
     std::optional<LineFormulaValues> m_values;
     std::optional<LineFormulaSums> m_sums;
-    std::optional<ListPageLayout> m_pages;
+    std::unique_ptr<RowPages> m_pages;
     std::optional<ReportPages> m_complete;
     bool m_stopped = false;
     std::optional<Error> m_failure;
@@ -77,13 +79,14 @@ private:
 
 // Reads a list's rows as ReportRows reads them, works out the layout's
 // line formulas and the named formulas' sums of them row by row, and lays
-// the rows out as they come, under the layout's title from the formulas;
-// `read` runs once the last row is in, before the pages are fixed. Throws
-// ListLayoutError when the layout does not fit the rows (a field, a line
-// formula), velto::Error as ReportRows does.
+// the rows out as they come, under the layout's title from the formulas
+// (or into the pages `rowLayout` gives); `read` runs once the last row is
+// in, before the pages are fixed. Throws ListLayoutError when the layout
+// does not fit the rows (a field, a line formula), velto::Error as
+// ReportRows does.
 ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
                           const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
-                          const std::function<void()> &read = {});
+                          const std::function<void()> &read = {}, const RowLayout &rowLayout = {});
 
 // How many rows a list reads before it is shown: a list of fewer is read
 // whole, as it always was, and its columns take the widths these rows ask
@@ -93,14 +96,15 @@ constexpr qsizetype rowsBeforeShowing = 2000;
 // tens of milliseconds of work, so that keys and scrolling stay quick.
 constexpr qsizetype rowsAStep = 2000;
 
-// The list report of the layout for a preview, as makeReport makes it:
-// read whole where its rows are few, its title sums them or a read left
-// open would hold writers back (Database::readsBesideWriters); else its first
-// pages, the rest being read by Report::reading. `kept` is what the
-// reading needs until it ends, the connection under `db` among it.
-// Throws as readListPages.
+// The list report of the layout for a preview, as makeReport makes it
+// (or a document, by `rowLayout`): read whole where its rows are few, its
+// title (what opens its pages) sums them or a read left open would hold
+// writers back (Database::readsBesideWriters); else its first pages, the
+// rest being read by Report::reading. `kept` is what the reading needs
+// until it ends, the connection under `db` among it. Throws as
+// readListPages.
 Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
                       const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
-                      const TillPrices &tillPrices);
+                      const TillPrices &tillPrices, const RowLayout &rowLayout = {});
 
 } // namespace velto::reports

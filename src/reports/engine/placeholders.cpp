@@ -9,40 +9,88 @@ namespace velto::reports {
 
 namespace {
 
-QVariant markValue(const QString &name, const QHash<QString, QString> &formulas, const ReportData &data)
+const QRegularExpression &markPattern()
+{
+    static const QRegularExpression mark(QStringLiteral("\\{([^{}|]+)(?:\\|([^{}]*))?\\}"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    return mark;
+}
+
+// The field a mark's name sums, or an empty text for a mark that sums none.
+QString summedField(const QString &name)
 {
     static const QRegularExpression sum(QStringLiteral("^SUM\\((.+)\\)$"),
                                         QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch summed = sum.match(name);
-    if (summed.hasMatch()) {
-        const int field = data.requiredField(summed.captured(1).trimmed());
-        double total = 0;
-        for (const QVariantList &row : data.rows)
-            total += row[field].toDouble();
-        return total;
-    }
-    if (formulas.contains(name))
-        return formulas.value(name);
-    const int field = data.requiredField(name);
-    return data.rows.isEmpty() ? QVariant() : data.rows.first()[field];
+    return summed.hasMatch() ? summed.captured(1).trimmed() : QString();
 }
 
 } // namespace
 
-QString fillPlaceholders(const QString &text, const QHash<QString, QString> &formulas, const ReportData &data)
+TextMarks::TextMarks(const QStringList &fields, const QStringList &texts)
+    : m_first{fields, {}}
 {
-    static const QRegularExpression mark(QStringLiteral("\\{([^{}|]+)(?:\\|([^{}]*))?\\}"),
-                                         QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &text : texts)
+        for (const QRegularExpressionMatch &match : markPattern().globalMatch(text))
+            if (const QString field = summedField(match.captured(1).trimmed()); !field.isEmpty())
+                if (const int index = m_first.fieldIndex(field); index >= 0)
+                    m_sums.insert(index, 0.0);
+}
+
+void TextMarks::add(const QVariantList &row)
+{
+    if (m_first.rows.isEmpty())
+        m_first.rows.append(row);
+    for (auto sum = m_sums.begin(); sum != m_sums.end(); ++sum)
+        sum.value() += row[sum.key()].toDouble();
+}
+
+QVariant TextMarks::first(const QString &field) const
+{
+    const int index = m_first.requiredField(field);
+    return m_first.rows.isEmpty() ? QVariant() : m_first.rows.first()[index];
+}
+
+QVariant TextMarks::markValue(const QString &name, const QHash<QString, QString> &formulas) const
+{
+    if (const QString field = summedField(name); !field.isEmpty()) {
+        const int index = m_first.requiredField(field);
+        Q_ASSERT(m_sums.contains(index)); // every text filled was named at the start
+        return m_sums.value(index);
+    }
+    if (formulas.contains(name))
+        return formulas.value(name);
+    return first(name);
+}
+
+QString TextMarks::fill(const QString &text, const QHash<QString, QString> &formulas) const
+{
     QString filled;
     qsizetype from = 0;
-    for (const QRegularExpressionMatch &match : mark.globalMatch(text)) {
-        const QVariant value = markValue(match.captured(1).trimmed(), formulas, data);
+    for (const QRegularExpressionMatch &match : markPattern().globalMatch(text)) {
+        const QVariant value = markValue(match.captured(1).trimmed(), formulas);
         ReportColumn format;
         format.format = match.captured(2).trimmed();
         filled += text.mid(from, match.capturedStart() - from) + cellText(value, format);
         from = match.capturedEnd();
     }
     return filled + text.mid(from);
+}
+
+bool sumsRows(const QString &text)
+{
+    for (const QRegularExpressionMatch &match : markPattern().globalMatch(text))
+        if (!summedField(match.captured(1).trimmed()).isEmpty())
+            return true;
+    return false;
+}
+
+QString fillPlaceholders(const QString &text, const QHash<QString, QString> &formulas, const ReportData &data)
+{
+    TextMarks marks(data.fields, {text});
+    for (const QVariantList &row : data.rows)
+        marks.add(row);
+    return marks.fill(text, formulas);
 }
 
 } // namespace velto::reports

@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
 
 namespace velto::reports {
 
@@ -13,5 +16,30 @@ namespace velto::reports {
 // {SUM(FIELD)|format} is the field summed over every row. Throws
 // velto::Error for a field the data lacks.
 QString fillPlaceholders(const QString &text, const QHash<QString, QString> &formulas, const ReportData &data);
+
+// Whether a text sums a field over the rows ({SUM(FIELD)}).
+bool sumsRows(const QString &text);
+
+// What a document's texts read of its rows, taken as the rows come: the
+// first row, and the sums the texts ask for; the rows themselves are let
+// go.
+class TextMarks
+{
+public:
+    // The rows carry these fields; `texts` are those to be filled.
+    TextMarks(const QStringList &fields, const QStringList &texts);
+    void add(const QVariantList &row);
+    // The text filled as fillPlaceholders fills it from the rows added.
+    QString fill(const QString &text, const QHash<QString, QString> &formulas) const;
+    // The field of the first row, null without rows. Throws velto::Error
+    // for a field the rows lack.
+    QVariant first(const QString &field) const;
+
+private:
+    QVariant markValue(const QString &name, const QHash<QString, QString> &formulas) const;
+
+    ReportData m_first; // the fields and the first row
+    QHash<int, double> m_sums; // by the field summed
+};
 
 } // namespace velto::reports

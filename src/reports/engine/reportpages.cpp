@@ -151,6 +151,17 @@ bool staysOnOneLine(const QString &text)
     return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+std::uint64_t wrappingCells(const QStringList &cells)
+{
+    if (cells.size() > 64)
+        return ~std::uint64_t(0);
+    std::uint64_t wrapping = 0;
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        if (!staysOnOneLine(cells[i]))
+            wrapping |= std::uint64_t(1) << i;
+    return wrapping;
+}
+
 // The widths of texts in the font of a kind of line, as the sums of their
 // characters' advances, each character measured once: a long report's
 // cells are checked this way rather than laid out one by one.

@@ -13,6 +13,7 @@
 #include <QSizeF>
 #include <QStringList>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -59,6 +60,10 @@ struct CellLines
 // Whether a cell's text stays on one line: a number, a date, a code or a
 // word has no blank to break at.
 bool staysOnOneLine(const QString &text);
+// The cells of a line that may take more than one text line, as bits (the
+// first cell's the lowest; every bit set for a line of more than 64
+// cells), so that a long report's lines are measured by those alone.
+std::uint64_t wrappingCells(const QStringList &cells);
 
 // Every cell of a table line (captions, row or totals) as it is drawn in
 // the line's spans.

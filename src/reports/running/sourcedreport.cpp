@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/readonlytransaction.h"
 #include "reports/engine/documentpages.h"
+#include "reports/engine/rowpages.h"
 #include "reports/engine/layoutfolder.h"
 #include "reports/engine/listreading.h"
 #include "reports/engine/lineformulas.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -91,18 +93,19 @@ ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSour
     }
 }
 
-// A list laid out as its rows are read: by the report's own reading where
-// it is handed the connection to keep (readListToShow).
+// A list, or a document of its own rows (`rowLayout`), laid out as its rows
+// are read: by the report's own reading where it is handed the connection
+// to keep (readListToShow).
 Report listReportOf(db::Database &db, std::shared_ptr<db::Database> kept, const ReportLayout &layout,
                     const ReportSource &source, const QHash<QString, QString> &formulas,
-                    const std::function<void()> &read)
+                    const std::function<void()> &read, const RowLayout &rowLayout = {})
 {
     const SqlCondition selection = selectionOf(source);
     try {
         const TillPrices tillPrices{&db, source.naplata};
         if (kept)
-            return readListToShow(db, std::move(kept), layout, selection, 0, formulas, tillPrices);
-        return {layout, readListPages(db, layout, selection, 0, formulas, tillPrices, read)};
+            return readListToShow(db, std::move(kept), layout, selection, 0, formulas, tillPrices, rowLayout);
+        return {layout, readListPages(db, layout, selection, 0, formulas, tillPrices, read, rowLayout)};
     } catch (const ListLayoutError &error) {
         throw ReportError(ReportError::BadLayout, error.message(), error.detail());
     } catch (const ReportError &) {
@@ -110,6 +113,43 @@ Report listReportOf(db::Database &db, std::shared_ptr<db::Database> kept, const 
     } catch (const Error &error) {
         throw ReportError(ReportError::NoData, error.message(), error.detail());
     }
+}
+
+// Whether a document's body holds a table of its own rows.
+bool ownsRows(const ReportLayout &layout)
+{
+    return std::any_of(layout.body.cbegin(), layout.body.cend(), [](const BodyItem &item) { return item.ownRows; });
+}
+
+// The subreports' rows, each read over the connection to its data file
+// (the main report's where it names none) with its line formulas.
+QHash<QString, DocumentTable> readTables(QHash<QString, DocumentTable> tables,
+                                         const QMap<QString, ReportSource> &subreports,
+                                         const QHash<QString, QString> &formulas,
+                                         const std::function<db::Database &(const QString &)> &open)
+{
+    for (auto it = tables.begin(); it != tables.end(); ++it) {
+        const ReportSource source = subreports.value(it.key());
+        DocumentTable &table = it.value();
+        db::Database &tableDb = open(source.dataFiles.value(0));
+        table.data = dataOf(tableDb, table.layout, source);
+        try {
+            addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
+        } catch (const Error &error) {
+            throw ReportError(ReportError::BadLayout, error.message(), error.detail());
+        }
+    }
+    return tables;
+}
+
+// A document whose own rows make its table, laid out as they are read;
+// its subreports are read once they are in.
+RowLayout documentRows(const ReportLayout &layout, DocumentPageLayout::Tables tables)
+{
+    return {[layout, tables = std::move(tables)](const QStringList &fields) {
+                return std::make_unique<DocumentPageLayout>(layout, fields, tables);
+            },
+            !showsWhileRead(layout)};
 }
 
 } // namespace
@@ -151,42 +191,51 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     } catch (const Error &error) {
         throw ReportError(ReportError::NoData, error.message(), error.detail());
     }
-    // A list to be shown may go on being read after the run, over the
-    // connection opened for it (never over the building one, whose
-    // transaction ends with the run), in read-only work of its own.
-    if (isListLayout(report.layout) && shown == Shown::WhileRead && !read)
-        if (std::shared_ptr<db::Database> own = connections.opened(mainFile))
-            return listReportOf(mainDb, std::move(own), report.layout, main, formulas, {});
+    const auto readsMainFile = [&](const QString &name) {
+        const QString file = subreports.value(name).dataFiles.value(0);
+        return file.isEmpty() || file == mainFile;
+    };
+    // A list or a document of its own rows to be shown may go on being read
+    // after the run, over the connection opened for it (never over the
+    // building one, whose transaction ends with the run), in read-only work
+    // of its own, its subreports in it too.
+    if ((isListLayout(report.layout) || ownsRows(report.layout)) && shown == Shown::WhileRead && !read
+        && std::all_of(tables.keyBegin(), tables.keyEnd(), readsMainFile))
+        if (std::shared_ptr<db::Database> own = connections.opened(mainFile)) {
+            db::Database *kept = own.get();
+            const RowLayout rows = isListLayout(report.layout)
+                ? RowLayout{}
+                : documentRows(report.layout, [kept, tables, subreports, formulas] {
+                      return readTables(tables, subreports, formulas, [kept](const QString &) -> db::Database & {
+                          return *kept;
+                      });
+                  });
+            return listReportOf(mainDb, std::move(own), report.layout, main, formulas, {}, rows);
+        }
     // The report and its subreports read one state of the company: a
     // posting of another instance meanwhile shows in all or in none.
     std::optional<db::ReadOnlyTransaction> snapshot(std::in_place, mainDb);
-    if (isListLayout(report.layout)) {
-        // The reading ends before the hook ends the transaction it may
-        // stand in: a read-only part of a transaction that is gone cannot
-        // be rolled back.
-        return listReportOf(mainDb, nullptr, report.layout, main, formulas, [&] {
-            snapshot.reset();
-            if (read)
-                read();
-        });
-    }
-    ReportData data = dataOf(mainDb, report.layout, main);
-    try {
-        addLineFormulas(data, report.layout.lineFormulas, formulas, {&mainDb, main.naplata});
-        for (auto it = tables.begin(); it != tables.end(); ++it) {
-            const ReportSource source = subreports.value(it.key());
-            DocumentTable &table = it.value();
-            const QString file = source.dataFiles.value(0, mainFile);
-            db::Database &tableDb = connections.open(file.isEmpty() ? mainFile : file);
-            table.data = dataOf(tableDb, table.layout, source);
-            addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
-        }
-        // The reading ends before the hook ends the transaction it may
-        // stand in: a read-only part of a transaction that is gone cannot
-        // be rolled back.
+    const auto openFor = [&](const QString &file) -> db::Database & {
+        return connections.open(file.isEmpty() ? mainFile : file);
+    };
+    // The reading ends before the hook ends the transaction it may stand
+    // in: a read-only part of a transaction that is gone cannot be rolled
+    // back.
+    const auto readThenHook = [&] {
         snapshot.reset();
         if (read)
             read();
+    };
+    if (isListLayout(report.layout))
+        return listReportOf(mainDb, nullptr, report.layout, main, formulas, readThenHook);
+    if (ownsRows(report.layout))
+        return listReportOf(mainDb, nullptr, report.layout, main, formulas, readThenHook,
+                            documentRows(report.layout, [&] { return readTables(tables, subreports, formulas, openFor); }));
+    ReportData data = dataOf(mainDb, report.layout, main);
+    try {
+        addLineFormulas(data, report.layout.lineFormulas, formulas, {&mainDb, main.naplata});
+        tables = readTables(std::move(tables), subreports, formulas, openFor);
+        readThenHook();
         report.pages = layOutReportPages(report.layout, withLineFormulaSums(formulas, data), data, tables);
     } catch (const ReportError &) {
         throw;

@@ -429,6 +429,66 @@ TEST_F(SalesStockReports, TheTaxSubreportIsFoundWhateverTheCaseOfItsFileName)
     }
 }
 
+// The stock on hand comes in Croatian order whatever the letters' case,
+// where the bytes of the names would order them otherwise (č after D, lj
+// before lu, nj before nu, š after T), each article's lots summed and an
+// article whose lots come to nothing left out; the totals and the tax
+// sum every article shown.
+TEST_F(SalesStockReports, TheStockOnHandComesInCroatianOrderWithItsTotals)
+{
+    state().SifraSkladista = 1;
+    db::Database &db = company.db();
+    const QVariant pdv = db.scalar(QStringLiteral("SELECT SIFRA FROM GRUPE_POREZA WHERE NAZIV = 'PDV 25'"));
+    const auto lot = [&](int primka, qint64 artikl, double kolicina) {
+        db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA,"
+                               " \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") VALUES (1, 2012, ?, ?, ?, 1, 2)"),
+                {primka, artikl, kolicina});
+    };
+    const auto article = [&](const char *naziv) {
+        return db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV, JED_M, GRUPA_P) VALUES (?, ?, 'kom', ?)"),
+                         {QStringLiteral("N-") + QString::fromUtf8(naziv), QString::fromUtf8(naziv), pdv});
+    };
+    // Listed out of order, so that neither the codes nor the table's order
+    // give the names' order.
+    for (const char *naziv : {"Žganci", "šećer", "Njoki", "Ljubičica", "čaj", "Tikva", "Zelje", "Nula", "Lubenica",
+                              "Dinja", "Cikla"})
+        lot(3, article(naziv), 1);
+    const qint64 dinja = db.scalar(QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE NAZIV = 'Dinja'")).toLongLong();
+    lot(4, dinja, 2);
+    const qint64 ananas = article("Ananas");
+    lot(3, ananas, 2);
+    lot(4, ananas, -2);
+
+    const QStringList order = {"Banana", "Cikla", "čaj", "Čokolada", "Dinja", "Lubenica", "Ljubičica", "Nula",
+                               "Njoki", "šećer", "Tikva", "Zelje", "Žganci"};
+    const struct
+    {
+        int index;
+        Row dinjaRow, totals, tax;
+    } forms[] = {
+        {1, {"N-Dinja", "Dinja", "3,00", "3,00", "6,00"}, {"Ukupno", "75,00", "134,00"}, {"25,00", "134,00", "33,50"}},
+        {5, {"N-Dinja", "Dinja", "3,00", "2,00", "2,50", "6,00"}, {"Ukupno", "134,00"}, {"25,00", "134,00", "33,50"}},
+    };
+    for (const auto &form : forms) {
+        SCOPED_TRACE(form.index);
+        EXPECT_EQ(runItem("Stanje1", form.index, Asks::Nothing, {}, false), QStringList());
+        const QList<reports::ReportPreviewWindow *> shown = previews();
+        ASSERT_EQ(shown.size(), 1);
+        const QString text = test::pdfText(shown.first()->report(), folder.filePath(QStringLiteral("r.pdf")));
+        ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+        qsizetype at = 0;
+        for (const QString &next : order) {
+            const qsizetype found = text.indexOf(u' ' + next + u' ', at);
+            EXPECT_GE(found, 0) << next.toStdString() << " in order\n" << text.toStdString();
+            at = found < 0 ? at : found;
+        }
+        for (const Row &row : {form.dinjaRow, form.totals, form.tax})
+            EXPECT_TRUE(rowShown(text, row)) << row.join(u'|').toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Ananas")));
+        closePreviews();
+    }
+}
+
 // "Odustani" in the picker or the limits, the envelopes' window closed,
 // Cancel in the search box and OK on an emptied one: nothing opens,
 // nothing is told, the item's status text stays.

@@ -4,7 +4,9 @@
 #include "reports/engine/layout.h"
 #include "reports/engine/layoutfolder.h"
 #include "reports/engine/report.h"
+#include "reports/engine/reportdata.h"
 #include "reports/engine/reportpages.h"
+#include "reports/engine/selection.h"
 #include "reports/running/reportpreviewwindow.h"
 #include "reports/running/reportview.h"
 #include "state/programfolder.h"
@@ -72,6 +74,26 @@ TEST(ReportLayout, ReadsItsSettingsAndRefusesBrokenLines)
         SCOPED_TRACE(broken);
         EXPECT_THROW(reports::parseLayout(QString::fromUtf8(broken)), Error);
     }
+}
+
+// A layout may shape its rows for a server apart: a server reads them by
+// that statement, a file by the query, each over the selection.
+TEST(ReportLayout, AServerReadsTheRowsOfItsOwnStatement)
+{
+    test::TempCompany company;
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "query: SELECT NAZIV, 'datoteka' AS KOJI FROM PARTNERI\n"
+        "  WHERE {selection}\n"
+        "serverquery: SELECT NAZIV, 'poslužitelj' AS KOJI FROM PARTNERI\n"
+        "  WHERE {selection} ORDER BY CROATIAN_KEY(NAZIV)\n"
+        "column: KOJI | Koji | 20\n"));
+    company.db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Alfa'), ('Beta')"));
+    const reports::ReportData data
+        = reports::readReportData(company.db(), layout, reports::parseSelection(QStringLiteral("{PARTNERI.NAZIV}='Beta'")));
+    ASSERT_EQ(data.rows.size(), 1);
+    EXPECT_EQ(data.rows[0].value(0).toString(), QStringLiteral("Beta"));
+    EXPECT_EQ(data.rows[0].value(1).toString(),
+              company.db().onServer() ? QStringLiteral("poslužitelj") : QStringLiteral("datoteka"));
 }
 
 TEST(ReportPages, GroupsRowsAndTotalsThemInTheirFormats)

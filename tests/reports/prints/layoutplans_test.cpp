@@ -10,6 +10,8 @@
 #include "reports/running/reportsteps.h"
 #include "support/queryplans.h"
 
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 using namespace velto;
@@ -96,6 +98,33 @@ TEST_F(LayoutPlans, OtherDocumentLayoutsReadTheirRowsOnIndexes)
           reports::workOrderSelection(QStringLiteral("STAVKE_RADNIH_NALOGA_TROSKOVI"), 3, 2012, 25));
     check(QStringLiteral("r_nalog_p.rpt"), QStringLiteral("{STAVKE_RADNIH_NALOGA_PRIVREMENO.Multiuser_sifra}=41"));
     check(QStringLiteral("r_nalog_p1.rpt"), QStringLiteral("{STAVKE_PRIMKE_PRIVREMENO.Multiuser_sifra}=42"));
+}
+
+// The stock on hand walks the articles in name order along their name
+// index and sums each one's lots through their own, so that its first
+// rows come before every lot is read: nothing is sorted, searched by name
+// or code or not.
+TEST_F(LayoutPlans, TheStockOnHandWalksTheArticlesInNameOrder)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QStringLiteral("stanje_s.rpt")));
+    for (const char *selection : {"{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012",
+                                  "{ARTIKLI.NAZIV} like 'b%' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012",
+                                  "{ARTIKLI.OPIS} like 'c%' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012"}) {
+        SCOPED_TRACE(selection);
+        const reports::SqlCondition condition = reports::parseSelection(QString::fromUtf8(selection));
+        const QString sql = company.db().engineSql(reports::queryWithSelection(layout.query, condition));
+        QStringList steps;
+        QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, condition.values);
+        while (plan.next())
+            steps << plan.value(3).toString();
+        const QString described = steps.join(QStringLiteral("; "));
+        EXPECT_TRUE(steps.value(0).startsWith(QStringLiteral("SCAN ARTIKLI USING INDEX ARTIKLI_NAZIV")))
+            << described.toStdString();
+        EXPECT_TRUE(steps.value(1).startsWith(QStringLiteral("SEARCH NABAVE USING INDEX NABAVE_ARTIKAL")))
+            << described.toStdString();
+        EXPECT_FALSE(described.contains(QStringLiteral("TEMP B-TREE"))) << described.toStdString();
+    }
 }
 
 // The payment orders of a book's invoices and the slips of every book's.

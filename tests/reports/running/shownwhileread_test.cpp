@@ -40,11 +40,6 @@ QString longList(int rows)
         .arg(rows);
 }
 
-QString footOf(const reports::ReportPage &page)
-{
-    return page.lines.last().cells.value(0);
-}
-
 class ShownWhileRead : public test::PrintFixture
 {
 protected:
@@ -116,7 +111,7 @@ TEST_F(ShownWhileRead, ALongListShowsItsFirstPagesAndEndsAsTheListReadWhole)
         EXPECT_FALSE(connection.expired()) << "the reading keeps its connection";
         EXPECT_GT(marks(), 0) << "and the marks its query reads";
         ASSERT_GE(report.pages.size(), 1);
-        EXPECT_EQ(footOf(report.pages.first()), QStringLiteral("Stranica 1 od …"));
+        EXPECT_EQ(test::footOf(report.pages.first()), QStringLiteral("Stranica 1 od …"));
         const QStringList firstShown = test::described(report.pages.first());
         EXPECT_TRUE(firstShown.join(u'\n').contains(QStringLiteral("|Artikal 1/")));
         qsizetype before = report.pages.size();
@@ -132,8 +127,8 @@ TEST_F(ShownWhileRead, ALongListShowsItsFirstPagesAndEndsAsTheListReadWhole)
         EXPECT_EQ(marks(), 0);
         expectSamePages(report.pages, expected.pages);
         EXPECT_NE(test::described(report.pages.first())[1], firstShown[1]) << "its captions in the columns' new widths";
-        EXPECT_EQ(footOf(report.pages.first()), QStringLiteral("Stranica 1 od %1").arg(expected.pages.size()));
-        EXPECT_EQ(footOf(report.pages.last()), footOf(expected.pages.last()));
+        EXPECT_EQ(test::footOf(report.pages.first()), QStringLiteral("Stranica 1 od %1").arg(expected.pages.size()));
+        EXPECT_EQ(test::footOf(report.pages.last()), test::footOf(expected.pages.last()));
     }
 }
 
