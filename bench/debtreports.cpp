@@ -21,24 +21,27 @@ using namespace velto;
 namespace debtreports {
 namespace {
 
-// The unpaid invoices with their totals and collections, each invoice's
-// lines and collections summed, then grouped once by the invoice's key and
-// joined to the invoices, the customer named; `where` narrows the invoices.
+// The unpaid invoices with their totals and collections: the invoices
+// joined to their lines and grouped by their key, then each joined to its
+// collections' grouped sum and its customer; `where` narrows the invoices.
 QString unpaidInvoices(const QString &where)
 {
     return QStringLiteral(
-        "SELECT P.NAZIV, R.\"BROJ RACUNA\", R.DATUM, R.\"DOSPIJECE RACUNA\", S.UKUPNO, S.NAPLACENO,"
-        " S.UKUPNO - S.NAPLACENO FROM RACUNI R"
-        " JOIN (SELECT SKLADISTE, IRA, GODINA, BROJ, SUM(UKUPNO) AS UKUPNO, COALESCE(SUM(NAPLACENO), 0) AS NAPLACENO"
-        " FROM (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA AS BROJ, SUM(UKUPNO_) AS UKUPNO,"
-        " CAST(NULL AS REAL) AS NAPLACENO, 1 AS STAVAKA FROM STAVKE_RACUNA GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA"
-        " UNION ALL SELECT \"Skladište\", IRA, Godina, \"Broj računa\", NULL, SUM(Iznos), 0 FROM NAPLATA"
-        " GROUP BY \"Skladište\", IRA, Godina, \"Broj računa\") X"
-        " GROUP BY SKLADISTE, IRA, GODINA, BROJ HAVING SUM(STAVAKA) > 0) S ON S.SKLADISTE = R.SKLADISTE"
-        " AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ = R.\"BROJ RACUNA\""
-        " JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\""
-        " WHERE R.STORNO = 0%1 AND ROUND(CAST(S.UKUPNO - S.NAPLACENO AS NUMERIC), 2) > 0"
-        " ORDER BY P.NAZIV, R.DATUM, R.\"BROJ RACUNA\"")
+        "SELECT P.NAZIV, I.BROJ, I.DATUM, I.DOSPIJECE, I.UKUPNO, COALESCE(N.NAPLACENO, 0),"
+        " I.UKUPNO - COALESCE(N.NAPLACENO, 0)"
+        " FROM (SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\" AS BROJ, R.DATUM,"
+        " R.\"DOSPIJECE RACUNA\" AS DOSPIJECE, R.\"SIFRA PARTNERA\" AS PARTNER, SUM(L.UKUPNO_) AS UKUPNO"
+        " FROM RACUNI R JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA"
+        " AND L.GODINA = R.GODINA AND L.BROJ_RACUNA = R.\"BROJ RACUNA\""
+        " WHERE R.STORNO = 0%1"
+        " GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\", R.DATUM, R.\"DOSPIJECE RACUNA\","
+        " R.\"SIFRA PARTNERA\") I"
+        " LEFT JOIN (SELECT \"Skladište\", IRA, Godina, \"Broj računa\", SUM(Iznos) AS NAPLACENO FROM NAPLATA"
+        " GROUP BY \"Skladište\", IRA, Godina, \"Broj računa\") N ON N.\"Skladište\" = I.SKLADISTE"
+        " AND N.IRA = I.IRA AND N.Godina = I.GODINA AND N.\"Broj računa\" = I.BROJ"
+        " JOIN PARTNERI P ON P.SIFRA = I.PARTNER"
+        " WHERE ROUND(CAST(I.UKUPNO - COALESCE(N.NAPLACENO, 0) AS NUMERIC), 2) > 0"
+        " ORDER BY P.NAZIV, I.DATUM, I.BROJ")
         .arg(where);
 }
 

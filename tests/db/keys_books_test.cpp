@@ -303,6 +303,74 @@ TEST(KeysBooks, CardsAndDebtsBalanceInvoicesPaymentsAndOpeningBalances)
     EXPECT_EQ(amounts, (QList<double> { -80, -1250, -500, 1250, 300 }));
 }
 
+// Which invoices the debt reports' query lists and what each owes: every
+// line and every collection counted once however many the invoice has of
+// the other, an invoice without lines or cancelled left out, and one of a
+// customer no longer in the partners still owing, without a name.
+TEST(KeysBooks, InvoiceDebtsCountEachLineAndCollectionOnce)
+{
+    velto::test::TempCompany company;
+    auto &db = company.db();
+    const qint64 customer = db.insert(text("INSERT INTO PARTNERI (NAZIV) VALUES ('Kupac d.o.o.')"));
+    const qint64 unknown = customer + 100;
+    const QString invoice = text("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, "
+                                 "\"SIFRA PARTNERA\", STORNO) VALUES (1, 1, 2026, ?, '2026-02-01', ?, ?)");
+    const QString line = QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                        "SIFRA, BROJ_PRIMKE, UKUPNO_) VALUES (1, 1, 2026, ?, 'ART', ?, 0, ?)");
+    const QString payment = QStringLiteral("INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos) "
+                                           "VALUES (1, 2026, ?, 'gotovina', '2026-02-02', 'blagajna', ?)");
+    const QString closing = text("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
+                                 "Iznos, \"Sifra uplate\") VALUES (1, 1, 2026, ?, 'gotovina', '2026-02-02', ?, ?)");
+    const auto collect = [&](int broj, double iznos) {
+        db.exec(closing, { broj, iznos, db.insert(payment, { customer, iznos }) });
+    };
+
+    db.exec(invoice, { 1, customer, 0 });
+    db.exec(line, { 1, 1, 100.0 });
+    db.exec(line, { 1, 2, 25.0 });
+    collect(1, 50.0);
+    collect(1, 30.0);
+    db.exec(invoice, { 2, customer, 0 });
+    collect(2, 10.0);
+    db.exec(invoice, { 3, unknown, 0 });
+    db.exec(line, { 3, 1, 40.0 });
+    db.exec(invoice, { 4, customer, -1 });
+    db.exec(line, { 4, 1, 70.0 });
+    db.exec(invoice, { 5, customer, 0 });
+    db.exec(line, { 5, 1, 60.0 });
+
+    struct Debt
+    {
+        int broj;
+        double ukupno;
+        double naplaceno;
+        double dug;
+        QString kupac;
+    };
+    const QList<Debt> expected = {
+        { 1, 125, 80, 45, QStringLiteral("Kupac d.o.o.") },
+        { 3, 40, 0, 40, QString() },
+        { 5, 60, 0, 60, QStringLiteral("Kupac d.o.o.") },
+    };
+    QSqlQuery rows = db.exec(text("SELECT Broj, Ukupno, \"Naplaćeno\", Dug, Kupac, \"ŠIFRA KUPCA\" "
+                                  "FROM \"Query računi i dugovi\" ORDER BY Broj"));
+    QList<Debt> listed;
+    while (rows.next()) {
+        listed.append({ rows.value(0).toInt(), rows.value(1).toDouble(), rows.value(2).toDouble(),
+            rows.value(3).toDouble(), rows.value(4).toString() });
+        EXPECT_FALSE(rows.value(2).isNull()) << "invoice " << listed.last().broj;
+        EXPECT_EQ(rows.value(5).toLongLong(), listed.last().broj == 3 ? unknown : customer);
+    }
+    ASSERT_EQ(listed.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(listed[i].broj, expected[i].broj);
+        EXPECT_NEAR(listed[i].ukupno, expected[i].ukupno, 1e-9) << "invoice " << expected[i].broj;
+        EXPECT_NEAR(listed[i].naplaceno, expected[i].naplaceno, 1e-9) << "invoice " << expected[i].broj;
+        EXPECT_NEAR(listed[i].dug, expected[i].dug, 1e-9) << "invoice " << expected[i].broj;
+        EXPECT_EQ(listed[i].kupac, expected[i].kupac) << "invoice " << expected[i].broj;
+    }
+}
+
 // The cash report reads both kinds of voucher of one warehouse, year and
 // period in date order, receipts before payouts of the same day.
 TEST(KeysBooks, CashReportListsVouchersOfThePeriod)

@@ -151,41 +151,41 @@ LEFT JOIN PARTNERI P ON P.SIFRA = K."Šifra dobavljača";
 -- Outgoing invoices and their collection
 
 -- Every live outgoing invoice with its total (the lines with tax) and what
--- has been collected on it. Each invoice's lines and its collections are
--- summed along their indexes and then grouped once by the invoice's key,
--- so that the invoices meet their sums in one join of two whole sets: no
--- second join is left for a planner's estimate of the first to turn into
--- a loop over every invoice's collections for each invoice. An invoice
--- without lines is left out.
+-- has been collected on it; an invoice without lines is left out. The
+-- invoices are joined to their lines and grouped by their own key (a join
+-- a server estimates through the lines' foreign key), and only then meet
+-- their collections and the customer's name, once per invoice: no grouped
+-- sum is joined to the invoices for an estimate of one row to turn into a
+-- loop over every invoice.
 CREATE VIEW "Query računi i dugovi" AS
-SELECT R.SKLADISTE AS "Skladište",
-       R.IRA,
-       R.GODINA AS Godina,
-       R."BROJ RACUNA" AS Broj,
-       R.DATUM AS Datum,
-       R."DOSPIJECE RACUNA" AS "Dospijeće",
-       S.UKUPNO AS Ukupno,
-       S.NAPLACENO AS "Naplaćeno",
-       S.UKUPNO - S.NAPLACENO AS Dug,
-       R."SIFRA PARTNERA" AS "ŠIFRA KUPCA",
+SELECT I."Skladište", I.IRA, I.Godina, I.Broj, I.Datum, I."Dospijeće",
+       I.Ukupno,
+       COALESCE(N.NAPLACENO, 0) AS "Naplaćeno",
+       I.Ukupno - COALESCE(N.NAPLACENO, 0) AS Dug,
+       I."ŠIFRA KUPCA",
        P.NAZIV AS Kupac,
-       R."UVJET PRODAJE"
-FROM RACUNI R
-INNER JOIN (SELECT X.SKLADISTE, X.IRA, X.GODINA, X.BROJ,
-                   SUM(X.UKUPNO) AS UKUPNO, COALESCE(SUM(X.NAPLACENO), 0) AS NAPLACENO
-            FROM (SELECT SKLADISTE, IRA, GODINA, BROJ_RACUNA AS BROJ, SUM(UKUPNO_) AS UKUPNO,
-                         CAST(NULL AS REAL) AS NAPLACENO, 1 AS STAVAKA
-                  FROM STAVKE_RACUNA
-                  GROUP BY SKLADISTE, IRA, GODINA, BROJ_RACUNA
-                  UNION ALL
-                  SELECT "Skladište", IRA, Godina, "Broj računa", NULL, SUM(Iznos), 0
-                  FROM NAPLATA
-                  GROUP BY "Skladište", IRA, Godina, "Broj računa") X
-            GROUP BY X.SKLADISTE, X.IRA, X.GODINA, X.BROJ
-            HAVING SUM(X.STAVAKA) > 0) S
-        ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA AND S.BROJ = R."BROJ RACUNA"
-LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
-WHERE R.STORNO = 0;
+       I."UVJET PRODAJE"
+FROM (SELECT R.SKLADISTE AS "Skladište",
+             R.IRA,
+             R.GODINA AS Godina,
+             R."BROJ RACUNA" AS Broj,
+             R.DATUM AS Datum,
+             R."DOSPIJECE RACUNA" AS "Dospijeće",
+             SUM(L.UKUPNO_) AS Ukupno,
+             R."SIFRA PARTNERA" AS "ŠIFRA KUPCA",
+             R."UVJET PRODAJE"
+      FROM RACUNI R
+      INNER JOIN STAVKE_RACUNA L
+              ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+             AND L.BROJ_RACUNA = R."BROJ RACUNA"
+      WHERE R.STORNO = 0
+      GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R."BROJ RACUNA", R.DATUM, R."DOSPIJECE RACUNA", R."SIFRA PARTNERA",
+               R."UVJET PRODAJE") I
+LEFT JOIN (SELECT "Skladište", IRA, Godina, "Broj računa", SUM(Iznos) AS NAPLACENO
+           FROM NAPLATA
+           GROUP BY "Skladište", IRA, Godina, "Broj računa") N
+       ON N."Skladište" = I."Skladište" AND N.IRA = I.IRA AND N.Godina = I.Godina AND N."Broj računa" = I.Broj
+LEFT JOIN PARTNERI P ON P.SIFRA = I."ŠIFRA KUPCA";
 
 -- Each line of an outgoing invoice with its base and tax under the rate
 -- of the books of outgoing invoices it is taxed at: every rate the books
