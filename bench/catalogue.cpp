@@ -10,7 +10,6 @@
 #include "fullyear.h"
 #include "openedcompany.h"
 
-#include "db/designindexes.h"
 #include "db/error.h"
 #include "menus/menureportproducers.h"
 #include "reports/catalogue/reportcatalogue.h"
@@ -124,9 +123,6 @@ void makeToFirstPaint(benchmark::State &state, bench::Untimed &untimed, const st
 void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
 {
     bench::OpenedCompany opened(state, 2);
-    // As the program's opening gives it: a company cached before an index
-    // or a view the row reads was designed gets the design's.
-    db::addMissingDesign(opened.db);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     menus::registerReportProducers();
     bench::logOnToMainWarehouse(opened.path, FullYear::year);

@@ -3,6 +3,8 @@
 #include "fullyear.h"
 #include "rawinsert.h"
 
+#include "db/database.h"
+#include "db/designindexes.h"
 #include "db/servercompany.h"
 #include "db/servermove.h"
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
@@ -151,7 +154,10 @@ Size sizeOf(const benchmark::State &state, int yearArgument)
     return {int(state.range(0)), yearArgument >= 0 && state.range(yearArgument) != 0};
 }
 
-QString cachedCompany(Size size)
+namespace {
+
+// The cached company as it was made, generated when missing.
+QString generatedCompany(Size size)
 {
     const QString folder = cacheRoot() + u'/' + cacheEntry(size);
     const QString company = folder + QStringLiteral("/firma.mdb");
@@ -164,6 +170,23 @@ QString cachedCompany(Size size)
         copyInto(folder, QStringLiteral(VELTO_PROGRAM_DIR "/velto.emp"), QStringLiteral(VELTO_PROGRAM_DIR "/det.emp"));
     }
     generate(folder, size);
+    return company;
+}
+
+} // namespace
+
+QString cachedCompany(Size size)
+{
+    const QString company = generatedCompany(size);
+    // A company cached before a table, view or index was designed gets it
+    // once a run, as the program's opening would give it, so that every copy
+    // of it, on file or on the server, is of the design measured.
+    static QSet<QString> designed;
+    if (!designed.contains(company)) {
+        db::Database db(company);
+        db::addMissingDesign(db);
+        designed.insert(company);
+    }
     return company;
 }
 

@@ -57,7 +57,8 @@ private:
 // when the argument of that index is 1, the full year.
 Size sizeOf(const benchmark::State &state, int yearArgument = -1);
 
-// The cached company of this size, made when missing; its company file.
+// The cached company of this size, made when missing and brought to the
+// design once a run; its company file.
 QString cachedCompany(Size size);
 
 // A copy of the cached company of this size on the server VELTO_TEST_SERVER

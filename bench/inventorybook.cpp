@@ -7,7 +7,6 @@
 #include "openedcompany.h"
 
 #include "books/bookreports.h"
-#include "db/designindexes.h"
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "reports/catalogue/reportcatalogue.h"
@@ -34,9 +33,6 @@ public:
     explicit YearOfTheBook(db::Database &db)
         : m_db(db)
     {
-        // A company cached before the inventory book's view was designed
-        // gets it as the design has it.
-        db::addMissingDesign(db);
         db::Transaction transaction(db);
         db.exec(QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1) "
                                "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "

@@ -9,7 +9,6 @@
 #include "fullyear.h"
 #include "openedcompany.h"
 
-#include "db/designindexes.h"
 #include "reports/catalogue/bookproducers.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportproducers.h"
@@ -58,9 +57,6 @@ void rawBook(bench::Raw &raw)
 void PrintOutgoingInvoiceBookOfTheYear(benchmark::State &state)
 {
     bench::OpenedCompany opened(state, 2);
-    // As the program's opening gives it: a company cached before the
-    // book's views were designed gets them.
-    db::addMissingDesign(opened.db);
     bench::logOnToMainWarehouse(opened.path, FullYear::year);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     reports::registerBookProducers();
@@ -93,9 +89,6 @@ void PrintOutgoingInvoiceBookOfTheYear(benchmark::State &state)
 void ReadOutgoingInvoiceBookOfTheYear(benchmark::State &state)
 {
     bench::OpenedCompany opened(state, 2);
-    // As the program's opening gives it: a company cached before the
-    // book's views were designed gets them.
-    db::addMissingDesign(opened.db);
     bench::logOnToMainWarehouse(opened.path, FullYear::year);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QStringLiteral("i-ra.rpt")));

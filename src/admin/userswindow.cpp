@@ -11,6 +11,7 @@
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
 #include "state/programstate.h"
+#include "state/userrights.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -24,27 +25,11 @@ namespace {
 // order.
 QList<kit::GridColumn> userColumns()
 {
-    const char *const columns[][2] = {
-        {"Username", "Korisničko ime"}, {"Password", "Lozinka"}, {"Sifarnici", "Šifarnici"},
-        {"Knjizenje", "Knjiženje"}, {"Primka", "Primka"}, {"Racun", "Račun"}, {"POS", "POS kasa"},
-        {"Otpremnica", "Otpremnica"}, {"Izmjena cijena", "Izmjena cijena"}, {"Meduskladisnica", "Međuskladišnica"},
-        {"Povratnica dobavljacu", "Povratnica dobavljaču"}, {"Radni nalog", "Radni nalog"},
-        {"Radni nalog dorada", "Radni nalog dorada"}, {"Specifikacija", "Specifikacija"}, {"Rashod", "Rashod"},
-        {"Odjava", "Odjava"}, {"Ponuda", "Ponuda"}, {"Predracun", "Predračun"}, {"Narudzbenica", "Narudžbenica"},
-        {"Rezervacija", "Rezervacija"}, {"Inventura", "Inventura"}, {"Dopis", "Dopis"}, {"Prijenos", "Prijenos"},
-        {"Promjene", "Promjene"}, {"URA IRA", "URA i IRA"}, {"Obrt", "Obrt"}, {"Knjiga popisa", "Knjiga popisa"},
-        {"Rekapitulacije", "Rekapitulacije"}, {"Blagajnicki izvjestaj", "Blagajnički izvještaj"},
-        {"Kartice artikala", "Kartice artikala"}, {"Prodaja", "Prodaja"}, {"Dodatni ispisi", "Dodatni ispisi"},
-        {"Saldakonti kupaca", "Saldakonti kupaca"}, {"Saldakonti dobavljaca", "Saldakonti dobavljača"},
-        {"Grafikoni", "Grafikoni"}, {"Cjenici", "Cjenici"}, {"Stanje na skladistu", "Stanje na skladištu"},
-        {"Vidljive nabavne cijene", "Vidljive nabavne cijene"},
-        {"Dozvoljena promjena cijene", "Dozvoljena promjena cijene"}, {"Dozvoljen Z kase", "Dozvoljen Z kase"},
-        {"Brisanje racuna", "Brisanje računa"},
-    };
-    QList<kit::GridColumn> described;
-    for (const auto &[name, caption] : columns)
-        described << kit::textColumn(name, caption);
-    return described;
+    QList<kit::GridColumn> columns
+        = {kit::textColumn("Username", "Korisničko ime"), kit::textColumn("Password", "Lozinka")};
+    for (const PravoKorisnika &pravo : pravaKorisnika())
+        columns << kit::GridColumn{pravo.stupac, pravo.natpis};
+    return columns;
 }
 
 } // namespace

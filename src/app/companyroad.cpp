@@ -12,6 +12,7 @@
 #include "app/endprogram.h"
 #include "app/installation.h"
 #include "app/logindialog.h"
+#include "app/newcompany.h"
 #include "app/menurights.h"
 #include "app/recentdatabases.h"
 #include "app/startofwork.h"
@@ -39,12 +40,10 @@
 #include "pos/receiptpaymentdialog.h"
 #include "sales/invoices/laterlevelling.h"
 #include "sales/posting/invoicepayment.h"
-#include "state/logon.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "state/settingsreading.h"
-#include "state/userrights.h"
 #include "stock/stocktaking/purchasevaluecheckwindow.h"
 #include "yearend/yearendtransfer.h"
 
@@ -136,13 +135,6 @@ bool reachRecentServer(QWidget *parent, const db::CompanyLocation &location)
     kit::ServerCompanyDialog form(QStringLiteral("Otvaranje baze podataka"), &kit::logOnToServer, parent);
     form.setAddress(*address, true);
     return form.exec() == QDialog::Accepted;
-}
-
-// A new company keeps its books for this year.
-void startBookYear(db::Database &db)
-{
-    db.exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = ?"),
-            {QString::number(QDate::currentDate().year()), QStringLiteral("Godina koja se knjiži")});
 }
 
 } // namespace
@@ -446,24 +438,11 @@ bool CompanyRoad::newCompanyFile(const QString &adminPassword)
     s.PutanjaBaze = chooseCompanyFile(&m_window, QStringLiteral("Novo poduzeće"), QFileDialog::AcceptSave);
     if (s.PutanjaBaze.isEmpty())
         return false;
-    // Any file of the name may be another company's (its detail file, its
-    // copies): none is replaced.
-    if (!s.PutanjaBaze.takenFiles().isEmpty()) {
-        kit::inform(&m_window, QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
-        dropCompany();
-        return false;
-    }
     try {
-        kopirajPredlozak(QStringLiteral("velto.emp"), s.PutanjaBaze.filePath());
-        const QString detail = s.PutanjaBaze.detailFilePath();
-        kopirajPredlozak(QStringLiteral("det.emp"), detail);
-        // Held before the first write: on a network drive that keeps
-        // another PC out of the new company from the start.
+        napraviNovoPoduzece(s.PutanjaBaze, adminPassword);
+        // Held as soon as it has its name: on a network drive that keeps
+        // another PC out of the new company.
         zadrziBazu(s.PutanjaBaze);
-        db::Database db(s.PutanjaBaze);
-        startBookYear(db);
-        PostaviPasswordKorisnika(db, administrator, adminPassword);
-        db::linkDetailDatabase(db, detail);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
         dropCompany();
@@ -472,24 +451,20 @@ bool CompanyRoad::newCompanyFile(const QString &adminPassword)
     return true;
 }
 
-// A new company database on a server the user names; false when none was
-// made.
+// A new company database on a server the user names, made as the form's
+// OK is pressed (what keeps it from being made is said there); false when
+// none was made.
 bool CompanyRoad::newServerCompany(const QString &adminPassword)
 {
     ProgramState &s = state();
-    s.PutanjaBaze = chooseServerCompany(&m_window, QStringLiteral("Novo poduzeće"), &kit::createOnServer);
-    if (s.PutanjaBaze.isEmpty())
-        return false;
-    try {
-        db::Database db(s.PutanjaBaze);
-        startBookYear(db);
-        PostaviPasswordKorisnika(db, administrator, adminPassword);
-    } catch (const Error &error) {
-        kit::showError(&m_window, error);
-        dropCompany();
-        return false;
-    }
-    return true;
+    s.PutanjaBaze = chooseServerCompany(&m_window, QStringLiteral("Novo poduzeće"),
+                                        [&adminPassword](const db::ServerAddress &address, const QString &password) {
+                                            return kit::createOnServer(address, password, [&] {
+                                                napraviNovoPoduzece(db::CompanyLocation::server(address),
+                                                                    adminPassword);
+                                            });
+                                        });
+    return !s.PutanjaBaze.isEmpty();
 }
 
 namespace {

@@ -110,11 +110,23 @@ QString stampOf(const QString &statement)
     return QString::fromLatin1(QCryptographicHash::hash(statement.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
-void writeStamp(Database &db, const DesignView &view)
+// The stamp of a view's statement the company could not run: the view is
+// not the design's, yet it is tried again only once the design changes it,
+// not at every opening.
+QString failedStampOf(const QString &statement)
+{
+    return u'-' + stampOf(statement);
+}
+
+void writeStamp(Database &db, const DesignView &view, const QString &stamp)
 {
     db.exec(QStringLiteral("DELETE FROM OTISCI_POGLEDA WHERE POGLED = ?"), {view.name});
-    db.exec(QStringLiteral("INSERT INTO OTISCI_POGLEDA (POGLED, OTISAK) VALUES (?, ?)"),
-        {view.name, stampOf(view.statement)});
+    db.exec(QStringLiteral("INSERT INTO OTISCI_POGLEDA (POGLED, OTISAK) VALUES (?, ?)"), {view.name, stamp});
+}
+
+void writeStamp(Database &db, const DesignView &view)
+{
+    writeStamp(db, view, stampOf(view.statement));
 }
 
 // Makes the tables and views of the design the company lacks, a view with
@@ -168,7 +180,8 @@ QHash<QString, QString> viewStamps(Database &db)
 // look at the stamps. In the design's order, so that a view over another
 // is made once the other is as the design makes it; a server drops the
 // views over a view with it, made again after. A view the design makes but
-// the company cannot run is left as it is. True when it made any.
+// the company cannot run is left as it is, stamped as tried, until the
+// design changes it again. True when it made any.
 bool remakeChangedViews(Database &db)
 {
     const QSet<QString> present = tablesAndViews(db);
@@ -176,10 +189,15 @@ bool remakeChangedViews(Database &db)
     bool made = false;
     for (const QString &statement : designStatements()) {
         const std::optional<DesignView> view = designView(statement);
-        if (!view || !present.contains(view->name.toLower()) || stamps.value(view->name) == stampOf(statement))
+        if (!view || !present.contains(view->name.toLower()))
             continue;
-        if (!columnsOfRows(db, view->select))
+        const QString stamp = stamps.value(view->name);
+        if (stamp == stampOf(statement) || stamp == failedStampOf(statement))
             continue;
+        if (!columnsOfRows(db, view->select)) {
+            writeStamp(db, *view, failedStampOf(statement));
+            continue;
+        }
         db.exec(QStringLiteral("DROP VIEW IF EXISTS %1%2")
                     .arg(view->quotedName, db.onServer() ? QStringLiteral(" CASCADE") : QString()));
         db.exec(statement);

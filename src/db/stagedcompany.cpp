@@ -4,7 +4,9 @@
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
+#include "db/progress.h"
 #include "db/servercompany.h"
+#include "db/transaction.h"
 #include "db/values.h"
 
 #include <QCryptographicHash>
@@ -44,14 +46,20 @@ QString linkOfCutBuild(const CompanyLocation &building)
     }
 }
 
+// The final detail file a cut build had already named when the company
+// file itself was not yet: a build refuses a name whose detail file
+// stands, so that file can only be its own.
+bool namedByCutBuild(const CompanyLocation &final, const CompanyLocation &building)
+{
+    return QFileInfo::exists(building.filePath()) && !QFileInfo::exists(final.filePath())
+           && QFileInfo::exists(final.detailFilePath()) && linkOfCutBuild(building) == final.detailFilePath();
+}
+
 // With the building name held: a cut build's files go, and so does the
-// final detail file it had already named when the company file itself was
-// not yet: a build refuses a name whose detail file stands, so that file
-// can only be its own.
+// final detail file it had named.
 void clearFileLeftovers(const CompanyLocation &final, const CompanyLocation &building)
 {
-    if (QFileInfo::exists(building.filePath()) && !QFileInfo::exists(final.filePath())
-        && QFileInfo::exists(final.detailFilePath()) && linkOfCutBuild(building) == final.detailFilePath())
+    if (namedByCutBuild(final, building))
         removeDatabaseFiles(final.detailFilePath());
     removeDatabaseFiles(building.filePath());
     removeDatabaseFiles(building.detailFilePath());
@@ -97,15 +105,17 @@ CompanyLocation buildingLocation(const CompanyLocation &final)
     return CompanyLocation::file(file.dir().filePath(u'.' + file.fileName() + QStringLiteral(".izrada")));
 }
 
-void clearCutBuild(const CompanyLocation &final)
+bool finalNameTaken(const CompanyLocation &final)
 {
-    const CompanyLocation building = buildingLocation(final);
-    if (building.onServer()) {
-        clearServerLeftovers(final, building);
-        return;
+    if (final.onServer()) {
+        const std::optional<ServerAddress> &address = final.serverAddress();
+        return address && serverCompanyExists(*address);
     }
-    const std::unique_ptr<ExclusiveUse> held = claim(final, building);
-    clearFileLeftovers(final, building);
+    QStringList taken = final.takenFiles();
+    if (!taken.isEmpty() && namedByCutBuild(final, buildingLocation(final)))
+        for (const QString &suffix : databaseFileSuffixes())
+            taken.removeAll(final.detailFilePath() + suffix);
+    return !taken.isEmpty();
 }
 
 StagedCompany::StagedCompany(const CompanyLocation &final)
@@ -113,6 +123,10 @@ StagedCompany::StagedCompany(const CompanyLocation &final)
     , m_building(buildingLocation(final))
     , m_claim(claim(final, m_building))
 {
+    // An address that does not read has nothing to build on: opening it
+    // says so.
+    if (m_final.onServer() && !m_final.serverAddress())
+        Database(m_final, Database::Kind::Standalone);
     if (m_building.onServer())
         clearServerLeftovers(m_final, m_building);
     else
@@ -186,6 +200,24 @@ void StagedCompany::publish()
     // What is left under the building name is no more than its empty journals.
     removeDatabaseFiles(m_building.filePath());
     removeDatabaseFiles(m_building.detailFilePath());
+}
+
+void buildStagedCompany(const CompanyLocation &final, Progress &progress,
+                        const std::function<void(const CompanyLocation &)> &make,
+                        const std::function<void(Database &)> &fill)
+{
+    StagedCompany staged(final);
+    make(staged.building());
+    {
+        Database built(staged.building());
+        Transaction transaction(built);
+        fill(built);
+        staged.linkFinalDetail(built);
+        progress.step(QStringLiteral("Spremanje nove baze"));
+        transaction.commit();
+    }
+    progress.step(QStringLiteral("Davanje imena novoj bazi"));
+    staged.publish();
 }
 
 } // namespace velto::db

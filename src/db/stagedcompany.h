@@ -2,6 +2,7 @@
 
 #include "db/companylocation.h"
 
+#include <functional>
 #include <memory>
 
 // A company built under a name of its own and given its final name only
@@ -19,20 +20,23 @@ namespace velto::db {
 
 class Database;
 class ExclusiveUse;
+class Progress;
 
 // The name under which the company of `final` is built.
 CompanyLocation buildingLocation(const CompanyLocation &final);
 
-// Clears what a cut build of `final` left behind, and a detail file it
-// gave the final name to before it was cut; throws velto::Error while
-// another program builds that company.
-void clearCutBuild(const CompanyLocation &final);
+// Whether something stands under the final name: a server database of
+// the name, or a file of a company file's name (takenFiles) other than a
+// detail file that a build cut between its two renames named, which the
+// next build clears.
+bool finalNameTaken(const CompanyLocation &final);
 
 class StagedCompany
 {
 public:
     // Claims the building name of `final` and clears what a cut run left
-    // there; throws velto::Error while another program builds it.
+    // there; throws velto::Error while another program builds it, or for
+    // a server address that does not read.
     explicit StagedCompany(const CompanyLocation &final);
     // Removes what was built, unless it has been given its name.
     ~StagedCompany();
@@ -61,5 +65,15 @@ private:
     std::unique_ptr<ExclusiveUse> m_claim;
     bool m_published = false;
 };
+
+// Builds the company of `final` whole: `make` makes it under the building
+// name, `fill` writes it in one transaction that also stores where its
+// detail file will be, and it then takes the final name. The steps after
+// `make` are told to `progress` ("Spremanje nove baze", "Davanje imena
+// novoj bazi"). A failure (velto::Error) or a cut at any step leaves the
+// final name free.
+void buildStagedCompany(const CompanyLocation &final, Progress &progress,
+                        const std::function<void(const CompanyLocation &)> &make,
+                        const std::function<void(Database &)> &fill);
 
 } // namespace velto::db

@@ -1,10 +1,13 @@
 #include "exchange/packagematching.h"
 
+#include "db/catalog.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "exchange/packagerows.h"
 #include "stock/articles/code128.h"
+
+#include <QSet>
 
 #include <optional>
 
@@ -120,7 +123,9 @@ void matchList(db::Database &company, db::Database &package, NamedList &list,
 {
     // What the package holds beyond the company's columns is not the
     // company's to keep.
-    const QStringList kept = tableColumns(company, list.table);
+    QSet<QString> kept;
+    for (const db::CatalogColumn &column : db::columnsOf(company, list.table))
+        kept.insert(column.name.toUpper());
     for (const Row &row : readRows(package, QStringLiteral("SELECT * FROM %1 ORDER BY SIFRA").arg(list.table))) {
         const int sifra = row.value(QStringLiteral("SIFRA")).toInt();
         const QString naziv = row.value(QStringLiteral("NAZIV")).toString();

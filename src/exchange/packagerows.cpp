@@ -29,15 +29,6 @@ QList<Row> readRows(db::Database &db, const QString &sql, const QVariantList &va
     return rows;
 }
 
-QStringList tableColumns(db::Database &db, const QString &table)
-{
-    const QSqlRecord r = db.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).record();
-    QStringList columns;
-    for (int i = 0; i < r.count(); ++i)
-        columns << r.fieldName(i).toUpper();
-    return columns;
-}
-
 double number(const Row &r, const char *column)
 {
     return r.value(QString::fromLatin1(column)).toDouble();
@@ -57,7 +48,6 @@ void copyRows(db::Database &from, db::Database &to, const QString &table, const 
               const QVariantList &values)
 {
     db::StreamedRows q = from.readForward(QStringLiteral("SELECT * FROM %1 %2").arg(table, where), values);
-    QStringList columns;
     QString sql;
     while (q.next()) {
         const QSqlRecord r = q.record();

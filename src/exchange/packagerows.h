@@ -23,9 +23,6 @@ using Row = QHash<QString, QVariant>;
 
 QList<Row> readRows(db::Database &db, const QString &sql, const QVariantList &values = {});
 
-// The columns of a table, in capitals.
-QStringList tableColumns(db::Database &db, const QString &table);
-
 // A row's number by its column's name.
 double number(const Row &r, const char *column);
 

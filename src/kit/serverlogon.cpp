@@ -2,10 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
-#include "db/servercompany.h"
 #include "kit/busycursor.h"
-
-#include <functional>
 
 namespace velto::kit {
 
@@ -35,9 +32,9 @@ QString logOnToServer(const db::ServerAddress &address, const QString &password)
         [&address] { db::Database(db::CompanyLocation::server(address), db::Database::Kind::Standalone); });
 }
 
-QString createOnServer(const db::ServerAddress &address, const QString &password)
+QString createOnServer(const db::ServerAddress &address, const QString &password, const std::function<void()> &make)
 {
-    return withPassword(address, password, [&address] { db::createServerCompany(address); });
+    return withPassword(address, password, make);
 }
 
 } // namespace velto::kit

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Reaching a company on a database server: the password the user typed is
 // kept for the program's run once the server has taken it, never stored.
 namespace velto::kit {
@@ -14,9 +16,9 @@ namespace velto::kit {
 QString logOnToServer(const db::ServerAddress &address, const QString &password);
 
 // Makes a new company database on the server with this password, as
-// logOnToServer keeps it. Returns empty when it is made, else the reason
-// in Croatian (the name is taken, the user may not make databases, the
-// server is not reached).
-QString createOnServer(const db::ServerAddress &address, const QString &password);
+// logOnToServer keeps it, by `make` (which throws velto::Error). Returns
+// empty when it is made, else the reason in Croatian (the name is taken,
+// the user may not make databases, the server is not reached).
+QString createOnServer(const db::ServerAddress &address, const QString &password, const std::function<void()> &make);
 
 } // namespace velto::kit

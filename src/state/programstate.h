@@ -30,6 +30,7 @@ struct ProgramState
     bool VidljiveNabavneCijene = false;
     bool DozvoljenaPromjenaCijene = false;
     bool DozvoljenZKase = false;
+    bool DozvoljenoKnjizenje = false; // also corrects and deletes in the lists no right governs
 
     // Multiuser codes of this instance, drawn when the warehouse is chosen.
     int MultiuserSifra = 0;

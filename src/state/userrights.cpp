@@ -16,25 +16,67 @@ const QList<PravoStanja> &pravaStanja()
         { QStringLiteral("Vidljive nabavne cijene"), &ProgramState::VidljiveNabavneCijene },
         { QStringLiteral("Dozvoljena promjena cijene"), &ProgramState::DozvoljenaPromjenaCijene },
         { QStringLiteral("Dozvoljen Z kase"), &ProgramState::DozvoljenZKase },
+        { pravoKnjizenja, &ProgramState::DozvoljenoKnjizenje },
     };
+    return table;
+}
+
+const QList<PravoKorisnika> &pravaKorisnika()
+{
+    // clang-format off
+    static const QList<PravoKorisnika> table = {
+        {QStringLiteral("Sifarnici"), QStringLiteral("Šifarnici")},
+        {pravoKnjizenja, QStringLiteral("Knjiženje")},
+        {QStringLiteral("Primka"), QStringLiteral("Primka")},
+        {pravoRacuna, QStringLiteral("Račun")},
+        {QStringLiteral("POS"), QStringLiteral("POS kasa")},
+        {QStringLiteral("Otpremnica"), QStringLiteral("Otpremnica")},
+        {QStringLiteral("Izmjena cijena"), QStringLiteral("Izmjena cijena")},
+        {QStringLiteral("Meduskladisnica"), QStringLiteral("Međuskladišnica")},
+        {QStringLiteral("Povratnica dobavljacu"), QStringLiteral("Povratnica dobavljaču")},
+        {QStringLiteral("Radni nalog"), QStringLiteral("Radni nalog")},
+        {QStringLiteral("Radni nalog dorada"), QStringLiteral("Radni nalog dorada")},
+        {QStringLiteral("Specifikacija"), QStringLiteral("Specifikacija")},
+        {QStringLiteral("Rashod"), QStringLiteral("Rashod")},
+        {QStringLiteral("Odjava"), QStringLiteral("Odjava")},
+        {QStringLiteral("Ponuda"), QStringLiteral("Ponuda")},
+        {QStringLiteral("Predracun"), QStringLiteral("Predračun")},
+        {QStringLiteral("Narudzbenica"), QStringLiteral("Narudžbenica")},
+        {QStringLiteral("Rezervacija"), QStringLiteral("Rezervacija")},
+        {QStringLiteral("Inventura"), QStringLiteral("Inventura")},
+        {QStringLiteral("Dopis"), QStringLiteral("Dopis")},
+        {QStringLiteral("Prijenos"), QStringLiteral("Prijenos")},
+        {QStringLiteral("Promjene"), QStringLiteral("Promjene")},
+        {QStringLiteral("URA IRA"), QStringLiteral("URA i IRA")},
+        {QStringLiteral("Obrt"), QStringLiteral("Obrt")},
+        {QStringLiteral("Knjiga popisa"), QStringLiteral("Knjiga popisa")},
+        {QStringLiteral("Rekapitulacije"), QStringLiteral("Rekapitulacije")},
+        {QStringLiteral("Blagajnicki izvjestaj"), QStringLiteral("Blagajnički izvještaj")},
+        {QStringLiteral("Kartice artikala"), QStringLiteral("Kartice artikala")},
+        {QStringLiteral("Prodaja"), QStringLiteral("Prodaja")},
+        {QStringLiteral("Dodatni ispisi"), QStringLiteral("Dodatni ispisi")},
+        {QStringLiteral("Saldakonti kupaca"), QStringLiteral("Saldakonti kupaca")},
+        {QStringLiteral("Saldakonti dobavljaca"), QStringLiteral("Saldakonti dobavljača")},
+        {QStringLiteral("Grafikoni"), QStringLiteral("Grafikoni")},
+        {QStringLiteral("Cjenici"), QStringLiteral("Cjenici")},
+        {QStringLiteral("Stanje na skladistu"), QStringLiteral("Stanje na skladištu")},
+        {QStringLiteral("Vidljive nabavne cijene"), QStringLiteral("Vidljive nabavne cijene")},
+        {QStringLiteral("Dozvoljena promjena cijene"), QStringLiteral("Dozvoljena promjena cijene")},
+        {QStringLiteral("Dozvoljen Z kase"), QStringLiteral("Dozvoljen Z kase")},
+        {QStringLiteral("Brisanje racuna"), QStringLiteral("Brisanje računa")},
+    };
+    // clang-format on
     return table;
 }
 
 const QStringList &stupciPrava()
 {
-    static const QStringList columns = { QStringLiteral("Sifarnici"), pravoKnjizenja, QStringLiteral("Primka"),
-        pravoRacuna, QStringLiteral("POS"), QStringLiteral("Otpremnica"), QStringLiteral("Izmjena cijena"),
-        QStringLiteral("Meduskladisnica"), QStringLiteral("Povratnica dobavljacu"), QStringLiteral("Radni nalog"),
-        QStringLiteral("Radni nalog dorada"), QStringLiteral("Specifikacija"), QStringLiteral("Rashod"),
-        QStringLiteral("Odjava"), QStringLiteral("Ponuda"), QStringLiteral("Predracun"), QStringLiteral("Narudzbenica"),
-        QStringLiteral("Rezervacija"), QStringLiteral("Inventura"), QStringLiteral("Dopis"), QStringLiteral("Prijenos"),
-        QStringLiteral("Promjene"), QStringLiteral("URA IRA"), QStringLiteral("Obrt"), QStringLiteral("Knjiga popisa"),
-        QStringLiteral("Rekapitulacije"), QStringLiteral("Blagajnicki izvjestaj"), QStringLiteral("Kartice artikala"),
-        QStringLiteral("Prodaja"), QStringLiteral("Dodatni ispisi"), QStringLiteral("Saldakonti kupaca"),
-        QStringLiteral("Saldakonti dobavljaca"), QStringLiteral("Grafikoni"), QStringLiteral("Cjenici"),
-        QStringLiteral("Stanje na skladistu"), QStringLiteral("Vidljive nabavne cijene"),
-        QStringLiteral("Dozvoljena promjena cijene"), QStringLiteral("Dozvoljen Z kase"),
-        QStringLiteral("Brisanje racuna") };
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const PravoKorisnika &pravo : pravaKorisnika())
+            names << pravo.stupac;
+        return names;
+    }();
     return columns;
 }
 

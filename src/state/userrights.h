@@ -15,7 +15,7 @@ class Database;
 } // namespace velto
 
 // What a user may do: the yes/no right columns of the user's row in
-// KORISNICI, and the three of them that the program state keeps. A right
+// KORISNICI, and those of them that the program state keeps. A right
 // that cannot be read (a column an older company lacks, a user who is not
 // there) is a right not given.
 namespace velto {
@@ -29,7 +29,17 @@ struct PravoStanja
 
 const QList<PravoStanja> &pravaStanja();
 
+// One right column of KORISNICI and the words the users window shows it
+// under.
+struct PravoKorisnika
+{
+    QString stupac;
+    QString natpis;
+};
+
 // Every right column of KORISNICI, in the design's order.
+const QList<PravoKorisnika> &pravaKorisnika();
+// Their column names, in the same order.
 const QStringList &stupciPrava();
 
 // The right that governs the documents of "Knjiženje": without it the lists

@@ -24,27 +24,6 @@ const QString uUpotrebi = QStringLiteral(
 
 } // namespace
 
-bool postoji(const db::CompanyLocation &location)
-{
-    if (location.isFile())
-        return !location.takenFiles().isEmpty();
-    const std::optional<db::ServerAddress> &address = location.serverAddress();
-    return address && db::serverCompanyExists(*address);
-}
-
-void napraviPraznuBazu(const db::CompanyLocation &location)
-{
-    if (location.onServer()) {
-        db::createServerCompany(*location.serverAddress());
-        return;
-    }
-    kopirajPredlozak(QStringLiteral("velto.emp"), location.filePath());
-    const QString detail = location.detailFilePath();
-    kopirajPredlozak(QStringLiteral("det.emp"), detail);
-    db::Database db(location);
-    db::linkDetailDatabase(db, detail);
-}
-
 void kopirajBazu(const db::CompanyLocation &stara, const db::CompanyLocation &nova, int cekanjeMs)
 {
     QDeadlineTimer rok(cekanjeMs);

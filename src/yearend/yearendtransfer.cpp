@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/stagedcompany.h"
-#include "db/transaction.h"
+#include "state/emptycompany.h"
 #include "yearend/yearendarticles.h"
 #include "yearend/yearendbalances.h"
 #include "yearend/yearendcodelists.h"
@@ -26,25 +26,14 @@ namespace {
 constexpr int zadnjaKunskaGodina = 2022;
 
 // Runs the transfer's writing on the new company that `make` builds under
-// a name of its own: one transaction, after which the company takes its
-// name. On any failure, or a cut, the new name stays free.
+// a name of its own (db/stagedcompany.h): on any failure, or a cut, the
+// new name stays free.
 void uNovuBazu(const PrijenosUNovuGodinu &p, db::Progress &napredak,
                const std::function<void(const db::CompanyLocation &)> &make,
                const std::function<void(db::Database &)> &fill)
 {
     provjeriPrijenos(p);
-    db::StagedCompany staged(p.novaBaza);
-    make(staged.building());
-    {
-        db::Database nova(staged.building());
-        db::Transaction transaction(nova);
-        fill(nova);
-        staged.linkFinalDetail(nova);
-        napredak.step(QStringLiteral("Spremanje nove baze"));
-        transaction.commit();
-    }
-    napredak.step(QStringLiteral("Davanje imena novoj bazi"));
-    staged.publish();
+    db::buildStagedCompany(p.novaBaza, napredak, make, fill);
 }
 
 } // namespace
@@ -77,9 +66,9 @@ void provjeriPrijenos(const PrijenosUNovuGodinu &p)
                                      == QFileInfo(p.staraBaza.filePath()).absoluteFilePath();
     if (istaDatoteka || p.novaBaza == p.staraBaza)
         throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
-    // A transfer into this name that was cut has left nothing that counts.
-    db::clearCutBuild(p.novaBaza);
-    if (postoji(p.novaBaza))
+    // What a transfer into this name that was cut left counts for nothing:
+    // the new company's build clears it.
+    if (db::finalNameTaken(p.novaBaza))
         throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
 }
 

@@ -58,10 +58,10 @@ struct PrijenosUNovuGodinu
 
 // Refuses, with the user's message as velto::Error, what cannot be
 // carried before anything is made: an empty new name, or one taken by a
-// company or by any file of a company of that name (yearendcompany.h),
-// an invalid
-// date, a date not in a year after the one being posted, a kuna year
-// (2022 or earlier) carried into a euro year.
+// company or by any file of a company of that name
+// (db::finalNameTaken), an invalid date, a date not in a year after the
+// one being posted, a kuna year (2022 or earlier) carried into a euro
+// year.
 void provjeriPrijenos(const PrijenosUNovuGodinu &prijenos);
 // The same of the date alone, as it is asked before the new name.
 void provjeriDatumPrijenosa(const PrijenosUNovuGodinu &prijenos);

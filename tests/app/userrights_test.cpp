@@ -114,6 +114,7 @@ TEST_F(UserRights, AdminGetsEveryItemAndTheAdministration)
     EXPECT_TRUE(state().VidljiveNabavneCijene);
     EXPECT_TRUE(state().DozvoljenaPromjenaCijene);
     EXPECT_TRUE(state().DozvoljenZKase);
+    EXPECT_TRUE(state().DozvoljenoKnjizenje);
 }
 
 TEST_F(UserRights, EveryRightUnderAnotherNameLacksOnlyTheAdministration)
@@ -189,6 +190,7 @@ TEST_F(UserRights, EachRightGovernsItsOwnItems)
         for (const QString &name : c.disabledItems)
             EXPECT_FALSE(enabled(name)) << name.toStdString();
         EXPECT_EQ(state().DozvoljenZKase, c.rights.contains(QStringLiteral("Dozvoljen Z kase")));
+        EXPECT_EQ(state().DozvoljenoKnjizenje, c.rights.contains(QStringLiteral("Knjizenje")));
         EXPECT_FALSE(state().VidljiveNabavneCijene);
     }
 }
@@ -226,6 +228,7 @@ TEST_F(UserRights, MissingRightColumnIsNotGiven)
 TEST_F(UserRights, UsersThatCannotBeReadCloseEveryGovernedItem)
 {
     state().VidljiveNabavneCijene = state().DozvoljenaPromjenaCijene = state().DozvoljenZKase = true;
+    state().DozvoljenoKnjizenje = true;
     company.db().exec(QStringLiteral("DROP TABLE KORISNICI"));
     const QStringList told = test::messagesDuring([&] { apply(QStringLiteral("admin")); });
     EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
@@ -238,6 +241,7 @@ TEST_F(UserRights, UsersThatCannotBeReadCloseEveryGovernedItem)
     EXPECT_FALSE(state().VidljiveNabavneCijene);
     EXPECT_FALSE(state().DozvoljenaPromjenaCijene);
     EXPECT_FALSE(state().DozvoljenZKase);
+    EXPECT_FALSE(state().DozvoljenoKnjizenje);
 }
 
 } // namespace

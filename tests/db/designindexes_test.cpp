@@ -136,6 +136,38 @@ TEST(DesignIndexes, ACompanyWhoseViewTheDesignHasChangedGetsItAnew)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"Rekapitulacije ponuda\"")).toInt(), 0);
 }
 
+// A company that cannot run a view the design has changed (a count made
+// before its preset quantity was kept) keeps the view it has, and its
+// next opening does not try the view again, even when it could; once the
+// design changes the view again, the company gets it.
+TEST(DesignIndexes, AViewTheCompanyCannotRunIsTriedOncePerChangeOfTheDesign)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString view = QStringLiteral("STAVKE_INVENTURE_U_RADU");
+    db.exec(QStringLiteral("DROP VIEW %1").arg(view));
+    db.exec(QStringLiteral("ALTER TABLE INVENTURE_PRIVREMENO DROP COLUMN POSTAVLJENA_KOLICINA"));
+    db.exec(QStringLiteral("CREATE VIEW %1 AS SELECT Multiuser_sifra, SKLADISTE, GODINA, BROJ_INVENTURE "
+                           "FROM INVENTURE_PRIVREMENO")
+                .arg(view));
+    db.exec(QStringLiteral("DELETE FROM OTISCI_POGLEDA WHERE POGLED = ?"), {view});
+    const auto columns = [&] { return velto::db::columnsOf(db, view).size(); };
+
+    velto::db::addMissingDesign(db);
+    EXPECT_EQ(columns(), 4) << "the view the company cannot run was replaced";
+
+    db.exec(QStringLiteral("ALTER TABLE INVENTURE_PRIVREMENO ADD COLUMN POSTAVLJENA_KOLICINA REAL"));
+    velto::db::addMissingDesign(db);
+    EXPECT_EQ(columns(), 4) << "the view was tried again at the next opening";
+
+    // The design changes the view again: the stamp is neither its new
+    // text's nor that of the text tried.
+    db.exec(QStringLiteral("UPDATE OTISCI_POGLEDA SET OTISAK = 'older' WHERE POGLED = ?"), {view});
+    velto::db::addMissingDesign(db);
+    EXPECT_GT(columns(), 4);
+    EXPECT_NO_THROW(db.exec(QStringLiteral("SELECT STVARNO_KOLICINA FROM %1").arg(view)));
+}
+
 // A detail database made before the receipts waiting for the summing had
 // their index gets it, and a posting's look-up of them walks it.
 TEST(DesignIndexes, ADetailDatabaseWithoutAnIndexGetsIt)

@@ -8,7 +8,6 @@
 #include "kit/boundgrid.h"
 #include "menus/menudispatch.h"
 #include "state/childwindows.h"
-#include "state/userrights.h"
 #include "stock/notes/stocknotewindow.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
@@ -42,7 +41,7 @@ protected:
         PrintFixture::SetUp();
         ProgramState &s = state();
         // The lists correct and delete for a user who may post documents.
-        s.Korisnik = administrator;
+        s.DozvoljenoKnjizenje = true;
         s.SifraSkladista = 1;
         s.MultiuserSifra = 7;
         s.FormatBrojeva = QStringLiteral("#,##0.00");

@@ -97,6 +97,14 @@
 //                                       (SIGKILL) as the step named <step>
 //                                       begins; prints "carried" or "failed
 //                                       <message>" at the end
+//   companyhelper found <program folder> <company> <password> <step>
+//                                       makes the new company <company> as
+//                                       "Upis novog" does, its "admin" with
+//                                       the password, printing "step <what>"
+//                                       for each step it reports; kills
+//                                       itself (SIGKILL) as the step named
+//                                       <step> begins; prints "made" or
+//                                       "failed <message>" at the end
 //   companyhelper move <company> <address> <step>
 //                                       moves the company file onto the
 //                                       server database the address names,
@@ -108,6 +116,7 @@
 #include "admin/maintenance.h"
 #include "app/autobackup.h"
 #include "app/companydatabase.h"
+#include "app/newcompany.h"
 #include "core/freequantities.h"
 #include "core/multiuser.h"
 #include "core/numbering.h"
@@ -547,6 +556,20 @@ int carry(const QString &programFolder, const QString &company, const QString &t
     }
 }
 
+int found(const QString &programFolder, const QString &company, const QString &password, const QString &killAt)
+{
+    setProgramFolder(programFolder);
+    KillingProgress progress(killAt);
+    try {
+        app::napraviNovoPoduzece(db::CompanyLocation::fromText(company), password, progress);
+        say(QStringLiteral("made"));
+        return 0;
+    } catch (const Error &e) {
+        say(QStringLiteral("failed ") + e.message());
+        return 1;
+    }
+}
+
 int move(const QString &company, const QString &address, const QString &killAt)
 {
     KillingProgress progress(killAt);
@@ -594,10 +617,12 @@ int main(int argc, char **argv)
                      args.at(7).toInt());
     if (args.size() >= 8 && args.at(1) == u"carry")
         return carry(args.at(2), args.at(3), args.at(4), args.at(5), args.at(6).toInt(), args.at(7));
+    if (args.size() >= 6 && args.at(1) == u"found")
+        return found(args.at(2), args.at(3), args.at(4), args.at(5));
     if (args.size() >= 5 && args.at(1) == u"move")
         return move(args.at(2), args.at(3), args.at(4));
     if (args.size() >= 4 && args.at(1) == u"write")
         return holdWrite(args.at(2), args.at(3));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write|carry|move <company> [...]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write|carry|found|move <company> [...]" << std::endl;
     return 2;
 }

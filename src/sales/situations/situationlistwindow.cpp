@@ -10,7 +10,6 @@
 #include "reports/browser/documentbrowserwindow.h"
 #include "sales/situations/situations.h"
 #include "state/programstate.h"
-#include "state/userrights.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,7 +29,7 @@ SituationListWindow::SituationListWindow(QWidget *parent)
     tableButton->setAutoDefault(false);
     proportions()->place(tableButton, 0.77, 0.65, 0.18, 0.1);
     connect(tableButton, &QPushButton::clicked, this, &SituationListWindow::showTable);
-    governBy(pravoKnjizenja);
+    governBy(&ProgramState::DozvoljenoKnjizenje);
     loadNumbers();
 }
 

@@ -7,7 +7,6 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "state/programstate.h"
-#include "state/userrights.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,14 +85,9 @@ void DescribedNumberChooser::forgetDeleted()
         partnerLabel->clear();
 }
 
-void DescribedNumberChooser::governBy(const QString &stupac)
+void DescribedNumberChooser::governBy(bool ProgramState::*pravo)
 {
-    try {
-        db::Database db(state().PutanjaBaze);
-        m_changeAllowed = korisnikImaPravo(db, state().Korisnik, stupac);
-    } catch (const Error &) {
-        m_changeAllowed = false;
-    }
+    m_changeAllowed = state().*pravo;
     acceptButton->setEnabled(m_changeAllowed);
     deleteButton->setEnabled(m_changeAllowed);
 }

@@ -7,6 +7,10 @@
 
 class QLabel;
 
+namespace velto {
+struct ProgramState;
+}
+
 namespace velto::stock {
 
 // A posted-number chooser of documents that carry a date and a
@@ -64,11 +68,10 @@ protected:
     void forgetDeleted();
 
     // A list that no right of its own governs still corrects and deletes
-    // only for a user who holds the right (a column of KORISNICI) that
-    // governs these documents elsewhere: without it "Prihvati" and
-    // "Izbriši" are closed and the list only shows. A right that cannot be
-    // read is not given.
-    void governBy(const QString &stupac);
+    // only for a user who holds the right that governs these documents
+    // elsewhere, as the log-on read it into the program state: without it
+    // "Prihvati" and "Izbriši" are closed and the list only shows.
+    void governBy(bool ProgramState::*pravo);
     // False, after the user was told, when the user may not correct or
     // delete these documents.
     bool changeAllowed();

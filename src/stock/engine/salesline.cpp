@@ -70,7 +70,10 @@ SalesLine spojeneStavke(const SalesLine &existing, const SalesLine &added)
     l.vrijednostBezRabata += added.vrijednostBezRabata;
     l.cijenaBezRabata = l.vrijednostBezRabata / l.kolicina;
     l.rabatIznos += added.rabatIznos;
-    l.rabatPosto = quotient(l.rabatIznos, l.vrijednostBezRabata) * 100;
+    // Goods given away twice hold no value a discount could be a part of:
+    // the line keeps its percent.
+    if (l.vrijednostBezRabata != 0 || l.rabatIznos != 0)
+        l.rabatPosto = quotient(l.rabatIznos, l.vrijednostBezRabata) * 100;
     l.vrijednost += added.vrijednost;
     l.cijena = l.vrijednost / l.kolicina;
     if (added.nabavnaVrijednost != 0)

@@ -72,8 +72,10 @@ double quotient(double a, double b);
 // follow from the sums (so that the levelling of the sale sees the price
 // the goods were sold at on the whole); the tax group, rate, type and line
 // number of `existing` stay; the descriptions are joined by ", ". A line
-// added without purchase value leaves the margin's percent alone. A sum
-// without quantity or value before the discount throws velto::Error.
+// added without purchase value leaves the margin's percent alone, and two
+// lines without value or discount (goods given away) leave the discount's
+// percent alone. A sum without quantity, or a discount on a sum without
+// value before it, throws velto::Error.
 SalesLine spojeneStavke(const SalesLine &existing, const SalesLine &added);
 
 // Adds the line to the open document. A line already there under the

@@ -6,7 +6,6 @@
 #include "kit/messages.h"
 #include "kit/statustext.h"
 #include "state/programstate.h"
-#include "state/userrights.h"
 #include "stock/notes/stocknotedeletion.h"
 #include "stock/notes/stocknotewindow.h"
 
@@ -37,7 +36,7 @@ StockNoteListWindow::StockNoteListWindow(StockNote kind, QWidget *parent)
     acceptButton->setToolTip(QStringLiteral("Kliknite ovdje za otvaranje izabrane ") + naziv);
     deleteButton->setToolTip(
         QStringLiteral("Kliknite ovdje za brisanje izabrane %1 (kao da nikad nije bila ni upisana)").arg(naziv));
-    governBy(pravoKnjizenja);
+    governBy(&ProgramState::DozvoljenoKnjizenje);
     loadNumbers();
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/documentrows.h"
 #include "db/croatian.h"
+#include "support/queryplans.h"
 #include "support/tempcompany.h"
 
 #include <QDate>
@@ -275,6 +276,22 @@ TEST_F(DocumentRecapitulationFigures, EachKindSumsWhatTheCardMovedByTaxGroupInTh
                       .join(u'\n')
                       .toStdString(),
             card.join(u'\n').toStdString());
+    }
+}
+
+// Each kind's headers of a warehouse's period, and their lines, are reached
+// through indexes: the sums by document and by tax group read no kind's
+// table whole.
+TEST_F(DocumentRecapitulationFigures, TheSumsOfEachKindReadThePeriodAlongIndexes)
+{
+    db::Database &db = company.db();
+    const QVariantList period { 1, 2012, QStringLiteral("2012-03-01"), QStringLiteral("2012-03-31") };
+    for (const char *view : { "Rekapitulacija svih dokumenata", "Rekapitulacija grupa poreza po dokumentima" }) {
+        SCOPED_TRACE(view);
+        const QString sql = db.engineSql(QStringLiteral("SELECT * FROM \"%1\" WHERE SKLADISTE = ? AND GODINA = ?"
+                                                        " AND DATUM >= ? AND DATUM <= ?")
+                                             .arg(QString::fromUtf8(view)));
+        EXPECT_EQ(test::fullScans(db, sql, period), "") << sql.toStdString();
     }
 }
 

@@ -347,10 +347,19 @@ TEST_F(ArticleLine, NewAndMergedLinesAddUpAsTheClerkEnteredThem)
     const stock::SalesLine keptMargin = sales::spojenaStavka(first, entryOf(sok, 5, 1, 0, 100, 0, 10));
     EXPECT_DOUBLE_EQ(keptMargin.rucPosto, 25);
     EXPECT_DOUBLE_EQ(keptMargin.rucIznos, 120);
-    // A line given away cannot take a discount's percent.
+    // Goods given away add up to more given away, their percents as they
+    // were; a discount on no value cannot be a percent of it, nor can
+    // prices be worked out over no quantity.
+    const stock::SalesLine givenAway
+        = sales::spojenaStavka(sales::novaStavka(entryOf(sok, 5, 1, 0, 0, 0, 10), 1), entryOf(sok, 5, 2, 0, 0, 0, 10));
+    EXPECT_DOUBLE_EQ(givenAway.kolicina, 3);
+    EXPECT_DOUBLE_EQ(givenAway.rabatPosto, 0);
+    EXPECT_DOUBLE_EQ(givenAway.cijena, 0);
+    EXPECT_DOUBLE_EQ(givenAway.ukupno, 0);
     EXPECT_THROW(
-        sales::spojenaStavka(sales::novaStavka(entryOf(sok, 5, 1, 0, 0, 0, 10), 1), entryOf(sok, 5, 1, 0, 0, 0, 10)),
+        sales::spojenaStavka(sales::novaStavka(entryOf(sok, 5, 1, 0, 0, 0, 10), 1), entryOf(sok, 5, 1, 0, 0, 5, 10)),
         Error);
+    EXPECT_THROW(sales::spojenaStavka(first, entryOf(sok, 5, -1, -80, -100, 0, 10)), Error);
 }
 
 TEST_F(ArticleLine, WritesTheLineWithItsPackagingAndHoldOnTheLot)
@@ -391,9 +400,9 @@ TEST_F(ArticleLine, AFailedWriteLeavesTheDocumentAndTheLotAsTheyWere)
 {
     const stock::DocumentLines document { skladiste, 1, godina, 17, instanceCode };
     sales::UpisiStavkuRacunaPrivremeno(db(), document, entryOf(sok, 5, 1, 0, 0, 0, 10), skladiste, false);
-    // Adding to a line given away fails at its discount's percent.
+    // Adding what leaves the line no quantity fails at its prices.
     EXPECT_THROW(
-        sales::UpisiStavkuRacunaPrivremeno(db(), document, entryOf(sok, 5, 1, 0, 0, 0, 10), skladiste, true), Error);
+        sales::UpisiStavkuRacunaPrivremeno(db(), document, entryOf(sok, 5, -1, 0, 0, 0, 10), skladiste, true), Error);
     EXPECT_DOUBLE_EQ(freeQuantity(sok, 5), 3);
     EXPECT_DOUBLE_EQ(
         db().scalar(QStringLiteral("SELECT KOLICINA FROM STAVKE_RACUNA_PRIVREMENO WHERE Multiuser_sifra = ?"),

@@ -10,7 +10,6 @@
 #include "sales/situations/situationwindow.h"
 #include "state/childwindows.h"
 #include "state/programstate.h"
-#include "state/userrights.h"
 #include "support/documentwindows.h"
 #include "support/tempcompany.h"
 
@@ -337,7 +336,7 @@ TEST_F(SituationDocuments, DeletingASituationFreesItsDocuments)
 // deletion after the question, opening for correction and the browser.
 TEST_F(SituationDocuments, TheListShowsDeletesAndOpensSituations)
 {
-    state().Korisnik = administrator;
+    state().DozvoljenoKnjizenje = true;
     test::insertRow(company.db(), QStringLiteral("SITUACIJE"),
         { { QStringLiteral("SKLADISTE"), test::skladiste }, { QStringLiteral("GODINA"), test::godina - 1 },
             { QStringLiteral("BROJ"), 9 }, { QStringLiteral("PARTNER"), 10 } });
@@ -379,13 +378,11 @@ TEST_F(SituationDocuments, TheListShowsDeletesAndOpensSituations)
 }
 
 // The list of situations, which no right governs, corrects and deletes
-// only for a user with the right to post documents: one who may only look
-// at the lists sees the situations, in the list and in the browser, and
-// changes none.
+// only for a user with the right to post documents: one without it sees
+// the situations, in the list and in the browser, and changes none.
 TEST_F(SituationDocuments, TheListChangesNoSituationForAUserWhoMayNotPost)
 {
-    company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Promjene) VALUES ('Pregled', -1)"));
-    state().Korisnik = QStringLiteral("Pregled");
+    state().DozvoljenoKnjizenje = false;
     auto list = std::make_unique<sales::SituationListWindow>();
     list->show();
     EXPECT_EQ(test::listedTexts(*list->numberList), QStringList({ "5", "6" }));

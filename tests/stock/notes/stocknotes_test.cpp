@@ -1,7 +1,6 @@
 #include "core/postingerror.h"
 #include "db/transaction.h"
 #include "state/programstate.h"
-#include "state/userrights.h"
 #include "stock/engine/tradebook.h"
 #include "stock/notes/stocknotedeletion.h"
 #include "stock/notes/stocknotelistwindow.h"
@@ -377,7 +376,7 @@ TEST_F(StockNotes, DeletionIsRefusedWhenLaterDocumentsDependOnTheLots)
 TEST_F(StockNotes, TheListDescribesTheChosenNoteUntilItIsDeleted)
 {
     test::logOn(company.path());
-    state().Korisnik = administrator;
+    state().DozvoljenoKnjizenje = true;
     state().SifraSkladista = lotWarehouse;
     state().GodinaKnjizenja = lotYear;
     for (StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
@@ -404,34 +403,27 @@ TEST_F(StockNotes, TheListDescribesTheChosenNoteUntilItIsDeleted)
 }
 
 // No right governs the lists of notes, but correcting and deleting a
-// posted note takes the right to post documents: a user who may only look
-// at the lists ("Promjene") sees the notes and changes none, and so does a
-// user whose company cannot tell the right.
+// posted note takes the right to post documents, as the log-on read it: a
+// user without it sees the notes and changes none.
 TEST_F(StockNotes, TheListCorrectsAndDeletesOnlyForAUserWhoMayPost)
 {
     test::logOn(company.path());
     state().SifraSkladista = lotWarehouse;
     state().GodinaKnjizenja = lotYear;
-    db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Promjene) VALUES ('Pregled', -1)"));
-    db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, Promjene, Knjizenje) VALUES ('Knjigovoda', -1, -1)"));
     for (StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
         enter(kind, noteLot, a.cokolada, 1);
         stock::proknjiziNotu(db(), kind, note());
     }
-    const struct
-    {
-        const char *user;
-        bool changes;
-    } cases[] = { { "Pregled", false }, { "nitko", false }, { "Knjigovoda", true } };
-    for (const auto &c : cases)
+    for (bool mayPost : { false, true })
         for (StockNote kind : { StockNote::Izdatnica, StockNote::Povratnica }) {
-            SCOPED_TRACE(std::string(c.user) + " " + stock::stockNoteKind(kind).naziv.toStdString());
-            state().Korisnik = QString::fromUtf8(c.user);
+            SCOPED_TRACE(std::string(mayPost ? "may post " : "may not post ")
+                + stock::stockNoteKind(kind).naziv.toStdString());
+            state().DozvoljenoKnjizenje = mayPost;
             stock::StockNoteListWindow list(kind);
             ASSERT_EQ(list.numberList->count(), 1);
-            EXPECT_EQ(list.acceptButton->isEnabled(), c.changes);
-            EXPECT_EQ(list.deleteButton->isEnabled(), c.changes);
-            if (c.changes)
+            EXPECT_EQ(list.acceptButton->isEnabled(), mayPost);
+            EXPECT_EQ(list.deleteButton->isEnabled(), mayPost);
+            if (mayPost)
                 continue;
             list.numberEdit->setText(QStringLiteral("1"));
             const QStringList refused { QStringLiteral("Nemate pravo ispravljati ni brisati ove dokumente.") };
@@ -441,7 +433,6 @@ TEST_F(StockNotes, TheListCorrectsAndDeletesOnlyForAUserWhoMayPost)
             EXPECT_FALSE(test::documentWindow(
                 kind == StockNote::Izdatnica ? QStringLiteral("Form190") : QStringLiteral("Form192")));
         }
-    state().Korisnik = QStringLiteral("Knjigovoda");
     stock::StockNoteListWindow list(StockNote::Izdatnica);
     list.numberEdit->setText(QStringLiteral("1"));
     test::answerMessage(QStringLiteral("Da"));
