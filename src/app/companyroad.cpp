@@ -12,8 +12,8 @@
 #include "app/endprogram.h"
 #include "app/installation.h"
 #include "app/logindialog.h"
-#include "app/newcompany.h"
 #include "app/menurights.h"
+#include "app/newcompany.h"
 #include "app/recentdatabases.h"
 #include "app/startofwork.h"
 #include "app/veltomain.h"
@@ -439,7 +439,8 @@ bool CompanyRoad::newCompanyFile(const QString &adminPassword)
     if (s.PutanjaBaze.isEmpty())
         return false;
     try {
-        napraviNovoPoduzece(s.PutanjaBaze, adminPassword);
+        kit::ProgressDialog napredak(&m_window, QStringLiteral("Novo poduzeće"));
+        napraviNovoPoduzece(s.PutanjaBaze, adminPassword, napredak);
         // Held as soon as it has its name: on a network drive that keeps
         // another PC out of the new company.
         zadrziBazu(s.PutanjaBaze);

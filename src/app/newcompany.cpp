@@ -22,7 +22,7 @@ void refuseTakenName(const db::CompanyLocation &location)
         db::Database server(db::CompanyLocation::server(address->maintenance()), db::Database::Kind::Standalone);
         db::refuseTakenServerName(server, *address);
     } else if (db::finalNameTaken(location)) {
-        throw Error(noviNazivPotreban);
+        throw Error(db::noviNazivPotreban);
     }
 }
 

@@ -149,7 +149,8 @@ bool makeMissingTablesAndViews(Database &db)
 
 // The names of the columns of a query's rows; none when the company
 // cannot run it. Asked inside a savepoint, so that a failure leaves the
-// step able to go on.
+// step able to go on. A lock, a clash or a lost connection says nothing
+// of the statement, and is not taken for a view the company cannot run.
 std::optional<QStringList> columnsOfRows(Database &db, const QString &select)
 {
     Transaction probe(db);
@@ -159,7 +160,9 @@ std::optional<QStringList> columnsOfRows(Database &db, const QString &select)
         for (int i = 0; i < record.count(); ++i)
             names << record.fieldName(i).toLower();
         return names;
-    } catch (const DbError &) {
+    } catch (const DbError &error) {
+        if (error.cause() != DbError::Cause::Other)
+            throw;
         return std::nullopt;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "db/companylocation.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -30,6 +32,9 @@ CompanyLocation buildingLocation(const CompanyLocation &final);
 // detail file that a build cut between its two renames named, which the
 // next build clears.
 bool finalNameTaken(const CompanyLocation &final);
+
+// What refuses a new company a name already taken.
+inline const QString noviNazivPotreban = QStringLiteral("Za novu datoteku morate izabrati novo ime !");
 
 class StagedCompany
 {

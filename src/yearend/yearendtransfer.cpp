@@ -65,11 +65,11 @@ void provjeriPrijenos(const PrijenosUNovuGodinu &p)
                               && QFileInfo(p.novaBaza.filePath()).absoluteFilePath()
                                      == QFileInfo(p.staraBaza.filePath()).absoluteFilePath();
     if (istaDatoteka || p.novaBaza == p.staraBaza)
-        throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+        throw Error(db::noviNazivPotreban);
     // What a transfer into this name that was cut left counts for nothing:
     // the new company's build clears it.
     if (db::finalNameTaken(p.novaBaza))
-        throw Error(QStringLiteral("Za novu datoteku morate izabrati novo ime !"));
+        throw Error(db::noviNazivPotreban);
 }
 
 void UpisiKonfiguracijuPrijenosa(db::Database &db, int godina, bool viseGodina)

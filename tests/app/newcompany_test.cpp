@@ -207,7 +207,7 @@ TEST_F(NewCompany, ATakenNameIsRefusedAndKeepsWhatStandsThere)
             EXPECT_EQ(error.message(),
                       name.onServer() ? QStringLiteral("Na poslužitelju %1 već postoji baza podataka %2.")
                                             .arg(name.serverAddress()->host, name.serverAddress()->database)
-                                      : app::noviNazivPotreban);
+                                      : db::noviNazivPotreban);
         }
         if (name.onServer()) {
             EXPECT_FALSE(db::serverCompanyExists(*db::buildingLocation(name).serverAddress()));

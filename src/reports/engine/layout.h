@@ -165,6 +165,8 @@ struct ReportLayout
     // The same rows as the query, shaped for a server where the shape that
     // serves a file would cost it more; empty where the query serves both.
     QString serverQuery;
+    // The statement an engine reads the rows by.
+    const QString &queryOn(bool server) const { return server && !serverQuery.isEmpty() ? serverQuery : query; }
     QString group;
     QList<ReportColumn> columns;
     QStringList totals;

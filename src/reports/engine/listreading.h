@@ -22,9 +22,9 @@ class Database;
 
 // A list, or a document whose own rows make its table, read and laid out
 // a batch of rows at a time, so that a preview shows its first pages
-// while the rest is read (the event loop runs between batches). The statement stays open in its read-only work from
-// the first batch to the last, so every row comes from one state of the
-// company; the reading ends with the last row or when it is stopped, and
+// while the rest is read (the event loop runs between batches). The
+// statement stays open in its read-only work from the first batch to the
+// last, so every row comes from one state of the company; the reading ends with the last row or when it is stopped, and
 // lets go of its statement, its transaction and what it was handed to
 // keep (the connection it reads over, the marks its query reads).
 namespace velto::reports {

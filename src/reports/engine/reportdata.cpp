@@ -85,8 +85,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
     : m_file(layout.file)
     , m_location(db.location())
 {
-    const bool serverShaped = db.onServer() && !layout.serverQuery.isEmpty();
-    const ReportQuery query = reportQuery(serverShaped ? layout.serverQuery : layout.query, selection, oznake);
+    const ReportQuery query = reportQuery(layout.queryOn(db.onServer()), selection, oznake);
     if (!db::isSingleQuery(query.sql))
         throw Error(QStringLiteral("Upit izvještaja %1 mora biti jedna naredba SELECT: izvještaj smije samo čitati "
                                    "podatke.")

@@ -3,12 +3,12 @@
 #include "db/database.h"
 #include "db/readonlytransaction.h"
 #include "reports/engine/documentpages.h"
-#include "reports/engine/rowpages.h"
 #include "reports/engine/layoutfolder.h"
-#include "reports/engine/listreading.h"
 #include "reports/engine/lineformulas.h"
+#include "reports/engine/listreading.h"
 #include "reports/engine/printtables.h"
 #include "reports/engine/reporterror.h"
+#include "reports/engine/rowpages.h"
 #include "reports/engine/selection.h"
 
 #include <QDir>
@@ -179,12 +179,12 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
     db::Database &mainDb = connections.open(mainFile);
     QHash<QString, DocumentTable> tables;
     const QString folder = QFileInfo(layoutFile).path();
-    QStringList queries { report.layout.query };
+    QStringList queries { report.layout.queryOn(mainDb.onServer()) };
     for (const BodyItem &item : std::as_const(report.layout.body))
         if (!item.subreport.isEmpty()) {
             DocumentTable &table = tables[item.subreport];
             table.layout = reportLayoutOf(layoutFileIn(folder, item.subreportFile));
-            queries << table.layout.query;
+            queries << table.layout.queryOn(mainDb.onServer());
         }
     try {
         gatherPrintTableStatistics(mainDb, queries);

@@ -1,5 +1,6 @@
 #include "stock/engine/salesline.h"
 
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -72,7 +73,7 @@ SalesLine spojeneStavke(const SalesLine &existing, const SalesLine &added)
     l.rabatIznos += added.rabatIznos;
     // Goods given away twice hold no value a discount could be a part of:
     // the line keeps its percent.
-    if (l.vrijednostBezRabata != 0 || l.rabatIznos != 0)
+    if (core::round10(l.vrijednostBezRabata) != 0 || core::round10(l.rabatIznos) != 0)
         l.rabatPosto = quotient(l.rabatIznos, l.vrijednostBezRabata) * 100;
     l.vrijednost += added.vrijednost;
     l.cijena = l.vrijednost / l.kolicina;
