@@ -127,6 +127,11 @@ void Database::open(Kind kind, Access access)
         else
             setJournalMode(*this, QStringLiteral("main"), m_location.filePath());
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A report of a year groups and orders a million rows by sorting
+        // them: one helper thread sorts beside the reading one (the tills
+        // have two cores). A larger page cache than the default made those
+        // reads no faster and tripled their memory.
+        exec(QStringLiteral("PRAGMA threads = 1"));
         if (kind == Kind::Company)
             attachDetailDatabase(*this);
         // Last: attaching the detail database writes the link views.
