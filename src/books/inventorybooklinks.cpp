@@ -8,11 +8,14 @@ namespace velto::books {
 
 namespace {
 
-// The book's RBR of the row with this text; 0 without one.
+// The book's RBR of the row with this text (never an invoice's); 0
+// without one. The condition of KNJIGA_POPISA_Veze is repeated whole, so
+// that each engine takes that index for the look-up.
 QVariant rowOf(db::Database &db, const QString &isprava)
 {
-    const QVariant rbr = db.scalar(
-        QStringLiteral("SELECT MIN(RBR) FROM KNJIGA_POPISA WHERE ISPRAVA = ? AND RBR IS NOT NULL"), {isprava});
+    const QVariant rbr = db.scalar(QStringLiteral("SELECT MIN(RBR) FROM KNJIGA_POPISA WHERE ISPRAVA = ?"
+                                                  " AND RBR IS NOT NULL AND ISPRAVA NOT LIKE 'RAČUN %'"),
+                                   {isprava});
     return rbr.isNull() ? QVariant(0) : rbr;
 }
 

@@ -247,6 +247,8 @@ struct RetiredIndex
 const RetiredIndex retiredIndexes[] = {
     // one line per article and lot whatever its place: STAVKE_RACUNA_Stavka
     {"STAVKE_RACUNA_PrimaryKey", "STAVKE_RACUNA"},
+    // every row of the inventory book's print: KNJIGA_POPISA_Veze
+    {"KNJIGA_POPISA_ISPRAVA", "KNJIGA_POPISA"},
 };
 
 void dropRetiredIndexes(Database &db, const QSet<QString> &present)

@@ -42,6 +42,10 @@ const LookUp lookUps[] = {
                                      "AND KOLICINA <> 0")},
     {"PRIMKE_DOKUMENT_DOBAVLJACA", QStringLiteral("SELECT \"BROJ PRIMKE\" FROM PRIMKE WHERE SKLADISTE = ? AND GODINA = ? "
                                                   "AND \"DOKUMENT DOBAVLJACA\" = ?")},
+    // the inventory book's row of a receiving note, as the declarations
+    // link them, through an index of those rows alone
+    {"KNJIGA_POPISA_Veze", QStringLiteral("SELECT MIN(RBR) FROM KNJIGA_POPISA WHERE ISPRAVA = ? AND RBR IS NOT NULL "
+                                          "AND ISPRAVA NOT LIKE 'RAČUN %'")},
     // an index on the Croatian key, written out as the engine runs it
     {"ARTIKLI_NAZIV", QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE ") + velto::db::croatianKey(QStringLiteral("NAZIV"))
                           + QStringLiteral(" = ") + velto::db::croatianKey(QStringLiteral("?"))},
@@ -231,6 +235,21 @@ TEST(DesignIndexes, AReplacedKeyIsDroppedForItsSuccessor)
     EXPECT_TRUE(hasIndex(db, QStringLiteral("STAVKE_RACUNA_Stavka")));
     EXPECT_NO_THROW(db.exec(line, {2}));
     EXPECT_THROW(db.exec(line, {2}), velto::db::DbError);
+}
+
+// A company made while the inventory book's print kept an index of every
+// row loses it for the one of the rows the declarations look up.
+TEST(DesignIndexes, TheInventoryBooksIndexOfEveryRowGivesWayToOneOfItsLinkedRows)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    db.exec(QStringLiteral("DROP INDEX KNJIGA_POPISA_Veze"));
+    db.exec(QStringLiteral("CREATE INDEX KNJIGA_POPISA_ISPRAVA ON KNJIGA_POPISA (ISPRAVA)"));
+
+    velto::db::addMissingDesign(db);
+
+    EXPECT_FALSE(hasIndex(db, QStringLiteral("KNJIGA_POPISA_ISPRAVA")));
+    EXPECT_TRUE(hasIndex(db, QStringLiteral("KNJIGA_POPISA_Veze")));
 }
 
 TEST(DesignIndexes, AnIndexTheRowsRefuseIsNamedAndTheOthersAreStillMade)

@@ -281,7 +281,10 @@ CREATE TABLE BLAGAJNICKI_IZVJESTAJ (
 
 -- Print table of the inventory book of a build, with carry rows, read as
 -- the cash book's; the declarations window finds an entry's RBR by its
--- ISPRAVA text in the transaction that built it.
+-- ISPRAVA text in the transaction that built it. It looks up receiving
+-- notes and price changes only, so their index leaves out the invoices,
+-- most of a year's entries, which each build would otherwise write into
+-- it as well.
 CREATE TABLE KNJIGA_POPISA (
     BROJ_STRANICE   INTEGER,
     RBR             INTEGER,
@@ -290,7 +293,7 @@ CREATE TABLE KNJIGA_POPISA (
     "ZADUŽENJE"     REAL DEFAULT 0,
     "RAZDUŽENJE"    REAL DEFAULT 0
 );
-CREATE INDEX KNJIGA_POPISA_ISPRAVA ON KNJIGA_POPISA (ISPRAVA);
+CREATE INDEX KNJIGA_POPISA_Veze ON KNJIGA_POPISA (ISPRAVA) WHERE RBR IS NOT NULL AND ISPRAVA NOT LIKE 'RAČUN %';
 
 -- Print table of the book of receipts and expenditures of a build: nine
 -- entries a page between carry rows, which leave the entry's number, date

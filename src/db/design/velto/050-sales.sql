@@ -90,6 +90,10 @@ CREATE INDEX RACUNI_Partner ON RACUNI ("SIFRA PARTNERA", GODINA);
 CREATE INDEX RACUNI_Knjiga ON RACUNI (IRA, GODINA, SKLADISTE, "BROJ RACUNA");
 -- Receipts of a day (control tape, takings) and the book in date order.
 CREATE INDEX RACUNI_Datum ON RACUNI (SKLADISTE, GODINA, DATUM);
+-- The invoices of a book of outgoing invoices in date order, in the order
+-- the book's sums group them, so that a period's invoices are summed as
+-- they are read rather than sorted first.
+CREATE INDEX RACUNI_KnjigaDatum ON RACUNI (SKLADISTE, IRA, GODINA, DATUM, "BROJ RACUNA", DATUM_STORNA);
 -- Cancellations in their order.
 CREATE INDEX RACUNI_Storno ON RACUNI (SKLADISTE, GODINA, RBR_STORNO_DOKUMENTA);
 -- Cancellations of a period, whatever year their invoices are of (the

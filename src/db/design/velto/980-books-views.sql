@@ -236,21 +236,27 @@ FROM STAVKE_RACUNA L;
 
 -- Each posted invoice with its lines' bases and taxes summed by rate, as
 -- the book of outgoing invoices keeps them. The lines are read once, along
--- their index, and grouped by the invoice with every column a book selects
--- on, so that a selection of the invoices narrows them before any line is
--- read. An invoice without lines has its sums at 0.
+-- their index, and grouped by the invoice's key with the dates a book
+-- selects on (the entry's and the cancellation's), so that a selection of
+-- either narrows the invoices before any line is read; grouped in the
+-- order of RACUNI_KnjigaDatum, a period's invoices are summed as that
+-- index gives them, with no sort. The invoice's other columns are one
+-- value for its group, taken as such rather than grouped on (grouping on
+-- them would sort again, and taking them as following from the key would
+-- tie the view to the key, which a move onto a server drops and makes
+-- anew). An invoice without lines has its sums at 0.
 CREATE VIEW IZNOSI_RACUNA AS
 SELECT R.SKLADISTE,
        R.IRA,
        R.GODINA,
        R."BROJ RACUNA" AS BROJ,
        R.DATUM,
-       R.RBR_IRA,
-       R."UVJET PRODAJE",
-       R.STORNO,
+       MIN(R.RBR_IRA) AS RBR_IRA,
+       MIN(R."UVJET PRODAJE") AS "UVJET PRODAJE",
+       MIN(R.STORNO) AS STORNO,
        R.DATUM_STORNA,
-       R.RBR_IRA_STORNO,
-       R."SIFRA PARTNERA",
+       MIN(R.RBR_IRA_STORNO) AS RBR_IRA_STORNO,
+       MIN(R."SIFRA PARTNERA") AS "SIFRA PARTNERA",
        COALESCE(SUM(L.OSNOVICA0), 0) AS OSNOVICA0,
        COALESCE(SUM(L.OSNOVICA5), 0) AS OSNOVICA5,
        COALESCE(SUM(L.PDV5), 0) AS PDV5,
@@ -272,8 +278,7 @@ SELECT R.SKLADISTE,
 FROM RACUNI R
 LEFT JOIN STAVKE_RACUNA_PO_STOPAMA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
                                     AND L.BROJ_RACUNA = R."BROJ RACUNA"
-GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R."BROJ RACUNA", R.DATUM, R.RBR_IRA, R."UVJET PRODAJE", R.STORNO,
-         R.DATUM_STORNA, R.RBR_IRA_STORNO, R."SIFRA PARTNERA";
+GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.DATUM, R."BROJ RACUNA", R.DATUM_STORNA;
 
 -- The book of outgoing invoices: one row per entry, as UPISI_RACUNA makes
 -- them, with its invoice's customer and sums. A cancelled invoice keeps
