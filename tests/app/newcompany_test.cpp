@@ -19,7 +19,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -257,15 +256,7 @@ TEST_F(NewCompany, AKilledBuildLeavesTheNameFree)
             test::HelperProcess helper(QStringLiteral(VELTO_COMPANY_HELPER),
                                        {QStringLiteral("found"), test::programDir(), name.text(), password,
                                         QString::fromUtf8(c.killAt)});
-            if (c.afterMs > 0) {
-                ASSERT_TRUE(helper.line().startsWith(QStringLiteral("step ")));
-                QThread::msleep(c.afterMs);
-                helper.process().kill();
-            }
-            ASSERT_TRUE(helper.process().waitForFinished(60000));
-            if (*c.killAt) {
-                EXPECT_EQ(helper.process().exitStatus(), QProcess::CrashExit);
-            }
+            ASSERT_TRUE(helper.endsCut(c.afterMs));
         }
         if (name.onServer() ? db::serverCompanyExists(*name.serverAddress()) : QFile::exists(name.filePath())) {
             // Killed after it had taken its name: the whole company.

@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 namespace velto::test {
 
@@ -46,6 +47,19 @@ public:
         while (!m_process.canReadLine() && timer.elapsed() < ms && m_process.state() != QProcess::NotRunning)
             m_process.waitForReadyRead(100);
         return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+    // Lets a helper told to kill itself at a step end so, or kills it
+    // `afterMs` after it reports its first step (it may have ended by
+    // then); whether it ended within a minute, killed where it was told.
+    bool endsCut(int afterMs)
+    {
+        if (afterMs > 0) {
+            if (!line().startsWith(QStringLiteral("step ")))
+                return false;
+            QThread::msleep(afterMs);
+            m_process.kill();
+        }
+        return m_process.waitForFinished(60000) && (afterMs > 0 || m_process.exitStatus() == QProcess::CrashExit);
     }
     // One line of input: what the helper waits for to go on.
     void tell(const QByteArray &line = "go")

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
@@ -757,15 +756,7 @@ TEST_F(YearEndTransfer, AKilledTransferLeavesTheOldCompanyWholeAndTheNameFree)
                                        {QStringLiteral("carry"), test::programDir(), old.path(), p.novaBaza.text(),
                                         c.way == Way::NewCompany ? QStringLiteral("new") : QStringLiteral("copy"),
                                         QString::number(staraGodina), QString::fromUtf8(c.killAt)});
-            if (c.afterMs > 0) {
-                ASSERT_TRUE(helper.line().startsWith(QStringLiteral("step ")));
-                QThread::msleep(c.afterMs);
-                helper.process().kill();
-            }
-            ASSERT_TRUE(helper.process().waitForFinished(60000));
-            if (*c.killAt) {
-                EXPECT_EQ(helper.process().exitStatus(), QProcess::CrashExit);
-            }
+            ASSERT_TRUE(helper.endsCut(c.afterMs));
         }
         EXPECT_EQ(wholeOld(old), before);
         if (exists(p.novaBaza)) {
