@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 namespace velto::reports {
 
 QString quotedText(QString text)
@@ -72,23 +74,42 @@ bool printToPreview(const QString &file, const QString &title, const QString &se
     return !failure;
 }
 
+namespace {
+
+// A book's print table built over its own connection in a transaction,
+// which ends (rolled back) before the connection closes.
+struct PrintTableBuild
+{
+    explicit PrintTableBuild(const db::CompanyLocation &company)
+        : db(company)
+    {
+    }
+
+    db::Database db;
+    std::optional<db::Transaction> transaction;
+};
+
+} // namespace
+
 bool printBookToPreview(const BookPrint &print, const std::function<void(db::Database &)> &build)
 {
     ReportControl &control = reportControl();
     QPointer<ReportPreviewWindow> preview;
     std::optional<ReportError> failure;
     try {
-        db::Database db(state().PutanjaBaze);
-        std::optional<db::Transaction> building;
+        // Shared with a reading that goes on in the preview after this run:
+        // the build's rows stay until its last row is read.
+        auto built = std::make_shared<PrintTableBuild>(state().PutanjaBaze);
         if (build) {
-            building.emplace(db);
-            build(db);
+            built->transaction.emplace(built->db);
+            build(built->db);
         }
         failure = runPrintSteps([&] {
             handOverDatabase(control);
-            // The rows read, the build goes: no other instance waits
-            // while the pages are laid out.
-            control.setBuildingConnection(&db, [&building] { building.reset(); });
+            // Read whole, the rows read, the build goes: no other instance
+            // waits while the pages are laid out.
+            control.setBuildingConnection(std::shared_ptr<db::Database>(built, &built->db),
+                                          [&built] { built->transaction.reset(); });
             for (int i = 0; i < print.formulas.size(); ++i)
                 control.setFormula(i, print.formulas.at(i));
             control.setSelectionFormula(print.selection);
