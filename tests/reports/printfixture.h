@@ -71,6 +71,17 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // Whether a session of the company's server other than the fixture's
+    // own is left in its transaction: a reading or a build still held.
+    bool serverSessionInTransaction()
+    {
+        return company.db()
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                          " AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'"))
+                   .toInt()
+            > 0;
+    }
+
     TempCompany company;
     QTemporaryDir folder;
     QList<reports::Report> printed;

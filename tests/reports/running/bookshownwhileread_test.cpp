@@ -79,10 +79,7 @@ protected:
     {
         db::Database &db = company.db();
         if (db.onServer())
-            return db.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                            " AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'"))
-                       .toInt()
-                > 0;
+            return serverSessionInTransaction();
         const int timeout = db.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt();
         db.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
         bool held = false;

@@ -105,10 +105,7 @@ protected:
     {
         db::Database &db = company.db();
         if (db.onServer())
-            return db.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                            " AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'"))
-                       .toInt()
-                > 0;
+            return serverSessionInTransaction();
         db.exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = NAZIV"));
         // A log's frames written after a reader's state of the company
         // cannot be written back while it reads.
