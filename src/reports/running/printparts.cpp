@@ -11,8 +11,6 @@
 
 #include <QApplication>
 
-#include <memory>
-
 namespace velto::reports {
 
 QString quotedText(QString text)
@@ -74,42 +72,23 @@ bool printToPreview(const QString &file, const QString &title, const QString &se
     return !failure;
 }
 
-namespace {
-
-// A book's print table built over its own connection in a transaction,
-// which ends (rolled back) before the connection closes.
-struct PrintTableBuild
-{
-    explicit PrintTableBuild(const db::CompanyLocation &company)
-        : db(company)
-    {
-    }
-
-    db::Database db;
-    std::optional<db::Transaction> transaction;
-};
-
-} // namespace
-
 bool printBookToPreview(const BookPrint &print, const std::function<void(db::Database &)> &build)
 {
     ReportControl &control = reportControl();
     QPointer<ReportPreviewWindow> preview;
     std::optional<ReportError> failure;
     try {
-        // Shared with a reading that goes on in the preview after this run:
-        // the build's rows stay until its last row is read.
-        auto built = std::make_shared<PrintTableBuild>(state().PutanjaBaze);
+        db::Database db(state().PutanjaBaze);
+        std::optional<db::Transaction> building;
         if (build) {
-            built->transaction.emplace(built->db);
-            build(built->db);
+            building.emplace(db);
+            build(db);
         }
         failure = runPrintSteps([&] {
             handOverDatabase(control);
-            // Read whole, the rows read, the build goes: no other instance
-            // waits while the pages are laid out.
-            control.setBuildingConnection(std::shared_ptr<db::Database>(built, &built->db),
-                                          [&built] { built->transaction.reset(); });
+            // The rows read, the build goes: no other instance waits
+            // while the pages are laid out.
+            control.setBuildingConnection(&db, [&building] { building.reset(); });
             for (int i = 0; i < print.formulas.size(); ++i)
                 control.setFormula(i, print.formulas.at(i));
             control.setSelectionFormula(print.selection);

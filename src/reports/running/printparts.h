@@ -69,11 +69,9 @@ struct BookPrint
 
 // Builds the book's print table and prints it as printToPreview does, the
 // build and the report's reading of its rows in one transaction of one
-// connection, rolled back once the last row is read (before the pages are
-// laid out, or at the end of a reading the preview shows while it goes
-// on, or when it is closed mid-read): another instance's build never
-// mixes in, nothing stays written, and no other instance waits longer
-// than the build and the reading. A build that fails is told and prints nothing;
+// connection, rolled back before the pages are laid out: another
+// instance's build never mixes in, nothing stays written, and no other
+// instance waits longer than the build and the reading. A build that fails is told and prints nothing;
 // without a build the report reads as it stands. Whether it was made.
 bool printBookToPreview(const BookPrint &print, const std::function<void(db::Database &)> &build = {});
 

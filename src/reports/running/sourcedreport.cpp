@@ -26,8 +26,8 @@ namespace {
 class RunConnections
 {
 public:
-    explicit RunConnections(std::shared_ptr<db::Database> building)
-        : m_building(std::move(building))
+    explicit RunConnections(db::Database *building)
+        : m_building(building)
     {
     }
 
@@ -48,20 +48,16 @@ public:
         return *found->second;
     }
 
-    // The connection to the path opened for the run or built over, to be
-    // kept beyond it.
+    // The connection to the path opened for the run, to be kept beyond it;
+    // null for the building connection, which its caller holds.
     std::shared_ptr<db::Database> opened(const QString &path) const
     {
-        if (m_building && m_building->path() == path)
-            return m_building;
         const auto found = m_open.find(path);
         return found == m_open.end() ? nullptr : found->second;
     }
 
-    bool builtOver(const db::Database &db) const { return &db == m_building.get(); }
-
 private:
-    std::shared_ptr<db::Database> m_building;
+    db::Database *m_building;
     std::map<QString, std::shared_ptr<db::Database>> m_open;
 };
 
@@ -172,12 +168,12 @@ ReportLayout reportLayoutOf(const QString &path)
 }
 
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports, std::shared_ptr<db::Database> building,
+                         const QMap<QString, ReportSource> &subreports, db::Database *building,
                          const std::function<void()> &read, Shown shown)
 {
     Report report;
     report.layout = reportLayoutOf(layoutFile);
-    RunConnections connections(std::move(building));
+    RunConnections connections(building);
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
     db::Database &mainDb = connections.open(mainFile);
@@ -200,12 +196,11 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
         return file.isEmpty() || file == mainFile;
     };
     // A list or a document of its own rows to be shown may go on being read
-    // after the run, in read-only work of its own, its subreports in it
-    // too: over the connection opened for it, or over the building one,
-    // which it keeps with the build until it ends (the hook that would end
-    // the build once the rows are in never runs then).
-    if ((isListLayout(report.layout) || ownsRows(report.layout)) && shown == Shown::WhileRead
-        && (!read || connections.builtOver(mainDb)) && std::all_of(tables.keyBegin(), tables.keyEnd(), readsMainFile))
+    // after the run, over the connection opened for it (never over the
+    // building one, whose transaction ends with the run), in read-only work
+    // of its own, its subreports in it too.
+    if ((isListLayout(report.layout) || ownsRows(report.layout)) && shown == Shown::WhileRead && !read
+        && std::all_of(tables.keyBegin(), tables.keyEnd(), readsMainFile))
         if (std::shared_ptr<db::Database> own = connections.opened(mainFile)) {
             db::Database *kept = own.get();
             const RowLayout rows = isListLayout(report.layout)
