@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/engine/report.h"
+#include "reports/engine/reporterror.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/reportpreviewwindow.h"
 #include "state/programfolder.h"
@@ -80,6 +82,18 @@ protected:
                                           " AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'"))
                    .toInt()
             > 0;
+    }
+
+    // A report whose reading was stopped is refused as stopped, never
+    // printed with the rows it had.
+    static void expectRefusedAsStopped(const reports::Report &stopped, const QString &pdf)
+    {
+        try {
+            reports::exportPdf(stopped, pdf);
+            ADD_FAILURE() << "printed";
+        } catch (const reports::ReportError &error) {
+            EXPECT_EQ(error.number(), reports::ReportError::Stopped);
+        }
     }
 
     TempCompany company;

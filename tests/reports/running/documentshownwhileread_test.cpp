@@ -210,12 +210,7 @@ TEST_F(DocumentShownWhileRead, APrintMidReadHoldsEveryPageAndClosingStopsTheRead
     closePreviews();
     EXPECT_FALSE(readingHeld());
     EXPECT_FALSE(stopped.reading->isComplete());
-    try {
-        reports::exportPdf(stopped, pdfs.filePath(QStringLiteral("prekinuto.pdf")));
-        ADD_FAILURE() << "printed";
-    } catch (const reports::ReportError &error) {
-        EXPECT_EQ(error.number(), reports::ReportError::Stopped);
-    }
+    expectRefusedAsStopped(stopped, pdfs.filePath(QStringLiteral("prekinuto.pdf")));
 }
 
 // What opens a document's pages and needs every row first, or a subreport

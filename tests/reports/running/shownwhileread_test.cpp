@@ -199,12 +199,7 @@ TEST_F(ShownWhileRead, ThePreviewReadsOnPrintsEveryPageAndStopsWhenClosed)
     EXPECT_TRUE(connection.expired());
     EXPECT_EQ(marks(), 0);
     EXPECT_FALSE(stopped.reading->isComplete());
-    try {
-        reports::exportPdf(stopped, pdfs.filePath(QStringLiteral("prekinuto.pdf")));
-        ADD_FAILURE() << "printed";
-    } catch (const reports::ReportError &error) {
-        EXPECT_EQ(error.number(), reports::ReportError::Stopped);
-    }
+    expectRefusedAsStopped(stopped, pdfs.filePath(QStringLiteral("prekinuto.pdf")));
 }
 
 // A list the report control shows in its preview, over the connection it
