@@ -1,9 +1,10 @@
 // The sums that lists show in the Croatian order of names, read from their
 // layouts over a few documents: the stock by article group, the wholesale
-// sales by customer and article (and by group) and the receiving notes by
-// supplier and article. The names are written in an order against their
-// codes' and their bytes' (č before ć, n before nj, which their bytes sort
-// the other way round), so that only the names' order gives the rows'.
+// sales by customer and article (and by group), the receiving notes by
+// supplier and article and the quantities sold by article and month. The
+// names are written in an order against their codes' and their bytes' (č
+// before ć, n before nj, which their bytes sort the other way round), so
+// that only the names' order gives the rows'.
 
 #include "../layoutrows.h"
 
@@ -155,6 +156,12 @@ TEST_F(NameOrderedSums, EachListGivesItsSumsInTheOrderOfTheirNames)
         { "rek_prim_d_a.rpt", notesOfMarch, 5,
             { "Čedo|Čaša|100|300|300", "Čedo|Nož|1|10|10", "Ćiro|Čaša|3|9|9", "Ćiro|Ćup|1|5|5", "Ćiro|Zvono|1|4|4",
                 "Žarko|Nož|2|20|20", "Žarko|Njoki|1|10|10" } },
+        // OPIS, NAZIV, JED_M, the twelve months and the year: Čedo's
+        // cancelled invoice left out, Dinja without sales too.
+        { "art_mj.rpt", "{Artikli_Mjeseci.SKLADISTE}=1 AND {Artikli_Mjeseci.GODINA}=2012", 16,
+            { "C-4|Čaša|kom|0|0|10|0|0|0|0|0|0|0|0|0|10", "C-3|Ćup|kom|0|0|1|0|0|0|0|0|0|0|0|0|1",
+                "N-1|Nož|kom|0|0|3|0|0|0|0|0|0|0|0|0|3", "N-2|Njoki|kom|0|0|1|0|0|0|0|0|0|0|0|0|1",
+                "Z-5|Zvono|kom|0|0|1|0|0|0|0|0|0|0|0|0|1" } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.layout);
