@@ -306,9 +306,35 @@ TEST_F(SalesCancellations, EachReportReadsItsPeriodAlongIndexes)
         for (const char *item : group.items) {
             SCOPED_TRACE(item);
             const auto [layout, selection] = test::preparedBookRow(item, march1, march31);
-            const QString sql = db().engineSql(reports::queryWithSelection(layout.query, selection));
+            const QString sql =
+                db().engineSql(reports::queryWithSelection(layout.queryOn(db().onServer()), selection));
             EXPECT_EQ(test::fullScans(db(), sql, selection.values), "") << sql.toStdString();
         }
+}
+
+// On a file the book comes in its order as its invoices are read: the
+// entries walk the book's index, each summed as it comes, with no sort of
+// them, and are merged with the period's counter-entries, so that its
+// first page needs no sum of the whole period. A server sums the invoices
+// grouped once and sorts them.
+TEST_F(SalesCancellations, OnAFileTheBooksEntriesComeInItsOrderAsTheyAreSummed)
+{
+    if (db().onServer())
+        GTEST_SKIP() << "a server groups the sums and sorts";
+    const auto [layout, selection] = test::preparedBookRow("IRA_ukupno", march1, march31);
+    QSqlQuery plan = db().exec(
+        QStringLiteral("EXPLAIN QUERY PLAN ") + reports::queryWithSelection(layout.query, selection), selection.values);
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    const qsizetype entries = steps.indexOf(QStringLiteral("LEFT"));
+    const qsizetype counterEntries = steps.indexOf(QStringLiteral("RIGHT"));
+    ASSERT_TRUE(steps.contains(QStringLiteral("MERGE (UNION ALL)")) && entries >= 0 && counterEntries > entries)
+        << steps.join(u'\n').toStdString();
+    const QStringList entrySteps = steps.mid(entries, counterEntries - entries);
+    EXPECT_TRUE(entrySteps.filter(QStringLiteral("RACUNI_KnjigaRbr")).size() == 1
+                && entrySteps.filter(QStringLiteral("TEMP B-TREE")).isEmpty())
+        << steps.join(u'\n').toStdString();
 }
 
 } // namespace
