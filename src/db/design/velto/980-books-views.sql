@@ -424,20 +424,14 @@ FROM IZNOSI_RACUNA_REDOM I
 LEFT JOIN PARTNERI P ON P.SIFRA = I."SIFRA PARTNERA"
 WHERE I.STORNO <> 0;
 
--- The same book with the retail receipts (the first sales condition) of a
--- day summed into one row, named by their first and last number. The
--- counter-entries of cancelled receipts stay rows of their own, on the
--- date of their cancellation. A day's receipts are summed from their lines
--- at once, so that a period's selection reaches the receipts' index.
-CREATE VIEW "Query knjiga izlaznih računa6" AS
-SELECT SKLADISTE, IRA, GODINA, DATUM, BROJ AS PRVI_BROJ, CAST(BROJ AS TEXT) AS BROJEVI, STORNO, STORNO_UPIS,
-       KUPAC, OIB, OSNOVICA0, OSNOVICA5, PDV5, OSNOVICA10, PDV10, OSNOVICA13, PDV13, OSNOVICA22, PDV22,
-       OSNOVICA23, PDV23, OSNOVICA25, PDV25, OSNOVICA_OSTALO, PDV_OSTALO, OSNOVICA, PDV, UKUPNO
-FROM "Query knjiga izlaznih računa5"
-WHERE "UVJET PRODAJE" <> 1 OR STORNO_UPIS <> 0
-UNION ALL
-SELECT R.SKLADISTE, R.IRA, R.GODINA, R.DATUM, MIN(R."BROJ RACUNA"),
-       CAST(MIN(R."BROJ RACUNA") AS TEXT) || '-' || CAST(MAX(R."BROJ RACUNA") AS TEXT), 0, 0, 'Maloprodaja', NULL,
+-- The retail receipts (the first sales condition) of a day of a book of
+-- outgoing invoices summed from their lines into one row, named by their
+-- first and last number; the books by days take it as the day's entry.
+-- The day's receipts are summed from their lines at once, so that a
+-- period's selection reaches the receipts' index.
+CREATE VIEW MALOPRODAJA_IRA_PO_DANIMA AS
+SELECT R.SKLADISTE, R.IRA, R.GODINA, R.DATUM, MIN(R."BROJ RACUNA") AS PRVI_BROJ,
+       CAST(MIN(R."BROJ RACUNA") AS TEXT) || '-' || CAST(MAX(R."BROJ RACUNA") AS TEXT) AS BROJEVI,
        COALESCE(SUM(L.OSNOVICA0), 0) AS OSNOVICA0,
        COALESCE(SUM(L.OSNOVICA5), 0) AS OSNOVICA5,
        COALESCE(SUM(L.PDV5), 0) AS PDV5,
@@ -461,6 +455,68 @@ LEFT JOIN STAVKE_RACUNA_PO_STOPAMA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.
                                     AND L.BROJ_RACUNA = R."BROJ RACUNA"
 WHERE R."UVJET PRODAJE" = 1
 GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.DATUM;
+
+-- The same book with the retail receipts (the first sales condition) of a
+-- day summed into one row (MALOPRODAJA_IRA_PO_DANIMA). The counter-entries
+-- of cancelled receipts stay rows of their own, on the date of their
+-- cancellation.
+CREATE VIEW "Query knjiga izlaznih računa6" AS
+SELECT SKLADISTE, IRA, GODINA, DATUM, BROJ AS PRVI_BROJ, CAST(BROJ AS TEXT) AS BROJEVI, STORNO, STORNO_UPIS,
+       KUPAC, OIB, OSNOVICA0, OSNOVICA5, PDV5, OSNOVICA10, PDV10, OSNOVICA13, PDV13, OSNOVICA22, PDV22,
+       OSNOVICA23, PDV23, OSNOVICA25, PDV25, OSNOVICA_OSTALO, PDV_OSTALO, OSNOVICA, PDV, UKUPNO
+FROM "Query knjiga izlaznih računa5"
+WHERE "UVJET PRODAJE" <> 1 OR STORNO_UPIS <> 0
+UNION ALL
+SELECT SKLADISTE, IRA, GODINA, DATUM, PRVI_BROJ, BROJEVI, 0, 0, 'Maloprodaja', NULL,
+       OSNOVICA0, OSNOVICA5, PDV5, OSNOVICA10, PDV10, OSNOVICA13, PDV13, OSNOVICA22, PDV22,
+       OSNOVICA23, PDV23, OSNOVICA25, PDV25, OSNOVICA_OSTALO, PDV_OSTALO, OSNOVICA, PDV, UKUPNO
+FROM MALOPRODAJA_IRA_PO_DANIMA;
+
+-- The book by days as "Query knjiga izlaznih računa6" gives it, for a
+-- print that takes it in date order as it is read: the entries other than
+-- retail receipts along RACUNI_KnjigaDatum, each summed as it comes, merged
+-- with the period's counter-entries (along RACUNI_DatumStorna) and its
+-- days of retail receipts, so that a book of invoices shows its first page
+-- before the rest of the period is summed (a day's receipts are summed
+-- whole first). Each column has one type in all three parts, as in
+-- "Query knjiga izlaznih računa5 redom".
+CREATE VIEW "Query knjiga izlaznih računa6 redom" AS
+SELECT I.SKLADISTE, I.IRA, I.GODINA, I.DATUM, I.BROJ AS PRVI_BROJ, CAST(I.BROJ AS TEXT) AS BROJEVI, I.STORNO,
+       0 AS STORNO_UPIS, P.NAZIV AS KUPAC, P.OIB,
+       +I.OSNOVICA0 AS OSNOVICA0, +I.OSNOVICA5 AS OSNOVICA5, +I.PDV5 AS PDV5, +I.OSNOVICA10 AS OSNOVICA10,
+       +I.PDV10 AS PDV10, +I.OSNOVICA13 AS OSNOVICA13, +I.PDV13 AS PDV13, +I.OSNOVICA22 AS OSNOVICA22,
+       +I.PDV22 AS PDV22, +I.OSNOVICA23 AS OSNOVICA23, +I.PDV23 AS PDV23, +I.OSNOVICA25 AS OSNOVICA25,
+       +I.PDV25 AS PDV25, +I.OSNOVICA_OSTALO AS OSNOVICA_OSTALO, +I.PDV_OSTALO AS PDV_OSTALO,
+       +I.OSNOVICA AS OSNOVICA, +I.PDV AS PDV, +I.UKUPNO AS UKUPNO
+FROM IZNOSI_RACUNA_REDOM I
+LEFT JOIN PARTNERI P ON P.SIFRA = I."SIFRA PARTNERA"
+WHERE I."UVJET PRODAJE" <> 1
+UNION ALL
+SELECT I.SKLADISTE, I.IRA,
+       CAST(CASE WHEN CAST(SUBSTR(I.DATUM_STORNA, 1, 4) AS INTEGER) > I.GODINA
+                 THEN CAST(SUBSTR(I.DATUM_STORNA, 1, 4) AS INTEGER) ELSE I.GODINA END AS INTEGER),
+       I.DATUM_STORNA, I.BROJ, CAST(I.BROJ AS TEXT), I.STORNO, -1, P.NAZIV, P.OIB,
+       -I.OSNOVICA0, -I.OSNOVICA5, -I.PDV5, -I.OSNOVICA10, -I.PDV10, -I.OSNOVICA13, -I.PDV13, -I.OSNOVICA22,
+       -I.PDV22, -I.OSNOVICA23, -I.PDV23, -I.OSNOVICA25, -I.PDV25, -I.OSNOVICA_OSTALO, -I.PDV_OSTALO,
+       -I.OSNOVICA, -I.PDV, -I.UKUPNO
+FROM IZNOSI_RACUNA_REDOM I
+LEFT JOIN PARTNERI P ON P.SIFRA = I."SIFRA PARTNERA"
+WHERE I.STORNO <> 0
+UNION ALL
+SELECT MALOPRODAJA_IRA_PO_DANIMA.SKLADISTE, MALOPRODAJA_IRA_PO_DANIMA.IRA, MALOPRODAJA_IRA_PO_DANIMA.GODINA,
+       MALOPRODAJA_IRA_PO_DANIMA.DATUM, CAST(MALOPRODAJA_IRA_PO_DANIMA.PRVI_BROJ AS INTEGER),
+       CAST(MALOPRODAJA_IRA_PO_DANIMA.BROJEVI AS TEXT),
+       CAST(0 AS INTEGER), 0, CAST('Maloprodaja' AS TEXT), CAST(NULL AS TEXT),
+       +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA0, +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA5,
+       +MALOPRODAJA_IRA_PO_DANIMA.PDV5, +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA10,
+       +MALOPRODAJA_IRA_PO_DANIMA.PDV10, +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA13,
+       +MALOPRODAJA_IRA_PO_DANIMA.PDV13, +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA22,
+       +MALOPRODAJA_IRA_PO_DANIMA.PDV22, +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA23,
+       +MALOPRODAJA_IRA_PO_DANIMA.PDV23, +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA25,
+       +MALOPRODAJA_IRA_PO_DANIMA.PDV25, +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA_OSTALO,
+       +MALOPRODAJA_IRA_PO_DANIMA.PDV_OSTALO, +MALOPRODAJA_IRA_PO_DANIMA.OSNOVICA,
+       +MALOPRODAJA_IRA_PO_DANIMA.PDV, +MALOPRODAJA_IRA_PO_DANIMA.UKUPNO
+FROM MALOPRODAJA_IRA_PO_DANIMA;
 
 -- The collections on outgoing invoices by their date, each with the
 -- invoice's total and bases and taxes by rate (as the book sums them),
