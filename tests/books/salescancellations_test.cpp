@@ -306,9 +306,92 @@ TEST_F(SalesCancellations, EachReportReadsItsPeriodAlongIndexes)
         for (const char *item : group.items) {
             SCOPED_TRACE(item);
             const auto [layout, selection] = test::preparedBookRow(item, march1, march31);
-            const QString sql = db().engineSql(reports::queryWithSelection(layout.query, selection));
+            const QString sql =
+                db().engineSql(reports::queryWithSelection(layout.queryOn(db().onServer()), selection));
             EXPECT_EQ(test::fullScans(db(), sql, selection.values), "") << sql.toStdString();
         }
+}
+
+// A file reads each book invoice by invoice, a server grouped: both give
+// the same rows in the same order, cancellations netted on their dates, an
+// invoice without lines at nothing, a day's retail receipts in one row, at
+// the rates of either form of the book, for a month, the month before and
+// the whole year.
+TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
+{
+    post({2026, 8, 2, "2026-03-11", "2026-03-21", {}});
+    const struct
+    {
+        const char *item, *layout;
+    } books[] = {
+        { "IRA_ukupno", "i-ra.rpt" },
+        { "IRA_ukupno", "i-ra_prije_01_03_2012.rpt" },
+        { "IRA_ukupno_po_danima", "i-ra_d.rpt" },
+        { "IRA_ukupno_po_danima", "i-ra_d_prije_01_03_2012.rpt" },
+    };
+    const std::pair<QDate, QDate> periods[] = {
+        { march1, march31 }, { QDate(2026, 2, 1), QDate(2026, 2, 28) }, { QDate(2026, 1, 1), QDate(2026, 12, 31) } };
+    const auto rowsOf = [&](const reports::ReportLayout &layout, const reports::SqlCondition &selection) {
+        const reports::ReportData data = reports::readReportData(db(), layout, selection);
+        QStringList rows;
+        for (const QVariantList &r : data.rows) {
+            QStringList cells;
+            for (const reports::ReportColumn &c : layout.columns)
+                cells << r[data.requiredField(c.field)].toString();
+            rows << cells.join(u'|');
+        }
+        return rows;
+    };
+    for (const auto &book : books)
+        for (const auto &[od, doDana] : periods) {
+            SCOPED_TRACE(std::string(book.layout) + " " + od.toString(Qt::ISODate).toStdString());
+            const reports::SqlCondition selection = test::preparedBookRow(book.item, od, doDana).selection;
+            reports::ReportLayout byInvoice = reports::readLayout(reports::reportFile(QLatin1String(book.layout)));
+            reports::ReportLayout grouped = byInvoice;
+            ASSERT_FALSE(grouped.serverQuery.isEmpty());
+            byInvoice.serverQuery.clear();
+            grouped.query = grouped.serverQuery;
+            const QStringList rows = rowsOf(grouped, selection);
+            EXPECT_FALSE(rows.isEmpty());
+            EXPECT_EQ(rowsOf(byInvoice, selection), rows);
+        }
+}
+
+// On a file each book comes in its order as its invoices are read: the
+// entries walk the index in the book's order, each summed as it comes,
+// with no sort of them, and are merged with the period's counter-entries
+// (and the book by days with its days of retail receipts), so that its
+// first page needs no sum of the whole period. A server sums the invoices
+// grouped once and sorts them.
+TEST_F(SalesCancellations, OnAFileTheBooksEntriesComeInItsOrderAsTheyAreSummed)
+{
+    if (db().onServer())
+        GTEST_SKIP() << "a server groups the sums and sorts";
+    const struct
+    {
+        const char *item, *index;
+    } books[] = {
+        { "IRA_ukupno", "RACUNI_KnjigaRbr" },
+        { "IRA_ukupno_po_danima", "RACUNI_KnjigaDatum" },
+    };
+    for (const auto &book : books) {
+        SCOPED_TRACE(book.item);
+        const auto [layout, selection] = test::preparedBookRow(book.item, march1, march31);
+        QSqlQuery plan = db().exec(QStringLiteral("EXPLAIN QUERY PLAN ")
+                                       + reports::queryWithSelection(layout.query, selection),
+                                   selection.values);
+        QStringList steps;
+        while (plan.next())
+            steps << plan.value(3).toString();
+        const qsizetype entries = steps.indexOf(QStringLiteral("LEFT"));
+        const qsizetype others = steps.indexOf(QStringLiteral("RIGHT"));
+        ASSERT_TRUE(steps.contains(QStringLiteral("MERGE (UNION ALL)")) && entries >= 0 && others > entries)
+            << steps.join(u'\n').toStdString();
+        const QStringList entrySteps = steps.mid(entries, others - entries);
+        EXPECT_TRUE(entrySteps.filter(QLatin1String(book.index)).size() == 1
+                    && entrySteps.filter(QStringLiteral("TEMP B-TREE")).isEmpty())
+            << steps.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

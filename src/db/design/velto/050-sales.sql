@@ -94,6 +94,10 @@ CREATE INDEX RACUNI_Datum ON RACUNI (SKLADISTE, GODINA, DATUM);
 -- the book's sums group them, so that a period's invoices are summed as
 -- they are read rather than sorted first.
 CREATE INDEX RACUNI_KnjigaDatum ON RACUNI (SKLADISTE, IRA, GODINA, DATUM, "BROJ RACUNA", DATUM_STORNA);
+-- The invoices of a book of outgoing invoices in the book's order, with
+-- the number and date a print of it selects on, so that the book is read
+-- in its order and each invoice tested before it is read.
+CREATE INDEX RACUNI_KnjigaRbr ON RACUNI (SKLADISTE, IRA, GODINA, RBR_IRA, "BROJ RACUNA", DATUM);
 -- Cancellations in their order.
 CREATE INDEX RACUNI_Storno ON RACUNI (SKLADISTE, GODINA, RBR_STORNO_DOKUMENTA);
 -- Cancellations of a period, whatever year their invoices are of (the
