@@ -19,7 +19,7 @@ QVariant limit(const reports::ReportRun &run, const char *name)
 
 // The row's layout under its title and the year's currency. The row's
 // selection goes to its subreport where it names one, else to the report.
-bool print(const reports::ReportRun &run, const std::function<void(db::Database &)> &build = {})
+bool print(const reports::ReportRun &run, const reports::BookBuild &build = {})
 {
     reports::BookPrint book;
     book.file = run.row.layout;
@@ -41,14 +41,16 @@ void registerBookReportProducers()
             [](const reports::ReportRun &run) {
                 const QDate od = limit(run, "od").toDate();
                 const QDate doDana = limit(run, "do").toDate();
-                return print(run, [&](db::Database &db) {
-                    BLAGAJNA_PRIJENOS(db, state().SifraSkladista, state().GodinaKnjizenja, od, doDana);
-                });
+                return print(run, {QStringLiteral("BLAGAJNICKI_IZVJESTAJ"), [&](db::Database &db) {
+                                       BLAGAJNA_PRIJENOS(db, state().SifraSkladista, state().GodinaKnjizenja, od,
+                                                         doDana);
+                                   }});
             },
             { QStringLiteral("od"), QStringLiteral("do") });
         reports::registerReportProducer(QStringLiteral("knjiga_popisa"), [](const reports::ReportRun &run) {
-            return print(run,
-                [](db::Database &db) { KP_PRIJENOS(db, state().SifraSkladista, state().GodinaKnjizenja); });
+            return print(run, {QStringLiteral("KNJIGA_POPISA"), [](db::Database &db) {
+                                   KP_PRIJENOS(db, state().SifraSkladista, state().GodinaKnjizenja);
+                               }});
         });
         reports::registerReportProducer(
             QStringLiteral("knjiga_primitaka_i_izdataka"),
@@ -57,9 +59,9 @@ void registerBookReportProducers()
                 const int brojDo = limit(run, "broj_do").toInt();
                 const QDate od = limit(run, "od").toDate();
                 const QDate doDana = limit(run, "do").toDate();
-                return print(run, [&](db::Database &db) {
-                    KPI_PRIJENOS(db, state().GodinaKnjizenja, brojOd, brojDo, od, doDana);
-                });
+                return print(run, {QStringLiteral("KNJIGA_PRIMITAKA_I_IZDATAKA"), [&](db::Database &db) {
+                                       KPI_PRIJENOS(db, state().GodinaKnjizenja, brojOd, brojDo, od, doDana);
+                                   }});
             },
             { QStringLiteral("broj_od"), QStringLiteral("broj_do"), QStringLiteral("od"), QStringLiteral("do") });
         reports::registerReportProducer(

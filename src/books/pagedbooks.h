@@ -15,8 +15,9 @@ class Database;
 // "PRIJENOS NA STRANICU n+1" and the opening row "DONOS SA STRANE n" of
 // the next page, both with the totals from the start of the book; the
 // last page has no closing row. Carry rows leave the entry's number and
-// date empty. A caller that prints the table builds it inside the
-// transaction in which its report reads it (reports::printBookToPreview).
+// date empty. A caller that prints the table builds it in its
+// connection's own copy (db::makeOwnCopy), in the work in which its
+// report reads it (reports::printBookToPreview).
 namespace velto::books {
 
 // The entries of a page.

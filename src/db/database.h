@@ -97,6 +97,7 @@ public:
 private:
     friend class Transaction;
     friend class ReadOnlyTransaction;
+    friend class PrivateWork;
 
     void open(Kind kind, Access access);
     void openOnServer(Access access);

@@ -380,7 +380,7 @@ TEST_F(BookReports, TwoInstancesBuildingTheCashBookAtOnceEachPrintTheirOwn)
         QString(),
         QStringLiteral("Blagajnički izvještaj"), QString(), QString() };
     bool made = false;
-    const QStringList told = test::messagesDuring([&] { made = reports::printBookToPreview(print, [&](db::Database &db) {
+    const QStringList told = test::messagesDuring([&] { made = reports::printBookToPreview(print, {QStringLiteral("BLAGAJNICKI_IZVJESTAJ"), [&](db::Database &db) {
         books::BLAGAJNA_PRIJENOS(db, 1, 2012, od, doDana);
         other = std::thread([&] {
             try {
@@ -397,7 +397,7 @@ TEST_F(BookReports, TwoInstancesBuildingTheCashBookAtOnceEachPrintTheirOwn)
             }
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }); });
+    }}); });
     other.join();
     EXPECT_EQ(told.join(u'\n').toStdString(), "");
     ASSERT_TRUE(made);

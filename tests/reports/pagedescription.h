@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/reportline.h"
+#include "reports/engine/reportpagelist.h"
 
 #include <QRectF>
 #include <QStringList>
@@ -23,6 +24,15 @@ inline QStringList described(const reports::ReportPage &page)
                      .arg(spans.join(u' '));
     }
     return lines;
+}
+
+// Everything the pages say from page `from` on, page after page.
+inline QString describedPages(const reports::ReportPages &pages, qsizetype from = 0)
+{
+    QStringList texts;
+    for (qsizetype p = from; p < pages.size(); ++p)
+        texts << described(pages[p]);
+    return texts.join(u'\n');
 }
 
 // What a page says at its foot: "Stranica n od m".

@@ -150,19 +150,21 @@ ReportPages readListPages(db::Database &db, const ReportLayout &layout, const Sq
 
 Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
                       const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
-                      const TillPrices &tillPrices, const RowLayout &rowLayout)
+                      const TillPrices &tillPrices, const RowLayout &rowLayout, const std::function<void()> &read)
 {
     Report report;
     report.layout = layout;
     // A title that sums the rows needs them all; a read kept open on a
     // rollback journal would keep the user's own postings waiting.
     if (sumsLineFormulas(formulas) || rowLayout.needsEveryRow || !db.readsBesideWriters()) {
-        report.pages = readListPages(db, layout, selection, oznake, formulas, tillPrices, {}, rowLayout);
+        report.pages = readListPages(db, layout, selection, oznake, formulas, tillPrices, read, rowLayout);
         return report;
     }
     auto reading = std::make_shared<ListReading>(db, std::move(kept), layout, selection, oznake, formulas, tillPrices,
                                                  rowLayout);
     if (reading->readRows(rowsBeforeShowing)) {
+        if (read)
+            read();
         report.pages = reading->finish();
         return report;
     }

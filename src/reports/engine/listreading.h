@@ -99,12 +99,14 @@ constexpr qsizetype rowsAStep = 2000;
 // The list report of the layout for a preview, as makeReport makes it
 // (or a document, by `rowLayout`): read whole where its rows are few, its
 // title (what opens its pages) sums them or a read left open would hold
-// writers back (Database::readsBesideWriters); else its first pages, the
-// rest being read by Report::reading. `kept` is what the reading needs
-// until it ends, the connection under `db` among it. Throws as
-// readListPages.
+// writers back (Database::readsBesideWriters), `read` run once its last
+// row is in as readListPages runs it; else its first pages, the rest
+// being read by Report::reading (which never runs `read`: what it keeps
+// goes as it ends). `kept` is what the reading needs until
+// it ends, the connection under `db` among it. Throws as readListPages.
 Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
                       const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
-                      const TillPrices &tillPrices, const RowLayout &rowLayout = {});
+                      const TillPrices &tillPrices, const RowLayout &rowLayout = {},
+                      const std::function<void()> &read = {});
 
 } // namespace velto::reports

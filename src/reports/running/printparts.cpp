@@ -2,7 +2,7 @@
 
 #include "core/amountinwords.h"
 #include "db/database.h"
-#include "db/transaction.h"
+#include "db/privatework.h"
 #include "kit/messages.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/reportpreviewwindow.h"
@@ -10,6 +10,9 @@
 #include "state/programstate.h"
 
 #include <QApplication>
+
+#include <memory>
+#include <optional>
 
 namespace velto::reports {
 
@@ -72,23 +75,46 @@ bool printToPreview(const QString &file, const QString &title, const QString &se
     return !failure;
 }
 
-bool printBookToPreview(const BookPrint &print, const std::function<void(db::Database &)> &build)
+namespace {
+
+// A book built into the connection's own copy of its print table, in work
+// that holds nothing of the company. A reading that goes on in the
+// preview keeps it; with its last holder the work is rolled back and the
+// connection closed, the copy going with both.
+struct BuiltBook
+{
+    explicit BuiltBook(const db::CompanyLocation &company)
+        : db(company)
+    {
+    }
+
+    db::Database db;
+    std::optional<db::PrivateWork> work;
+};
+
+} // namespace
+
+bool printBookToPreview(const BookPrint &print, const BookBuild &build)
 {
     ReportControl &control = reportControl();
     QPointer<ReportPreviewWindow> preview;
     std::optional<ReportError> failure;
     try {
-        db::Database db(state().PutanjaBaze);
-        std::optional<db::Transaction> building;
-        if (build) {
-            building.emplace(db);
-            build(db);
+        std::shared_ptr<BuiltBook> built;
+        if (build.write) {
+            built = std::make_shared<BuiltBook>(state().PutanjaBaze);
+            built->work.emplace(built->db, QStringList{build.table});
+            build.write(built->db);
+            built->work->checkWritesNothingShared();
         }
         failure = runPrintSteps([&] {
             handOverDatabase(control);
-            // The rows read, the build goes: no other instance waits
-            // while the pages are laid out.
-            control.setBuildingConnection(&db, [&building] { building.reset(); });
+            // Read whole, the rows read, the work goes before the pages are
+            // laid out; without a build the report opens its own
+            // connection, as any other print.
+            if (built)
+                control.setBuildingConnection(std::shared_ptr<db::Database>(built, &built->db),
+                                              [&built] { built->work.reset(); });
             for (int i = 0; i < print.formulas.size(); ++i)
                 control.setFormula(i, print.formulas.at(i));
             control.setSelectionFormula(print.selection);

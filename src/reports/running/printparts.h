@@ -67,12 +67,24 @@ struct BookPrint
     QString subreportSelection;
 };
 
-// Builds the book's print table and prints it as printToPreview does, the
-// build and the report's reading of its rows in one transaction of one
-// connection, rolled back before the pages are laid out: another
-// instance's build never mixes in, nothing stays written, and no other
-// instance waits longer than the build and the reading. A build that fails is told and prints nothing;
-// without a build the report reads as it stands. Whether it was made.
-bool printBookToPreview(const BookPrint &print, const std::function<void(db::Database &)> &build = {});
+// How a book's print table is built: the table, made the connection's
+// own (db::makeOwnCopy), and what writes it over that connection.
+struct BookBuild
+{
+    QString table;
+    std::function<void(db::Database &)> write;
+};
+
+// Builds the book's print table and prints it as printToPreview does: the
+// build writes the connection's own copy of the table, in work that
+// writes nothing of the company (db::PrivateWork), and the report reads
+// it in that same work, so every row comes from one state of the company,
+// another instance's build never mixes in and no other connection waits
+// for it. The work ends, rolled back, once the last row is read: before
+// the pages are laid out, at the end of a reading the preview shows while
+// it goes on, or when the preview is closed mid-read; nothing stays
+// written. A build that fails is told and prints nothing; without a build
+// the report reads as it stands, as any other print. Whether it was made.
+bool printBookToPreview(const BookPrint &print, const BookBuild &build = {});
 
 } // namespace velto::reports

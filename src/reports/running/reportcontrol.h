@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // The report engine control of the main window: one object for the whole
 // program whose settings stay from one print to the next, until a later
@@ -71,14 +72,16 @@ public:
     // A report made elsewhere sent where runs to the printer go.
     void print(const Report &report);
 
-    // The connection that has just built a print table in its transaction:
+    // The connection that has just built a print table in work of its own:
     // while set, a data file of its path is read over it, so that the
-    // report sees that build and no other, and once every row is read the
-    // hook given runs (the transaction may end before the pages are laid
-    // out); null opens every data file anew.
-    void setBuildingConnection(db::Database *db, std::function<void()> read = {})
+    // report sees that build and no other. A report read whole runs the
+    // hook given once every row is read (the work may end before the pages
+    // are laid out); one shown while read keeps the connection, and what
+    // its owner holds along with it, until its reading ends. Null opens
+    // every data file anew.
+    void setBuildingConnection(std::shared_ptr<db::Database> db, std::function<void()> read = {})
     {
-        m_building = db;
+        m_building = std::move(db);
         m_read = std::move(read);
     }
 
@@ -105,7 +108,7 @@ private:
     QRect m_windowRect;
     PrinterOutput m_printer;
     Report m_last;
-    db::Database *m_building = nullptr;
+    std::shared_ptr<db::Database> m_building;
     std::function<void()> m_read;
 };
 

@@ -26,8 +26,8 @@ namespace {
 class RunConnections
 {
 public:
-    explicit RunConnections(db::Database *building)
-        : m_building(building)
+    explicit RunConnections(std::shared_ptr<db::Database> building)
+        : m_building(std::move(building))
     {
     }
 
@@ -48,16 +48,18 @@ public:
         return *found->second;
     }
 
-    // The connection to the path opened for the run, to be kept beyond it;
-    // null for the building connection, which its caller holds.
+    // The connection to the path opened for the run or built over, to be
+    // kept beyond it.
     std::shared_ptr<db::Database> opened(const QString &path) const
     {
+        if (m_building && m_building->path() == path)
+            return m_building;
         const auto found = m_open.find(path);
         return found == m_open.end() ? nullptr : found->second;
     }
 
 private:
-    db::Database *m_building;
+    std::shared_ptr<db::Database> m_building;
     std::map<QString, std::shared_ptr<db::Database>> m_open;
 };
 
@@ -104,7 +106,7 @@ Report listReportOf(db::Database &db, std::shared_ptr<db::Database> kept, const 
     try {
         const TillPrices tillPrices{&db, source.naplata};
         if (kept)
-            return readListToShow(db, std::move(kept), layout, selection, 0, formulas, tillPrices, rowLayout);
+            return readListToShow(db, std::move(kept), layout, selection, 0, formulas, tillPrices, rowLayout, read);
         return {layout, readListPages(db, layout, selection, 0, formulas, tillPrices, read, rowLayout)};
     } catch (const ListLayoutError &error) {
         throw ReportError(ReportError::BadLayout, error.message(), error.detail());
@@ -168,12 +170,12 @@ ReportLayout reportLayoutOf(const QString &path)
 }
 
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports, db::Database *building,
+                         const QMap<QString, ReportSource> &subreports, std::shared_ptr<db::Database> building,
                          const std::function<void()> &read, Shown shown)
 {
     Report report;
     report.layout = reportLayoutOf(layoutFile);
-    RunConnections connections(building);
+    RunConnections connections(std::move(building));
     const QString mainFile = main.dataFiles.value(0);
     const QHash<QString, QString> formulas = formulasOf(main);
     db::Database &mainDb = connections.open(mainFile);
@@ -196,10 +198,11 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
         return file.isEmpty() || file == mainFile;
     };
     // A list or a document of its own rows to be shown may go on being read
-    // after the run, over the connection opened for it (never over the
-    // building one, whose transaction ends with the run), in read-only work
-    // of its own, its subreports in it too.
-    if ((isListLayout(report.layout) || ownsRows(report.layout)) && shown == Shown::WhileRead && !read
+    // after the run, in read-only work of its own, its subreports in it
+    // too: over the connection opened for it, or over the building one,
+    // which it keeps, and the build with it, until the reading ends (the
+    // hook runs only where the rows are read whole after all).
+    if ((isListLayout(report.layout) || ownsRows(report.layout)) && shown == Shown::WhileRead
         && std::all_of(tables.keyBegin(), tables.keyEnd(), readsMainFile))
         if (std::shared_ptr<db::Database> own = connections.opened(mainFile)) {
             db::Database *kept = own.get();
@@ -210,7 +213,7 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
                           return *kept;
                       });
                   });
-            return listReportOf(mainDb, std::move(own), report.layout, main, formulas, {}, rows);
+            return listReportOf(mainDb, std::move(own), report.layout, main, formulas, read, rows);
         }
     // The report and its subreports read one state of the company: a
     // posting of another instance meanwhile shows in all or in none.

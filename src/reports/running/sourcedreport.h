@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace velto::reports {
 
@@ -20,13 +21,15 @@ ReportLayout reportLayoutOf(const QString &path);
 // same for each subreport the layout names (a subreport without a data
 // file of its own reads the main report's). Settings of subreports the
 // layout does not name are left aside. A data file of the path of the
-// building connection given is read over it, and the hook runs once every
-// row is read, before the pages are laid out. A report to be shown may
-// come back still being read (Report::reading), a list over a connection
-// of its own without a hook; any other is read whole. Throws ReportError.
+// building connection given is read over it; a report read whole runs
+// the hook once every row is read, before the pages are laid out. A list
+// or a document of its own rows to be shown may come back still being
+// read (Report::reading) over a connection of its own or the building
+// one, which the reading keeps until it ends; any other is read whole.
+// Throws ReportError.
 enum class Shown { WhenRead, WhileRead };
 Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
-                         const QMap<QString, ReportSource> &subreports, db::Database *building = nullptr,
+                         const QMap<QString, ReportSource> &subreports, std::shared_ptr<db::Database> building = {},
                          const std::function<void()> &read = {}, Shown shown = Shown::WhenRead);
 
 } // namespace velto::reports

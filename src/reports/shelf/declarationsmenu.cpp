@@ -4,6 +4,7 @@
 #include "books/pagedbooks.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/privatework.h"
 #include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
@@ -25,9 +26,10 @@ namespace velto::reports {
 
 namespace {
 
-// Rebuilds the inventory book as it stands and links the documents to it,
-// in one transaction, then closes the menu and shows the picker; a failure
-// is shown, nothing of it stays and the menu stays open.
+// Rebuilds the inventory book as it stands, in a copy of the connection's
+// own, and links the documents to it in one transaction, then closes the
+// menu and shows the picker; a failure is shown, nothing of it stays and
+// the menu stays open.
 bool linkDocuments(QWidget *menu, const QString &status,
                    const std::function<void(db::Database &, int, int)> &link)
 {
@@ -36,6 +38,8 @@ bool linkDocuments(QWidget *menu, const QString &status,
         kit::BusyCursor busy;
         db::Database db(state().PutanjaBaze);
         db::Transaction linking(db);
+        // The book is the connection's own: the links stay, the book goes.
+        db::makeOwnCopy(db, QStringLiteral("KNJIGA_POPISA"));
         books::KP_PRIJENOS(db, state().SifraSkladista, state().GodinaKnjizenja);
         link(db, state().SifraSkladista, state().GodinaKnjizenja);
         linking.commit();

@@ -57,14 +57,6 @@ QString documentLayout(int rows, const DocumentParts &parts)
         + (parts.subreportFirst ? QString() : subreport) + QStringLiteral("foot: 0 | 184 | bold | Kraj\n");
 }
 
-QString textOf(const reports::ReportPages &pages, qsizetype from = 0)
-{
-    QStringList texts;
-    for (qsizetype p = from; p < pages.size(); ++p)
-        texts << test::described(pages[p]);
-    return texts.join(u'\n');
-}
-
 class DocumentShownWhileRead : public test::PrintFixture
 {
 protected:
@@ -145,7 +137,7 @@ TEST_F(DocumentShownWhileRead, ALongDocumentShowsItsFirstPagesAndEndsAsTheDocume
         writeDocument(rows);
         const reports::Report expected = whole();
         ASSERT_GT(expected.pages.size(), 2);
-        const QString expectedEnd = textOf(expected.pages, expected.pages.size() - 2);
+        const QString expectedEnd = test::describedPages(expected.pages, expected.pages.size() - 2);
         for (const char *text : {"|Ukupno/", "|Stopa/Iznos|", "|Zbroj ", "|Alfa|", "|Kraj|"})
             EXPECT_TRUE(expectedEnd.contains(QString::fromUtf8(text))) << text;
 
@@ -175,7 +167,7 @@ TEST_F(DocumentShownWhileRead, ALongDocumentShowsItsFirstPagesAndEndsAsTheDocume
         EXPECT_FALSE(readingHeld()) << "the read over, its transaction goes";
         expectSamePages(report.pages, expected.pages);
         EXPECT_NE(test::described(report.pages.first())[2], firstShown[2]) << "its captions in the new widths";
-        EXPECT_FALSE(textOf(report.pages).contains(QStringLiteral("Kasni")));
+        EXPECT_FALSE(test::describedPages(report.pages).contains(QStringLiteral("Kasni")));
         EXPECT_EQ(test::footOf(report.pages.first()), QStringLiteral("Stranica 1 od %1").arg(expected.pages.size()));
         company.db().exec(QStringLiteral("DELETE FROM PARTNERI WHERE NAZIV = 'Kasni'"));
     }
@@ -237,7 +229,7 @@ TEST_F(DocumentShownWhileRead, ADocumentWhoseOpeningNeedsEveryRowIsReadWhole)
         EXPECT_FALSE(report.reading);
         EXPECT_FALSE(readingHeld());
         expectSamePages(report.pages, expected.pages);
-        EXPECT_TRUE(textOf(report.pages, 0).section(QStringLiteral("Stranica 1 od"), 0, 0).contains(
+        EXPECT_TRUE(test::describedPages(report.pages, 0).section(QStringLiteral("Stranica 1 od"), 0, 0).contains(
             QString::fromUtf8(c.onFirstPage)));
     }
 }
