@@ -2,8 +2,9 @@
 // full year, as its menu item makes it once its limits are given: to the
 // first paint of the window it opens, with the peak of the program's
 // memory while it is made, beside the raw statement of the layout's own
-// query over the same selection, every row read. A picker's report has
-// every partner, article and service marked, as "all" chosen marks them.
+// query (a server's, where the layout gives it one) over the same
+// selection, every row read. A picker's report has every partner, article
+// and service marked, as "all" chosen marks them.
 
 #include "catalogue.h"
 #include "firstpaint.h"
@@ -149,7 +150,7 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
         marks.emplace(opened.db, limits.oznake);
     reports::ReportQuery raw;
     if (layout)
-        raw = reports::reportQuery(layout->query, selection, marks ? marks->sifra() : 0);
+        raw = reports::reportQuery(layout->queryOn(opened.db.onServer()), selection, marks ? marks->sifra() : 0);
     const QStringList values = asTexts(raw.values);
     bench::compare(
         state,

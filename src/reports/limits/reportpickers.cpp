@@ -269,22 +269,17 @@ void UnpaidInvoicesPicker::prihvati()
 kit::PagedList popisDuznika()
 {
     // The customers of "Query dužnici", asked of each partner along the
-    // name's index: a live invoice of theirs whose lines' total, less what
-    // was collected on it, is above a cent. Each invoice is summed along
-    // its lines' and collections' indexes; the view would sum every
-    // invoice of the company before the first page. Asked as a value, not
-    // through EXISTS, which a server turns into one join over every
-    // invoice of the company.
+    // name's index: a live invoice of theirs whose total, less what was
+    // collected on it, is above a cent. Each invoice is summed along its
+    // lines' and collections' indexes (DUGOVI_RACUNA); the view would sum
+    // every invoice of the company before the first page. Asked as a
+    // value, not through EXISTS, which a server turns into one join over
+    // every invoice of the company.
     return popisPoNazivu(QStringLiteral("PARTNERI"),
-                         QStringLiteral("NAZIV IS NOT NULL AND (SELECT 1 FROM RACUNI R "
-                                        "WHERE R.\"SIFRA PARTNERA\" = PARTNERI.SIFRA AND R.STORNO = 0 "
-                                        "AND ROUND(CAST((SELECT SUM(S.UKUPNO_) FROM STAVKE_RACUNA S "
-                                        "WHERE S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA "
-                                        "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\") "
-                                        "- COALESCE((SELECT SUM(N.Iznos) FROM NAPLATA N "
-                                        "WHERE N.\"Skladište\" = R.SKLADISTE AND N.IRA = R.IRA "
-                                        "AND N.Godina = R.GODINA AND N.\"Broj računa\" = R.\"BROJ RACUNA\"), 0) "
-                                        "AS NUMERIC), 2) > 0 LIMIT 1) IS NOT NULL"));
+                         QStringLiteral("NAZIV IS NOT NULL AND (SELECT 1 FROM DUGOVI_RACUNA D "
+                                        "WHERE D.\"SIFRA PARTNERA\" = PARTNERI.SIFRA "
+                                        "AND ROUND(CAST(D.UKUPNO - D.NAPLACENO AS NUMERIC), 2) > 0 LIMIT 1) "
+                                        "IS NOT NULL"));
 }
 
 kit::PagedList popisDobavljacaDuznika()

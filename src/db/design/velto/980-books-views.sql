@@ -187,6 +187,30 @@ LEFT JOIN (SELECT "Skladište", IRA, Godina, "Broj računa", SUM(Iznos) AS NAPLA
        ON N."Skladište" = I."Skladište" AND N.IRA = I.IRA AND N.Godina = I.Godina AND N."Broj računa" = I.Broj
 LEFT JOIN PARTNERI P ON P.SIFRA = I."ŠIFRA KUPCA";
 
+-- Every live outgoing invoice with its total (the lines with tax, none
+-- when it has no lines) and what has been collected on it, each summed
+-- along its own lines' and collections' indexes when the invoice is read:
+-- a customer's invoices found along RACUNI_Partner are summed alone, where
+-- "Query računi i dugovi" sums every invoice of the company first. It owes
+-- while the total less what is collected rounds above 0 at two decimals.
+CREATE VIEW DUGOVI_RACUNA AS
+SELECT R.SKLADISTE,
+       R.IRA,
+       R.GODINA,
+       R."BROJ RACUNA" AS BROJ,
+       R.DATUM,
+       R."DOSPIJECE RACUNA" AS DOSPIJECE,
+       R."SIFRA PARTNERA",
+       R."UVJET PRODAJE",
+       (SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
+        WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+          AND L.BROJ_RACUNA = R."BROJ RACUNA") AS UKUPNO,
+       COALESCE((SELECT SUM(N.Iznos) FROM NAPLATA N
+                 WHERE N."Skladište" = R.SKLADISTE AND N.IRA = R.IRA AND N.Godina = R.GODINA
+                   AND N."Broj računa" = R."BROJ RACUNA"), 0) AS NAPLACENO
+FROM RACUNI R
+WHERE R.STORNO = 0;
+
 -- Each line of an outgoing invoice with its base and tax under the rate
 -- of the books of outgoing invoices it is taxed at: every rate the books
 -- have known has its pair of columns, and a line of any other rate (or of

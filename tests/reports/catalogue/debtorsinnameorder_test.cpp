@@ -1,0 +1,125 @@
+// The debtors' lists of "Dugovi" read from their layouts over a few
+// invoices: the unpaid ones of the customers chosen, each with its total,
+// what is collected and what is owed, by customer in the Croatian order of
+// the names and by date within a customer. The names sort one way by their
+// bytes and another by their letters (Č before Ć before D, which the bytes
+// put last and first), so that only the names' own order gives the rows'.
+
+#include "../layoutrows.h"
+
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace velto;
+
+// Named, so that its helpers stay apart from those of the other tests
+// built with it.
+namespace debtors_in_name_order {
+
+constexpr int pickerMarks = 7;
+
+class DebtorsInNameOrder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db::Database &db = company.db();
+        const auto partner = [&](const char *naziv) {
+            return db.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES (?)"), { QString::fromUtf8(naziv) });
+        };
+        const qint64 dario = partner("Dario");
+        const qint64 ciro = partner("Ćiro");
+        const qint64 cedo = partner("Čedo");
+        const qint64 ante = partner("Ante"); // owes, but is not chosen
+        const struct
+        {
+            int skladiste, broj;
+            qint64 kupac;
+            const char *datum, *dospijece;
+            int uvjet, storno;
+            QList<double> stavke; // each line's total with its tax
+            QList<double> naplata;
+        } invoices[] = {
+            { 1, 1, cedo, "2012-03-10", "2012-04-09", 1, 0, { 100 }, {} },
+            // Part paid, and due in March though issued in February.
+            { 1, 2, cedo, "2012-02-25", "2012-03-10", 2, 0, { 50 }, { 20 } },
+            { 1, 3, cedo, "2012-03-07", "2012-03-20", 2, -1, { 80 }, {} }, // cancelled
+            { 1, 4, ciro, "2012-03-01", "2012-03-15", 2, 0, { 40 }, { 40 } }, // paid
+            { 1, 5, ciro, "2012-04-02", "2012-05-02", 2, 0, { 60 }, {} },
+            // Two lines and two collections; a cent left is still owed.
+            { 1, 6, dario, "2012-03-20", "2012-03-30", 2, 0, { 10, 15 }, { 5, 4.99 } },
+            { 1, 7, dario, "2012-03-21", "2012-03-31", 2, 0, {}, {} }, // no lines
+            { 2, 1, dario, "2012-03-05", "2012-03-25", 2, 0, { 30 }, { 29.999 } }, // owes under a cent
+            { 1, 8, ante, "2012-03-03", "2012-03-13", 2, 0, { 70 }, {} },
+        };
+        for (const auto &i : invoices) {
+            const QVariantList key { i.skladiste, 1, 2012, i.broj };
+            db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"DOSPIJECE RACUNA\","
+                                   " \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                key
+                    + QVariantList { QString::fromLatin1(i.datum), QString::fromLatin1(i.dospijece), i.kupac, i.uvjet,
+                          i.storno });
+            int artikl = 0;
+            for (const double ukupno : i.stavke)
+                db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
+                                       " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_)"
+                                       " VALUES (?, ?, ?, ?, 'ART', ?, 1, 1, ?, ?, ?)"),
+                    key + QVariantList { ++artikl, ukupno * 0.8, ukupno * 0.2, ukupno });
+            for (const double iznos : i.naplata)
+                db.exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, Iznos)"
+                                       " VALUES (?, ?, ?, ?, 'Gotovina', ?, ?)"),
+                    key + QVariantList { QString::fromLatin1(i.datum), iznos });
+        }
+        for (const qint64 chosen : { dario, ciro, cedo })
+            db.exec(QStringLiteral("INSERT INTO OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA)"
+                                   " VALUES (?, 'Izabrani_partneri', ?)"),
+                { pickerMarks, chosen });
+    }
+
+    test::TempCompany company;
+};
+
+TEST_F(DebtorsInNameOrder, EachListGivesTheUnpaidInvoicesOfTheChosenByNameAndDate)
+{
+    const struct
+    {
+        const char *layout;
+        const char *selection; // as the menu items give it
+        QStringList rows; // KUPAC, BROJ, DATUM, DOSPIJECE, UKUPNO, NAPLACENO, DUG
+    } cases[] = {
+        { "duznici.rpt", "",
+            { "Čedo|2|2012-02-25|2012-03-10|50|20|30", "Čedo|1|2012-03-10|2012-04-09|100|0|100",
+                "Ćiro|5|2012-04-02|2012-05-02|60|0|60", "Dario|6|2012-03-20|2012-03-30|25|9.99|15.01" } },
+        { "duznici.rpt", "{Query dužnici1.Datum}>=DATE(2012,3,1) AND {Query dužnici1.Datum}<=DATE(2012,3,31)",
+            { "Čedo|1|2012-03-10|2012-04-09|100|0|100", "Dario|6|2012-03-20|2012-03-30|25|9.99|15.01" } },
+        { "duznici.rpt",
+            "{Query dužnici1.Dospijeće}>=DATE(2012,3,1) AND {Query dužnici1.Dospijeće}<=DATE(2012,3,31)",
+            { "Čedo|2|2012-02-25|2012-03-10|50|20|30", "Dario|6|2012-03-20|2012-03-30|25|9.99|15.01" } },
+        { "duznici_up.rpt",
+            "{RACUNI.UVJET PRODAJE}=2 AND {Query dužnici1.Datum}>=DATE(2012,2,1) AND "
+            "{Query dužnici1.Datum}<=DATE(2012,3,31)",
+            { "Čedo|2|2012-02-25|2012-03-10|50|20|30", "Dario|6|2012-03-20|2012-03-30|25|9.99|15.01" } },
+        { "duznici_up.rpt", "{Query dužnici1.Datum}>=DATE(2012,1,1) AND {Query dužnici1.Datum}<=DATE(2012,12,31)",
+            { "Čedo|2|2012-02-25|2012-03-10|50|20|30", "Čedo|1|2012-03-10|2012-04-09|100|0|100",
+                "Ćiro|5|2012-04-02|2012-05-02|60|0|60", "Dario|6|2012-03-20|2012-03-30|25|9.99|15.01" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " over " + c.selection);
+        QStringList rows;
+        for (const QString &row :
+            test::layoutRows(company.db(), c.layout, QString::fromUtf8(c.selection), pickerMarks)) {
+            // The sums as a print rounds them: the engines add the cents in
+            // binary fractions of their own.
+            QStringList fields = row.split(u'|');
+            for (int i = 4; i < fields.size(); ++i)
+                fields[i] = QString::number(std::round(fields[i].toDouble() * 100) / 100, 'g', 15);
+            rows << fields.join(u'|');
+        }
+        EXPECT_EQ(rows.join(u'\n').toStdString(), c.rows.join(u'\n').toStdString());
+    }
+}
+
+} // namespace debtors_in_name_order
