@@ -110,12 +110,13 @@ struct LaterChanges
     QHash<QString, qsizetype> subreportAt;      // by name, its place in the body
 };
 
-// "name = value, ...": only the planner's choices of method (enable_*) and
-// its memory for sorts and hashes, which change how rows are found, never
-// which rows nor what the reading may do.
+// "name = value, ...": only the planner's choices of method (enable_*), its
+// memory for sorts and hashes and what it reckons a row handed on by a
+// parallel worker costs, which change how rows are found, never which rows
+// nor what the reading may do.
 QList<std::pair<QString, QString>> serverSettings(const QString &value, int lineNumber, const QString &line)
 {
-    static const QRegularExpression name(QStringLiteral("^(enable_[a-z_]+|work_mem)$"));
+    static const QRegularExpression name(QStringLiteral("^(enable_[a-z_]+|work_mem|parallel_tuple_cost)$"));
     static const QRegularExpression setting(QStringLiteral("^[0-9A-Za-z]+$"));
     QList<std::pair<QString, QString>> settings;
     for (const QString &part : value.split(u',')) {
