@@ -110,6 +110,25 @@ struct LaterChanges
     QHash<QString, qsizetype> subreportAt;      // by name, its place in the body
 };
 
+// "name = value, ...": only the planner's choices of method (enable_*), its
+// memory for sorts and hashes and what it reckons a row handed on by a
+// parallel worker costs, which change how rows are found, never which rows
+// nor what the reading may do.
+QList<std::pair<QString, QString>> serverSettings(const QString &value, int lineNumber, const QString &line)
+{
+    static const QRegularExpression name(QStringLiteral("^(enable_[a-z_]+|work_mem|parallel_tuple_cost)$"));
+    static const QRegularExpression setting(QStringLiteral("^[0-9A-Za-z]+$"));
+    QList<std::pair<QString, QString>> settings;
+    for (const QString &part : value.split(u',')) {
+        const QStringList pair = part.split(u'=');
+        if (pair.size() != 2 || !name.match(pair[0].trimmed()).hasMatch()
+            || !setting.match(pair[1].trimmed()).hasMatch())
+            refuse(lineNumber, line);
+        settings.append({pair[0].trimmed(), pair[1].trimmed()});
+    }
+    return settings;
+}
+
 void addColumn(ReportLayout &layout, LaterChanges &changes, const ReportColumn &column)
 {
     changes.columnsOf[column.field].append(layout.columns.size());
@@ -173,6 +192,8 @@ ReportLayout parseLayout(const QString &text)
         } else if (key == QLatin1String("serverquery")) {
             layout.serverQuery = value;
             continued = &layout.serverQuery;
+        } else if (key == QLatin1String("serversettings")) {
+            layout.serverSettings = serverSettings(value, i + 1, line);
         } else if (key == QLatin1String("group")) {
             layout.group = value;
         } else if (key == QLatin1String("column")) {

@@ -167,6 +167,10 @@ struct ReportLayout
     QString serverQuery;
     // The statement an engine reads the rows by.
     const QString &queryOn(bool server) const { return server && !serverQuery.isEmpty() ? serverQuery : query; }
+    // Planner settings (name, value) a server reads the rows under, where
+    // its estimates pick a plan that costs it more; they last while the
+    // report reads, never beyond.
+    QList<std::pair<QString, QString>> serverSettings;
     QString group;
     QList<ReportColumn> columns;
     QStringList totals;

@@ -93,6 +93,10 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
                     query.sql);
     try {
         m_reading = std::make_unique<Reading>(db);
+        // Local to the reading's transaction (or savepoint), which ends with it.
+        if (db.onServer())
+            for (const auto &[name, value] : layout.serverSettings)
+                db.exec(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
         m_reading->rows = db.exec(query.sql, query.values);
         m_reading->sql = query.sql;
     } catch (const db::DbError &error) {

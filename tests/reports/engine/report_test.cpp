@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/layoutfolder.h"
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace velto;
 using Kind = reports::ReportLine::Kind;
@@ -70,7 +73,10 @@ TEST(ReportLayout, ReadsItsSettingsAndRefusesBrokenLines)
 
     for (const char *broken : {"query: SELECT 1\ncolumn: A | A", "query: SELECT 1\ncolumn: A | A | 0",
                                "column: A | A | 10", "query: SELECT 1\ncolumn: A | A | 10\ntotal: B",
-                               "query: SELECT 1\ncolumn: A | A | 10\nboja: crvena"}) {
+                               "query: SELECT 1\ncolumn: A | A | 10\nboja: crvena",
+                               "query: SELECT 1\ncolumn: A | A | 10\nserversettings: search_path = det",
+                               "query: SELECT 1\ncolumn: A | A | 10\nserversettings: work_mem = '1MB'",
+                               "query: SELECT 1\ncolumn: A | A | 10\nserversettings: enable_sort"}) {
         SCOPED_TRACE(broken);
         EXPECT_THROW(reports::parseLayout(QString::fromUtf8(broken)), Error);
     }
@@ -94,6 +100,34 @@ TEST(ReportLayout, AServerReadsTheRowsOfItsOwnStatement)
     EXPECT_EQ(data.rows[0].value(0).toString(), QStringLiteral("Beta"));
     EXPECT_EQ(data.rows[0].value(1).toString(),
               company.db().onServer() ? QStringLiteral("poslužitelj") : QStringLiteral("datoteka"));
+}
+
+// A server reads a layout's rows under its planner settings, and they end
+// with the reading: alone, and inside a transaction already open.
+TEST(ReportLayout, AServersSettingsLastWhileItsRowsAreRead)
+{
+    test::TempCompany company;
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "query: SELECT 'datoteka' AS HASH, 'datoteka' AS MEM\n"
+        "serverquery: SELECT current_setting('enable_hashagg') AS HASH, current_setting('work_mem') AS MEM\n"
+        "serversettings: enable_hashagg = off, work_mem = 16MB\n"
+        "column: HASH | Hash | 20\n"));
+    const bool server = company.db().onServer();
+    const QString shown = server ? company.db().scalar(QStringLiteral("SHOW work_mem")).toString() : QString();
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction);
+        std::optional<db::Transaction> open;
+        if (inTransaction)
+            open.emplace(company.db());
+        const reports::ReportData data = reports::readReportData(company.db(), layout, {});
+        ASSERT_EQ(data.rows.size(), 1);
+        EXPECT_EQ(data.rows[0].value(0).toString(), server ? QStringLiteral("off") : QStringLiteral("datoteka"));
+        EXPECT_EQ(data.rows[0].value(1).toString(), server ? QStringLiteral("16MB") : QStringLiteral("datoteka"));
+        if (server) {
+            EXPECT_EQ(company.db().scalar(QStringLiteral("SHOW enable_hashagg")).toString(), QStringLiteral("on"));
+            EXPECT_EQ(company.db().scalar(QStringLiteral("SHOW work_mem")).toString(), shown);
+        }
+    }
 }
 
 TEST(ReportPages, GroupsRowsAndTotalsThemInTheirFormats)
