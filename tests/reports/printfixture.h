@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -73,15 +74,22 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Whether a session of the company's server other than the fixture's
-    // own is left in its transaction: a reading or a build still held.
-    bool serverSessionInTransaction()
+    // Whether a reading or a build still holds a state of the company: on
+    // a file a reader that keeps the log from being emptied into it (a
+    // log's frames written after a reader's state cannot be written back
+    // while it reads), on a server a session other than the fixture's own
+    // left in its transaction.
+    bool readingHeld()
     {
-        return company.db()
-                   .scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                          " AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'"))
-                   .toInt()
-            > 0;
+        db::Database &db = company.db();
+        if (db.onServer())
+            return db.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                            " AND pid <> pg_backend_pid() AND state LIKE 'idle in transaction%'"))
+                       .toInt()
+                > 0;
+        db.exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = NAZIV"));
+        QSqlQuery checkpoint = db.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+        return checkpoint.next() && checkpoint.value(2).toInt() < checkpoint.value(1).toInt();
     }
 
     // A report whose reading was stopped is refused as stopped, never

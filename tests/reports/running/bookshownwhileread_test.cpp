@@ -84,19 +84,6 @@ protected:
         return opened.first()->report();
     }
 
-    // Whether a reading still holds a state of the company: on a file a
-    // reader that keeps the log from being emptied into it, on a server a
-    // session left in its transaction.
-    bool readingHeld()
-    {
-        db::Database &db = company.db();
-        if (db.onServer())
-            return serverSessionInTransaction();
-        db.exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = NAZIV"));
-        QSqlQuery checkpoint = db.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-        return checkpoint.next() && checkpoint.value(2).toInt() < checkpoint.value(1).toInt();
-    }
-
     int entriesInTheCompany()
     {
         return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM KNJIGA_POPISA")).toInt();

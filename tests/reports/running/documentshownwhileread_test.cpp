@@ -98,21 +98,6 @@ protected:
         return printed.value(0);
     }
 
-    // Whether a reading still holds a state of the company: on a file a
-    // reader that keeps the log from being emptied into it, on a server a
-    // session left in its transaction.
-    bool readingHeld()
-    {
-        db::Database &db = company.db();
-        if (db.onServer())
-            return serverSessionInTransaction();
-        db.exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = NAZIV"));
-        // A log's frames written after a reader's state of the company
-        // cannot be written back while it reads.
-        QSqlQuery checkpoint = db.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-        return checkpoint.next() && checkpoint.value(2).toInt() < checkpoint.value(1).toInt();
-    }
-
     static void expectSamePages(const reports::ReportPages &pages, const reports::ReportPages &expected)
     {
         ASSERT_EQ(pages.size(), expected.size());
