@@ -12,15 +12,16 @@
 namespace velto::test {
 
 // A catalogue row's report as its menu item runs it for warehouse 1,
-// book 1, the numbers 1 to 99 and a period of 2026: its layout and
-// selection.
+// book 1, the numbers given (1 to 99 unless told) and a period of 2026:
+// its layout and selection.
 struct PreparedBookRow
 {
     reports::ReportLayout layout;
     reports::SqlCondition selection;
 };
 
-inline PreparedBookRow preparedBookRow(const char *item, const QDate &od, const QDate &doDana)
+inline PreparedBookRow preparedBookRow(const char *item, const QDate &od, const QDate &doDana, int brojOd = 1,
+                                       int brojDo = 99)
 {
     const reports::CatalogueRow *row = reports::menuReport(QLatin1String(item));
     if (!row) {
@@ -31,8 +32,8 @@ inline PreparedBookRow preparedBookRow(const char *item, const QDate &od, const 
     limits.setNumber(QStringLiteral("skladiste"), 1);
     limits.setNumber(QStringLiteral("godina"), 2026);
     limits.set(QStringLiteral("knjiga"), QStringLiteral("Knjiga 1"), 1);
-    limits.setNumber(QStringLiteral("broj_od"), 1);
-    limits.setNumber(QStringLiteral("broj_do"), 99);
+    limits.setNumber(QStringLiteral("broj_od"), brojOd);
+    limits.setNumber(QStringLiteral("broj_do"), brojDo);
     limits.setPeriod(
         { od.toString(QStringLiteral("d.M.yyyy")), doDana.toString(QStringLiteral("d.M.yyyy")), od, doDana });
     return { reports::readLayout(reports::reportFile(row->layout)),

@@ -315,11 +315,16 @@ TEST_F(SalesCancellations, EachReportReadsItsPeriodAlongIndexes)
 // A file reads each book invoice by invoice, a server grouped: both give
 // the same rows in the same order, cancellations netted on their dates, an
 // invoice without lines at nothing, a day's retail receipts in one row, at
-// the rates of either form of the book, for a month, the month before and
-// the whole year.
+// the rates of either form of the book (10, 22 and 23 % and any other
+// beside today's), for a month, the month before, the whole year and a
+// range of numbers.
 TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
 {
     post({2026, 8, 2, "2026-03-11", "2026-03-21", {}});
+    post({2026, 10, 2, "2026-03-22", "", {{"ART", 30, 10}, {"USL", 15, 7}}});
+    post({2026, 11, 1, "2026-03-22", "", {{"ART", 12, 22}, {"ART", 9, 23}}});
+    // Numbered by date as before a report, so that no two entries tie.
+    core::PoredajKnjiguIra(db(), 1, 2026, 1);
     const struct
     {
         const char *item, *layout;
@@ -329,8 +334,12 @@ TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
         { "IRA_ukupno_po_danima", "i-ra_d.rpt" },
         { "IRA_ukupno_po_danima", "i-ra_d_prije_01_03_2012.rpt" },
     };
-    const std::pair<QDate, QDate> periods[] = {
-        { march1, march31 }, { QDate(2026, 2, 1), QDate(2026, 2, 28) }, { QDate(2026, 1, 1), QDate(2026, 12, 31) } };
+    const struct
+    {
+        QDate od, doDana;
+        int brojOd = 1, brojDo = 99;
+    } periods[] = { { march1, march31 }, { QDate(2026, 2, 1), QDate(2026, 2, 28) },
+        { QDate(2026, 1, 1), QDate(2026, 12, 31) }, { march1, march31, 3, 7 } };
     const auto rowsOf = [&](const reports::ReportLayout &layout, const reports::SqlCondition &selection) {
         const reports::ReportData data = reports::readReportData(db(), layout, selection);
         QStringList rows;
@@ -343,9 +352,11 @@ TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
         return rows;
     };
     for (const auto &book : books)
-        for (const auto &[od, doDana] : periods) {
-            SCOPED_TRACE(std::string(book.layout) + " " + od.toString(Qt::ISODate).toStdString());
-            const reports::SqlCondition selection = test::preparedBookRow(book.item, od, doDana).selection;
+        for (const auto &period : periods) {
+            SCOPED_TRACE(std::string(book.layout) + " " + period.od.toString(Qt::ISODate).toStdString() + " "
+                         + std::to_string(period.brojOd) + "-" + std::to_string(period.brojDo));
+            const reports::SqlCondition selection =
+                test::preparedBookRow(book.item, period.od, period.doDana, period.brojOd, period.brojDo).selection;
             reports::ReportLayout byInvoice = reports::readLayout(reports::reportFile(QLatin1String(book.layout)));
             reports::ReportLayout grouped = byInvoice;
             ASSERT_FALSE(grouped.serverQuery.isEmpty());
