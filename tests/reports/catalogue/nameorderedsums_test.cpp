@@ -110,6 +110,24 @@ protected:
                         " VALUES (1, 2012, ?, ?, 'ART', ?, ?, ?, ?)"),
                 { l.broj, ++rbr, l.artikl, l.kolicina, l.vrijednost, l.vrijednost });
         }
+        // Sold but left out of every list of warehouse 1 and 2012: a
+        // service under an article's code, and the knives of another
+        // warehouse and of the year before.
+        for (const auto &[skladiste, godina] : { std::pair { 2, 2012 }, std::pair { 1, 2011 } })
+            db.exec(
+                QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                               " STORNO) VALUES (?, 1, ?, 1, ?, ?, 0)"),
+                { skladiste, godina, QStringLiteral("%1-03-10").arg(godina), zarko });
+        const struct
+        {
+            int skladiste, godina;
+            const char *tip;
+        } outside[] = { { 1, 2012, "USL" }, { 2, 2012, "ART" }, { 1, 2011, "ART" } };
+        for (const auto &o : outside)
+            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
+                                   " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_, RBR_STAVKE)"
+                                   " VALUES (?, 1, ?, 1, ?, ?, 1, 50, 500, 125, 625, 99)"),
+                { o.skladiste, o.godina, QLatin1String(o.tip), noz });
         for (const qint64 partner : { zarko, ciro, cedo })
             db.exec(
                 QStringLiteral("INSERT INTO OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA) VALUES (?, 'PARTNERI', ?)"),
@@ -157,7 +175,8 @@ TEST_F(NameOrderedSums, EachListGivesItsSumsInTheOrderOfTheirNames)
             { "Čedo|Čaša|100|300|300", "Čedo|Nož|1|10|10", "Ćiro|Čaša|3|9|9", "Ćiro|Ćup|1|5|5", "Ćiro|Zvono|1|4|4",
                 "Žarko|Nož|2|20|20", "Žarko|Njoki|1|10|10" } },
         // OPIS, NAZIV, JED_M, the twelve months and the year: Čedo's
-        // cancelled invoice left out, Dinja without sales too.
+        // cancelled invoice left out, Dinja without sales too, and the
+        // knives of a service line, another warehouse and another year.
         { "art_mj.rpt", "{Artikli_Mjeseci.SKLADISTE}=1 AND {Artikli_Mjeseci.GODINA}=2012", 16,
             { "C-4|Čaša|kom|0|0|10|0|0|0|0|0|0|0|0|0|10", "C-3|Ćup|kom|0|0|1|0|0|0|0|0|0|0|0|0|1",
                 "N-1|Nož|kom|0|0|3|0|0|0|0|0|0|0|0|0|3", "N-2|Njoki|kom|0|0|1|0|0|0|0|0|0|0|0|0|1",
