@@ -161,8 +161,19 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
             });
         },
         [&] {
-            if (layout)
-                opened.raw.run(raw.sql, values);
+            if (!layout)
+                return;
+            // A server reads under the layout's planner settings, as the
+            // program does: in a transaction of their own.
+            const bool settled = opened.db.onServer() && !layout->serverSettings.isEmpty();
+            if (settled) {
+                opened.raw.run(QStringLiteral("BEGIN"));
+                for (const auto &[name, value] : layout->serverSettings)
+                    opened.raw.run(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
+            }
+            opened.raw.run(raw.sql, values);
+            if (settled)
+                opened.raw.run(QStringLiteral("ROLLBACK"));
         });
 }
 
