@@ -54,12 +54,9 @@ void printDebts(benchmark::State &state, const char *item, const QString &dateCo
     bench::logOnToMainWarehouse(opened.path, bench::FullYear::year);
     const reports::CatalogueRow &row = *reports::menuReport(QLatin1String(item));
     reports::LimitValues limits;
-    const kit::PagedList debtors = reports::popisDuznika();
     reports::Izbor every;
     every.svi = true;
-    every.sviSql = QStringLiteral("SELECT SIFRA FROM %1 WHERE %2").arg(debtors.table, debtors.condition);
-    every.sviValues = debtors.values;
-    limits.oznake = { { reports::Oznake::IzabraniPartneri, every } };
+    limits.oznake = { { reports::Oznake::IzabraniPartneri, reports::izborDuznika(every) } };
     const QDate od(bench::FullYear::year, 1, 1);
     const QDate doDana(bench::FullYear::year, 12, 31);
     if (!dateColumn.isEmpty())

@@ -222,16 +222,13 @@ template <DebtSide side> void askDebtors(const LimitHooks &, const CatalogueRow 
     run(parent, limits);
 }
 
-// Every debtor of the side, asked nothing.
-template <DebtSide side> void markEveryDebtor(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
+// Every debtor, asked nothing: either side's report keeps its own.
+void markEveryDebtor(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
-    const kit::PagedList debtors = debtorsOf(side);
     Izbor every;
     every.svi = true;
-    every.sviSql = QStringLiteral("SELECT SIFRA FROM %1 WHERE %2").arg(debtors.table, debtors.condition);
-    every.sviValues = debtors.values;
     LimitValues limits;
-    limits.oznake = { { Oznake::IzabraniPartneri, every } };
+    limits.oznake = { { Oznake::IzabraniPartneri, izborDuznika(every) } };
     run(QApplication::activeWindow(), limits);
 }
 
@@ -352,8 +349,8 @@ const QList<LimitKind> &everyKind()
         { QStringLiteral("duznici"), { givenValue("od"), givenValue("do") }, &askDebtors<DebtSide::Customers> },
         { QStringLiteral("duznici_dobavljaci"), { givenValue("od"), givenValue("do") },
             &askDebtors<DebtSide::Suppliers> },
-        { QStringLiteral("svi_duznici"), {}, &markEveryDebtor<DebtSide::Customers> },
-        { QStringLiteral("svi_duznici_dobavljaci"), {}, &markEveryDebtor<DebtSide::Suppliers> },
+        { QStringLiteral("svi_duznici"), {}, &markEveryDebtor },
+        { QStringLiteral("svi_duznici_dobavljaci"), {}, &markEveryDebtor },
         { QStringLiteral("brojevi_racuna_razdoblje"),
             { givenValue("broj_od"), givenValue("broj_do"), givenValue("od"), givenValue("do") },
             &askNumbersAndPeriod<true> },

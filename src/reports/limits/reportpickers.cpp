@@ -39,6 +39,9 @@ kit::PagedList popisPoNazivu(const QString &table, const QString &condition = {}
     return {QStringLiteral("SIFRA, NAZIV"), table, condition, {}, {QStringLiteral("CROATIAN_KEY(NAZIV)")}};
 }
 
+// The partners a debtors' list holds before its debt: those with a name.
+const QString imenovaniPartneri = QStringLiteral("NAZIV IS NOT NULL");
+
 QWidget *mainWindow()
 {
     QWidget *area = clientArea();
@@ -276,10 +279,19 @@ kit::PagedList popisDuznika()
     // value, not through EXISTS, which a server turns into one join over
     // every invoice of the company.
     return popisPoNazivu(QStringLiteral("PARTNERI"),
-                         QStringLiteral("NAZIV IS NOT NULL AND (SELECT 1 FROM DUGOVI_RACUNA D "
+                         imenovaniPartneri + QStringLiteral(" AND (SELECT 1 FROM DUGOVI_RACUNA D "
                                         "WHERE D.\"SIFRA PARTNERA\" = PARTNERI.SIFRA "
                                         "AND ROUND(CAST(D.UKUPNO - D.NAPLACENO AS NUMERIC), 2) > 0 LIMIT 1) "
                                         "IS NOT NULL"));
+}
+
+Izbor izborDuznika(Izbor izbor)
+{
+    if (izbor.svi) {
+        izbor.sviSql = QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE ") + imenovaniPartneri;
+        izbor.sviValues.clear();
+    }
+    return izbor;
 }
 
 kit::PagedList popisDobavljacaDuznika()
@@ -288,7 +300,7 @@ kit::PagedList popisDobavljacaDuznika()
     // name's index: an entry of theirs whose total, less what was paid on
     // it, is above a cent, each summed along the payments' index.
     return popisPoNazivu(QStringLiteral("PARTNERI"),
-                         QStringLiteral("NAZIV IS NOT NULL AND (SELECT 1 FROM KNJIGE_ULAZNIH_RACUNA K "
+                         imenovaniPartneri + QStringLiteral(" AND (SELECT 1 FROM KNJIGE_ULAZNIH_RACUNA K "
                                         "WHERE K.\"Šifra dobavljača\" = PARTNERI.SIFRA "
                                         "AND ROUND(CAST(COALESCE(K.\"Iznos računa sa porezom\", 0) "
                                         "- COALESCE((SELECT SUM(PL.Iznos) FROM PLACANJA PL "
@@ -438,7 +450,7 @@ void PartnerPicker::prihvati()
         state().IzvjestajDatumOdCR = datumCR(razdoblje->od);
         state().IzvjestajDatumDoCR = datumCR(razdoblje->doDana);
     }
-    m_izbor = izborListe(*partnerList);
+    m_izbor = m_vrsta == Vrsta::Duznici ? izborDuznika(izborListe(*partnerList)) : izborListe(*partnerList);
     accept();
 }
 

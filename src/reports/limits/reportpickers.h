@@ -149,6 +149,12 @@ kit::PagedList popisDuznika();
 kit::PagedList popisDobavljacaDuznika();
 kit::PagedList popisPartnera();
 
+// The marks of a debtors' choice. Every debtor chosen (but those left out)
+// marks every partner of the list before its debt: the debt reports keep
+// only the partners who owe themselves, and asking each partner's debt a
+// second time, for the marks, cost a server a third of the report.
+Izbor izborDuznika(Izbor izbor);
+
 // The debtors by sales condition: the period and the debtors of the
 // debtor picker, and one sales condition (its code and name) or all (a
 // null name).

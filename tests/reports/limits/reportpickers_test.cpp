@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace velto;
 using reports::Izbor;
 using reports::Oznake;
@@ -535,6 +537,38 @@ TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
         });
     EXPECT_EQ(refused, QStringList{"Uvjet prodaje nije ispravno izabran."});
     EXPECT_EQ(shown(), QStringList{"Dužnici po datumu računa i uvjetu prodaje 'Veleprodaja'|Čavao j.d.o.o."});
+}
+
+// Every debtor chosen, by the picker or by the menu item that asks
+// nothing, prints the customers who owe and none who has paid in full;
+// one left out in the picker prints all but that one.
+TEST_F(ReportPickers, EveryDebtorChosenPrintsOnlyThoseWhoOwe)
+{
+    for (const auto &[skladiste, broj, iznos] : {std::tuple{1, 1, 25.0}, std::tuple{2, 1, 12.5}})
+        db().exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, Iznos) "
+                                 "VALUES (?, 1, 2012, ?, 'Gotovina', '2012-03-25', ?)"),
+                  {skladiste, broj, iznos});
+    const reports::ReportRequest request = requestOf("Dugovi_svi", 1, ozujak);
+    const struct
+    {
+        bool leaveFirstOut;
+        QStringList names;
+    } cases[] = {{false, {"Čavao j.d.o.o.", "Zora obrt"}}, {true, {"Zora obrt"}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.leaveFirstOut);
+        reports::PartnerPicker picker(reports::PartnerPicker::Vrsta::Duznici, db(), reports::popisDuznika());
+        picker.show();
+        if (c.leaveFirstOut)
+            QTest::mouseClick(picker.partnerList->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              picker.partnerList->visualRect(picker.partnerList->model()->index(0, 1)).center());
+        picker.fromEdit->setText(QStringLiteral("1.3.2012"));
+        picker.toEdit->setText(QStringLiteral("31.3.2012"));
+        picker.acceptButton->click();
+        EXPECT_EQ(namesIn(text(reports::izvjestajIzbora(db(), {{Oznake::IzabraniPartneri, picker.izbor()}}, request))),
+                  c.names);
+    }
+    reports::runCatalogueRow(*reports::menuReport(QStringLiteral("Dugovi_svi")));
+    EXPECT_EQ(shown(), QStringList{"Svi dužnici po izlaznim računima|Čavao j.d.o.o.,Zora obrt"});
 }
 
 // A busy company beside the fixture's: 300 more customers, named under
