@@ -5,6 +5,7 @@
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/filehandle.h"
 #include "db/networkfs.h"
 #include "db/refusals.h"
 #include "db/serverdialect.h"
@@ -296,10 +297,8 @@ namespace {
 // Whether a file's connection is outside any transaction of the engine's.
 bool autocommits(const QSqlDatabase &connection)
 {
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return true;
-    return sqlite3_get_autocommit(*static_cast<sqlite3 *const *>(handle.constData())) != 0;
+    sqlite3 *handle = fileHandleOf(connection);
+    return !handle || sqlite3_get_autocommit(handle) != 0;
 }
 
 bool writes(const QString &sql)

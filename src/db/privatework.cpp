@@ -2,25 +2,17 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/filehandle.h"
 #include "db/transaction.h"
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QSqlDriver>
 
 #include <sqlite3.h>
 
 namespace velto::db {
 
 namespace {
-
-sqlite3 *fileHandle(Database &db)
-{
-    const QVariant handle = db.connection().driver() ? db.connection().driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw DbError(QStringLiteral("Veza s bazom podataka nije otvorena."));
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
 
 // A file's table and its indexes as the design made them, the table made
 // temporary; its indexes follow it into the temporary schema.
@@ -106,7 +98,9 @@ void PrivateWork::checkWritesNothingShared()
 {
     if (m_db.onServer())
         return;
-    sqlite3 *handle = fileHandle(m_db);
+    sqlite3 *handle = fileHandleOf(m_db.connection());
+    if (!handle)
+        throw DbError(QStringLiteral("Veza s bazom podataka nije otvorena."));
     QSqlQuery schemas = m_db.exec(QStringLiteral("PRAGMA database_list"));
     while (schemas.next()) {
         const QString schema = schemas.value(1).toString();

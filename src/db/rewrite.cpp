@@ -5,6 +5,7 @@
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/filehandle.h"
 #include "db/filemode.h"
 #include "db/plannerstatistics.h"
 #include "db/values.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDriver>
 
 #include <sqlite3.h>
 
@@ -314,10 +314,10 @@ QStringList salvageInto(Database &original, const QString &copyPath)
 
 sqlite3 *handleOf(Database &db)
 {
-    const QVariant handle = db.connection().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    sqlite3 *handle = fileHandleOf(db.connection());
+    if (!handle)
         throw DbError(QStringLiteral("Nije moguće pisati u datoteku %1.").arg(db.path()));
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return handle;
 }
 
 // Writes the copy's pages into the original within one transaction of the
