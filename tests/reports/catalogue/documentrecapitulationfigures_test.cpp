@@ -10,7 +10,8 @@
 #include "reports/engine/reportdata.h"
 #include "reports/engine/selection.h"
 
-#include "core/documentrows.h"
+#include "../stockdocumentkinds.h"
+
 #include "db/croatian.h"
 #include "support/queryplans.h"
 #include "support/tempcompany.h"
@@ -27,51 +28,6 @@
 using namespace velto;
 
 namespace {
-
-// A kind of stock document as its tables name it: the header and its
-// number, the lines and theirs, the line's article and prices, and what
-// the header holds beyond its key (a situation, a cancellation, the book
-// of an invoice and whether it took its goods off stock).
-struct StockDocumentKind
-{
-    const char *header, *number, *lines, *lineNumber, *article;
-    QStringList prices; // purchase, then selling, columns of the line
-    bool sales;         // TIP_STAVKE of the line
-    bool situacija, storno, ira;
-};
-
-const StockDocumentKind stockDocumentKinds[] = {
-    { "PRIMKE", "BROJ PRIMKE", "STAVKE_PRIMKI", "BROJ_PRIMKE", "SIFRA", { "NABAVNA_CIJENA", "CIJENA" }, true, false,
-        false, false },
-    { "RACUNI", "BROJ RACUNA", "STAVKE_RACUNA", "BROJ_RACUNA", "SIFRA", { "NABAVNA_CIJENA", "CIJENA_" }, true, true,
-        true, true },
-    { "OTPREMNICE", "BROJ_OTPREMNICE", "STAVKE_OTPREMNICA", "BROJ_OTPREMNICE", "SIFRA",
-        { "NABAVNA_CIJENA", "CIJENA_" }, true, true, false, false },
-    { "MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE", "STAVKE_MEDUSKLADISNICA", "BROJ_MEDUSKLADISNICE", "SIFRA_ARTIKLA",
-        { "NABAVNA_CIJENA", "CIJENA" }, false, false, false, false },
-    { "MALOPRODAJNE_MEDUSKLADISNICE", "BROJ_MEDUSKLADISNICE", "STAVKE_MALOPRODAJNE_MEDUSKLADISNICE",
-        "BROJ_MEDUSKLADISNICE", "SIFRA_ARTIKLA", { "NABAVNA_CIJENA", "CIJENA" }, false, false, false, false },
-    { "RASHODI", "BROJ_RASHODA", "STAVKE_RASHODA", "BROJ_RASHODA", "SIFRA_ARTIKLA", { "NABAVNA_CIJENA", "CIJENA" },
-        false, true, false, false },
-    { "IZDATNICE", "BROJ", "STAVKE_IZDATNICA", "BROJ", "SIFRA_ARTIKLA", { "NABAVNA_CIJENA", "CIJENA" }, false, true,
-        false, false },
-    { "POVRATNICE", "BROJ", "STAVKE_POVRATNICA", "BROJ", "SIFRA_ARTIKLA", { "NABAVNA_CIJENA", "CIJENA" }, false, true,
-        false, false },
-    { "POVRATNICE_DOBAVLJACIMA", "BROJ_POVRATNICE_DOBAVLJACU", "STAVKE_POVRATNICA_DOBAVLJACIMA",
-        "BROJ_POVRATNICE_DOBAVLJACU", "SIFRA_ARTIKLA", { "NABAVNA_CIJENA", "CIJENA" }, false, false, false, false },
-    { "ODJAVE", "BROJ_ODJAVE", "STAVKE_ODJAVA", "BROJ_ODJAVE", "SIFRA_ARTIKLA", { "NABAVNA_CIJENA", "CIJENA" }, false,
-        false, false, false },
-    { "RADNI_NALOZI", "BROJ_RADNOG_NALOGA", "STAVKE_RADNIH_NALOGA", "BROJ_RADNOG_NALOGA", "SIFRA_ARTIKLA",
-        { "NABAVNA_CIJENA", "PRODAJNA_CIJENA" }, false, true, false, false },
-    { "RADNI_NALOZI_DORADA", "BROJ_RADNOG_NALOGA", "STAVKE_RADNIH_NALOGA_DORADA", "BROJ_RADNOG_NALOGA",
-        "SIFRA_ARTIKLA", { "NABAVNA_CIJENA", "PRODAJNA_CIJENA" }, false, true, false, false },
-    { "SPECIFIKACIJE", "BROJ_SPECIFIKACIJE", "STAVKE_SPECIFIKACIJA", "BROJ_SPECIFIKACIJE", "SIFRA_ARTIKLA",
-        { "NABAVNA_CIJENA", "CIJENA" }, false, true, true, false },
-    { "INVENTURE", "BROJ_INVENTURE", "STAVKE_INVENTURA", "BROJ_INVENTURE", "SIFRA_ARTIKLA", { "N_CIJENA", "V_CIJENA" },
-        false, false, false, false },
-    { "IZMJENE_CIJENA", "BROJ_IZMJENE_CIJENA", "STAVKE_IZMJENA_CIJENA", "BROJ_IZMJENE_CIJENA", "ARTIKAL",
-        { "STARA_CIJENA", "NOVA_CIJENA" }, false, false, true, false },
-};
 
 // A row's fields joined by |, amounts to the cent the print shows, so that
 // sums added in another order still read alike.
@@ -121,16 +77,11 @@ protected:
         // Each kind in warehouse 1 of 2012 twice (the second of a kind that
         // can be cancelled is cancelled in April, the first in March), and
         // once in warehouse 2 and once in 2011.
-        for (const StockDocumentKind &kind : stockDocumentKinds)
+        for (const test::StockDocumentKind &kind : test::stockDocumentKinds)
             for (const auto &[skladiste, godina, broj, datum] :
                 { std::tuple { 1, 2012, 1, "2012-03-05" }, std::tuple { 1, 2012, 2, "2012-03-20" },
                     std::tuple { 2, 2012, 1, "2012-03-06" }, std::tuple { 1, 2011, 1, "2012-03-07" } }) {
-                QVariantMap key { { QStringLiteral("SKLADISTE"), skladiste }, { QStringLiteral("GODINA"), godina } };
-                if (kind.ira)
-                    key.insert(QStringLiteral("IRA"), 1);
-                QVariantMap header = key;
-                header.insert(QLatin1String(kind.number), broj);
-                header.insert(QStringLiteral("RBR_TK"), ++rbr);
+                QVariantMap header { { QStringLiteral("RBR_TK"), ++rbr } };
                 if (QLatin1String(kind.header) != QLatin1String("MALOPRODAJNE_MEDUSKLADISNICE"))
                     header.insert(QStringLiteral("DATUM"), QString::fromLatin1(datum));
                 if (kind.situacija)
@@ -142,33 +93,10 @@ protected:
                 }
                 if (kind.ira)
                     header.insert(QStringLiteral("SKIDA"), -1);
-                test::insertRow(db, QLatin1String(kind.header), header);
-                int stavka = 0;
-                for (const auto &[artikal, kolicina, nabavna, prodajna] :
-                    { std::tuple { vijak, 3.0 + broj, 2.25, 3.5 }, std::tuple { cavao, 7.0, 1.1 * broj, 1.75 },
-                        std::tuple { qint64(998), 2.0, 1.0, 1.5 } }) {
-                    QVariantMap line = key;
-                    line.insert(QLatin1String(kind.lineNumber), broj);
-                    line.insert(QLatin1String(kind.article), artikal);
-                    // The lot it moved: receiving note 1.
-                    if (QLatin1String(kind.lineNumber) != QLatin1String("BROJ_PRIMKE"))
-                        line.insert(QStringLiteral("BROJ_PRIMKE"), 1);
-                    line.insert(kind.prices[0], nabavna);
-                    line.insert(kind.prices[1], prodajna);
-                    if (QLatin1String(kind.header) == QLatin1String("INVENTURE")) {
-                        line.insert(QStringLiteral("KNJIZNO_KOLICINA"), 5.0);
-                        line.insert(QStringLiteral("STVARNO_KOLICINA"), kolicina);
-                    } else {
-                        line.insert(QStringLiteral("KOLICINA"), kolicina);
-                    }
-                    if (kind.sales) {
-                        line.insert(QStringLiteral("TIP_STAVKE"), QStringLiteral("ART"));
-                        line.insert(QStringLiteral("RBR_STAVKE"), ++stavka);
-                    }
-                    test::insertRow(db, QLatin1String(kind.lines), line);
-                }
+                test::insertStockDocument(db, kind, skladiste, godina, broj, header,
+                    { { vijak, 3.0 + broj, 2.25, 3.5 }, { cavao, 7.0, 1.1 * broj, 1.75 }, { 998, 2.0, 1.0, 1.5 } });
                 if (kind.sales) {
-                    QVariantMap service = key;
+                    QVariantMap service = test::stockDocumentKey(kind, skladiste, godina);
                     service.insert(QLatin1String(kind.lineNumber), broj);
                     service.insert(QStringLiteral("TIP_STAVKE"), QStringLiteral("USL"));
                     service.insert(QStringLiteral("SIFRA"), 1);
