@@ -129,6 +129,24 @@ QList<std::pair<QString, QString>> serverSettings(const QString &value, int line
     return settings;
 }
 
+// "count | field | statement": how many keys, the result's column that
+// holds a row's key, and the statement that yields them.
+ReportLayout::FirstKeys firstKeys(const QString &value, int lineNumber, const QString &line)
+{
+    const qsizetype afterCount = value.indexOf(u'|');
+    const qsizetype afterField = value.indexOf(u'|', afterCount + 1);
+    if (afterCount < 0 || afterField < 0)
+        refuse(lineNumber, line);
+    bool isNumber = false;
+    ReportLayout::FirstKeys keys;
+    keys.count = value.left(afterCount).trimmed().toInt(&isNumber);
+    keys.field = value.mid(afterCount + 1, afterField - afterCount - 1).trimmed();
+    keys.query = value.mid(afterField + 1).trimmed();
+    if (!isNumber || keys.count <= 0 || keys.field.isEmpty() || keys.query.isEmpty())
+        refuse(lineNumber, line);
+    return keys;
+}
+
 void addColumn(ReportLayout &layout, LaterChanges &changes, const ReportColumn &column)
 {
     changes.columnsOf[column.field].append(layout.columns.size());
@@ -192,6 +210,9 @@ ReportLayout parseLayout(const QString &text)
         } else if (key == QLatin1String("serverquery")) {
             layout.serverQuery = value;
             continued = &layout.serverQuery;
+        } else if (key == QLatin1String("firstkeys")) {
+            layout.firstKeys = firstKeys(value, i + 1, line);
+            continued = &layout.firstKeys.query;
         } else if (key == QLatin1String("serversettings")) {
             layout.serverSettings = serverSettings(value, i + 1, line);
         } else if (key == QLatin1String("group")) {
@@ -255,6 +276,7 @@ ReportLayout parseLayout(const QString &text)
         throw Error(QStringLiteral("Izgled izvještaja nema upit ili stupce."));
     layout.query = db::withCroatianKeys(layout.query);
     layout.serverQuery = db::withCroatianKeys(layout.serverQuery);
+    layout.firstKeys.query = db::withCroatianKeys(layout.firstKeys.query);
     for (const QString &total : std::as_const(layout.totals)) {
         if (!changes.columnsOf.contains(total))
             throw Error(QStringLiteral("Zbroj nepoznatog stupca u izgledu izvještaja: %1").arg(total));

@@ -171,6 +171,20 @@ struct ReportLayout
     // its estimates pick a plan that costs it more; they last while the
     // report reads, never beyond.
     QList<std::pair<QString, QString>> serverSettings;
+    // The keys of the report's first rows, read ahead where the statement
+    // must sum a whole period before its first row: the statement's marks
+    // {firstkeys:EXPR} limit it to them first, and once those rows show it
+    // is read whole, the rows whose `field` is among the keys left out.
+    // The keys must open the report's order and the marks keep exactly
+    // their rows; `query` yields them in its first column, its
+    // {firstcount} standing for `count`. Empty where the rows are read
+    // whole at once.
+    struct FirstKeys
+    {
+        int count = 0;
+        QString field;
+        QString query;
+    } firstKeys;
     QString group;
     QList<ReportColumn> columns;
     QStringList totals;

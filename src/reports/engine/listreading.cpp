@@ -75,15 +75,23 @@ bool ListReading::readRows(qsizetype rows)
     }
     try {
         QVariantList row;
-        for (qsizetype read = 0; read < rows; ++read) {
-            if (!m_rows->next(row)) {
+        for (qsizetype read = 0; read < rows;) {
+            const ReportRows::Step step = m_rows->step(row);
+            if (step == ReportRows::Step::End) {
                 m_pages->allRead();
                 end();
                 return true;
             }
+            // The first rows are in: they show before the whole is read.
+            if (step == ReportRows::Step::Paused) {
+                if (rows != everyRow && read > 0)
+                    return false;
+                continue;
+            }
             asTheLayouts([&] { m_values->add(row); });
             m_sums->add(row);
             m_pages->add(row);
+            ++read;
         }
     } catch (const Error &error) {
         m_failure = error;

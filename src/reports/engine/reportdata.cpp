@@ -4,13 +4,23 @@
 #include "db/error.h"
 #include "db/readonlytransaction.h"
 
+#include <QSet>
 #include <QSqlRecord>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace velto::reports {
 
 namespace {
 const QString selectionMark = QStringLiteral("{selection}");
 const QString marksMark = QStringLiteral("{oznake}");
+const QString firstKeysMark = QStringLiteral("{firstkeys:");
+const QString firstCountMark = QStringLiteral("{firstcount}");
+// More first keys than this and the query is read whole: a server takes
+// a statement's values by the tens of thousands at most.
+constexpr qsizetype mostFirstKeys = 5000;
 }
 
 int ReportData::requiredField(const QString &field) const
@@ -26,31 +36,48 @@ QString queryWithSelection(const QString &query, const SqlCondition &selection)
     return reportQuery(query, selection, 0).sql;
 }
 
-ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake)
+ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake, const QVariantList &firstKeys)
 {
     if (!query.contains(selectionMark) && !selection.sql.isEmpty())
         throw Error(QStringLiteral("Izvještaj ne prima uvjete izbora."));
     const QString conditions = selection.sql.isEmpty() ? QStringLiteral("1=1") : u'(' + selection.sql + u')';
+    QString keyList;
+    for (qsizetype i = 0; i < firstKeys.size(); ++i)
+        keyList += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
     // Walked mark by mark, so that each mark's values are bound where it
     // stands and no text put in is read for marks again.
     ReportQuery filled;
     qsizetype from = 0;
     while (true) {
-        const qsizetype atSelection = query.indexOf(selectionMark, from);
-        const qsizetype atMarks = query.indexOf(marksMark, from);
-        if (atSelection < 0 && atMarks < 0)
+        const qsizetype marks[] = {query.indexOf(selectionMark, from), query.indexOf(marksMark, from),
+                                   query.indexOf(firstKeysMark, from)};
+        const auto first = std::min_element(std::begin(marks), std::end(marks), [](qsizetype a, qsizetype b) {
+            return a >= 0 && (b < 0 || a < b);
+        });
+        const qsizetype at = *first;
+        if (at < 0)
             break;
-        const bool selectionFirst = atMarks < 0 || (atSelection >= 0 && atSelection < atMarks);
-        const qsizetype at = selectionFirst ? atSelection : atMarks;
         filled.sql += query.mid(from, at - from);
-        if (selectionFirst) {
+        if (first == &marks[0]) {
             filled.sql += conditions;
             filled.values += selection.values;
             from = at + selectionMark.size();
-        } else {
+        } else if (first == &marks[1]) {
             filled.sql += QStringLiteral("CAST(? AS INTEGER)");
             filled.values << oznake;
             from = at + marksMark.size();
+        } else {
+            const qsizetype close = query.indexOf(u'}', at);
+            const QString key = query.mid(at + firstKeysMark.size(), close - at - firstKeysMark.size()).trimmed();
+            if (close < 0 || key.isEmpty())
+                throw Error(QStringLiteral("Oznaka {firstkeys: u upitu izvještaja nema izraza ni zatvorene zagrade."));
+            if (firstKeys.isEmpty()) {
+                filled.sql += QStringLiteral("1=1");
+            } else {
+                filled.sql += QStringLiteral("%1 IN (%2)").arg(key, keyList);
+                filled.values += firstKeys;
+            }
+            from = close + 1;
         }
     }
     filled.sql += query.mid(from);
@@ -73,32 +100,84 @@ namespace {
 struct ReportRows::Reading
 {
     explicit Reading(db::Database &db)
-        : readOnly(db)
+        : db(db)
+        , readOnly(db)
     {
     }
+    db::Database &db;
     db::ReadOnlyTransaction readOnly;
     QSqlQuery rows;
     QString sql;
+    // The whole statement, still to be read after the first keys' rows,
+    // and those keys, whose rows it leaves out.
+    std::optional<ReportQuery> whole;
+    bool paused = false;
+    QSet<QString> keysRead;
+    int keyField = -1;
 };
+
+namespace {
+
+// The keys of the report's first rows, or none where there are more than
+// a query takes or the layout reads none ahead.
+QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query)
+{
+    const ReportLayout::FirstKeys &keys = layout.firstKeys;
+    if (keys.query.isEmpty() || !query.contains(firstKeysMark))
+        return {};
+    if (!db::isSingleQuery(keys.query))
+        throw Error(QStringLiteral("Upit prvih ključeva izvještaja %1 mora biti jedna naredba SELECT.").arg(layout.file),
+                    keys.query);
+    QString sql = keys.query;
+    QVariantList counts;
+    for (qsizetype at = sql.indexOf(firstCountMark); at >= 0; at = sql.indexOf(firstCountMark, at)) {
+        sql.replace(at, firstCountMark.size(), QStringLiteral("CAST(? AS INTEGER)"));
+        counts << keys.count;
+    }
+    QSqlQuery found = db.exec(sql, counts);
+    QVariantList read;
+    while (found.next()) {
+        if (read.size() == mostFirstKeys)
+            return {};
+        if (!found.isNull(0))
+            read << found.value(0);
+    }
+    return read;
+}
+
+QString keyText(const QVariant &key)
+{
+    return key.toString();
+}
+
+} // namespace
 
 ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
     : m_file(layout.file)
     , m_location(db.location())
 {
-    const ReportQuery query = reportQuery(layout.queryOn(db.onServer()), selection, oznake);
-    if (!db::isSingleQuery(query.sql))
+    const QString &sql = layout.queryOn(db.onServer());
+    ReportQuery whole = reportQuery(sql, selection, oznake);
+    if (!db::isSingleQuery(whole.sql))
         throw Error(QStringLiteral("Upit izvještaja %1 mora biti jedna naredba SELECT: izvještaj smije samo čitati "
                                    "podatke.")
                         .arg(layout.file),
-                    query.sql);
+                    whole.sql);
     try {
         m_reading = std::make_unique<Reading>(db);
         // Local to the reading's transaction (or savepoint), which ends with it.
         if (db.onServer())
             for (const auto &[name, value] : layout.serverSettings)
                 db.exec(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
-        m_reading->rows = db.exec(query.sql, query.values);
-        m_reading->sql = query.sql;
+        const QVariantList keys = readFirstKeys(db, layout, sql);
+        ReportQuery first = keys.isEmpty() ? std::move(whole) : reportQuery(sql, selection, oznake, keys);
+        m_reading->rows = db.exec(first.sql, first.values);
+        m_reading->sql = first.sql;
+        if (!keys.isEmpty()) {
+            m_reading->whole = std::move(whole);
+            for (const QVariant &key : keys)
+                m_reading->keysRead.insert(keyText(key));
+        }
     } catch (const db::DbError &error) {
         m_reading.reset();
         throwAsTheLayouts(error, m_file);
@@ -106,28 +185,65 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
     const QSqlRecord record = m_reading->rows.record();
     for (int i = 0; i < record.count(); ++i)
         m_fields << record.fieldName(i);
+    if (m_reading->whole) {
+        m_reading->keyField = ReportData{m_fields, {}}.fieldIndex(layout.firstKeys.field);
+        if (m_reading->keyField < 0)
+            throw Error(QStringLiteral("Upit izvještaja %1 nema polja prvih ključeva %2.")
+                            .arg(layout.file, layout.firstKeys.field));
+    }
 }
 
 ReportRows::~ReportRows() = default;
 
 bool ReportRows::next(QVariantList &row)
 {
-    if (!m_reading->rows.next()) {
-        // A file's engine fails while it steps (a sum past its range, a
-        // read error) as it ends the rows: told, never taken for their end.
-        if (m_reading->rows.lastError().isValid()) {
+    for (;;) {
+        switch (step(row)) {
+        case Step::Row:
+            return true;
+        case Step::Paused:
+            continue;
+        case Step::End:
+            return false;
+        }
+    }
+}
+
+ReportRows::Step ReportRows::step(QVariantList &row)
+{
+    Reading &reading = *m_reading;
+    for (;;) {
+        if (!reading.rows.next()) {
+            // A file's engine fails while it steps (a sum past its range, a
+            // read error) as it ends the rows: told, never taken for their end.
+            if (reading.rows.lastError().isValid()) {
+                try {
+                    db::throwQueryError(reading.rows, reading.sql, m_location);
+                } catch (const db::DbError &error) {
+                    throwAsTheLayouts(error, m_file);
+                }
+            }
+            if (!reading.whole)
+                return Step::End;
+            if (!std::exchange(reading.paused, true))
+                return Step::Paused;
+            const ReportQuery whole = *std::exchange(reading.whole, std::nullopt);
+            reading.rows.finish();
             try {
-                db::throwQueryError(m_reading->rows, m_reading->sql, m_location);
+                reading.rows = reading.db.exec(whole.sql, whole.values);
             } catch (const db::DbError &error) {
                 throwAsTheLayouts(error, m_file);
             }
+            reading.sql = whole.sql;
+            continue;
         }
-        return false;
+        if (reading.paused && reading.keysRead.contains(keyText(reading.rows.value(reading.keyField))))
+            continue;
+        row.clear();
+        for (int i = 0; i < m_fields.size(); ++i)
+            row.append(reading.rows.value(i));
+        return Step::Row;
     }
-    row.clear();
-    for (int i = 0; i < m_fields.size(); ++i)
-        row.append(m_reading->rows.value(i));
-    return true;
 }
 
 ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)

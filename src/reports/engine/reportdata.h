@@ -42,15 +42,17 @@ struct ReportData
 // velto::Error.
 QString queryWithSelection(const QString &query, const SqlCondition &selection);
 
-// A layout's query ready to run: {selection} as above, and every {oznake}
-// a bound multiuser code whose picker marks the report reads; the values
-// stand in the order of their marks.
+// A layout's query ready to run: {selection} as above, every {oznake}
+// a bound multiuser code whose picker marks the report reads, and every
+// {firstkeys:EXPR} EXPR among the keys given (any row where none are);
+// the values stand in the order of their marks.
 struct ReportQuery
 {
     QString sql;
     QVariantList values;
 };
-ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake);
+ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake,
+                        const QVariantList &firstKeys = {});
 
 // Runs the layout's query with its values bound, as one statement that
 // asks for rows and only reads (db/readonlytransaction.h). Throws
@@ -75,6 +77,10 @@ public:
     // The next row's values, in the order of the fields; false after the
     // last. An engine's failure before the last row throws.
     bool next(QVariantList &row);
+    // As next, but a query read by its first keys pauses once their rows
+    // are in, before the whole statement starts: a preview shows them.
+    enum class Step { Row, Paused, End };
+    Step step(QVariantList &row);
 
 private:
     struct Reading;

@@ -38,6 +38,7 @@ void ReportView::setReport(Report report)
 {
     stopReading();
     m_report = std::move(report);
+    m_painted = false;
     resize(sizeHint());
     update();
     if (m_report.reading)
@@ -46,6 +47,8 @@ void ReportView::setReport(Report report)
 
 void ReportView::readOn()
 {
+    if (isVisible() && !m_painted)
+        return;
     bool complete = true;
     try {
         complete = m_report.reading->readMore(rowsAStep);
@@ -108,6 +111,8 @@ void ReportView::paintEvent(QPaintEvent *event)
         paintPage(painter, m_report.pages[i]);
         painter.restore();
     }
+    if (!std::exchange(m_painted, true) && m_report.reading && !m_report.reading->isComplete())
+        m_reading->start();
 }
 
 } // namespace velto::reports

@@ -36,13 +36,15 @@ private:
     QRectF pageRect(int page) const;
 
     // Reads the next step of the report, then waits for the next turn of
-    // the event loop until the pages are complete.
+    // the event loop until the pages are complete. A view on screen first
+    // paints the pages it has: the next step may be a long statement.
     void readOn();
     void stopReading();
 
     Report m_report;
     int m_zoom = 100;
     QTimer *m_reading;
+    bool m_painted = false; // since the report was set
 };
 
 } // namespace velto::reports

@@ -20,7 +20,7 @@ namespace {
 // The stock on a day summed movement by movement, grouped by the
 // article's names: the sums the layouts must keep.
 const char *const movementByMovement
-    = "SELECT COALESCE(GRUPE_A.NAZIV, '') AS GRUPA, ARTIKLI.OPIS, ARTIKLI.NAZIV, ARTIKLI.JED_M,"
+    = "SELECT COALESCE(GRUPE_A.NAZIV, '') AS GRUPA, ARTIKLI.SIFRA, ARTIKLI.OPIS, ARTIKLI.NAZIV, ARTIKLI.JED_M,"
       " SUM(\"Query stanje skladišta na dan 1\".KOLICINA), SUM(\"Query stanje skladišta na dan "
       "1\".NABAVNA_VRIJEDNOST), SUM(\"Query stanje skladišta na dan 1\".VELEPRODAJNA_VRIJEDNOST)"
       " FROM \"Query stanje skladišta na dan 1\" INNER JOIN ARTIKLI ON ARTIKLI.SIFRA = \"Query stanje skladišta na dan "
@@ -161,8 +161,8 @@ TEST_F(StockOnADayFigures, EachArticleHoldsItsMovementsUpToTheDay)
     const QString endOfMarch = selection(1, "DATE(2012,3,31)");
     EXPECT_EQ(test::layoutRows(db, "stanje_s_d.rpt", endOfMarch).join(u'\n').toStdString(),
         QStringList(
-            { QStringLiteral("|K-4|Kist|kom|3|12|18"), QStringLiteral("Kemija|L-3|Ljepilo|kom|2|10|16"),
-                QStringLiteral("Željezo|Č-2|Čavao|kom|5|5|12.5"), QStringLiteral("Željezo|V-1|Vijak|kom|6|12|18") })
+            { QStringLiteral("|4|K-4|Kist|kom|3|12|18"), QStringLiteral("Kemija|3|L-3|Ljepilo|kom|2|10|16"),
+                QStringLiteral("Željezo|2|Č-2|Čavao|kom|5|5|12.5"), QStringLiteral("Željezo|1|V-1|Vijak|kom|6|12|18") })
             .join(u'\n')
             .toStdString());
     EXPECT_EQ(test::layoutRows(db, "stanje_s_d_porez.rpt", endOfMarch),
@@ -183,11 +183,15 @@ TEST_F(StockOnADayFigures, LayoutsGiveTheSumsOfTheMovementsOneByOne)
         { "after every cancellation", selection(1, "DATE(2012,4,30)") },
         { "another warehouse", selection(2, "DATE(2012,4,30)") },
     };
+    // Its first articles read ahead of the rest, the cut among them.
+    reports::ReportLayout cutEarly = test::systemLayout("stanje_s_d.rpt");
+    cutEarly.firstKeys.count = 2;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList stock = test::layoutRows(db, "stanje_s_d.rpt", c.selection);
         EXPECT_FALSE(stock.isEmpty());
         EXPECT_EQ(stock, rowsOf(db, "stanje_s_d.rpt", movementByMovement, c.selection));
+        EXPECT_EQ(test::layoutRows(db, cutEarly, c.selection), stock);
         EXPECT_EQ(test::layoutRows(db, "stanje_s_d_porez.rpt", c.selection),
             rowsOf(db, "stanje_s_d_porez.rpt", taxMovementByMovement, c.selection));
     }

@@ -76,7 +76,10 @@ TEST(ReportLayout, ReadsItsSettingsAndRefusesBrokenLines)
                                "query: SELECT 1\ncolumn: A | A | 10\nboja: crvena",
                                "query: SELECT 1\ncolumn: A | A | 10\nserversettings: search_path = det",
                                "query: SELECT 1\ncolumn: A | A | 10\nserversettings: work_mem = '1MB'",
-                               "query: SELECT 1\ncolumn: A | A | 10\nserversettings: enable_sort"}) {
+                               "query: SELECT 1\ncolumn: A | A | 10\nserversettings: enable_sort",
+                               "query: SELECT 1\ncolumn: A | A | 10\nfirstkeys: 0 | A | SELECT 1",
+                               "query: SELECT 1\ncolumn: A | A | 10\nfirstkeys: sto | A | SELECT 1",
+                               "query: SELECT 1\ncolumn: A | A | 10\nfirstkeys: 10 | SELECT 1"}) {
         SCOPED_TRACE(broken);
         EXPECT_THROW(reports::parseLayout(QString::fromUtf8(broken)), Error);
     }

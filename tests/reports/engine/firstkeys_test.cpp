@@ -1,0 +1,138 @@
+#include "db/database.h"
+#include "reports/engine/layout.h"
+#include "reports/engine/listreading.h"
+#include "reports/engine/reportdata.h"
+#include "reports/engine/selection.h"
+#include "support/tempcompany.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+// Forty rows a partner, more than a page holds, by the partners' Croatian
+// names; the keys are the first partners in that order.
+QString partnerRows(const QString &where, const QString &keys)
+{
+    return QStringLiteral("query: WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 40)\n"
+                          "  SELECT PARTNERI.SIFRA, PARTNERI.NAZIV, N.I FROM PARTNERI CROSS JOIN N\n"
+                          "  WHERE %1\n"
+                          "  ORDER BY CROATIAN_KEY(PARTNERI.NAZIV), PARTNERI.SIFRA, N.I\n"
+                          "firstkeys: 2 | SIFRA | %2\n"
+                          "column: NAZIV | Naziv | 40\n")
+        .arg(where, keys);
+}
+
+const QString firstPartners
+    = QStringLiteral("SELECT SIFRA FROM PARTNERI ORDER BY CROATIAN_KEY(NAZIV), SIFRA LIMIT {firstcount}");
+
+class FirstKeys : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        company.db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, MJESTO) VALUES ('Džep', 'Split'), "
+                                         "('Čep', 'Zagreb'), ('Dom', 'Zagreb'), ('Ćup', 'Split'), ('Cvijet', 'Zagreb'), "
+                                         "('Đak', 'Zagreb'), ('Alfa', 'Split')"));
+    }
+
+    QList<QVariantList> rowsOf(const reports::ReportLayout &layout, const QString &selection = {})
+    {
+        return reports::readReportData(company.db(), layout, reports::parseSelection(selection)).rows;
+    }
+
+    static reports::ReportLayout readWhole(reports::ReportLayout layout)
+    {
+        layout.firstKeys = {};
+        return layout;
+    }
+
+    test::TempCompany company;
+};
+
+// Read by its first keys and then whole, a report gives every row once in
+// the order of the statement read whole, wherever the keys cut it, with
+// its selection's values bound beside the keys on either side of them.
+TEST_F(FirstKeys, TheRowsAreThoseOfTheStatementReadWhole)
+{
+    struct Case
+    {
+        const char *what;
+        QString where;
+        QString keys;
+        int count;
+        QString selection;
+    };
+    const QString keysThenSelection = QStringLiteral("{firstkeys:PARTNERI.SIFRA} AND {selection}");
+    const QString selectionThenKeys = QStringLiteral("{selection} AND {firstkeys: PARTNERI.SIFRA }");
+    const QString zagreb = QStringLiteral("{PARTNERI.MJESTO}='Zagreb'");
+    const Case cases[] = {
+        {"the cut among the rows", keysThenSelection, firstPartners, 2, {}},
+        {"a key the selection leaves out", keysThenSelection, firstPartners, 3, zagreb},
+        {"the selection's values first", selectionThenKeys, firstPartners, 3, zagreb},
+        {"every partner a key", keysThenSelection, firstPartners, 50, {}},
+        {"no keys", keysThenSelection, QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'nitko'"), 2, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reports::ReportLayout layout = reports::parseLayout(partnerRows(c.where, c.keys));
+        layout.firstKeys.count = c.count;
+        const QList<QVariantList> expected = rowsOf(readWhole(layout), c.selection);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_EQ(rowsOf(layout, c.selection), expected);
+    }
+}
+
+// A preview shows the first keys' rows as soon as they are in, fewer than
+// it waits for otherwise, before the statement is read whole; read on,
+// its pages are those of the report read whole.
+TEST_F(FirstKeys, APreviewShowsTheFirstKeysRowsBeforeTheWholeIsRead)
+{
+    const reports::ReportLayout layout = reports::parseLayout(
+        partnerRows(QStringLiteral("{firstkeys:PARTNERI.SIFRA} AND {selection}"), firstPartners));
+    const auto show = [&](const reports::ReportLayout &shown) {
+        return reports::readListToShow(company.db(), {}, shown, {}, 0, {}, {});
+    };
+    if (!company.db().readsBesideWriters())
+        GTEST_SKIP() << "read whole where a read would hold writers back";
+    const reports::Report whole = show(readWhole(layout));
+    ASSERT_FALSE(whole.reading) << "a short list is read whole";
+
+    const reports::Report report = show(layout);
+    ASSERT_TRUE(report.reading);
+    ASSERT_FALSE(report.pages.isEmpty());
+    QSet<QString> shownNames;
+    for (const reports::ReportPage &page : report.pages)
+        for (const reports::ReportLine &line : page.lines)
+            if (line.kind == reports::ReportLine::Kind::Row)
+                shownNames.insert(line.cells.first());
+    EXPECT_EQ(shownNames, (QSet<QString>{QStringLiteral("Alfa"), QStringLiteral("Cvijet")}));
+    EXPECT_LT(report.pages.size(), whole.pages.size());
+    EXPECT_FALSE(report.reading->isComplete());
+    while (!report.reading->readMore(reports::rowsAStep)) {
+    }
+    ASSERT_EQ(report.pages.size(), whole.pages.size());
+    for (qsizetype p = 0; p < whole.pages.size(); ++p)
+        for (qsizetype l = 0; l < whole.pages[p].lines.size(); ++l)
+            EXPECT_EQ(report.pages[p].lines[l].cells, whole.pages[p].lines[l].cells) << p << ' ' << l;
+}
+
+// A layout's own faults are told as the layout's, never read as rows.
+TEST_F(FirstKeys, ALayoutThatCannotReadItsKeysIsRefused)
+{
+    const QString where = QStringLiteral("{firstkeys:PARTNERI.SIFRA}");
+    const int partners = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt();
+    for (const QString &text :
+         {partnerRows(where, firstPartners).replace(QStringLiteral("| SIFRA |"), QStringLiteral("| KLJUC |")),
+          partnerRows(where, QStringLiteral("SELECT 1; DELETE FROM PARTNERI")),
+          partnerRows(QStringLiteral("{firstkeys:PARTNERI.SIFRA"), firstPartners)}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_THROW(rowsOf(reports::parseLayout(text)), Error);
+    }
+    EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(), partners);
+}
+
+} // namespace
