@@ -57,6 +57,12 @@ inline const StockDocumentKind stockDocumentKinds[] = {
         { "STARA_CIJENA", "NOVA_CIJENA" }, false, false, true, false },
 };
 
+// A retail transfer's header holds no date: its movements have none.
+inline bool hasDate(const StockDocumentKind &kind)
+{
+    return QLatin1String(kind.header) != QLatin1String("MALOPRODAJNE_MEDUSKLADISNICE");
+}
+
 // One article line of a stock document: its lot is receiving note 1.
 struct StockLine
 {

@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         db::Database &db = company.db();
-        const qint64 vijak = db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV) VALUES ('V-1', 'Vijak')"));
-        const qint64 cavao = db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV) VALUES ('Č-2', 'Čavao')"));
+        vijak = db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV) VALUES ('V-1', 'Vijak')"));
+        cavao = db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV) VALUES ('Č-2', 'Čavao')"));
         db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM) VALUES (1, 2012, 1, '2012-03-05')"));
         for (const auto &[sifra, kolicina, nabavna, cijena] :
              { std::tuple { vijak, 10.0, 2.0, 3.0 }, std::tuple { cavao, 5.0, 1.0, 2.0 } })
@@ -58,6 +58,7 @@ protected:
     }
 
     test::TempCompany company;
+    qint64 vijak = 0, cavao = 0;
 };
 
 TEST_F(CardRecapitulationFigures, EachArticleSumsItsMovementsOfThePeriod)
@@ -65,12 +66,14 @@ TEST_F(CardRecapitulationFigures, EachArticleSumsItsMovementsOfThePeriod)
     const struct
     {
         const char *what, *od, *doDana;
-        QStringList named; // ŠIFRA|NAZIV|ULAZ|IZLAZ|NABAVNA|PRODAJNA, in name order
+        QStringList named; // ŠIFRA|NAZIV|ULAZ|IZLAZ|NABAVNA|PRODAJNA|the article's key, in name order
         const char *unnamed;
     } cases[] = {
-        { "March", "DATE(2012,3,1)", "DATE(2012,3,31)", { "Č-2|Čavao|6|1|5|10", "V-1|Vijak|10|4|12|18" },
-            "||0|2|-2|-2" },
-        { "April: the cancellation alone", "DATE(2012,4,1)", "DATE(2012,4,30)", { "V-1|Vijak|4|0|8|12" }, nullptr },
+        { "March", "DATE(2012,3,1)", "DATE(2012,3,31)",
+            { QStringLiteral("Č-2|Čavao|6|1|5|10|%1").arg(cavao), QStringLiteral("V-1|Vijak|10|4|12|18|%1").arg(vijak) },
+            "||0|2|-2|-2|998" },
+        { "April: the cancellation alone", "DATE(2012,4,1)", "DATE(2012,4,30)",
+            { QStringLiteral("V-1|Vijak|4|0|8|12|%1").arg(vijak) }, nullptr },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

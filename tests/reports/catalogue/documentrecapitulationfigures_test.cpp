@@ -82,7 +82,7 @@ protected:
                 { std::tuple { 1, 2012, 1, "2012-03-05" }, std::tuple { 1, 2012, 2, "2012-03-20" },
                     std::tuple { 2, 2012, 1, "2012-03-06" }, std::tuple { 1, 2011, 1, "2012-03-07" } }) {
                 QVariantMap header { { QStringLiteral("RBR_TK"), ++rbr } };
-                if (QLatin1String(kind.header) != QLatin1String("MALOPRODAJNE_MEDUSKLADISNICE"))
+                if (test::hasDate(kind))
                     header.insert(QStringLiteral("DATUM"), QString::fromLatin1(datum));
                 if (kind.situacija)
                     header.insert(QStringLiteral("SITUACIJA"), broj == 1 ? 5 : 0);

@@ -1,0 +1,137 @@
+// The recapitulations that read the keys of their first rows ahead give,
+// wherever their first keys cut them, the rows of their statement read
+// whole, in its order: the first articles by Croatian name, among names
+// whose letters sort apart from their bytes (č, ć, dž, đ, lj, nj, š, ž), and
+// a movement whose article is gone, which a file sorts before every name.
+
+#include "../layoutrows.h"
+#include "../stockdocumentkinds.h"
+
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+const test::StockDocumentKind &kindOf(const char *header)
+{
+    for (const test::StockDocumentKind &kind : test::stockDocumentKinds)
+        if (QLatin1String(kind.header) == QLatin1String(header))
+            return kind;
+    throw std::invalid_argument(header);
+}
+
+QString cardSelection(int skladiste, const char *od, const char *doDana)
+{
+    return QStringLiteral("{Rekapitulacija kartica artikala.SKLADISTE}=%1 AND {Rekapitulacija kartica artikala.GODINA}=2012"
+                          " AND {Rekapitulacija kartica artikala.DATUM}>=%2 AND {Rekapitulacija kartica artikala.DATUM}<=%3")
+        .arg(skladiste)
+        .arg(QLatin1String(od), QLatin1String(doDana));
+}
+
+reports::ReportLayout readAhead(reports::ReportLayout layout, int count)
+{
+    layout.firstKeys.count = count;
+    return layout;
+}
+
+reports::ReportLayout readWhole(reports::ReportLayout layout)
+{
+    layout.firstKeys = {};
+    return layout;
+}
+
+class RecapitulationsReadAhead : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db::Database &db = company.db();
+        // Bačva moves in warehouse 2 alone.
+        for (const char *naziv : { "Žica", "Cijev", "Šaraf", "Čavao", "Njihalo", "Ćup", "Dlijeto", "Lopata", "Džep",
+                 "Zakovica", "Đubrivo", "Nož", "Ljestve", "Sajla", "Bačva" })
+            artikli << db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV) VALUES (?, ?)"),
+                { QString::fromUtf8(naziv).left(2), QString::fromUtf8(naziv) });
+        const qint64 bacva = artikli.takeLast();
+        QList<test::StockLine> primljeno;
+        for (const qint64 sifra : std::as_const(artikli))
+            primljeno << test::StockLine { sifra, 10.0 + double(sifra % 7), 2.0, 3.5 };
+        test::insertStockDocument(db, kindOf("PRIMKE"), 1, 2012, 1, { { QStringLiteral("DATUM"), QStringLiteral("2012-03-05") } },
+            primljeno);
+        test::insertStockDocument(db, kindOf("PRIMKE"), 2, 2012, 1, { { QStringLiteral("DATUM"), QStringLiteral("2012-03-05") } },
+            { { bacva, 4, 1, 2 }, { artikli.first(), 1, 2, 3.5 } });
+        // Sold in March, the second invoice cancelled in April.
+        for (const auto &[broj, storno, prodano] :
+            { std::tuple { 1, false, QList<int> { 1, 3, 5, 8 } }, std::tuple { 2, true, QList<int> { 3, 10 } } }) {
+            QVariantMap header { { QStringLiteral("DATUM"), QStringLiteral("2012-03-10") }, { QStringLiteral("SKIDA"), -1 } };
+            if (storno) {
+                header.insert(QStringLiteral("STORNO"), -1);
+                header.insert(QStringLiteral("DATUM_STORNA"), QStringLiteral("2012-04-02"));
+            }
+            QList<test::StockLine> lines;
+            for (const int i : prodano)
+                lines << test::StockLine { artikli.at(i), 2, 2, 4 };
+            test::insertStockDocument(db, kindOf("RACUNI"), 1, 2012, broj, header, lines);
+        }
+    }
+
+    test::TempCompany company;
+    QList<qint64> artikli;
+};
+
+TEST_F(RecapitulationsReadAhead, TheCardsRecapitulationGivesItsRowsWhereverItsFirstArticlesEnd)
+{
+    const reports::ReportLayout layout = test::systemLayout("rek_kart_art.rpt");
+    const struct
+    {
+        const char *what;
+        QString selection;
+    } cases[] = {
+        { "March", cardSelection(1, "DATE(2012,3,1)", "DATE(2012,3,31)") },
+        { "April: the cancellation alone", cardSelection(1, "DATE(2012,4,1)", "DATE(2012,4,30)") },
+        { "another warehouse, whose first article is no first key", cardSelection(2, "DATE(2012,3,1)", "DATE(2012,3,31)") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList whole = test::layoutRows(company.db(), readWhole(layout), c.selection);
+        ASSERT_FALSE(whole.isEmpty());
+        for (int count = 1; count <= artikli.size() + 2; ++count) {
+            SCOPED_TRACE(count);
+            EXPECT_EQ(test::layoutRows(company.db(), readAhead(layout, count), c.selection).join(u'\n').toStdString(),
+                whole.join(u'\n').toStdString());
+        }
+    }
+    QStringList names;
+    for (const QString &row : test::layoutRows(company.db(), layout, cases[0].selection))
+        names << row.section(u'|', 1, 1);
+    EXPECT_EQ(names.join(u' ').toStdString(),
+        "Cijev Čavao Ćup Dlijeto Džep Đubrivo Lopata Ljestve Nož Njihalo Sajla Šaraf Zakovica Žica");
+}
+
+// A movement of an article that is gone, in a document of any kind the
+// card holds, gives its unnamed row where the statement read whole puts it
+// (before every name on a file), however few articles are read ahead.
+TEST_F(RecapitulationsReadAhead, AMovementOfAGoneArticleKeepsItsPlaceInTheCardsRecapitulation)
+{
+    db::Database &db = company.db();
+    const reports::ReportLayout layout = test::systemLayout("rek_kart_art.rpt");
+    const QString march = cardSelection(1, "DATE(2012,3,1)", "DATE(2012,3,31)");
+    for (const test::StockDocumentKind &kind : test::stockDocumentKinds) {
+        SCOPED_TRACE(kind.header);
+        QVariantMap header { { QStringLiteral("RBR_TK"), 700 } };
+        if (test::hasDate(kind))
+            header.insert(QStringLiteral("DATUM"), QStringLiteral("2012-03-12"));
+        if (kind.ira)
+            header.insert(QStringLiteral("SKIDA"), -1);
+        test::insertStockDocument(db, kind, 1, 2012, 7, header, { { 998, 3, 1, 2 } });
+        const QStringList whole = test::layoutRows(db, readWhole(layout), march);
+        for (const int count : { 1, 3 })
+            EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), march).join(u'\n').toStdString(),
+                whole.join(u'\n').toStdString());
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 998").arg(QLatin1String(kind.lines), QLatin1String(kind.article)));
+    }
+}
+
+} // namespace
