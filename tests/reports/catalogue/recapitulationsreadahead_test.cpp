@@ -2,7 +2,9 @@
 // wherever their first keys cut them, the rows of their statement read
 // whole, in its order: the first articles by Croatian name, among names
 // whose letters sort apart from their bytes (č, ć, dž, đ, lj, nj, š, ž), and
-// a movement whose article is gone, which a file sorts before every name.
+// a movement whose article is gone, which a file sorts before every name;
+// the first days of a warehouse's year, each kind of document and each
+// cancellation on a day of its own.
 
 #include "../layoutrows.h"
 #include "../stockdocumentkinds.h"
@@ -131,6 +133,55 @@ TEST_F(RecapitulationsReadAhead, AMovementOfAGoneArticleKeepsItsPlaceInTheCardsR
             EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), march).join(u'\n').toStdString(),
                 whole.join(u'\n').toStdString());
         db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 998").arg(QLatin1String(kind.lines), QLatin1String(kind.article)));
+    }
+}
+
+TEST_F(RecapitulationsReadAhead, TheDocumentsRecapitulationGivesItsRowsWhereverItsFirstDaysEnd)
+{
+    db::Database &db = company.db();
+    // Kind i on the (2i+1)th of March, cancelled on the day after.
+    int i = 0;
+    for (const test::StockDocumentKind &kind : test::stockDocumentKinds) {
+        const QString day = QStringLiteral("2012-03-%1").arg(2 * i + 1, 2, 10, QLatin1Char('0'));
+        QVariantMap header { { QStringLiteral("RBR_TK"), 100 + i } };
+        if (test::hasDate(kind))
+            header.insert(QStringLiteral("DATUM"), day);
+        if (kind.ira)
+            header.insert(QStringLiteral("SKIDA"), -1);
+        if (kind.storno) {
+            header.insert(QStringLiteral("STORNO"), -1);
+            header.insert(QStringLiteral("DATUM_STORNA"), QStringLiteral("2012-03-%1").arg(2 * i + 2, 2, 10, QLatin1Char('0')));
+            header.insert(QStringLiteral("STORNO_RBR_TK"), 200 + i);
+        }
+        test::insertStockDocument(db, kind, 1, 2012, 20, header, { { artikli.at(i % artikli.size()), 2, 1.5, 2.5 } });
+        ++i;
+    }
+    const reports::ReportLayout layout = test::systemLayout("rek_dok.rpt");
+    const auto period = [](int skladiste, const char *od, const char *doDana) {
+        return QStringLiteral("{Rekapitulacija svih dokumenata.SKLADISTE}=%1 AND {Rekapitulacija svih dokumenata.GODINA}=2012"
+                              " AND {Rekapitulacija svih dokumenata.DATUM}>=%2 AND {Rekapitulacija svih dokumenata.DATUM}<=%3")
+            .arg(skladiste)
+            .arg(QLatin1String(od), QLatin1String(doDana));
+    };
+    const struct
+    {
+        const char *what;
+        QString selection;
+    } cases[] = {
+        { "March", period(1, "DATE(2012,3,1)", "DATE(2012,3,31)") },
+        { "from the middle of March", period(1, "DATE(2012,3,12)", "DATE(2012,4,30)") },
+        { "April, after the first days", period(1, "DATE(2012,4,1)", "DATE(2012,4,30)") },
+        { "another warehouse", period(2, "DATE(2012,3,1)", "DATE(2012,3,31)") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList whole = test::layoutRows(db, readWhole(layout), c.selection);
+        ASSERT_FALSE(whole.isEmpty());
+        for (int count = 1; count <= 32; ++count) {
+            SCOPED_TRACE(count);
+            EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), c.selection).join(u'\n').toStdString(),
+                whole.join(u'\n').toStdString());
+        }
     }
 }
 
