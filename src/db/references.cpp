@@ -139,6 +139,9 @@ const QList<Reference> allReferences {
     { "ARTIKLI", "USLUGE_SPECIFIKACIJA_ARTIKALA", "ARTIKAL", "specifikacije usluga" },
     { "ARTIKLI", "CJENICI_STAVKE_CIJENA", "SIFRA_ARTIKLA", "cjenici" },
     { "ARTIKLI", "ARTIKLI_AMBALAZA", "Artikal", "ambalaža artikala" },
+    // A document in progress posts its lines later: its article must stay.
+    { "ARTIKLI", "STAVKE_RACUNA_PRIVREMENO", "SIFRA", "dokumenti u izradi", articleLine },
+    { "ARTIKLI", "STAVKE_PRIMKE_PRIVREMENO", "SIFRA", "primke u izradi", articleLine },
 
     { "USLUGE", "STAVKE_RACUNA", "SIFRA", "računi", serviceLine },
     { "USLUGE", "STAVKE_PONUDA", "SIFRA", "ponude", serviceLine },

@@ -100,6 +100,14 @@ TEST(References, ARowStillNamedIsNotDeletedAndTheMessageSaysWhoUsesIt)
                 "INSERT INTO STAVKE_PONUDA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE) "
                 "VALUES (1, 1, 2026, 1, 'ART', 50, 0)" },
             "ponude" },
+        // Lines of documents in progress, posted later under the same code.
+        { "ARTIKLI",
+            { artikli, "INSERT INTO STAVKE_PRIMKE_PRIVREMENO (Multiuser_sifra, TIP_STAVKE, SIFRA) VALUES (7, 'ART', 50)" },
+            "primke u izradi" },
+        { "ARTIKLI",
+            { artikli, "INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
+                "Multiuser_sifra) VALUES (1, 1, 2026, 0, 'ART', 50, 1, 7)" },
+            "dokumenti u izradi" },
         // A service line under the same code names a service, not the article.
         { "ARTIKLI",
             { artikli, racun,
