@@ -184,11 +184,20 @@ TEST_F(NameOrderedSums, EachListGivesItsSumsInTheOrderOfTheirNames)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.layout);
+        const QString selection = QString::fromLatin1(c.selection);
+        const QStringList whole = test::layoutRows(company.db(), c.layout, selection, pickerMarks);
         QStringList rows;
-        for (const QString &row :
-            test::layoutRows(company.db(), c.layout, QString::fromLatin1(c.selection), pickerMarks))
+        for (const QString &row : whole)
             rows << row.section(u'|', 0, c.fields - 1);
         EXPECT_EQ(rows.join(u'\n').toStdString(), c.rows.join(u'\n').toStdString());
+        // However many of its first keys are read ahead of the rest.
+        reports::ReportLayout layout = test::systemLayout(c.layout);
+        if (layout.firstKeys.query.isEmpty())
+            continue;
+        for (const int ahead : {1, 2, 3, 1000}) {
+            layout.firstKeys.count = ahead;
+            EXPECT_EQ(test::layoutRows(company.db(), layout, selection, pickerMarks), whole) << ahead;
+        }
     }
 }
 

@@ -91,11 +91,14 @@ TEST_F(ReceivingRecapitulationFigures, EachNoteCarriesTheSumsOfAllItsLines)
 
 TEST_F(ReceivingRecapitulationFigures, TheArticleLinesAreSummedBySupplierAndArticleChosen)
 {
-    // DOBAVLJAC, ARTIKAL, KOLICINA, FAKTURNA, NABAVNA: the nail is not
-    // chosen, the cost line is no article, 2011 lies outside.
-    const QStringList rows = rowsOf("rek_prim_d_a.rpt",
+    // DOBAVLJAC, ARTIKAL, KOLICINA, FAKTURNA, NABAVNA (the supplier's code
+    // after them): the nail is not chosen, the cost line is no article,
+    // 2011 lies outside.
+    QStringList rows = rowsOf("rek_prim_d_a.rpt",
         "{PRIMKE.SKLADISTE}=1 AND {PRIMKE.GODINA}=2012 AND {PRIMKE.DATUM}>=DATE(2012,3,1)"
         " AND {PRIMKE.DATUM}<=DATE(2012,3,31)");
+    for (QString &row : rows)
+        row = row.section(u'|', 0, 4);
     EXPECT_EQ(rows.join(u'\n').toStdString(), "Alfa|Vijak|5|40|45\nBeta|Vijak|4|40|44");
 }
 

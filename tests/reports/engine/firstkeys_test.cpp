@@ -120,6 +120,28 @@ TEST_F(FirstKeys, APreviewShowsTheFirstKeysRowsBeforeTheWholeIsRead)
             EXPECT_EQ(report.pages[p].lines[l].cells, whole.pages[p].lines[l].cells) << p << ' ' << l;
 }
 
+// The whole statement reads the state of the company its first keys were
+// read in: a partner another instance enters meanwhile, whose name would
+// come first, is in neither.
+TEST_F(FirstKeys, TheWholeReadingSeesTheStateTheFirstRowsCameFrom)
+{
+    if (!company.db().readsBesideWriters())
+        GTEST_SKIP() << "read whole where a read would hold writers back";
+    const reports::ReportLayout layout = reports::parseLayout(
+        partnerRows(QStringLiteral("{firstkeys:PARTNERI.SIFRA} AND {selection}"), firstPartners));
+    const QList<QVariantList> before = rowsOf(layout);
+    reports::ReportRows rows(company.db(), layout, {}, 0);
+    QList<QVariantList> read;
+    QVariantList row;
+    while (rows.step(row) == reports::ReportRows::Step::Row)
+        read << row;
+    db::Database other(company.location());
+    other.exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Aaron')"));
+    while (rows.next(row))
+        read << row;
+    EXPECT_EQ(read, before);
+}
+
 // A layout's own faults are told as the layout's, never read as rows.
 TEST_F(FirstKeys, ALayoutThatCannotReadItsKeysIsRefused)
 {

@@ -1,0 +1,173 @@
+// The wholesale sales by customer and article (and by article group) and
+// the receiving notes by supplier and article read their first customers,
+// suppliers or groups ahead of the rest: read so, each list gives the rows
+// it gives read whole, in the same order, wherever the first keys end. The
+// names differ by the letters whose bytes sort against their Croatian order
+// (C Č Ć D Dž Đ), names being unique by that order; partners without a name
+// tie with each other, and a group named with nothing ties with the
+// articles that have no group.
+
+#include "../layoutrows.h"
+
+#include "support/tempcompany.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace velto;
+
+namespace {
+
+constexpr int chosenInPicker = 7;
+
+class SalesAndNotesReadAhead : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db::Database &db = company.db();
+        db.exec(QStringLiteral("INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA) VALUES (1, 'Veleprodaja', 0)"));
+        const auto group = [&](const char *naziv) {
+            return db.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES (?)"), { QString::fromUtf8(naziv) });
+        };
+        const qint64 dzem = group("Džem"), cvijece = group("Cvijeće"), dom = group("Dom"), cup = group("Ćup"),
+                     dak = group("Đak"), prazna = group("");
+        group("Čaj"); // no articles: it reads ahead nothing
+        const struct
+        {
+            const char *naziv;
+            qint64 grupa;
+        } articles[] = { { "Džezva", dzem }, { "Čokolada", dzem }, { "Ruža", cvijece }, { "Dinja", dom },
+            { "Đumbir", dom }, { "Ćup", cup }, { "Cijev", cup }, { "Đon", dak }, { "Bez grupe", 0 },
+            { "Grupe nema", 99 }, { "Prazno", prazna } };
+        for (const auto &a : articles)
+            articleCodes << db.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A) VALUES (?, 'kom', ?)"),
+                { QString::fromUtf8(a.naziv), a.grupa });
+        for (const char *naziv : { "Džemal", "Čedo", "Dario", "Ćiro", "Đuro", "Cvita", "Ana" })
+            add(QString::fromUtf8(naziv));
+    }
+
+    // A partner with an invoice and a receiving note of warehouse 1 in
+    // March 2012 under one number, lines of most articles on both; every
+    // partner and article marked in the picker.
+    void add(const QString &naziv)
+    {
+        db::Database &db = company.db();
+        const qint64 partner
+            = db.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES (?)"), { naziv.isEmpty() ? QVariant() : QVariant(naziv) });
+        const int broj = ++documents;
+        db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                               " STORNO) VALUES (1, 1, 2012, ?, '2012-03-10', ?, 0)"),
+            { broj, partner });
+        db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"SIFRA DOBAVLJACA\")"
+                               " VALUES (1, 2012, ?, '2012-03-10', ?)"),
+            { broj, partner });
+        for (qsizetype a = 0; a < articleCodes.size(); ++a) {
+            if ((broj + a) % 4 == 0)
+                continue;
+            const double kolicina = broj + a;
+            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE,"
+                                   " TIP_STAVKE, SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_)"
+                                   " VALUES (1, 1, 2012, ?, ?, 'ART', ?, 1, ?, ?, ?, ?)"),
+                { broj, a + 1, articleCodes[a], kolicina, kolicina * 4, kolicina, kolicina * 5 });
+            db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, RBR_STAVKE, TIP_STAVKE,"
+                                   " SIFRA, KOLICINA, NETTO_FAKTURNA_VRIJEDNOST, NABAVNA_VRIJEDNOST)"
+                                   " VALUES (1, 2012, ?, ?, 'ART', ?, ?, ?, ?)"),
+                { broj, a + 1, articleCodes[a], kolicina, kolicina * 3, kolicina * 2 });
+        }
+        db.exec(QStringLiteral("DELETE FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ?"), { chosenInPicker });
+        for (const char *table : { "PARTNERI", "ARTIKLI" })
+            db.exec(QStringLiteral("INSERT INTO OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA) SELECT ?, ?, SIFRA FROM %1")
+                        .arg(QLatin1String(table)),
+                { chosenInPicker, QLatin1String(table) });
+    }
+
+    reports::ReportData read(const reports::ReportLayout &layout, const char *selection)
+    {
+        return reports::readReportData(company.db(), layout, reports::parseSelection(QString::fromLatin1(selection)),
+            chosenInPicker);
+    }
+
+    std::string rowsOf(const reports::ReportLayout &layout, const char *selection)
+    {
+        return test::layoutRows(company.db(), layout, QString::fromLatin1(selection), chosenInPicker)
+            .join(u'\n')
+            .toStdString();
+    }
+
+    // The keys the layout's statement gives for its count.
+    QSet<QString> firstKeys(const reports::ReportLayout &layout)
+    {
+        QString sql = layout.firstKeys.query;
+        const QVariantList counts(sql.count(QStringLiteral("{firstcount}")), layout.firstKeys.count);
+        sql.replace(QStringLiteral("{firstcount}"), QStringLiteral("CAST(? AS INTEGER)"));
+        QSqlQuery found = company.db().exec(sql, counts);
+        QSet<QString> keys;
+        while (found.next())
+            keys.insert(found.value(0).toString());
+        return keys;
+    }
+
+    test::TempCompany company;
+    QList<qint64> articleCodes;
+    int documents = 0;
+};
+
+constexpr const char *salesInMarch = "{RACUNI.SKLADISTE}=1 AND {RACUNI.GODINA}=2012 AND {RACUNI.DATUM}>=DATE(2012,3,1)"
+                                     " AND {RACUNI.DATUM}<=DATE(2012,3,31)";
+constexpr const char *notesInMarch = "{PRIMKE.SKLADISTE}=1 AND {PRIMKE.GODINA}=2012 AND {PRIMKE.DATUM}>=DATE(2012,3,1)"
+                                     " AND {PRIMKE.DATUM}<=DATE(2012,3,31)";
+
+TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
+{
+    // The count is of customers or suppliers; of articles for the groups,
+    // whose keys end with the group that reaches it.
+    const struct
+    {
+        const char *layout;
+        const char *selection;
+        QList<int> counts;
+    } cases[] = {
+        { "p_v_art.rpt", salesInMarch, { 1, 2, 3, 5 } },
+        { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 } },
+        { "p_v_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 } },
+    };
+    for (const bool nameless : { false, true }) {
+        if (nameless) {
+            // Two partners without a name, which a file sorts first and a
+            // server last, among the rows.
+            add({});
+            add({});
+        }
+        for (const auto &c : cases) {
+            reports::ReportLayout layout = test::systemLayout(c.layout);
+            reports::ReportLayout whole = layout;
+            whole.firstKeys = {};
+            const reports::ReportData all = read(whole, c.selection);
+            const int keyField = all.requiredField(layout.firstKeys.field);
+            for (const int count : c.counts) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 ahead%3")
+                                 .arg(QLatin1String(c.layout))
+                                 .arg(count)
+                                 .arg(nameless ? QLatin1String(", nameless") : QLatin1String())
+                                 .toStdString());
+                layout.firstKeys.count = count;
+                EXPECT_EQ(rowsOf(layout, c.selection), rowsOf(whole, c.selection));
+                if (nameless)
+                    continue;
+                // The cut falls within the rows, after a whole name.
+                const QSet<QString> keys = firstKeys(layout);
+                qsizetype ahead = 0;
+                while (ahead < all.rows.size() && keys.contains(all.rows[ahead][keyField].toString()))
+                    ++ahead;
+                EXPECT_GT(ahead, 0);
+                EXPECT_LT(ahead, all.rows.size());
+                for (qsizetype r = ahead; r < all.rows.size(); ++r)
+                    EXPECT_FALSE(keys.contains(all.rows[r][keyField].toString())) << r;
+            }
+        }
+    }
+}
+
+} // namespace
