@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         db::Database &db = company.db();
-        // Bačva moves in warehouse 2 alone.
+        // Bačva, first by name, moves in warehouse 2 alone, with the last.
         for (const char *naziv : { "Žica", "Cijev", "Šaraf", "Čavao", "Njihalo", "Ćup", "Dlijeto", "Lopata", "Džep",
                  "Zakovica", "Đubrivo", "Nož", "Ljestve", "Sajla", "Bačva" })
             artikli << db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV) VALUES (?, ?)"),
@@ -93,7 +93,7 @@ TEST_F(RecapitulationsReadAhead, TheCardsRecapitulationGivesItsRowsWhereverItsFi
     } cases[] = {
         { "March", cardSelection(1, "DATE(2012,3,1)", "DATE(2012,3,31)") },
         { "April: the cancellation alone", cardSelection(1, "DATE(2012,4,1)", "DATE(2012,4,30)") },
-        { "another warehouse, whose first article is no first key", cardSelection(2, "DATE(2012,3,1)", "DATE(2012,3,31)") },
+        { "another warehouse: the first article by name and the last", cardSelection(2, "DATE(2012,3,1)", "DATE(2012,3,31)") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
