@@ -51,6 +51,14 @@ TEST(References, ARowStillNamedIsNotDeletedAndTheMessageSaysWhoUsesIt)
                                           "VALUES (1, 1, 2026, 1)");
     const QString otpremnica = QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE) "
                                               "VALUES (1, 2026, 1)");
+    // Article 50 on a document in progress: the line's further columns and values.
+    const auto inProgress = [&](const char *table, const char *columns, const char *values, const char *usedBy) {
+        return GuardCase { "ARTIKLI",
+            { artikli,
+                QStringLiteral("INSERT INTO %1 (Multiuser_sifra, %2) VALUES (7, %3)")
+                    .arg(QLatin1String(table), QLatin1String(columns), QLatin1String(values)) },
+            usedBy };
+    };
     const GuardCase cases[] = {
         { "GRUPE_POREZA", { pdv, "INSERT INTO ARTIKLI (NAZIV, GRUPA_P) VALUES ('Kava', 50)" }, "artikli" },
         { "GRUPE_POREZA", { pdv, "INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P) VALUES ('Servis', 'h', 50)" }, "usluge" },
@@ -101,13 +109,27 @@ TEST(References, ARowStillNamedIsNotDeletedAndTheMessageSaysWhoUsesIt)
                 "VALUES (1, 1, 2026, 1, 'ART', 50, 0)" },
             "ponude" },
         // Lines of documents in progress, posted later under the same code.
-        { "ARTIKLI",
-            { artikli, "INSERT INTO STAVKE_PRIMKE_PRIVREMENO (Multiuser_sifra, TIP_STAVKE, SIFRA) VALUES (7, 'ART', 50)" },
-            "primke u izradi" },
-        { "ARTIKLI",
-            { artikli, "INSERT INTO STAVKE_RACUNA_PRIVREMENO (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
-                "Multiuser_sifra) VALUES (1, 1, 2026, 0, 'ART', 50, 1, 7)" },
-            "dokumenti u izradi" },
+        inProgress("STAVKE_PRIMKE_PRIVREMENO", "TIP_STAVKE, SIFRA", "'ART', 50", "primke u izradi"),
+        inProgress("STAVKE_RACUNA_PRIVREMENO", "SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE",
+            "1, 1, 2026, 0, 'ART', 50, 1", "dokumenti u izradi"),
+        inProgress("STAVKE_IZMJENA_CIJENA_PRIVREMENO", "ARTIKAL", "50", "izmjene cijena u izradi"),
+        inProgress("STAVKE_REZERVACIJA_PRIVREMENO", "SKLADISTE, GODINA, BROJ_REZERVACIJE, SIFRA_ARTIKLA", "1, 2026, 0, 50",
+            "rezervacije u izradi"),
+        inProgress("STAVKE_SPECIFIKACIJA_PRIVREMENO", "SKLADISTE, GODINA, BROJ_SPECIFIKACIJE, SIFRA_ARTIKLA, BROJ_PRIMKE",
+            "1, 2026, 0, 50, 1", "specifikacije u izradi"),
+        inProgress("STAVKE_MEDUSKLADISNICA_PRIVREMENO", "SKLADISTE, GODINA, BROJ_MEDUSKLADISNICE, SIFRA_ARTIKLA, BROJ_PRIMKE",
+            "1, 2026, 0, 50, 1", "međuskladišnice u izradi"),
+        inProgress("STAVKE_MALOPRODAJNE_MEDUSKLADISNICE_PRIVREMENO", "SIFRA_ARTIKLA", "50",
+            "maloprodajne međuskladišnice u izradi"),
+        inProgress("STAVKE_INVENTURA_PRIVREMENO", "SIFRA_ARTIKLA", "50", "inventure u izradi"),
+        inProgress("STAVKE_RASHODA_PRIVREMENO", "SIFRA_ARTIKLA", "50", "rashodi u izradi"),
+        inProgress("STAVKE_ODJAVA_PRIVREMENO", "SIFRA_ARTIKLA", "50", "odjave u izradi"),
+        inProgress("STAVKE_IZDATNICA_PRIVREMENO", "SIFRA_ARTIKLA", "50", "izdatnice u izradi"),
+        inProgress("STAVKE_POVRATNICA_PRIVREMENO", "SIFRA_ARTIKLA", "50", "povratnice u izradi"),
+        inProgress("STAVKE_NARUDZBENICE_PRIVREMENO", "SIFRA_ARTIKLA", "50", "narudžbenice u izradi"),
+        inProgress("STAVKE_POVRATNICA_DOBAVLJACIMA_PRIVREMENO", "SIFRA_ARTIKLA", "50", "povratnice dobavljačima u izradi"),
+        inProgress("STAVKE_RADNIH_NALOGA_PRIVREMENO", "SIFRA_ARTIKLA", "50", "radni nalozi u izradi"),
+        inProgress("STAVKE_RADNIH_NALOGA_DORADA_PRIVREMENO", "SIFRA_ARTIKLA", "50", "radni nalozi dorade u izradi"),
         // A service line under the same code names a service, not the article.
         { "ARTIKLI",
             { artikli, racun,
