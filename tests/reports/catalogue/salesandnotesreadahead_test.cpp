@@ -85,13 +85,13 @@ protected:
 
     reports::ReportData read(const reports::ReportLayout &layout, const char *selection)
     {
-        return reports::readReportData(company.db(), layout, reports::parseSelection(QString::fromLatin1(selection)),
+        return reports::readReportData(company.db(), layout, reports::parseSelection(QString::fromUtf8(selection)),
             chosenInPicker);
     }
 
     std::string rowsOf(const reports::ReportLayout &layout, const char *selection)
     {
-        return test::layoutRows(company.db(), layout, QString::fromLatin1(selection), chosenInPicker)
+        return test::layoutRows(company.db(), layout, QString::fromUtf8(selection), chosenInPicker)
             .join(u'\n')
             .toStdString();
     }
@@ -116,6 +116,10 @@ protected:
 
 constexpr const char *salesInMarch = "{RACUNI.SKLADISTE}=1 AND {RACUNI.GODINA}=2012 AND {RACUNI.DATUM}>=DATE(2012,3,1)"
                                      " AND {RACUNI.DATUM}<=DATE(2012,3,31)";
+constexpr const char *entriesInMarch = "{Rekapitulacije računa.SKLADISTE}=1 AND {Rekapitulacije računa.IRA}=1"
+                                       " AND {Rekapitulacije računa.GODINA}=2012"
+                                       " AND {Rekapitulacije računa.DATUM}>=DATE(2012,3,1)"
+                                       " AND {Rekapitulacije računa.DATUM}<=DATE(2012,3,31)";
 constexpr const char *notesInMarch = "{PRIMKE.SKLADISTE}=1 AND {PRIMKE.GODINA}=2012 AND {PRIMKE.DATUM}>=DATE(2012,3,1)"
                                      " AND {PRIMKE.DATUM}<=DATE(2012,3,31)";
 
@@ -132,11 +136,18 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
         { "p_v_art.rpt", salesInMarch, { 1, 2, 3, 5 } },
         { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 } },
         { "p_v_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 } },
+        { "rek_vrac_k.rpt", entriesInMarch, { 1, 2, 3, 5 } },
     };
-    for (const bool nameless : { false, true }) {
-        if (nameless) {
-            // Two partners without a name, which a file sorts first and a
-            // server last, among the rows.
+    enum class Unnamed { None, GoneCustomer, Nameless };
+    for (const Unnamed unnamed : { Unnamed::None, Unnamed::GoneCustomer, Unnamed::Nameless }) {
+        const bool nameless = unnamed != Unnamed::None;
+        // An invoice whose customer is gone, unnamed in the recapitulation.
+        if (unnamed == Unnamed::GoneCustomer)
+            company.db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM,"
+                                             " \"SIFRA PARTNERA\", STORNO) VALUES (1, 1, 2012, 99, '2012-03-11', 999, 0)"));
+        // Two partners without a name, which a file sorts first and a
+        // server last, among the rows.
+        if (unnamed == Unnamed::Nameless) {
             add({});
             add({});
         }
