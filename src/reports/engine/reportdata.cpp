@@ -109,7 +109,9 @@ struct ReportRows::Reading
     QSqlQuery rows;
     QString sql;
     // The whole statement, still to be read after the first keys' rows,
-    // and those keys, whose rows it leaves out.
+    // and the key field's values of the rows read so far, which it leaves
+    // out: as the rows give them, since the engine's IN may find a key
+    // equal to a value written otherwise (a padded CHAR, a decimal).
     std::optional<ReportQuery> whole;
     bool paused = false;
     QSet<QString> keysRead;
@@ -145,11 +147,6 @@ QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const Q
     return read;
 }
 
-QString keyText(const QVariant &key)
-{
-    return key.toString();
-}
-
 } // namespace
 
 ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
@@ -173,11 +170,8 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
         ReportQuery first = keys.isEmpty() ? std::move(whole) : reportQuery(sql, selection, oznake, keys);
         m_reading->rows = db.exec(first.sql, first.values);
         m_reading->sql = first.sql;
-        if (!keys.isEmpty()) {
+        if (!keys.isEmpty())
             m_reading->whole = std::move(whole);
-            for (const QVariant &key : keys)
-                m_reading->keysRead.insert(keyText(key));
-        }
     } catch (const db::DbError &error) {
         m_reading.reset();
         throwAsTheLayouts(error, m_file);
@@ -237,8 +231,14 @@ ReportRows::Step ReportRows::step(QVariantList &row)
             reading.sql = whole.sql;
             continue;
         }
-        if (reading.paused && reading.keysRead.contains(keyText(reading.rows.value(reading.keyField))))
-            continue;
+        // A NULL field is among no keys.
+        const QVariant key = reading.keyField >= 0 ? reading.rows.value(reading.keyField) : QVariant();
+        if (!key.isNull()) {
+            if (reading.whole)
+                reading.keysRead.insert(key.toString());
+            else if (reading.keysRead.contains(key.toString()))
+                continue;
+        }
         row.clear();
         for (int i = 0; i < m_fields.size(); ++i)
             row.append(reading.rows.value(i));

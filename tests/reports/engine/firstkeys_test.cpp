@@ -86,6 +86,48 @@ TEST_F(FirstKeys, TheRowsAreThoseOfTheStatementReadWhole)
     }
 }
 
+// The whole reading leaves out the rows the first one read, whatever the
+// engine gives for the key field beside the keys' own column: a NULL
+// field is never among the keys, not even beside an empty text; a padded
+// CHAR equals its text and a decimal its whole number, as the engine's IN
+// reads them.
+TEST_F(FirstKeys, EveryRowIsReadOnceWhateverItsKeyLooksLike)
+{
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV, MJESTO) VALUES ('Bez mjesta', ''), ('Nepoznato', NULL), "
+                           "('Drugi nepoznati', NULL)"));
+    const QString emptyCity = QStringLiteral("SELECT MJESTO FROM PARTNERI WHERE MJESTO = ''");
+    const struct
+    {
+        const char *what;
+        QString key;
+        QString keys;
+    } cases[] = {
+        {"an empty key beside NULL fields", QStringLiteral("PARTNERI.MJESTO"), emptyCity},
+        {"a padded field beside its text", QStringLiteral("CAST(PARTNERI.MJESTO AS CHAR(8))"), emptyCity},
+        {"a decimal field beside a whole number", QStringLiteral("CAST(PARTNERI.SIFRA AS NUMERIC(10, 2))"),
+         QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE MJESTO = ''")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // NULL cities last on either engine, the empty one first.
+        const reports::ReportLayout layout = reports::parseLayout(
+            QStringLiteral("query: SELECT %1 AS KLJUC, PARTNERI.NAZIV FROM PARTNERI WHERE {firstkeys:%1}\n"
+                           "  ORDER BY CASE WHEN PARTNERI.MJESTO IS NULL THEN 1 ELSE 0 END, PARTNERI.MJESTO,"
+                           " PARTNERI.SIFRA\n"
+                           "firstkeys: 1 | KLJUC | %2\n"
+                           "column: NAZIV | Naziv | 40\n")
+                .arg(c.key, c.keys));
+        QStringList expected, read;
+        for (const QVariantList &row : rowsOf(readWhole(layout)))
+            expected << row[1].toString();
+        for (const QVariantList &row : rowsOf(layout))
+            read << row[1].toString();
+        ASSERT_TRUE(expected.contains(QStringLiteral("Nepoznato")));
+        EXPECT_EQ(read.join(u'|').toStdString(), expected.join(u'|').toStdString());
+    }
+}
+
 // A preview shows the first keys' rows as soon as they are in, fewer than
 // it waits for otherwise, before the statement is read whole; read on,
 // its pages are those of the report read whole.
