@@ -201,4 +201,28 @@ TEST_F(NameOrderedSums, EachListGivesItsSumsInTheOrderOfTheirNames)
     }
 }
 
+// A group named with nothing sorts with the articles without a group, its
+// articles among theirs by name, however many are read ahead.
+TEST_F(NameOrderedSums, TheStockByGroupReadsAGroupNamedWithNothingAmongTheArticlesWithoutOne)
+{
+    db::Database &db = company.db();
+    const qint64 prazna = db.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES ('')"));
+    const qint64 alat = db.insert(QStringLiteral("INSERT INTO ARTIKLI (OPIS, NAZIV, JED_M, GRUPA_A) VALUES ('A-7', 'Alat', 'kom', ?)"),
+        { prazna });
+    db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA,"
+                           " \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") VALUES (1, 2012, 20, ?, 1, 1, 1)"),
+        { alat });
+    const QString selection = QStringLiteral("{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012");
+    reports::ReportLayout layout = test::systemLayout("stanje_s_g.rpt");
+    reports::ReportLayout whole = layout;
+    whole.firstKeys = {};
+    const QStringList rows = test::layoutRows(db, whole, selection, pickerMarks);
+    ASSERT_TRUE(rows.first().startsWith(QStringLiteral("|A-7|Alat|")));
+    for (const int ahead : {1, 2, 3}) {
+        layout.firstKeys.count = ahead;
+        EXPECT_EQ(test::layoutRows(db, layout, selection, pickerMarks).join(u'\n').toStdString(),
+            rows.join(u'\n').toStdString()) << ahead;
+    }
+}
+
 } // namespace
