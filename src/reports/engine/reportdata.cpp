@@ -120,12 +120,17 @@ struct ReportRows::Reading
 
 namespace {
 
+bool readsFirstKeys(const ReportLayout &layout, const QString &query)
+{
+    return !layout.firstKeys.query.isEmpty() && query.contains(firstKeysMark);
+}
+
 // The keys of the report's first rows, or none where there are more than
 // a query takes or the layout reads none ahead.
 QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query)
 {
     const ReportLayout::FirstKeys &keys = layout.firstKeys;
-    if (keys.query.isEmpty() || !query.contains(firstKeysMark))
+    if (!readsFirstKeys(layout, query))
         return {};
     if (!db::isSingleQuery(keys.query))
         throw Error(QStringLiteral("Upit prvih ključeva izvještaja %1 mora biti jedna naredba SELECT.").arg(layout.file),
@@ -179,11 +184,14 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
     const QSqlRecord record = m_reading->rows.record();
     for (int i = 0; i < record.count(); ++i)
         m_fields << record.fieldName(i);
-    if (m_reading->whole) {
-        m_reading->keyField = ReportData{m_fields, {}}.fieldIndex(layout.firstKeys.field);
-        if (m_reading->keyField < 0)
+    // Refused whether or not this company has keys yet.
+    if (readsFirstKeys(layout, sql)) {
+        const int keyField = ReportData{m_fields, {}}.fieldIndex(layout.firstKeys.field);
+        if (keyField < 0)
             throw Error(QStringLiteral("Upit izvještaja %1 nema polja prvih ključeva %2.")
                             .arg(layout.file, layout.firstKeys.field));
+        if (m_reading->whole)
+            m_reading->keyField = keyField;
     }
 }
 

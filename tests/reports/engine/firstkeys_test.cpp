@@ -189,8 +189,10 @@ TEST_F(FirstKeys, ALayoutThatCannotReadItsKeysIsRefused)
 {
     const QString where = QStringLiteral("{firstkeys:PARTNERI.SIFRA}");
     const int partners = company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt();
+    const QString noKeys = QStringLiteral("SELECT SIFRA FROM PARTNERI WHERE NAZIV = 'nitko'");
     for (const QString &text :
          {partnerRows(where, firstPartners).replace(QStringLiteral("| SIFRA |"), QStringLiteral("| KLJUC |")),
+          partnerRows(where, noKeys).replace(QStringLiteral("| SIFRA |"), QStringLiteral("| KLJUC |")),
           partnerRows(where, QStringLiteral("SELECT 1; DELETE FROM PARTNERI")),
           partnerRows(QStringLiteral("{firstkeys:PARTNERI.SIFRA"), firstPartners)}) {
         SCOPED_TRACE(text.toStdString());
