@@ -128,6 +128,36 @@ TEST_F(FirstKeys, EveryRowIsReadOnceWhateverItsKeyLooksLike)
     }
 }
 
+// Up to 5 000 keys are bound into the statement; more, and it is read
+// whole at once, with the same rows.
+TEST_F(FirstKeys, MoreKeysThanAStatementTakesReadTheWholeAtOnce)
+{
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "query: SELECT PARTNERI.SIFRA, PARTNERI.NAZIV FROM PARTNERI WHERE {firstkeys:PARTNERI.SIFRA}\n"
+        "  ORDER BY PARTNERI.SIFRA\n"
+        "firstkeys: 1 | SIFRA | WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < {firstcount})\n"
+        "  SELECT I FROM N\n"
+        "column: NAZIV | Naziv | 40\n"));
+    const QList<QVariantList> whole = rowsOf(readWhole(layout));
+    for (const auto &[count, readAhead] : {std::pair{5000, true}, std::pair{5001, false}}) {
+        SCOPED_TRACE(count);
+        reports::ReportLayout keyed = layout;
+        keyed.firstKeys.count = count;
+        reports::ReportRows rows(company.db(), keyed, {}, 0);
+        QList<QVariantList> read;
+        bool paused = false;
+        QVariantList row;
+        for (reports::ReportRows::Step step; (step = rows.step(row)) != reports::ReportRows::Step::End;) {
+            if (step == reports::ReportRows::Step::Paused)
+                paused = true;
+            else
+                read << row;
+        }
+        EXPECT_EQ(paused, readAhead);
+        EXPECT_EQ(read, whole);
+    }
+}
+
 // A preview shows the first keys' rows as soon as they are in, fewer than
 // it waits for otherwise, before the statement is read whole; read on,
 // its pages are those of the report read whole.
