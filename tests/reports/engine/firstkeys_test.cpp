@@ -214,6 +214,28 @@ TEST_F(FirstKeys, TheWholeReadingSeesTheStateTheFirstRowsCameFrom)
     EXPECT_EQ(read, before);
 }
 
+// An engine's failure in the whole reading, after the first rows have
+// shown, is told to the preview, and a print then gets it too, never the
+// first rows alone.
+TEST_F(FirstKeys, AFailureOfTheWholeReadingIsToldAfterTheFirstRows)
+{
+    if (!company.db().readsBesideWriters())
+        GTEST_SKIP() << "read whole where a read would hold writers back";
+    // The last partner's row overflows on either engine.
+    const QString last = company.db().scalar(QStringLiteral("SELECT MAX(SIFRA) FROM PARTNERI")).toString();
+    const reports::ReportLayout layout = reports::parseLayout(
+        QStringLiteral("query: SELECT PARTNERI.SIFRA, PARTNERI.NAZIV,\n"
+                       "    ABS(CASE WHEN PARTNERI.SIFRA = %1 THEN -9223372036854775807 - 1 ELSE 0 END) AS X\n"
+                       "  FROM PARTNERI WHERE {firstkeys:PARTNERI.SIFRA} ORDER BY PARTNERI.SIFRA\n"
+                       "firstkeys: 1 | SIFRA | SELECT MIN(SIFRA) FROM PARTNERI\n"
+                       "column: NAZIV | Naziv | 40\n")
+            .arg(last));
+    const reports::Report report = reports::readListToShow(company.db(), {}, layout, {}, 0, {}, {});
+    ASSERT_TRUE(report.reading);
+    EXPECT_THROW(report.reading->readMore(reports::rowsAStep), Error);
+    EXPECT_THROW(report.reading->finish(), Error);
+}
+
 // A layout's own faults are told as the layout's, never read as rows.
 TEST_F(FirstKeys, ALayoutThatCannotReadItsKeysIsRefused)
 {
