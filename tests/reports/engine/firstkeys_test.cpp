@@ -214,26 +214,46 @@ TEST_F(FirstKeys, TheWholeReadingSeesTheStateTheFirstRowsCameFrom)
     EXPECT_EQ(read, before);
 }
 
-// An engine's failure in the whole reading, after the first rows have
-// shown, is told to the preview, and a print then gets it too, never the
-// first rows alone.
-TEST_F(FirstKeys, AFailureOfTheWholeReadingIsToldAfterTheFirstRows)
+// However the reading ends after its first rows have shown (read to its
+// last row, the preview closed before the whole is read, an engine's
+// failure in the whole reading), its read-only work ends with it and the
+// connection writes again. A failure is told to the preview, and a print
+// then gets it too, never the first rows alone.
+TEST_F(FirstKeys, TheReadingsWorkEndsWithTheReading)
 {
-    if (!company.db().readsBesideWriters())
+    db::Database &db = company.db();
+    if (!db.readsBesideWriters())
         GTEST_SKIP() << "read whole where a read would hold writers back";
-    // The last partner's row overflows on either engine.
-    const QString last = company.db().scalar(QStringLiteral("SELECT MAX(SIFRA) FROM PARTNERI")).toString();
-    const reports::ReportLayout layout = reports::parseLayout(
-        QStringLiteral("query: SELECT PARTNERI.SIFRA, PARTNERI.NAZIV,\n"
-                       "    ABS(CASE WHEN PARTNERI.SIFRA = %1 THEN -9223372036854775807 - 1 ELSE 0 END) AS X\n"
-                       "  FROM PARTNERI WHERE {firstkeys:PARTNERI.SIFRA} ORDER BY PARTNERI.SIFRA\n"
-                       "firstkeys: 1 | SIFRA | SELECT MIN(SIFRA) FROM PARTNERI\n"
-                       "column: NAZIV | Naziv | 40\n")
-            .arg(last));
-    const reports::Report report = reports::readListToShow(company.db(), {}, layout, {}, 0, {}, {});
-    ASSERT_TRUE(report.reading);
-    EXPECT_THROW(report.reading->readMore(reports::rowsAStep), Error);
-    EXPECT_THROW(report.reading->finish(), Error);
+    // The last partner's row overflows on either engine where asked to.
+    const QString last = db.scalar(QStringLiteral("SELECT MAX(SIFRA) FROM PARTNERI")).toString();
+    enum class End { Read, Closed, Failed };
+    for (const End end : {End::Read, End::Closed, End::Failed}) {
+        SCOPED_TRACE(int(end));
+        const reports::ReportLayout layout = reports::parseLayout(
+            QStringLiteral("query: SELECT PARTNERI.SIFRA, PARTNERI.NAZIV,\n"
+                           "    ABS(CASE WHEN PARTNERI.SIFRA = %1 THEN -9223372036854775807 - 1 ELSE 0 END) AS X\n"
+                           "  FROM PARTNERI WHERE {firstkeys:PARTNERI.SIFRA} ORDER BY PARTNERI.SIFRA\n"
+                           "firstkeys: 1 | SIFRA | SELECT MIN(SIFRA) FROM PARTNERI\n"
+                           "column: NAZIV | Naziv | 40\n")
+                .arg(end == End::Failed ? last : QStringLiteral("0")));
+        const reports::Report report = reports::readListToShow(db, {}, layout, {}, 0, {}, {});
+        ASSERT_TRUE(report.reading);
+        EXPECT_TRUE(db.inTransaction());
+        switch (end) {
+        case End::Read:
+            EXPECT_NO_THROW(report.reading->finish());
+            break;
+        case End::Closed:
+            report.reading->stop();
+            break;
+        case End::Failed:
+            EXPECT_THROW(report.reading->readMore(reports::rowsAStep), Error);
+            EXPECT_THROW(report.reading->finish(), Error);
+            break;
+        }
+        EXPECT_FALSE(db.inTransaction());
+        db.exec(QStringLiteral("UPDATE PARTNERI SET MJESTO = MJESTO WHERE SIFRA = ?"), {last});
+    }
 }
 
 // A layout's own faults are told as the layout's, never read as rows.
