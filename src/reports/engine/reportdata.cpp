@@ -120,6 +120,21 @@ struct ReportRows::Reading
 
 namespace {
 
+// The layout's query with its marks filled, refused unless it is one
+// statement asking for rows: the first keys' expression is in it only
+// while they are read.
+ReportQuery singleQuery(const ReportLayout &layout, const QString &query, const SqlCondition &selection, int oznake,
+                        const QVariantList &firstKeys = {})
+{
+    ReportQuery filled = reportQuery(query, selection, oznake, firstKeys);
+    if (!db::isSingleQuery(filled.sql))
+        throw Error(QStringLiteral("Upit izvještaja %1 mora biti jedna naredba SELECT: izvještaj smije samo čitati "
+                                   "podatke.")
+                        .arg(layout.file),
+                    filled.sql);
+    return filled;
+}
+
 bool readsFirstKeys(const ReportLayout &layout, const QString &query)
 {
     return !layout.firstKeys.query.isEmpty() && query.contains(firstKeysMark);
@@ -159,12 +174,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
     , m_location(db.location())
 {
     const QString &sql = layout.queryOn(db.onServer());
-    ReportQuery whole = reportQuery(sql, selection, oznake);
-    if (!db::isSingleQuery(whole.sql))
-        throw Error(QStringLiteral("Upit izvještaja %1 mora biti jedna naredba SELECT: izvještaj smije samo čitati "
-                                   "podatke.")
-                        .arg(layout.file),
-                    whole.sql);
+    ReportQuery whole = singleQuery(layout, sql, selection, oznake);
     try {
         m_reading = std::make_unique<Reading>(db);
         // Local to the reading's transaction (or savepoint), which ends with it.
@@ -172,7 +182,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
             for (const auto &[name, value] : layout.serverSettings)
                 db.exec(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
         const QVariantList keys = readFirstKeys(db, layout, sql);
-        ReportQuery first = keys.isEmpty() ? std::move(whole) : reportQuery(sql, selection, oznake, keys);
+        ReportQuery first = keys.isEmpty() ? std::move(whole) : singleQuery(layout, sql, selection, oznake, keys);
         m_reading->rows = db.exec(first.sql, first.values);
         m_reading->sql = first.sql;
         if (!keys.isEmpty())

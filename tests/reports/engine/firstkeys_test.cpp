@@ -1,4 +1,5 @@
 #include "db/database.h"
+#include "db/error.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/listreading.h"
 #include "reports/engine/reportdata.h"
@@ -266,9 +267,17 @@ TEST_F(FirstKeys, ALayoutThatCannotReadItsKeysIsRefused)
          {partnerRows(where, firstPartners).replace(QStringLiteral("| SIFRA |"), QStringLiteral("| KLJUC |")),
           partnerRows(where, noKeys).replace(QStringLiteral("| SIFRA |"), QStringLiteral("| KLJUC |")),
           partnerRows(where, QStringLiteral("SELECT 1; DELETE FROM PARTNERI")),
+          partnerRows(QStringLiteral("{firstkeys:PARTNERI.SIFRA IN (0); DELETE FROM PARTNERI WHERE PARTNERI.SIFRA}"),
+                      firstPartners),
           partnerRows(QStringLiteral("{firstkeys:PARTNERI.SIFRA"), firstPartners)}) {
         SCOPED_TRACE(text.toStdString());
-        EXPECT_THROW(rowsOf(reports::parseLayout(text)), Error);
+        try {
+            rowsOf(reports::parseLayout(text));
+            ADD_FAILURE() << "read";
+        } catch (const db::DbError &error) {
+            ADD_FAILURE() << "left to the engine: " << error.what();
+        } catch (const Error &) {
+        }
     }
     EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toInt(), partners);
 }
