@@ -174,8 +174,8 @@ struct ReportLayout
     // The keys of the report's first rows, read ahead where the statement
     // must sum a whole period before its first row: the statement's marks
     // {firstkeys:EXPR} limit it to them first, and once those rows show it
-    // is read whole, the rows whose `field` is among the keys left out.
-    // The keys must open the report's order and the marks keep exactly
+    // is read whole, the rows whose `field` holds a value one of those
+    // rows held left out. The keys must open the report's order and the marks keep exactly
     // their rows; `query` yields them in its first column, its
     // {firstcount} standing for `count`. Empty where the rows are read
     // whole at once.
