@@ -193,6 +193,39 @@ TEST_F(FirstKeys, APreviewShowsTheFirstKeysRowsBeforeTheWholeIsRead)
             EXPECT_EQ(report.pages[p].lines[l].cells, whole.pages[p].lines[l].cells) << p << ' ' << l;
 }
 
+// A group that the first keys cut (Dom read ahead, Džep after it) ends
+// with its total and the list with its grand total as read whole.
+TEST_F(FirstKeys, AGroupCutByTheFirstKeysKeepsItsTotals)
+{
+    if (!company.db().readsBesideWriters())
+        GTEST_SKIP() << "read whole where a read would hold writers back";
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "query: WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 40)\n"
+        "  SELECT SUBSTR(PARTNERI.NAZIV, 1, 1) AS SLOVO, PARTNERI.SIFRA, PARTNERI.NAZIV, N.I\n"
+        "  FROM PARTNERI CROSS JOIN N WHERE {firstkeys:PARTNERI.SIFRA}\n"
+        "  ORDER BY CROATIAN_KEY(PARTNERI.NAZIV), PARTNERI.SIFRA, N.I\n"
+        "firstkeys: 1 | SIFRA | SELECT SIFRA FROM PARTNERI WHERE CROATIAN_KEY(NAZIV) <= CROATIAN_KEY('Dom')\n"
+        "group: SLOVO\n"
+        "column: NAZIV | Naziv | 40\n"
+        "column: I | I | 20 | #,##0\n"
+        "total: I\n"));
+    const auto linesOf = [&](const reports::ReportLayout &shown) {
+        const reports::Report report = reports::readListToShow(company.db(), {}, shown, {}, 0, {}, {});
+        EXPECT_EQ(bool(report.reading), !shown.firstKeys.query.isEmpty());
+        const reports::ReportPages pages = report.reading ? report.reading->finish() : report.pages;
+        QStringList lines;
+        for (const reports::ReportPage &page : pages)
+            for (const reports::ReportLine &line : page.lines)
+                if (line.kind == reports::ReportLine::Kind::Group || line.kind == reports::ReportLine::Kind::GroupTotal
+                    || line.kind == reports::ReportLine::Kind::GrandTotal)
+                    lines << line.cells.join(u'|');
+        return lines;
+    };
+    const QStringList whole = linesOf(readWhole(layout));
+    ASSERT_TRUE(whole.join(u'\n').contains(QStringLiteral("D\nUkupno|1.640")));
+    EXPECT_EQ(linesOf(layout).join(u'\n').toStdString(), whole.join(u'\n').toStdString());
+}
+
 // The whole statement reads the state of the company its first keys were
 // read in: a partner another instance enters meanwhile, whose name would
 // come first, is in neither.
