@@ -111,7 +111,7 @@ struct ReportRows::Reading
     // The whole statement, still to be read after the first keys' rows,
     // and the key field's values of the rows read so far, which it leaves
     // out: as the rows give them, since the engine's IN may find a key
-    // equal to a value written otherwise (a padded CHAR, a decimal).
+    // equal to a value written otherwise (a server's padded CHAR).
     std::optional<ReportQuery> whole;
     bool paused = false;
     QSet<QString> keysRead;
