@@ -46,10 +46,10 @@ private:
 
 ListReading::ListReading(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
                          const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
-                         const TillPrices &tillPrices, const RowLayout &rowLayout)
+                         const TillPrices &tillPrices, const RowLayout &rowLayout, FirstRows firstRows)
     : m_layout(layout)
     , m_kept(std::move(kept))
-    , m_rows(std::make_unique<ReportRows>(db, layout, selection, oznake))
+    , m_rows(std::make_unique<ReportRows>(db, layout, selection, oznake, firstRows))
 {
     QStringList fields = m_rows->fields();
     asTheLayouts([&] {
@@ -149,7 +149,7 @@ ReportPages readListPages(db::Database &db, const ReportLayout &layout, const Sq
                           const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
                           const std::function<void()> &read, const RowLayout &rowLayout)
 {
-    ListReading reading(db, {}, layout, selection, oznake, formulas, tillPrices, rowLayout);
+    ListReading reading(db, {}, layout, selection, oznake, formulas, tillPrices, rowLayout, FirstRows::WithTheRest);
     reading.readRows(everyRow);
     if (read)
         read();
@@ -169,7 +169,7 @@ Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const Report
         return report;
     }
     auto reading = std::make_shared<ListReading>(db, std::move(kept), layout, selection, oznake, formulas, tillPrices,
-                                                 rowLayout);
+                                                 rowLayout, FirstRows::ReadAhead);
     if (reading->readRows(rowsBeforeShowing)) {
         if (read)
             read();

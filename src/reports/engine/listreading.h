@@ -34,10 +34,10 @@ class ListReading
 public:
     // Runs the layout's query on `db`; `kept` stays until the reading
     // ends. The rows go into a list's pages unless `rowLayout` gives
-    // others. Throws as readListPages.
+    // others; `firstRows` as ReportRows takes it. Throws as readListPages.
     ListReading(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
                 const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
-                const TillPrices &tillPrices, const RowLayout &rowLayout = {});
+                const TillPrices &tillPrices, const RowLayout &rowLayout, FirstRows firstRows);
     ~ListReading();
     ListReading(const ListReading &) = delete;
     ListReading &operator=(const ListReading &) = delete;

@@ -169,7 +169,8 @@ QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const Q
 
 } // namespace
 
-ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
+ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+                       FirstRows firstRows)
     : m_file(layout.file)
     , m_location(db.location())
 {
@@ -181,7 +182,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
         if (db.onServer())
             for (const auto &[name, value] : layout.serverSettings)
                 db.exec(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
-        const QVariantList keys = readFirstKeys(db, layout, sql);
+        const QVariantList keys = firstRows == FirstRows::ReadAhead ? readFirstKeys(db, layout, sql) : QVariantList();
         ReportQuery first = keys.isEmpty() ? std::move(whole) : singleQuery(layout, sql, selection, oznake, keys);
         m_reading->rows = db.exec(first.sql, first.values);
         m_reading->sql = first.sql;

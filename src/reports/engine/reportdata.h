@@ -63,12 +63,16 @@ ReportData readReportData(db::Database &db, const ReportLayout &layout, const Sq
 // The same query's rows read one at a time, as long as the object lives:
 // a long report holds none of them and may stop between any two. The
 // read-only work lasts as long too (db/readonlytransaction.h), so that
-// every row comes from one state of the company. Throws as
-// readReportData.
+// every row comes from one state of the company. A list laid out whole
+// before it shows (a print, a file shared with a rollback journal) reads
+// no first keys: their rows would only come a moment sooner to wait for
+// the rest. Throws as readReportData.
+enum class FirstRows { ReadAhead, WithTheRest };
 class ReportRows
 {
 public:
-    ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake);
+    ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+               FirstRows firstRows = FirstRows::ReadAhead);
     ~ReportRows();
     ReportRows(const ReportRows &) = delete;
     ReportRows &operator=(const ReportRows &) = delete;

@@ -159,6 +159,29 @@ TEST_F(FirstKeys, MoreKeysThanAStatementTakesReadTheWholeAtOnce)
     }
 }
 
+// A list laid out whole before it shows (a print) never reads its first
+// keys: a statement of keys that cannot run is not run, and the pages are
+// those of the list read whole; the preview runs it and fails.
+TEST_F(FirstKeys, AListLaidOutWholeReadsNoFirstKeys)
+{
+    const reports::ReportLayout layout = reports::parseLayout(partnerRows(
+        QStringLiteral("{firstkeys:PARTNERI.SIFRA}"), QStringLiteral("SELECT SIFRA FROM NEPOSTOJECI_PARTNERI")));
+    const auto rowsOn = [](const reports::ReportPages &pages) {
+        QStringList rows;
+        for (const reports::ReportPage &page : pages)
+            for (const reports::ReportLine &line : page.lines)
+                if (line.kind == reports::ReportLine::Kind::Row)
+                    rows << line.cells.join(u'|');
+        return rows;
+    };
+    const QStringList whole = rowsOn(reports::readListPages(company.db(), readWhole(layout), {}, 0, {}, {}));
+    ASSERT_FALSE(whole.isEmpty());
+    EXPECT_EQ(rowsOn(reports::readListPages(company.db(), layout, {}, 0, {}, {})), whole);
+    if (company.db().readsBesideWriters()) {
+        EXPECT_THROW(reports::readListToShow(company.db(), {}, layout, {}, 0, {}, {}), Error);
+    }
+}
+
 // A preview shows the first keys' rows as soon as they are in, fewer than
 // it waits for otherwise, before the statement is read whole; read on,
 // its pages are those of the report read whole.
