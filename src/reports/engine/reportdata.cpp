@@ -140,8 +140,8 @@ bool readsFirstKeys(const ReportLayout &layout, const QString &query)
     return !layout.firstKeys.query.isEmpty() && query.contains(firstKeysMark);
 }
 
-// The keys of the report's first rows, or none where there are more than
-// a query takes or the layout reads none ahead.
+} // namespace
+
 QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query)
 {
     const ReportLayout::FirstKeys &keys = layout.firstKeys;
@@ -166,8 +166,6 @@ QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const Q
     }
     return read;
 }
-
-} // namespace
 
 ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
                        FirstRows firstRows)

@@ -99,13 +99,10 @@ protected:
     // The keys the layout's statement gives for its count.
     QSet<QString> firstKeys(const reports::ReportLayout &layout)
     {
-        QString sql = layout.firstKeys.query;
-        const QVariantList counts(sql.count(QStringLiteral("{firstcount}")), layout.firstKeys.count);
-        sql.replace(QStringLiteral("{firstcount}"), QStringLiteral("CAST(? AS INTEGER)"));
-        QSqlQuery found = company.db().exec(sql, counts);
+        db::Database &db = company.db();
         QSet<QString> keys;
-        while (found.next())
-            keys.insert(found.value(0).toString());
+        for (const QVariant &key : reports::readFirstKeys(db, layout, layout.queryOn(db.onServer())))
+            keys.insert(key.toString());
         return keys;
     }
 
