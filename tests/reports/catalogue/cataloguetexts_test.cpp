@@ -130,7 +130,7 @@ TEST(CatalogueTexts, TheMenusReportsNameTheChoiceAndSelectTheLimits)
             "NASLOV= 'Rekapitulacija artikala po računima za grupu artikala Odjeća od 5.3.2007 do 12.11.2007'",
             "Rekapitulacija artikala po računima za grupu artikala Odjeća od 5.3.2007 do 12.11.2007",
             "{UPISI_RACUNA.SKLADISTE}=1 AND {UPISI_RACUNA.GODINA}=2007 AND {UPISI_RACUNA.BROJ}>=3 AND "
-            "{UPISI_RACUNA.BROJ}<=40 AND {STAVKE_RACUNA.GRUPA_A}=3 AND {UPISI_RACUNA.DATUM}>=DATE(2007,3,5) AND "
+            "{UPISI_RACUNA.BROJ}<=40 AND {GRUPA_ARTIKLA.GRUPA_A}=3 AND {UPISI_RACUNA.DATUM}>=DATE(2007,3,5) AND "
             "{UPISI_RACUNA.DATUM}<=DATE(2007,11,12)",
             " Rekapitulacija artikala po računima" },
         { "Rekapitulacija_povratne_ambalaze", 1,

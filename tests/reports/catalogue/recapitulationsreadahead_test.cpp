@@ -187,8 +187,8 @@ TEST_F(RecapitulationsReadAhead, TheArticlesRecapitulationGivesItsRowsWhereverIt
             .arg(doBroja)
             .arg(grupa, QLatin1String(datumOd), QLatin1String(datumDo));
     };
-    const QString alatiAlone = QStringLiteral(" AND {STAVKE_RACUNA.GRUPA_A}=%1").arg(alati);
-    const QString sljunakAlone = QStringLiteral(" AND {STAVKE_RACUNA.GRUPA_A}=%1").arg(sljunak);
+    const QString alatiAlone = QStringLiteral(" AND {GRUPA_ARTIKLA.GRUPA_A}=%1").arg(alati);
+    const QString sljunakAlone = QStringLiteral(" AND {GRUPA_ARTIKLA.GRUPA_A}=%1").arg(sljunak);
     const QString march = selection(1, 99, {}, "DATE(2012,3,1)", "DATE(2012,3,31)");
     const struct
     {
