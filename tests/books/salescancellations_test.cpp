@@ -14,7 +14,6 @@
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
 #include "reports/engine/reportdata.h"
-#include "reports/prints/stockstateprints.h"
 #include "reports/running/reportsteps.h"
 #include "support/queryplans.h"
 
@@ -162,12 +161,16 @@ protected:
     // by invoices over the period of 2026.
     std::vector<double> articleRecap(const QDate &od, const QDate &doDana)
     {
-        const reports::Recordset rows
-            = reports::rekapitulacijaArtikala(db(), 1, 2026, std::nullopt, {1, 99, {}, {}, od, doDana});
-        std::vector<double> sums(4);
-        for (const QVariantList &r : rows.rows)
-            for (int i = 0; i < 4; ++i)
-                sums[std::size_t(i)] = core::round2(sums[std::size_t(i)] + r[r.size() - 4 + i].toDouble());
+        const auto [layout, selection] = test::preparedBookRow("Rekapitulacija_artikala_po_racunima", od, doDana);
+        const reports::ReportData data = reports::readReportData(db(), layout, selection);
+        std::vector<double> sums;
+        for (const char *field : {"Kolicina1", "Osnovica1", "Porez1", "Ukupno1"}) {
+            const int column = data.requiredField(QLatin1String(field));
+            double sum = 0;
+            for (const QVariantList &r : data.rows)
+                sum = core::round2(sum + r[column].toDouble());
+            sums.push_back(sum);
+        }
         return sums;
     }
 

@@ -125,9 +125,13 @@ TEST(CatalogueTexts, TheMenusReportsNameTheChoiceAndSelectTheLimits)
             "AND {RACUNI.DATUM}>=DATE(2007,3,5) AND {RACUNI.DATUM}<=DATE(2007,11,12)",
             nullptr },
         { "Rekapitulacija_artikala_po_racunima", 1,
-            limitsOf({ skladiste1, godina2007, od, doDana, { "grupa", QStringLiteral("Odjeća"), 3 } }),
+            limitsOf({ skladiste1, godina2007, od, doDana, { "broj_od", QStringLiteral("3"), 3 },
+                { "broj_do", QStringLiteral("40"), 40 }, { "grupa", QStringLiteral("Odjeća"), 3 } }),
             "NASLOV= 'Rekapitulacija artikala po računima za grupu artikala Odjeća od 5.3.2007 do 12.11.2007'",
-            "Rekapitulacija artikala po računima za grupu artikala Odjeća od 5.3.2007 do 12.11.2007", nullptr,
+            "Rekapitulacija artikala po računima za grupu artikala Odjeća od 5.3.2007 do 12.11.2007",
+            "{UPISI_RACUNA.SKLADISTE}=1 AND {UPISI_RACUNA.GODINA}=2007 AND {UPISI_RACUNA.BROJ}>=3 AND "
+            "{UPISI_RACUNA.BROJ}<=40 AND {GRUPA_ARTIKLA.GRUPA_A}=3 AND {UPISI_RACUNA.DATUM}>=DATE(2007,3,5) AND "
+            "{UPISI_RACUNA.DATUM}<=DATE(2007,11,12)",
             " Rekapitulacija artikala po računima" },
         { "Rekapitulacija_povratne_ambalaze", 1,
             limitsOf({ skladiste1, godina2007, od, doDana, { "ambalaza", QStringLiteral("Gajba pivska"), 3 } }),

@@ -4,7 +4,8 @@
 // whose letters sort apart from their bytes (č, ć, dž, đ, lj, nj, š, ž), and
 // a movement whose article is gone, which a file sorts before every name;
 // the first days of a warehouse's year, each kind of document and each
-// cancellation on a day of its own.
+// cancellation on a day of its own; the articles sold on invoices by
+// group, with and without a chosen group.
 
 #include "../layoutrows.h"
 #include "../stockdocumentkinds.h"
@@ -134,6 +135,106 @@ TEST_F(RecapitulationsReadAhead, AMovementOfAGoneArticleKeepsItsPlaceInTheCardsR
                 whole.join(u'\n').toStdString());
         db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 998").arg(QLatin1String(kind.lines), QLatin1String(kind.article)));
     }
+}
+
+// The articles sold on invoices by group: groups written against the order
+// of their names, articles without a group (none, one that is gone and no
+// code at all), a service line, an invoice of book 2, one cancelled within
+// March and one in April, then a line of an article that is gone. The
+// articles without a group come where a missing name sorts (first on a
+// file, last on a server), in the order of their group codes.
+TEST_F(RecapitulationsReadAhead, TheArticlesRecapitulationGivesItsRowsWhereverItsFirstArticlesEnd)
+{
+    db::Database &db = company.db();
+    const auto group = [&](const char *naziv) {
+        return db.insert(QStringLiteral("INSERT INTO GRUPE_A (NAZIV) VALUES (?)"), { QString::fromUtf8(naziv) });
+    };
+    const qint64 sljunak = group("Šljunak");
+    const qint64 alati = group("Alati");
+    const qint64 celik = group("Čelik");
+    // Žica .. Đubrivo as written in SetUp; Nož, Ljestve and Sajla keep group 0.
+    const QVariant grupe[] = { celik, celik, alati, alati, sljunak, sljunak, 0, 77, QVariant(), alati, celik };
+    for (std::size_t i = 0; i < std::size(grupe); ++i)
+        db.exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_A = ? WHERE SIFRA = ?"), { grupe[i], artikli.at(qsizetype(i)) });
+    const auto invoice = [&](int ira, int broj, const char *datum, const char *storno) {
+        db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, STORNO, DATUM_STORNA)"
+                               " VALUES (1, ?, 2012, ?, ?, ?, ?)"),
+            { ira, broj, QLatin1String(datum), storno ? -1 : 0, storno ? QVariant(QLatin1String(storno)) : QVariant() });
+    };
+    int rbr = 0;
+    const auto line = [&](int ira, int broj, const char *tip, qint64 sifra, double kolicina) {
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE, TIP_STAVKE,"
+                               " SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_)"
+                               " VALUES (1, ?, 2012, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
+            { ira, broj, ++rbr, QLatin1String(tip), sifra, kolicina, 10 * kolicina, 2.5 * kolicina, 12.5 * kolicina });
+    };
+    invoice(1, 11, "2012-03-05", nullptr);
+    for (qsizetype i = 0; i < artikli.size(); ++i)
+        line(1, 11, "ART", artikli.at(i), double(i + 1));
+    line(1, 11, "USL", artikli.first(), 50);
+    invoice(1, 12, "2012-03-20", "2012-03-25");
+    line(1, 12, "ART", artikli.at(2), 3);
+    line(1, 12, "ART", artikli.at(7), 4);
+    invoice(2, 11, "2012-03-15", nullptr);
+    line(2, 11, "ART", artikli.at(4), 6);
+    line(2, 11, "ART", artikli.at(12), 7);
+
+    const reports::ReportLayout layout = test::systemLayout("rek_art.rpt");
+    const auto selection = [](int od, int doBroja, const QString &grupa, const char *datumOd, const char *datumDo) {
+        return QStringLiteral("{UPISI_RACUNA.SKLADISTE}=1 AND {UPISI_RACUNA.GODINA}=2012 AND {UPISI_RACUNA.BROJ}>=%1"
+                              " AND {UPISI_RACUNA.BROJ}<=%2%3 AND {UPISI_RACUNA.DATUM}>=%4 AND {UPISI_RACUNA.DATUM}<=%5")
+            .arg(od)
+            .arg(doBroja)
+            .arg(grupa, QLatin1String(datumOd), QLatin1String(datumDo));
+    };
+    const QString alatiAlone = QStringLiteral(" AND {GRUPA_ARTIKLA.GRUPA_A}=%1").arg(alati);
+    const QString sljunakAlone = QStringLiteral(" AND {GRUPA_ARTIKLA.GRUPA_A}=%1").arg(sljunak);
+    const QString march = selection(1, 99, {}, "DATE(2012,3,1)", "DATE(2012,3,31)");
+    const struct
+    {
+        const char *what;
+        QString selection;
+    } cases[] = {
+        { "March", march },
+        { "April: the cancellation alone", selection(1, 99, {}, "DATE(2012,4,1)", "DATE(2012,4,30)") },
+        { "numbers 11 to 11 of both books", selection(11, 11, {}, "DATE(2012,3,1)", "DATE(2012,3,31)") },
+        { "the tools alone", selection(1, 99, alatiAlone, "DATE(2012,3,1)", "DATE(2012,3,31)") },
+        { "the gravel alone, last of the groups",
+            selection(1, 99, sljunakAlone, "DATE(2012,3,1)", "DATE(2012,3,31)") },
+    };
+    const auto expectEveryCut = [&](const QString &cut, const QList<int> &counts) {
+        const QStringList whole = test::layoutRows(db, readWhole(layout), cut);
+        ASSERT_FALSE(whole.isEmpty());
+        for (const int count : counts) {
+            SCOPED_TRACE(count);
+            EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), cut).join(u'\n').toStdString(),
+                whole.join(u'\n').toStdString());
+        }
+    };
+    QList<int> everyCount;
+    for (int count = 1; count <= artikli.size() + 2; ++count)
+        everyCount << count;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        expectEveryCut(c.selection, everyCount);
+    }
+
+    QStringList order;
+    for (const QString &row : test::layoutRows(db, layout, march))
+        order << row.section(u'|', 0, 0) + u':' + row.section(u'|', 2, 2);
+    const QString withoutGroup = QStringLiteral(":Džep :Dlijeto :Ljestve :Nož :Sajla :Lopata");
+    const QString grouped = QStringLiteral("Alati:Čavao Alati:Šaraf Alati:Zakovica Čelik:Cijev Čelik:Đubrivo Čelik:Žica"
+                                           " Šljunak:Ćup Šljunak:Njihalo");
+    // A file sorts the missing group first, and its missing code first
+    // among the codes; a server both last.
+    const QString expected = db.onServer()
+        ? grouped + QStringLiteral(" :Dlijeto :Ljestve :Nož :Sajla :Lopata :Džep")
+        : withoutGroup + u' ' + grouped;
+    EXPECT_EQ(order.join(u' ').toStdString(), expected.toStdString());
+
+    SCOPED_TRACE("a line of an article that is gone");
+    line(1, 11, "ART", 998, 5);
+    expectEveryCut(march, { 1, 3 });
 }
 
 TEST_F(RecapitulationsReadAhead, TheDocumentsRecapitulationGivesItsRowsWhereverItsFirstDaysEnd)

@@ -6,7 +6,10 @@
 #include "reports/catalogue/printproducers.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
+#include "reports/engine/reportdata.h"
+#include "reports/engine/selection.h"
 #include "reports/prints/stockstatedialog.h"
+#include "reports/running/reportsteps.h"
 #include "reports/running/reportview.h"
 #include "reports/running/reportviewerwindow.h"
 #include "reports/salesprintfixture.h"
@@ -91,6 +94,24 @@ protected:
     static void chooseGroup(reports::StockStateDialog &dialog, const QString &naziv)
     {
         dialog.groupCombo->setCurrentIndex(dialog.groupCombo->findText(naziv));
+    }
+
+    // The recapitulation's rows as its catalogue row reads them for
+    // warehouse 1 and 2012 over the numbers, the period and the group.
+    reports::ReportData recapitulation(int od, int doBroja, const QString &datumOd, const QString &datumDo,
+                                       const std::optional<reports::ArticleGroup> &grupa)
+    {
+        const reports::CatalogueRow &row = *reports::menuReport(QStringLiteral("Rekapitulacija_artikala_po_racunima"));
+        reports::LimitValues limits;
+        limits.setNumber(QStringLiteral("skladiste"), 1);
+        limits.setNumber(QStringLiteral("godina"), 2012);
+        limits.setNumber(QStringLiteral("broj_od"), od);
+        limits.setNumber(QStringLiteral("broj_do"), doBroja);
+        limits.setPeriod({datumOd, datumDo, core::parseDate(datumOd), core::parseDate(datumDo)});
+        if (grupa)
+            limits.set(QStringLiteral("grupa"), grupa->naziv, grupa->sifra);
+        return reports::readReportData(db(), reports::readLayout(reports::reportFile(row.layout)),
+                                       reports::parseSelection(reports::prepareRun(row, limits).selection));
     }
 
     QString pdf(const reports::Report &report)
@@ -182,12 +203,10 @@ TEST_F(StockStatePrint, TheRecapitulationCountsCancellationsInTheirOwnPeriod)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const reports::ArticleRecapLimits limits{c.od, c.doBroja, QString::fromLatin1(c.datumOd),
-                                                 QString::fromLatin1(c.datumDo), core::parseDate(QString::fromLatin1(c.datumOd)),
-                                                 core::parseDate(QString::fromLatin1(c.datumDo))};
         const std::optional<reports::ArticleGroup> grupa
             = c.grupa ? std::optional(reports::ArticleGroup{knjige, QStringLiteral("Knjige")}) : std::nullopt;
-        const reports::Recordset set = reports::rekapitulacijaArtikala(db(), 1, 2012, grupa, limits);
+        const reports::ReportData set
+            = recapitulation(c.od, c.doBroja, QString::fromLatin1(c.datumOd), QString::fromLatin1(c.datumDo), grupa);
         QStringList rows;
         for (const QVariantList &row : set.rows)
             rows << QStringLiteral("%1: %2 %3 %4 %5")
@@ -207,11 +226,10 @@ TEST_F(StockStatePrint, TheRecapitulationCountsCancellationsInTheirOwnPeriod)
         dialog.lastDateEdit->setText(QStringLiteral("31.03.2012"));
         chooseGroup(dialog, QStringLiteral("Odjeća"));
     });
-    reports::ReportViewerWindow *window = viewer();
-    ASSERT_TRUE(window);
+    ASSERT_EQ(previews().size(), 1);
     const QString naslov = QStringLiteral("Rekapitulacija artikala po računima za grupu artikala Odjeća od 01.03.2012 do 31.03.2012");
-    EXPECT_EQ(window->windowTitle(), naslov);
-    const QString text = pdf(window->CRViewer1->report());
+    EXPECT_EQ(previews().first()->windowTitle(), naslov);
+    const QString text = pdf(previews().first()->report());
     EXPECT_TRUE(text.simplified().contains(naslov)) << text.toStdString();
     EXPECT_TRUE(test::hasRow(text, {QStringLiteral("J-01"), QStringLiteral("Jakna zimska"), QStringLiteral("6,00"),
                                     QStringLiteral("600,00"), QStringLiteral("150,00"), QStringLiteral("750,00")}))
@@ -245,13 +263,12 @@ TEST_F(StockStatePrint, TheRecapitulationKeepsEveryLineUnderItsOwnArticle)
          reports::ArticleGroup{odjeca, odjecaNaziv},
          {odjecaNaziv + QStringLiteral("|J-01|Jakna zimska: 3 300 75 375")}},
     };
-    const reports::ArticleRecapLimits limits{1, 9, QStringLiteral("01.03.2012"), QStringLiteral("31.03.2012"),
-                                             QDate(2012, 3, 1), QDate(2012, 3, 31)};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const reports::Recordset set = reports::rekapitulacijaArtikala(db(), 1, 2012, c.grupa, limits);
-        EXPECT_EQ(set.columns.join(u',').toLower().toStdString(),
-                  "grupaartikla,sifraartikla,nazivartikla,kolicina1,osnovica1,porez1,ukupno1");
+        const reports::ReportData set
+            = recapitulation(1, 9, QStringLiteral("01.03.2012"), QStringLiteral("31.03.2012"), c.grupa);
+        EXPECT_EQ(set.fields.join(u',').toLower().toStdString(),
+                  "grupaartikla,sifraartikla,nazivartikla,kolicina1,osnovica1,porez1,ukupno1,sifra");
         QStringList rows;
         for (const QVariantList &row : set.rows)
             rows << QStringLiteral("%1|%2|%3: %4 %5 %6 %7")
