@@ -175,10 +175,10 @@ struct ReportLayout
     // must sum a whole period before its first row: the statement's marks
     // {firstkeys:EXPR} limit it to them first, and once those rows show it
     // is read whole, the rows whose `field` holds a value one of those
-    // rows held left out. The keys must open the report's order and the marks keep exactly
-    // their rows; `query` yields them in its first column, its
-    // {firstcount} standing for `count`. Empty where the rows are read
-    // whole at once.
+    // rows held left out. The keys must open the report's order and the
+    // marks keep exactly their rows; `query` yields them in its first
+    // column, its {firstcount} standing for `count`. Empty where the rows
+    // are read whole at once.
     struct FirstKeys
     {
         int count = 0;
