@@ -1,6 +1,7 @@
-// The wholesale sales by customer and article (and by article group) and
-// the receiving notes by supplier and article read their first customers,
-// suppliers or groups ahead of the rest: read so, each list gives the rows
+// The wholesale sales by customer and article (and by article group), the
+// receiving notes by supplier and article and the invoices by sales
+// condition read their first customers, suppliers, groups or numbers ahead
+// of the rest: read so, each list gives the rows
 // it gives read whole, in the same order, wherever the first keys end. The
 // names differ by the letters whose bytes sort against their Croatian order
 // (C Č Ć D Dž Đ), names being unique by that order; partners without a name
@@ -46,6 +47,22 @@ protected:
                 { QString::fromUtf8(a.naziv), a.grupa });
         for (const char *naziv : { "Džemal", "Čedo", "Dario", "Ćiro", "Đuro", "Cvita", "Ana" })
             add(QString::fromUtf8(naziv));
+        // Invoices under other sales conditions, one of the first (which no
+        // recapitulation takes), a cancelled one, and one of the year
+        // before under a number of this year's, cancelled in March.
+        const struct
+        {
+            int godina;
+            int broj;
+            int uvjet;
+            const char *datumStorna;
+        } invoices[] = { { 2012, 101, 2, nullptr }, { 2012, 102, 3, nullptr }, { 2012, 103, 0, "2012-03-20" },
+            { 2012, 104, 2, nullptr }, { 2012, 105, 1, nullptr }, { 2011, 3, 0, "2012-03-15" } };
+        for (const auto &r : invoices)
+            db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                                   " \"UVJET PRODAJE\", STORNO, DATUM_STORNA) VALUES (1, 1, ?, ?, ?, 1, ?, ?, ?)"),
+                { r.godina, r.broj, QStringLiteral("%1-03-12").arg(r.godina), r.uvjet, r.datumStorna ? 1 : 0,
+                    r.datumStorna ? QVariant(QString::fromLatin1(r.datumStorna)) : QVariant() });
     }
 
     // A partner with an invoice and a receiving note of warehouse 1 in
@@ -123,7 +140,8 @@ constexpr const char *notesInMarch = "{PRIMKE.SKLADISTE}=1 AND {PRIMKE.GODINA}=2
 TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
 {
     // The count is of customers or suppliers; of articles for the groups,
-    // whose keys end with the group that reaches it.
+    // whose keys end with the group that reaches it; of sales conditions'
+    // numbers for the recapitulation by sales condition.
     const struct
     {
         const char *layout;
@@ -134,6 +152,7 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
         { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 } },
         { "p_v_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 } },
         { "rek_vrac_k.rpt", entriesInMarch, { 1, 2, 3, 5 } },
+        { "rek_vrac_uvjeti_p.rpt", entriesInMarch, { 1, 2, 3, 5, 8 } },
     };
     enum class Unnamed { None, GoneCustomer, Nameless };
     for (const Unnamed unnamed : { Unnamed::None, Unnamed::GoneCustomer, Unnamed::Nameless }) {
