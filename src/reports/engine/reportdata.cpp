@@ -142,7 +142,7 @@ bool readsFirstKeys(const ReportLayout &layout, const QString &query)
 
 } // namespace
 
-QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query)
+QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query, int oznake)
 {
     const ReportLayout::FirstKeys &keys = layout.firstKeys;
     if (!readsFirstKeys(layout, query))
@@ -150,13 +150,23 @@ QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const Q
     if (!db::isSingleQuery(keys.query))
         throw Error(QStringLiteral("Upit prvih ključeva izvještaja %1 mora biti jedna naredba SELECT.").arg(layout.file),
                     keys.query);
-    QString sql = keys.query;
-    QVariantList counts;
-    for (qsizetype at = sql.indexOf(firstCountMark); at >= 0; at = sql.indexOf(firstCountMark, at)) {
-        sql.replace(at, firstCountMark.size(), QStringLiteral("CAST(? AS INTEGER)"));
-        counts << keys.count;
+    // Mark by mark, each bound where it stands.
+    QString sql;
+    QVariantList values;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype count = keys.query.indexOf(firstCountMark, from);
+        const qsizetype marks = keys.query.indexOf(marksMark, from);
+        const bool isCount = count >= 0 && (marks < 0 || count < marks);
+        const qsizetype at = isCount ? count : marks;
+        if (at < 0)
+            break;
+        sql += keys.query.mid(from, at - from) + QStringLiteral("CAST(? AS INTEGER)");
+        values << (isCount ? keys.count : oznake);
+        from = at + (isCount ? firstCountMark : marksMark).size();
     }
-    QSqlQuery found = db.exec(sql, counts);
+    sql += keys.query.mid(from);
+    QSqlQuery found = db.exec(sql, values);
     QVariantList read;
     while (found.next()) {
         if (read.size() == mostFirstKeys)
@@ -180,7 +190,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
         if (db.onServer())
             for (const auto &[name, value] : layout.serverSettings)
                 db.exec(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
-        const QVariantList keys = firstRows == FirstRows::ReadAhead ? readFirstKeys(db, layout, sql) : QVariantList();
+        const QVariantList keys = firstRows == FirstRows::ReadAhead ? readFirstKeys(db, layout, sql, oznake) : QVariantList();
         ReportQuery first = keys.isEmpty() ? std::move(whole) : singleQuery(layout, sql, selection, oznake, keys);
         m_reading->rows = db.exec(first.sql, first.values);
         m_reading->sql = first.sql;

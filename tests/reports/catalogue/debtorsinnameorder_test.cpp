@@ -32,7 +32,7 @@ protected:
         };
         const qint64 dario = partner("Dario");
         const qint64 ciro = partner("Ćiro");
-        const qint64 cedo = partner("Čedo");
+        cedo = partner("Čedo");
         const qint64 ante = partner("Ante"); // owes, but is not chosen
         const struct
         {
@@ -80,6 +80,7 @@ protected:
     }
 
     test::TempCompany company;
+    qint64 cedo = 0;
 };
 
 TEST_F(DebtorsInNameOrder, EachListGivesTheUnpaidInvoicesOfTheChosenByNameAndDate)
@@ -106,20 +107,36 @@ TEST_F(DebtorsInNameOrder, EachListGivesTheUnpaidInvoicesOfTheChosenByNameAndDat
             { "Čedo|2|2012-02-25|2012-03-10|50|20|30", "Čedo|1|2012-03-10|2012-04-09|100|0|100",
                 "Ćiro|5|2012-04-02|2012-05-02|60|0|60", "Dario|6|2012-03-20|2012-03-30|25|9.99|15.01" } },
     };
+    // Read whole, and with the first one or two chosen customers read ahead
+    // (as a server reads them).
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.layout) + " over " + c.selection);
-        QStringList rows;
-        for (const QString &row :
-            test::layoutRows(company.db(), c.layout, QString::fromUtf8(c.selection), pickerMarks)) {
-            // The sums as a print rounds them: the engines add the cents in
-            // binary fractions of their own.
-            QStringList fields = row.split(u'|');
-            for (int i = 4; i < fields.size(); ++i)
-                fields[i] = QString::number(std::round(fields[i].toDouble() * 100) / 100, 'g', 15);
-            rows << fields.join(u'|');
+        for (const int ahead : { 0, 1, 2 }) {
+            SCOPED_TRACE(std::string(c.layout) + " over " + c.selection + ", " + std::to_string(ahead) + " ahead");
+            reports::ReportLayout layout = test::systemLayout(c.layout);
+            if (ahead == 0)
+                layout.firstKeys = {};
+            else
+                layout.firstKeys.count = ahead;
+            QStringList rows;
+            for (const QString &row : test::layoutRows(company.db(), layout, QString::fromUtf8(c.selection), pickerMarks)) {
+                // The fields the list shows, the sums as a print rounds them:
+                // the engines add the cents in binary fractions of their own.
+                QStringList fields = row.split(u'|').mid(0, 7);
+                for (int i = 4; i < fields.size(); ++i)
+                    fields[i] = QString::number(std::round(fields[i].toDouble() * 100) / 100, 'g', 15);
+                rows << fields.join(u'|');
+            }
+            EXPECT_EQ(rows.join(u'\n').toStdString(), c.rows.join(u'\n').toStdString());
         }
-        EXPECT_EQ(rows.join(u'\n').toStdString(), c.rows.join(u'\n').toStdString());
     }
+}
+
+TEST_F(DebtorsInNameOrder, TheCustomersReadAheadAreTheFirstChosen)
+{
+    // Ante sorts first but is not chosen.
+    reports::ReportLayout layout = test::systemLayout("duznici.rpt");
+    layout.firstKeys.count = 1;
+    EXPECT_EQ(reports::readFirstKeys(company.db(), layout, layout.queryOn(true), pickerMarks), QVariantList { cedo });
 }
 
 } // namespace debtors_in_name_order

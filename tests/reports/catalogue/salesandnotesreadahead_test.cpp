@@ -118,7 +118,7 @@ protected:
     {
         db::Database &db = company.db();
         QSet<QString> keys;
-        for (const QVariant &key : reports::readFirstKeys(db, layout, layout.queryOn(db.onServer())))
+        for (const QVariant &key : reports::readFirstKeys(db, layout, layout.queryOn(db.onServer()), chosenInPicker))
             keys.insert(key.toString());
         return keys;
     }
