@@ -320,7 +320,8 @@ TEST_F(SalesCancellations, EachReportReadsItsPeriodAlongIndexes)
 // invoice without lines at nothing, a day's retail receipts in one row, at
 // the rates of either form of the book (10, 22 and 23 % and any other
 // beside today's), for a month, the month before, the whole year and a
-// range of numbers.
+// range of numbers; the grouped book by days also with its first days
+// read ahead.
 TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
 {
     post({2026, 8, 2, "2026-03-11", "2026-03-21", {}});
@@ -365,9 +366,15 @@ TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
             ASSERT_FALSE(grouped.serverQuery.isEmpty());
             byInvoice.serverQuery.clear();
             grouped.query = grouped.serverQuery;
-            const QStringList rows = rowsOf(grouped, selection);
+            const QStringList rows = rowsOf(byInvoice, selection);
             EXPECT_FALSE(rows.isEmpty());
-            EXPECT_EQ(rowsOf(byInvoice, selection), rows);
+            EXPECT_EQ(rowsOf(grouped, selection), rows);
+            // Grouped with its first days read ahead, the cut anywhere.
+            if (!grouped.firstKeys.query.isEmpty())
+                for (const int days : { 1, 3 }) {
+                    grouped.firstKeys.count = days;
+                    EXPECT_EQ(rowsOf(grouped, selection), rows) << days << " days ahead";
+                }
         }
 }
 

@@ -177,9 +177,9 @@ struct ReportLayout
     // is read whole, the rows whose `field` holds a value one of those
     // rows held left out. The keys must open the report's order and the
     // marks keep exactly their rows; `query` yields them in its first
-    // column, its {firstcount} standing for `count` and {oznake} for the
-    // print's marks as in the query. Empty where the rows are read whole
-    // at once.
+    // column, its {firstcount} standing for `count`, {selection} and
+    // {oznake} for the print's selection and marks as in the query. Empty
+    // where the rows are read whole at once.
     struct FirstKeys
     {
         int count = 0;

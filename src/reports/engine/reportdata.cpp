@@ -36,7 +36,12 @@ QString queryWithSelection(const QString &query, const SqlCondition &selection)
     return reportQuery(query, selection, 0).sql;
 }
 
-ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake, const QVariantList &firstKeys)
+namespace {
+
+// The marks of a query filled: {selection}, {oznake}, {firstkeys:EXPR}
+// and, in a statement of first keys, {firstcount}.
+ReportQuery filledMarks(const QString &query, const SqlCondition &selection, int oznake, const QVariantList &firstKeys,
+                        std::optional<int> firstCount)
 {
     if (!query.contains(selectionMark) && !selection.sql.isEmpty())
         throw Error(QStringLiteral("Izvještaj ne prima uvjete izbora."));
@@ -50,7 +55,8 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
     qsizetype from = 0;
     while (true) {
         const qsizetype marks[] = {query.indexOf(selectionMark, from), query.indexOf(marksMark, from),
-                                   query.indexOf(firstKeysMark, from)};
+                                   query.indexOf(firstKeysMark, from),
+                                   firstCount ? query.indexOf(firstCountMark, from) : -1};
         const auto first = std::min_element(std::begin(marks), std::end(marks), [](qsizetype a, qsizetype b) {
             return a >= 0 && (b < 0 || a < b);
         });
@@ -66,6 +72,10 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
             filled.sql += QStringLiteral("CAST(? AS INTEGER)");
             filled.values << oznake;
             from = at + marksMark.size();
+        } else if (first == &marks[3]) {
+            filled.sql += QStringLiteral("CAST(? AS INTEGER)");
+            filled.values << *firstCount;
+            from = at + firstCountMark.size();
         } else {
             const qsizetype close = query.indexOf(u'}', at);
             const QString key = query.mid(at + firstKeysMark.size(), close - at - firstKeysMark.size()).trimmed();
@@ -82,6 +92,13 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
     }
     filled.sql += query.mid(from);
     return filled;
+}
+
+} // namespace
+
+ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake, const QVariantList &firstKeys)
+{
+    return filledMarks(query, selection, oznake, firstKeys, std::nullopt);
 }
 
 namespace {
@@ -142,7 +159,8 @@ bool readsFirstKeys(const ReportLayout &layout, const QString &query)
 
 } // namespace
 
-QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query, int oznake)
+QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query,
+                           const SqlCondition &selection, int oznake)
 {
     const ReportLayout::FirstKeys &keys = layout.firstKeys;
     if (!readsFirstKeys(layout, query))
@@ -150,23 +168,10 @@ QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const Q
     if (!db::isSingleQuery(keys.query))
         throw Error(QStringLiteral("Upit prvih ključeva izvještaja %1 mora biti jedna naredba SELECT.").arg(layout.file),
                     keys.query);
-    // Mark by mark, each bound where it stands.
-    QString sql;
-    QVariantList values;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype count = keys.query.indexOf(firstCountMark, from);
-        const qsizetype marks = keys.query.indexOf(marksMark, from);
-        const bool isCount = count >= 0 && (marks < 0 || count < marks);
-        const qsizetype at = isCount ? count : marks;
-        if (at < 0)
-            break;
-        sql += keys.query.mid(from, at - from) + QStringLiteral("CAST(? AS INTEGER)");
-        values << (isCount ? keys.count : oznake);
-        from = at + (isCount ? firstCountMark : marksMark).size();
-    }
-    sql += keys.query.mid(from);
-    QSqlQuery found = db.exec(sql, values);
+    // A statement of keys that takes no selection reads them of every period.
+    const ReportQuery filled = filledMarks(keys.query, keys.query.contains(selectionMark) ? selection : SqlCondition{},
+                                           oznake, {}, keys.count);
+    QSqlQuery found = db.exec(filled.sql, filled.values);
     QVariantList read;
     while (found.next()) {
         if (read.size() == mostFirstKeys)
@@ -190,7 +195,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
         if (db.onServer())
             for (const auto &[name, value] : layout.serverSettings)
                 db.exec(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
-        const QVariantList keys = firstRows == FirstRows::ReadAhead ? readFirstKeys(db, layout, sql, oznake) : QVariantList();
+        const QVariantList keys = firstRows == FirstRows::ReadAhead ? readFirstKeys(db, layout, sql, selection, oznake) : QVariantList();
         ReportQuery first = keys.isEmpty() ? std::move(whole) : singleQuery(layout, sql, selection, oznake, keys);
         m_reading->rows = db.exec(first.sql, first.values);
         m_reading->sql = first.sql;

@@ -55,11 +55,12 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
                         const QVariantList &firstKeys = {});
 
 // The keys of the report's first rows as the layout's statement of them
-// gives them for `query` (the layout's own on the engine) and the print's
-// marks `oznake`, or none where there are more than a statement takes or
-// the layout reads none ahead. Throws velto::Error for a statement of keys
-// that is not one SELECT.
-QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query, int oznake);
+// gives them for `query` (the layout's own on the engine), the print's
+// selection and its marks `oznake`, or none where there are more than a
+// statement takes or the layout reads none ahead. Throws velto::Error for
+// a statement of keys that is not one SELECT.
+QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query,
+                           const SqlCondition &selection, int oznake);
 
 // Runs the layout's query with its values bound, as one statement that
 // asks for rows and only reads (db/readonlytransaction.h). Throws

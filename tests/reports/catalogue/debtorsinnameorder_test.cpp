@@ -136,7 +136,7 @@ TEST_F(DebtorsInNameOrder, TheCustomersReadAheadAreTheFirstChosen)
     // Ante sorts first but is not chosen.
     reports::ReportLayout layout = test::systemLayout("duznici.rpt");
     layout.firstKeys.count = 1;
-    EXPECT_EQ(reports::readFirstKeys(company.db(), layout, layout.queryOn(true), pickerMarks), QVariantList { cedo });
+    EXPECT_EQ(reports::readFirstKeys(company.db(), layout, layout.queryOn(true), {}, pickerMarks), QVariantList { cedo });
 }
 
 } // namespace debtors_in_name_order

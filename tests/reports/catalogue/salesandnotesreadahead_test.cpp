@@ -114,11 +114,12 @@ protected:
     }
 
     // The keys the layout's statement gives for its count.
-    QSet<QString> firstKeys(const reports::ReportLayout &layout)
+    QSet<QString> firstKeys(const reports::ReportLayout &layout, const char *selection)
     {
         db::Database &db = company.db();
         QSet<QString> keys;
-        for (const QVariant &key : reports::readFirstKeys(db, layout, layout.queryOn(db.onServer()), chosenInPicker))
+        for (const QVariant &key : reports::readFirstKeys(db, layout, layout.queryOn(db.onServer()),
+                 reports::parseSelection(QString::fromUtf8(selection)), chosenInPicker))
             keys.insert(key.toString());
         return keys;
     }
@@ -184,7 +185,7 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
                 if (nameless)
                     continue;
                 // The cut falls within the rows, after a whole name.
-                const QSet<QString> keys = firstKeys(layout);
+                const QSet<QString> keys = firstKeys(layout, c.selection);
                 qsizetype ahead = 0;
                 while (ahead < all.rows.size() && keys.contains(all.rows[ahead][keyField].toString()))
                     ++ahead;
