@@ -98,9 +98,6 @@ CREATE INDEX RACUNI_KnjigaDatum ON RACUNI (SKLADISTE, IRA, GODINA, DATUM, "BROJ 
 -- the number and date a print of it selects on, so that the book is read
 -- in its order and each invoice tested before it is read.
 CREATE INDEX RACUNI_KnjigaRbr ON RACUNI (SKLADISTE, IRA, GODINA, RBR_IRA, "BROJ RACUNA", DATUM);
--- Sales conditions and the numbers under each, the first of which the
--- recapitulation by sales condition reads ahead of the rest.
-CREATE INDEX RACUNI_UvjetBroj ON RACUNI ("UVJET PRODAJE", "BROJ RACUNA");
 -- Cancellations in their order.
 CREATE INDEX RACUNI_Storno ON RACUNI (SKLADISTE, GODINA, RBR_STORNO_DOKUMENTA);
 -- Cancellations of a period, whatever year their invoices are of (the
