@@ -173,6 +173,9 @@ TEST_F(DebtorsInNameOrder, TheServersRowsReadAheadAreThoseReadWhole)
                 continue; // its items always ask a period
             const QStringList rows = test::layoutRows(company.db(), whole, QString::fromUtf8(selection), pickerMarks);
             ASSERT_GT(rows.size(), 3);
+            layout.firstKeys.count = 1;
+            ASSERT_FALSE(reports::readFirstKeys(company.db(), layout, layout.query,
+                reports::parseSelection(QString::fromUtf8(selection)), pickerMarks).isEmpty());
             for (const int ahead : { 1, 2, 3 }) {
                 SCOPED_TRACE(std::string(file) + " over " + selection + ", " + std::to_string(ahead) + " ahead");
                 layout.firstKeys.count = ahead;

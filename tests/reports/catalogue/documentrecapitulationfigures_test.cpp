@@ -152,7 +152,7 @@ TEST_F(DocumentRecapitulationFigures, EachDocumentSumsWhatTheCardMovedInThePerio
         SCOPED_TRACE(p.what);
         const QStringList card = cardFigures(company.db(),
             QStringLiteral("SELECT K.TIP_DOKUMENTA, K.BROJ_DOKUMENTA, K.DATUM, SUM(K.\"NABAVNA VRIJEDNOST\"),"
-                           " SUM(K.\"VELEPRODAJNA VRIJEDNOST\"), K.SKLADISTE || '|' || K.GODINA || '|' || K.DATUM"
+                           " SUM(K.\"VELEPRODAJNA VRIJEDNOST\")"
                            " FROM KARTICA_ARTIKLA K WHERE %1"
                            " GROUP BY K.RBR, K.TIP_DOKUMENTA, K.BROJ_DOKUMENTA, K.DATUM, K.SKLADISTE, K.GODINA"
                            " ORDER BY K.DATUM, K.RBR, K.TIP_DOKUMENTA, K.BROJ_DOKUMENTA")

@@ -58,16 +58,17 @@ LEFT JOIN PARTNERI P ON P.SIFRA = O.SIFRA_PARTNERA;
 -- in the year GODINA: the invoice's, or the year of the cancellation when
 -- that is later, since a cancellation counts in the period it was made in,
 -- as the VAT return takes it. GODINA_RACUNA is the invoice's year, which
--- with SKLADISTE, IRA and BROJ finds its lines.
+-- with SKLADISTE, IRA and BROJ finds its lines; "UVJET PRODAJE" is the
+-- invoice's sales condition.
 CREATE VIEW UPISI_RACUNA AS
 SELECT R.SKLADISTE, R.IRA, R.GODINA, R.GODINA AS GODINA_RACUNA, R."BROJ RACUNA" AS BROJ, R.DATUM, R.RBR_IRA,
-       0 AS STORNO_UPIS, 1 AS PREDZNAK
+       0 AS STORNO_UPIS, 1 AS PREDZNAK, R."UVJET PRODAJE"
 FROM RACUNI R
 UNION ALL
 SELECT R.SKLADISTE, R.IRA,
        CASE WHEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) > R.GODINA
             THEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) ELSE R.GODINA END,
-       R.GODINA, R."BROJ RACUNA", R.DATUM_STORNA, R.RBR_IRA_STORNO, -1, -1
+       R.GODINA, R."BROJ RACUNA", R.DATUM_STORNA, R.RBR_IRA_STORNO, -1, -1, R."UVJET PRODAJE"
 FROM RACUNI R
 WHERE R.STORNO <> 0;
 
