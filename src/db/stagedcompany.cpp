@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QThread>
 
 namespace velto::db {
@@ -67,11 +68,32 @@ void clearFileLeftovers(const CompanyLocation &final, const CompanyLocation &bui
 
 // A server refuses to drop a database while anyone is connected to it: a
 // build that runs keeps its leftovers.
+// A build cut while it made its database leaves the server making it a
+// moment longer: the statement runs to its end before its session sees
+// the connection gone. Waits, a while at most, for the server's sessions
+// of this user that are making the building database.
+void awaitCutMaking(Database &server, const QString &buildingDatabase)
+{
+    QDeadlineTimer patience(10000);
+    while (!patience.hasExpired()) {
+        QSqlQuery making = server.exec(
+            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid <> pg_backend_pid() AND state = 'active'"
+                           " AND query LIKE 'CREATE DATABASE %' AND strpos(query, ?) > 0"),
+            {quotedName(buildingDatabase)});
+        if (!making.next() || making.value(0).toInt() == 0)
+            return;
+        QThread::msleep(100);
+    }
+}
+
 void clearServerLeftovers(const CompanyLocation &final, const CompanyLocation &building)
 {
-    if (!building.serverAddress() || !serverCompanyExists(*building.serverAddress()))
+    if (!building.serverAddress())
         return;
     Database server(CompanyLocation::server(building.serverAddress()->maintenance()), Database::Kind::Standalone);
+    awaitCutMaking(server, building.serverAddress()->database);
+    if (!serverCompanyExists(*building.serverAddress()))
+        return;
     try {
         server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quotedName(building.serverAddress()->database)));
     } catch (const DbError &error) {
