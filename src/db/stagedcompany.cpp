@@ -66,8 +66,6 @@ void clearFileLeftovers(const CompanyLocation &final, const CompanyLocation &bui
     removeDatabaseFiles(building.detailFilePath());
 }
 
-// A server refuses to drop a database while anyone is connected to it: a
-// build that runs keeps its leftovers.
 // A build cut while it made its database leaves the server making it a
 // moment longer: the statement runs to its end before its session sees
 // the connection gone. Waits, a while at most, for the server's sessions
@@ -86,6 +84,8 @@ void awaitCutMaking(Database &server, const QString &buildingDatabase)
     }
 }
 
+// A server refuses to drop a database while anyone is connected to it: a
+// build that runs keeps its leftovers.
 void clearServerLeftovers(const CompanyLocation &final, const CompanyLocation &building)
 {
     if (!building.serverAddress())
