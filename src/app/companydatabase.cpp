@@ -5,6 +5,7 @@
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
+#include "db/documenttaxsums.h"
 #include "db/error.h"
 #include "db/filecheck.h"
 #include "db/networkfs.h"
@@ -58,9 +59,11 @@ OpenCheck refuse(QString *why, OpenCheck outcome, const QString &reason)
 
 // The first needed table the company lacks; empty when it has them all. A
 // company without one would open and fail later, at the first use of it.
+// The kept sums by tax group a company made before them gets, summed, as
+// it opens.
 QString missingTable(db::Database &db)
 {
-    QSet<QString> present;
+    QSet<QString> present{QString::fromLatin1(db::documentTaxSumTable)};
     for (const QString &name : db::tableNames(db) + db::viewNames(db))
         present.insert(name.toUpper());
     for (const QString &table : neededTables())

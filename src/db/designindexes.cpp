@@ -4,6 +4,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
+#include "db/documenttaxsumkeeping.h"
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/serverdialect.h"
@@ -310,6 +311,11 @@ void addMissingDesign(Database &db)
     for (const DesignIndex &index : designIndexes())
         if (!present.contains(index.name.toLower()) && tables.contains(index.table.toLower()))
             make(index, index.statement);
+    {
+        Transaction transaction(db);
+        made = keepDocumentTaxSums(db) || made;
+        transaction.commit();
+    }
     // A server company holds the detail tables itself; a file holds them in
     // its attached detail database, whose indexes are its own.
     if (db.onServer()) {

@@ -2,12 +2,14 @@
 
 #include "db/companylock.h"
 #include "db/database.h"
+#include "db/documenttaxsumkeeping.h"
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/filecheck.h"
 #include "db/filehandle.h"
 #include "db/filemode.h"
 #include "db/plannerstatistics.h"
+#include "db/transaction.h"
 #include "db/values.h"
 
 #include <QDir>
@@ -66,11 +68,18 @@ void takeAlone(Database &original, const QString &inUseMessage)
     }
 }
 
-void checkCopy(const QString &copyPath, const std::function<void(Database &)> &prepare)
+void checkCopy(const QString &copyPath, const std::function<void(Database &)> &prepare, bool salvaged)
 {
     Database copy(copyPath, Database::Kind::Standalone);
     if (prepare)
         prepare(copy);
+    // The lines of broken pages are gone, and the kept sums may have lost
+    // rows of their own.
+    if (salvaged) {
+        Transaction transaction(copy);
+        refillDocumentTaxSums(copy);
+        transaction.commit();
+    }
     // A copy built table by table has none, and the rewrite is the moment
     // to read every row anyway.
     refreshPlannerStatistics(copy);
@@ -392,7 +401,7 @@ QStringList rewriteDatabaseFile(const CompanyLocation &location, const QString &
             original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
         else
             lost = salvageInto(original, copyPath);
-        checkCopy(copyPath, prepare);
+        checkCopy(copyPath, prepare, !keepOriginalAs.isEmpty());
         if (!keepOriginalAs.isEmpty()) {
             keepOriginal(path, keepOriginalAs);
             notes << QStringLiteral("Datoteka kakva je bila sačuvana je kao %1.")

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/designindexes.h"
 #include "db/detaillinks.h"
+#include "db/documenttaxsums.h"
 #include "db/error.h"
 #include "db/serverdialect.h"
 #include "db/transaction.h"
@@ -116,6 +117,8 @@ QStringList serverDesignStatements()
     // Simple views take inserts, updates and deletes through to their table.
     for (const QString &table : detailTables())
         statements << serverLinkedView(table);
+    for (const std::string &statement : documentTaxSumStatements(true))
+        statements << QString::fromStdString(statement);
     return statements;
 }
 
@@ -168,6 +171,7 @@ void createServerCompany(Database &server, const ServerAddress &address, const Q
         Transaction transaction(company);
         runDesign(company, serverDesignStatements());
         stampDesignViews(company);
+        company.exec(QString::fromStdString(documentTaxSumStampRow(true)));
         numberLikeAFile(company);
         transaction.commit();
     } catch (...) {

@@ -4,6 +4,8 @@
 #include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
+#include "db/documenttaxsumkeeping.h"
+#include "db/documenttaxsums.h"
 #include "db/error.h"
 #include "db/plannerstatistics.h"
 #include "db/servercompany.h"
@@ -284,9 +286,12 @@ void continueNumbering(Database &server, const QString &schema, const QHash<QStr
 
 void copyCompany(Database &company, Database *detail, Database &server, Progress &progress)
 {
+    // The kept sums are summed anew from the moved lines, whatever the file
+    // kept, with the server's triggers off while the lines arrive.
     QList<MovedTable> tables;
     for (const QString &name : tableNames(company))
-        tables.append({&company, name, QStringLiteral("public")});
+        if (name.compare(QLatin1String(documentTaxSumTable), Qt::CaseInsensitive) != 0)
+            tables.append({&company, name, QStringLiteral("public")});
     if (detail)
         for (const QString &name : tableNames(*detail))
             tables.append({detail, name, QStringLiteral("det")});
@@ -303,6 +308,7 @@ void copyCompany(Database &company, Database *detail, Database &server, Progress
     // tables are checked at the end, when every row is there.
     for (const MovedTable &table : std::as_const(tables))
         server.exec(QStringLiteral("DELETE FROM %1").arg(serverTableName(table)));
+    switchDocumentTaxSums(server, false);
     StructureAside structure(server, tables);
     for (int i = 0; i < tables.size(); ++i) {
         progress.step(QStringLiteral("Premještanje baze na poslužitelj: %1").arg(tables[i].name));
@@ -311,6 +317,8 @@ void copyCompany(Database &company, Database *detail, Database &server, Progress
     }
     progress.count(tables.size(), tables.size());
     structure.build();
+    refillDocumentTaxSums(server);
+    switchDocumentTaxSums(server, true);
     checkCounts(tables, server);
     continueNumbering(server, QStringLiteral("public"), fileSequences(company));
     if (detail)

@@ -2,6 +2,7 @@
 
 #include "db/catalog.h"
 #include "db/database.h"
+#include "db/documenttaxsums.h"
 #include "support/receivingnotes.h"
 
 #include <QSqlQuery>
@@ -12,7 +13,8 @@
 // than a fresh company for tests that run many short histories on one
 // (a fresh one is a copied file or a database made on the server). Tables
 // that were empty are emptied, tables whose rows changed get their rows
-// back; every table of the company is looked at, so that no history leaks
+// back; every table of the company is looked at (but the kept sums, which
+// follow their lines back), so that no history leaks
 // into the next.
 namespace velto::test {
 
@@ -23,6 +25,9 @@ public:
     {
         QStringList anyRows;
         for (const QString &table : db::tableNames(db)) {
+            // Kept by the triggers of the lines and articles as they go and come back.
+            if (table.compare(QLatin1String(db::documentTaxSumTable), Qt::CaseInsensitive) == 0)
+                continue;
             const QString quoted = u'"' + table + u'"';
             Table t { quoted, tableDump(db, { quoted }), {}, {} };
             if (t.dump.isEmpty()) {

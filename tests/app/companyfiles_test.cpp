@@ -4,6 +4,7 @@
 #include "core/multiuser.h"
 #include "db/companylock.h"
 #include "db/database.h"
+#include "db/documenttaxsumkeeping.h"
 #include "db/error.h"
 #include "db/filecheck.h"
 #include "support/companyfiletest.h"
@@ -123,6 +124,22 @@ TEST_F(CompanyFiles, EachFaultOfAFileIsNamedAndOnlyDamageGoesToRepair)
         EXPECT_FALSE(why.contains(QStringLiteral("database"))) << "the engine's English stays out: " << why.toStdString();
         EXPECT_EQ(test::fileBytes(path), before);
     }
+}
+
+// A company made before the sums of documents by tax group were kept opens,
+// to be given them with the rest of the design it lacks.
+TEST_F(CompanyFiles, ACompanyWithoutTheKeptTaxGroupSumsOpens)
+{
+    {
+        db::Database db(company.path());
+        for (const char *trigger : {"Upis", "Brisanje", "Izmjena"})
+            for (const char *table : {"STAVKE_PRIMKI", "STAVKE_RACUNA", "ARTIKLI"})
+                db.exec(QStringLiteral("DROP TRIGGER %1_GrupePoreza%2").arg(QLatin1String(table), QLatin1String(trigger)));
+        db.exec(QStringLiteral("DROP TABLE DOKUMENTI_PO_GRUPAMA_POREZA"));
+    }
+    QString why;
+    EXPECT_EQ(app::ProvjeriBazu(db::CompanyLocation::fromText(company.path()), {}, &why), OpenCheck::Ok)
+        << why.toStdString();
 }
 
 // An index page broken: the engine still reads every row, so the repair
@@ -268,6 +285,29 @@ TEST_F(CompanyFiles, RepairSavesTheRowsOfTheReadablePagesAndSaysWhatWasLost)
                   1);
         EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
+}
+
+// Receiving-note lines lost with their pages leave the kept sums of their
+// note by tax group: the repaired file's are its saved lines' sums.
+TEST_F(CompanyFiles, RepairSumsTheSavedLinesAnew)
+{
+    {
+        db::Database db(company.path());
+        db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM) VALUES (1, 2026, 1, '2026-03-01')"));
+        db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                               "INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
+                               "NABAVNA_CIJENA, CIJENA) SELECT 1, 2026, 1, 'ART', i, 1, 2, 3 FROM n"));
+    }
+    const int lost = test::overwriteLeafPages(company.path(), QStringLiteral("STAVKE_PRIMKI"), 2);
+    ASSERT_GT(lost, 0);
+    ASSERT_EQ(app::ProvjeriBazu(company.location(), {}), OpenCheck::Damaged);
+    app::zatvoriBazu();
+
+    app::PopraviBazu(company.location());
+
+    db::Database db(company.path());
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT STAVKI FROM DOKUMENTI_PO_GRUPAMA_POREZA")).toInt(), 2000 - lost);
+    EXPECT_EQ(db::documentTaxSumsApart(db), QStringList());
 }
 
 // A copy left by a run that was killed is cleared by the next run, which

@@ -1,5 +1,7 @@
 #include "stockoperations.h"
 
+#include "db/documenttaxsumkeeping.h"
+
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -222,6 +224,11 @@ Replayed replay(Shop &shop, const QList<Step> &steps)
             stock::ProvjeriSkladisteIKartice(shop.db(), true);
         } catch (const Error &e) {
             run.failure = QStringLiteral("lots and cards apart: %1").arg(e.message());
+            return run;
+        }
+        // The kept sums by document and tax group are those of the lines.
+        if (const QStringList sums = db::documentTaxSumsApart(shop.db()); !sums.isEmpty()) {
+            run.failure = QStringLiteral("kept tax-group sums apart from the lines: %1").arg(sums.first());
             return run;
         }
         // The trade book's running stock value is what its rows make.

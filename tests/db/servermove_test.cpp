@@ -1,6 +1,7 @@
 #include "db/companylocation.h"
 #include "db/croatian.h"
 #include "db/database.h"
+#include "db/documenttaxsumkeeping.h"
 #include "db/error.h"
 #include "db/serveraddress.h"
 #include "db/servercompany.h"
@@ -108,10 +109,14 @@ TEST_F(MoveToServer, EveryRowArrivesAndNumberingGoesOn)
         QStringList steps;
         QList<qint64> counts;
     } told;
-    told.companyTables = companyCounts.size();
+    // The kept sums by tax group are summed anew on the server, not copied:
+    // a file's that went wrong do not go with it.
+    told.companyTables = companyCounts.size() - 1;
     told.detailTables = detailCounts.size();
+    file.db().exec(QStringLiteral("UPDATE DOKUMENTI_PO_GRUPAMA_POREZA SET NABAVNA = 99"));
     velto::db::moveCompanyToServer(file.path(), address, told);
-    ASSERT_EQ(told.steps.size(), companyCounts.size() + detailCounts.size());
+    ASSERT_EQ(told.steps.size(), companyCounts.size() - 1 + detailCounts.size());
+    EXPECT_FALSE(told.steps.contains(QStringLiteral("Premještanje baze na poslužitelj: DOKUMENTI_PO_GRUPAMA_POREZA")));
     EXPECT_TRUE(told.steps.contains(QStringLiteral("Premještanje baze na poslužitelj: PARTNERI")));
     EXPECT_EQ(told.counts.last(), qint64(told.steps.size()));
 
@@ -135,6 +140,9 @@ TEST_F(MoveToServer, EveryRowArrivesAndNumberingGoesOn)
                             {QStringLiteral("Džem od šljiva")}).toInt(), 41);
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI_DETALJNO_LINKED")).toDouble(), 12.5);
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_RACUNA")).toDouble(), 5.0);
+    EXPECT_EQ(velto::db::documentTaxSumsApart(server), QStringList());
+    server.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA WHERE SIFRA = 41"));
+    EXPECT_EQ(velto::db::documentTaxSumsApart(server), QStringList()) << "the server's triggers are on again";
 
     // The file is left as it was.
     EXPECT_EQ(counts(file.path()), companyCounts);

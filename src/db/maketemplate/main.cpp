@@ -1,10 +1,13 @@
 // Builds an SQLite template file from design scripts, run at build time:
-//   velto_maketemplate <output file> <script.sql>...
+//   velto_maketemplate <output file> [--document-tax-sums] <script.sql>...
+// --document-tax-sums makes the triggers of the kept sums by tax group
+// after the scripts (db/documenttaxsums.h).
 // The file is made beside the output under a temporary name and moved into
 // place only when every script ran, so a failed build never leaves a
 // half-made template behind. CROATIAN_KEY(expression) in a script is
 // written out as the Croatian key's built-in SQL before it runs.
 #include "db/croatiankey.h"
+#include "db/documenttaxsums.h"
 
 #include <sqlite3.h>
 
@@ -43,9 +46,13 @@ bool run(sqlite3 *db, const std::string &sql, const char *source)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <output> <script.sql>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output> [--document-tax-sums] <script.sql>...\n", argv[0]);
         return 2;
     }
+    int firstScript = 2;
+    const bool taxSums = std::string(argv[2]) == "--document-tax-sums";
+    if (taxSums)
+        ++firstScript;
     namespace fs = std::filesystem;
     const fs::path output = argv[1];
     const fs::path partial = output.string() + ".partial";
@@ -58,7 +65,7 @@ int main(int argc, char **argv)
         return 1;
     }
     bool ok = run(db, "PRAGMA foreign_keys = ON; BEGIN;", "setup");
-    for (int i = 2; ok && i < argc; ++i) {
+    for (int i = firstScript; ok && i < argc; ++i) {
         std::string sql;
         if (!readFile(argv[i], sql)) {
             std::fprintf(stderr, "%s: cannot read\n", argv[i]);
@@ -71,6 +78,11 @@ int main(int argc, char **argv)
                 ok = false;
             }
         }
+    }
+    if (taxSums) {
+        for (const std::string &statement : velto::db::documentTaxSumStatements(false))
+            ok = ok && run(db, statement, "document tax sums");
+        ok = ok && run(db, velto::db::documentTaxSumStampRow(false), "document tax sums");
     }
     // The planner statistics of the starting rows go with every copy: a new
     // company plans as one that has gathered them (db/plannerstatistics.h).

@@ -239,7 +239,8 @@ CREATE INDEX PLANER_Datum ON PLANER (Datum);
 -- The design's views as the company has them made: each view's name and
 -- a stamp of the design's text of it. Opening a company makes a view
 -- again when its stamp is missing or the design's text has changed, and
--- reads no view's columns otherwise.
+-- reads no view's columns otherwise. The triggers of the kept sums by tax
+-- group have their stamp under DOKUMENTI_PO_GRUPAMA_POREZA.
 CREATE TABLE OTISCI_POGLEDA (
     POGLED  TEXT NOT NULL PRIMARY KEY,
     OTISAK  TEXT NOT NULL

@@ -152,6 +152,9 @@ CREATE UNIQUE INDEX STAVKE_PRIMKI_ARTIKAL
 CREATE INDEX STAVKE_PRIMKI_PRIMKA ON STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, RBR_STAVKE);
 -- The notes that brought an article, in the order of stock events.
 CREATE INDEX STAVKE_PRIMKI_SIFRA ON STAVKE_PRIMKI (SKLADISTE, GODINA, SIFRA, TIP_STAVKE);
+-- An article's lines in every warehouse and year: the kept sums by tax
+-- group move them when the article's group changes.
+CREATE INDEX STAVKE_PRIMKI_PoArtiklu ON STAVKE_PRIMKI (SIFRA) WHERE TIP_STAVKE = 'ART';
 
 -- Lines of a receiving note not yet posted, of the program instance or
 -- window whose multiuser code they carry: the note being entered, a

@@ -162,6 +162,24 @@ CREATE INDEX STAVKE_RACUNA_Dokument ON STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BR
 CREATE INDEX STAVKE_RACUNA_Sifra ON STAVKE_RACUNA (TIP_STAVKE, SIFRA);
 CREATE INDEX STAVKE_RACUNA_Lot ON STAVKE_RACUNA (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA);
 
+-- The article lines of each receiving note (STAVKE 'STAVKE_PRIMKI', KNJIGA
+-- 0) and invoice (STAVKE 'STAVKE_RACUNA', KNJIGA its IRA) summed by the tax
+-- group of their articles, kept by the triggers of the lines and of
+-- ARTIKLI (db/documenttaxsums.h): their number and their quantities at
+-- purchase and at selling price.
+CREATE TABLE DOKUMENTI_PO_GRUPAMA_POREZA (
+    STAVKE                  TEXT NOT NULL,
+    SKLADISTE               INTEGER NOT NULL,
+    KNJIGA                  INTEGER NOT NULL,
+    GODINA                  INTEGER NOT NULL,
+    BROJ                    INTEGER NOT NULL,
+    GRUPA_P                 INTEGER NOT NULL,
+    STAVKI                  INTEGER NOT NULL,
+    NABAVNA                 REAL NOT NULL,
+    PRODAJNA                REAL NOT NULL,
+    PRIMARY KEY (STAVKE, SKLADISTE, KNJIGA, GODINA, BROJ, GRUPA_P)
+);
+
 -- A line of a sales document being entered (invoice, offer, pro-forma,
 -- delivery note or till receipt), tagged with the multiuser code of the
 -- window that holds it. Its first 25 columns are those of the posted lines.

@@ -1,0 +1,334 @@
+#include "db/documenttaxsums.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace velto::db {
+
+namespace {
+
+constexpr std::string_view sums = documentTaxSumTable;
+
+// A lines table and how its row names its document and values; `{r}` stands
+// for the row (NEW, OLD or a line of a statement).
+struct SummedLines
+{
+    std::string_view table;
+    std::string_view book; // the document's book: 0 where a kind has one
+    std::string_view number;
+    std::string_view purchase;
+    std::string_view selling;
+    std::string_view changed; // the columns whose change moves the sums
+};
+
+constexpr SummedLines summedLines[] = {
+    { "STAVKE_PRIMKI", "0", "{r}.BROJ_PRIMKE", "{r}.KOLICINA * {r}.NABAVNA_CIJENA", "{r}.KOLICINA * {r}.CIJENA",
+      "SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, NABAVNA_CIJENA, CIJENA" },
+    { "STAVKE_RACUNA", "{r}.IRA", "{r}.BROJ_RACUNA", "{r}.KOLICINA * {r}.NABAVNA_CIJENA", "{r}.KOLICINA * {r}.CIJENA_",
+      "SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, KOLICINA, NABAVNA_CIJENA, CIJENA_" },
+};
+
+std::string replaced(std::string_view text, std::string_view from, std::string_view to)
+{
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t found; (found = text.find(from, at)) != std::string_view::npos; at = found + from.size())
+        out.append(text.substr(at, found - at)).append(to);
+    return out.append(text.substr(at));
+}
+
+std::string of(std::string_view expression, std::string_view row)
+{
+    return replaced(expression, "{r}", row);
+}
+
+std::string cat(std::initializer_list<std::string_view> parts)
+{
+    std::string out;
+    for (std::string_view part : parts)
+        out.append(part);
+    return out;
+}
+
+std::string documentKey(const SummedLines &lines, std::string_view row)
+{
+    return cat({ row, ".SKLADISTE, ", of(lines.book, row), ", ", row, ".GODINA, ", of(lines.number, row) });
+}
+
+// The key as a statement's result names it.
+std::string namedDocumentKey(const SummedLines &lines, std::string_view row)
+{
+    return cat({ row, ".SKLADISTE AS SKLADISTE, ", of(lines.book, row), " AS KNJIGA, ", row, ".GODINA AS GODINA, ",
+                 of(lines.number, row), " AS BROJ" });
+}
+
+// The key to group by: a constant book is left out, as a number there
+// would name a column of the result.
+std::string groupedDocumentKey(const SummedLines &lines, std::string_view row)
+{
+    const bool constantBook = lines.book.find("{r}") == std::string_view::npos;
+    return cat({ row, ".SKLADISTE, ", constantBook ? "" : of(lines.book, row), constantBook ? "" : ", ", row,
+                 ".GODINA, ", of(lines.number, row) });
+}
+
+std::string groupOf(std::string_view row)
+{
+    return cat({ "COALESCE((SELECT A.GRUPA_P FROM ARTIKLI A WHERE A.SIFRA = ", row, ".SIFRA), 0)" });
+}
+
+std::string addedToKept()
+{
+    return cat({ " ON CONFLICT (STAVKE, SKLADISTE, KNJIGA, GODINA, BROJ, GRUPA_P) DO UPDATE SET STAVKI = ", sums,
+                 ".STAVKI + excluded.STAVKI, NABAVNA = ", sums, ".NABAVNA + excluded.NABAVNA, PRODAJNA = ", sums,
+                 ".PRODAJNA + excluded.PRODAJNA" });
+}
+
+std::string insertInto()
+{
+    return cat({ "INSERT INTO ", sums, " (STAVKE, SKLADISTE, KNJIGA, GODINA, BROJ, GRUPA_P, STAVKI, NABAVNA, PRODAJNA) " });
+}
+
+// One line added to (sign "") or taken from (sign "-") its document's group.
+std::string lineCounted(const SummedLines &lines, std::string_view row, std::string_view sign)
+{
+    return cat({ insertInto(), "SELECT '", lines.table, "', ", documentKey(lines, row), ", ", groupOf(row), ", ", sign,
+                 "1, ", sign, "COALESCE(", of(lines.purchase, row), ", 0), ", sign, "COALESCE(", of(lines.selling, row),
+                 ", 0) WHERE ", row, ".TIP_STAVKE = 'ART'", addedToKept() });
+}
+
+std::string emptiedGroupsDeleted(const SummedLines &lines, std::string_view row)
+{
+    return cat({ "DELETE FROM ", sums, " WHERE STAVKE = '", lines.table, "' AND SKLADISTE = ", row,
+                 ".SKLADISTE AND KNJIGA = ", of(lines.book, row), " AND GODINA = ", row, ".GODINA AND BROJ = ",
+                 of(lines.number, row), " AND STAVKI = 0" });
+}
+
+// The lines of article `code` moved from group `from` to group `to` in each
+// of their documents, where `guard` holds.
+std::vector<std::string> articleMoved(const SummedLines &lines, std::string_view code, std::string_view from,
+                                      std::string_view to, std::string_view guard)
+{
+    const std::string ofArticle = cat({ " FROM ", lines.table, " L WHERE L.SIFRA = ", code,
+                                        " AND L.TIP_STAVKE = 'ART' AND ", from, " <> ", to,
+                                        guard.empty() ? "" : " AND ", guard });
+    const auto counted = [&](std::string_view group, std::string_view sign) {
+        return cat({ insertInto(), "SELECT '", lines.table, "', ", documentKey(lines, "L"), ", ", group, ", ", sign,
+                     "COUNT(*), ", sign, "SUM(COALESCE(", of(lines.purchase, "L"), ", 0)), ", sign, "SUM(COALESCE(",
+                     of(lines.selling, "L"), ", 0))", ofArticle, " GROUP BY ", groupedDocumentKey(lines, "L"),
+                     addedToKept() });
+    };
+    return { counted(to, ""), counted(from, "-"),
+             cat({ "DELETE FROM ", sums, " WHERE STAVKE = '", lines.table, "' AND GRUPA_P = ", from,
+                   " AND STAVKI = 0 AND (SKLADISTE, KNJIGA, GODINA, BROJ) IN (SELECT ", documentKey(lines, "L"),
+                   ofArticle, ")" }) };
+}
+
+std::string triggerName(const SummedLines &lines)
+{
+    return cat({ lines.table, "_GrupePoreza" });
+}
+
+constexpr std::string_view articleTrigger = "ARTIKLI_GrupePoreza";
+
+std::string articleGroup(std::string_view row)
+{
+    return cat({ "COALESCE(", row, ".GRUPA_P, 0)" });
+}
+
+// The lines of the article of `row` out of its group, or into it, where
+// `guard` holds.
+std::vector<std::string> articleLeft(std::string_view row, std::string_view guard = {})
+{
+    std::vector<std::string> statements;
+    for (const SummedLines &lines : summedLines)
+        for (std::string &s : articleMoved(lines, cat({ row, ".SIFRA" }), articleGroup(row), "0", guard))
+            statements.push_back(std::move(s));
+    return statements;
+}
+
+std::vector<std::string> articleCame(std::string_view row, std::string_view guard = {})
+{
+    std::vector<std::string> statements;
+    for (const SummedLines &lines : summedLines)
+        for (std::string &s : articleMoved(lines, cat({ row, ".SIFRA" }), "0", articleGroup(row), guard))
+            statements.push_back(std::move(s));
+    return statements;
+}
+
+// An article's lines from its old group straight into its new, its code
+// the same.
+std::vector<std::string> articleRegrouped(std::string_view guard = {})
+{
+    std::vector<std::string> statements;
+    for (const SummedLines &lines : summedLines)
+        for (std::string &s : articleMoved(lines, "NEW.SIFRA", articleGroup("OLD"), articleGroup("NEW"), guard))
+            statements.push_back(std::move(s));
+    return statements;
+}
+
+std::string body(const std::vector<std::string> &statements, std::string_view indent)
+{
+    std::string out;
+    for (const std::string &statement : statements)
+        out.append(indent).append(statement).append(";\n");
+    return out;
+}
+
+std::string fileTrigger(std::string_view name, std::string_view event, std::string_view table, std::string_view when,
+                        const std::vector<std::string> &statements)
+{
+    return cat({ "CREATE TRIGGER ", name, " AFTER ", event, " ON ", table, when.empty() ? "" : " WHEN ", when,
+                 " BEGIN\n", body(statements, "    "), "END" });
+}
+
+const std::string_view articleChanged =
+    "OLD.SIFRA IS NOT NEW.SIFRA OR COALESCE(OLD.GRUPA_P, 0) <> COALESCE(NEW.GRUPA_P, 0)";
+
+constexpr std::string_view fileEvents[] = { "Upis", "Brisanje", "Izmjena" };
+
+std::vector<std::string> fileStatements()
+{
+    std::vector<std::string> statements;
+    for (const SummedLines &lines : summedLines) {
+        const std::string name = triggerName(lines);
+        statements.push_back(fileTrigger(cat({ name, fileEvents[0] }), "INSERT", lines.table, "NEW.TIP_STAVKE = 'ART'",
+                                         { lineCounted(lines, "NEW", "") }));
+        statements.push_back(fileTrigger(cat({ name, fileEvents[1] }), "DELETE", lines.table, "OLD.TIP_STAVKE = 'ART'",
+                                         { lineCounted(lines, "OLD", "-"), emptiedGroupsDeleted(lines, "OLD") }));
+        statements.push_back(fileTrigger(cat({ name, fileEvents[2] }), cat({ "UPDATE OF ", lines.changed }), lines.table, {},
+                                         { lineCounted(lines, "OLD", "-"), lineCounted(lines, "NEW", ""),
+                                           emptiedGroupsDeleted(lines, "OLD") }));
+    }
+    const std::string name(articleTrigger);
+    statements.push_back(fileTrigger(cat({ name, fileEvents[0] }), "INSERT", "ARTIKLI", "COALESCE(NEW.GRUPA_P, 0) <> 0",
+                                     articleCame("NEW")));
+    statements.push_back(fileTrigger(cat({ name, fileEvents[1] }), "DELETE", "ARTIKLI", "COALESCE(OLD.GRUPA_P, 0) <> 0",
+                                     articleLeft("OLD")));
+    std::vector<std::string> moved = articleRegrouped("OLD.SIFRA = NEW.SIFRA");
+    for (std::string &s : articleLeft("OLD", "OLD.SIFRA <> NEW.SIFRA"))
+        moved.push_back(std::move(s));
+    for (std::string &s : articleCame("NEW", "OLD.SIFRA <> NEW.SIFRA"))
+        moved.push_back(std::move(s));
+    statements.push_back(fileTrigger(cat({ name, fileEvents[2] }), "UPDATE OF SIFRA, GRUPA_P", "ARTIKLI", articleChanged, moved));
+    return statements;
+}
+
+// A function of PL/pgSQL and its trigger; search_path pinned, so that a
+// session's own tables of a name cannot stand in for the company's. A
+// transaction that copies rows in bulk turns them off (velto.bulk_copy) and
+// sums the copied lines once.
+std::vector<std::string> serverTrigger(std::string_view name, std::string_view events, std::string_view table,
+                                       std::string_view code)
+{
+    std::string function = cat({ "velto_", name });
+    for (char &c : function)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return { cat({ "CREATE OR REPLACE FUNCTION ", function,
+                   "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, public AS $body$\nBEGIN\n",
+                   "    IF current_setting('velto.bulk_copy', true) = 'on' THEN\n        RETURN NULL;\n    END IF;\n", code,
+                   "    RETURN NULL;\nEND\n$body$" }),
+             cat({ "CREATE TRIGGER ", name, " AFTER ", events, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION ",
+                   function, "()" }) };
+}
+
+std::vector<std::string> serverStatements()
+{
+    std::vector<std::string> statements;
+    const auto add = [&](std::vector<std::string> made) {
+        for (std::string &s : made)
+            statements.push_back(std::move(s));
+    };
+    for (const SummedLines &lines : summedLines)
+        add(serverTrigger(triggerName(lines), cat({ "INSERT OR DELETE OR UPDATE OF ", lines.changed }), lines.table,
+                          cat({ "    IF TG_OP <> 'INSERT' THEN\n", body({ lineCounted(lines, "OLD", "-") }, "        "),
+                                "    END IF;\n    IF TG_OP <> 'DELETE' THEN\n",
+                                body({ lineCounted(lines, "NEW", "") }, "        "), "    END IF;\n",
+                                "    IF TG_OP <> 'INSERT' THEN\n",
+                                body({ emptiedGroupsDeleted(lines, "OLD") }, "        "), "    END IF;\n" })));
+    add(serverTrigger(articleTrigger, "INSERT OR DELETE OR UPDATE OF SIFRA, GRUPA_P", "ARTIKLI",
+                      cat({ "    IF TG_OP = 'UPDATE' AND OLD.SIFRA = NEW.SIFRA THEN\n", body(articleRegrouped(), "        "),
+                            "        RETURN NULL;\n    END IF;\n",
+                            "    IF TG_OP <> 'INSERT' THEN\n", body(articleLeft("OLD"), "        "),
+                            "    END IF;\n    IF TG_OP <> 'DELETE' THEN\n", body(articleCame("NEW"), "        "),
+                            "    END IF;\n" })));
+    return statements;
+}
+
+// The lines summed by document and group, each kind an arm.
+std::string summedFromLines()
+{
+    std::string out;
+    for (const SummedLines &lines : summedLines) {
+        if (!out.empty())
+            out.append(" UNION ALL ");
+        out.append(cat({ "SELECT '", lines.table, "' AS STAVKE, ", namedDocumentKey(lines, "L"), ", ",
+                         "COALESCE(A.GRUPA_P, 0) AS GRUPA_P, COUNT(*) AS STAVKI, SUM(COALESCE(", of(lines.purchase, "L"),
+                         ", 0)) AS NABAVNA, SUM(COALESCE(", of(lines.selling, "L"), ", 0)) AS PRODAJNA FROM ",
+                         lines.table, " L LEFT JOIN ARTIKLI A ON A.SIFRA = L.SIFRA WHERE L.TIP_STAVKE = 'ART' GROUP BY ",
+                         groupedDocumentKey(lines, "L"), ", COALESCE(A.GRUPA_P, 0)" }));
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> documentTaxSumStatements(bool server)
+{
+    return server ? serverStatements() : fileStatements();
+}
+
+std::vector<DocumentTaxSumTrigger> documentTaxSumTriggers(bool server)
+{
+    std::vector<std::pair<std::string, std::string_view>> bases;
+    for (const SummedLines &lines : summedLines)
+        bases.emplace_back(triggerName(lines), lines.table);
+    bases.emplace_back(std::string(articleTrigger), "ARTIKLI");
+    std::vector<DocumentTaxSumTrigger> triggers;
+    for (const auto &[name, table] : bases) {
+        if (server)
+            triggers.push_back({ name, std::string(table) });
+        else
+            for (std::string_view event : fileEvents)
+                triggers.push_back({ cat({ name, event }), std::string(table) });
+    }
+    return triggers;
+}
+
+std::string documentTaxSumStamp(bool server)
+{
+    // FNV-1a over the statements, each ended by a zero byte.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::string &statement : documentTaxSumStatements(server))
+        for (const char c : statement + '\0') {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
+    static const char digits[] = "0123456789abcdef";
+    std::string stamp;
+    for (int shift = 60; shift >= 0; shift -= 4)
+        stamp += digits[(hash >> shift) & 0xf];
+    return stamp;
+}
+
+std::string documentTaxSumStampRow(bool server)
+{
+    return cat({ "INSERT INTO OTISCI_POGLEDA (POGLED, OTISAK) VALUES ('", sums, "', '", documentTaxSumStamp(server),
+                 "')" });
+}
+
+std::string documentTaxSumFill()
+{
+    return cat({ insertInto(), "SELECT * FROM (", summedFromLines(), ") S" });
+}
+
+std::string documentTaxSumDifferences()
+{
+    const std::string_view key = "STAVKE, SKLADISTE, KNJIGA, GODINA, BROJ, GRUPA_P";
+    return cat({ "SELECT ", key, ", SUM(STAVKI), SUM(NABAVNA), SUM(PRODAJNA) FROM (SELECT ", key,
+                 ", STAVKI, NABAVNA, PRODAJNA FROM ", sums, " UNION ALL SELECT ", key,
+                 ", -STAVKI, -NABAVNA, -PRODAJNA FROM (", summedFromLines(), ") F) D GROUP BY ", key,
+                 " HAVING SUM(STAVKI) <> 0 OR ABS(SUM(NABAVNA)) > 0.005 OR ABS(SUM(PRODAJNA)) > 0.005 ORDER BY ", key });
+}
+
+} // namespace velto::db

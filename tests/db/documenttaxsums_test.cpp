@@ -1,0 +1,180 @@
+// The sums of receiving notes and invoices by document and tax group stay
+// those of their lines through every change of lines and articles, on the
+// engine of the run, and a company that lacks them gets them summed.
+#include "db/documenttaxsumkeeping.h"
+#include "db/documenttaxsums.h"
+#include "db/designindexes.h"
+#include "support/tempcompany.h"
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+#include <functional>
+
+using velto::db::Database;
+using velto::db::documentTaxSumsApart;
+
+namespace {
+
+constexpr int food = 1;
+constexpr int drinks = 880458552;
+
+class DocumentTaxSums : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Database &db = company.db();
+        for (const auto &[code, group] : {std::pair{101, food}, {102, drinks}, {103, 0}})
+            db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV, GRUPA_P) VALUES (?, ?, ?)"),
+                    {code, QStringLiteral("Artikal %1").arg(code), group});
+        for (int note : {1, 2})
+            db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM) "
+                                   "VALUES (1, 2026, ?, '2026-03-01')"),
+                    {note});
+        for (int book : {1, 2})
+            db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, SKIDA) "
+                                   "VALUES (1, ?, 2026, 7, '2026-03-02', 1)"),
+                    {book});
+        receivingLine(1, 101, 2, 10, 15);
+        receivingLine(1, 102, 3, 4, 6);
+        receivingLine(1, 103, 1, 1, 2);
+        invoiceLine(1, 101, 1, 1, 10, 15);
+        invoiceLine(2, 101, 1, 2, 10, 16);
+        invoiceLine(2, 102, 2, 1, 4, 7);
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                               "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, CIJENA_) VALUES (1, 2, 2026, 7, 'USL', 5, 0, 1, 0, 50)"));
+    }
+
+    void receivingLine(int note, int article, double quantity, double purchase, double selling)
+    {
+        company.db().exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
+                                         "KOLICINA, NABAVNA_CIJENA, CIJENA) VALUES (1, 2026, ?, 'ART', ?, ?, ?, ?)"),
+                          {note, article, quantity, purchase, selling});
+    }
+
+    void invoiceLine(int book, int article, int lot, double quantity, double purchase, double selling)
+    {
+        company.db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, "
+                                         "SIFRA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, CIJENA_) "
+                                         "VALUES (1, ?, 2026, 7, 'ART', ?, ?, ?, ?, ?)"),
+                          {book, article, lot, quantity, purchase, selling});
+    }
+
+    // The kept rows, one text each, in key order.
+    QStringList kept()
+    {
+        QSqlQuery rows = company.db().exec(QStringLiteral(
+            "SELECT STAVKE, KNJIGA, BROJ, GRUPA_P, STAVKI, NABAVNA, PRODAJNA FROM DOKUMENTI_PO_GRUPAMA_POREZA "
+            "ORDER BY STAVKE, KNJIGA, BROJ, GRUPA_P"));
+        QStringList out;
+        while (rows.next())
+            out << QStringLiteral("%1 %2/%3 g%4: %5 %6 %7")
+                       .arg(rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString(),
+                            rows.value(3).toString(), rows.value(4).toString())
+                       .arg(rows.value(5).toDouble())
+                       .arg(rows.value(6).toDouble());
+        return out;
+    }
+
+    velto::test::TempCompany company;
+};
+
+TEST_F(DocumentTaxSums, AreThoseOfTheArticleLinesByDocumentAndGroup)
+{
+    EXPECT_EQ(kept(), (QStringList{
+                          QStringLiteral("STAVKE_PRIMKI 0/1 g0: 1 1 2"),
+                          QStringLiteral("STAVKE_PRIMKI 0/1 g1: 1 20 30"),
+                          QStringLiteral("STAVKE_PRIMKI 0/1 g880458552: 1 12 18"),
+                          QStringLiteral("STAVKE_RACUNA 1/7 g1: 1 10 15"),
+                          QStringLiteral("STAVKE_RACUNA 2/7 g1: 1 20 32"),
+                          QStringLiteral("STAVKE_RACUNA 2/7 g880458552: 1 4 7"),
+                      }));
+    EXPECT_EQ(documentTaxSumsApart(company.db()), QStringList());
+}
+
+// Each change as a shop's work makes it, and the sums after it.
+TEST_F(DocumentTaxSums, FollowEveryChangeOfLinesAndArticles)
+{
+    const struct
+    {
+        const char *change;
+        const char *sql;
+    } changes[] = {
+        { "a line's quantity and prices", "UPDATE STAVKE_PRIMKI SET KOLICINA = 5, NABAVNA_CIJENA = 3, CIJENA = 4 "
+                                          "WHERE BROJ_PRIMKE = 1 AND SIFRA = 102" },
+        { "a line moved to another note", "UPDATE STAVKE_PRIMKI SET BROJ_PRIMKE = 2 WHERE SIFRA = 101" },
+        { "a line's article changed", "UPDATE STAVKE_RACUNA SET SIFRA = 103 WHERE IRA = 1 AND SIFRA = 101" },
+        { "a line turned into a service", "UPDATE STAVKE_RACUNA SET TIP_STAVKE = 'USL' WHERE IRA = 2 AND SIFRA = 102" },
+        { "a service turned into an article", "UPDATE STAVKE_RACUNA SET TIP_STAVKE = 'ART' WHERE SIFRA = 5" },
+        { "an article's group changed", "UPDATE ARTIKLI SET GRUPA_P = 880458552 WHERE SIFRA = 101" },
+        { "an article's group taken away", "UPDATE ARTIKLI SET GRUPA_P = NULL WHERE SIFRA = 102" },
+        { "an article's code changed", "UPDATE ARTIKLI SET SIFRA = 5 WHERE SIFRA = 103" },
+        { "an article deleted", "DELETE FROM ARTIKLI WHERE SIFRA = 101" },
+        { "an article of the lines' code made", "INSERT INTO ARTIKLI (SIFRA, NAZIV, GRUPA_P) VALUES (101, 'Novi', 1)" },
+        { "a line deleted", "DELETE FROM STAVKE_RACUNA WHERE IRA = 2 AND SIFRA = 101" },
+        { "an invoice's key changed", "UPDATE RACUNI SET \"BROJ RACUNA\" = 8 WHERE IRA = 2" },
+        { "a note deleted with its lines", "DELETE FROM PRIMKE WHERE \"BROJ PRIMKE\" = 2" },
+    };
+    for (const auto &change : changes) {
+        SCOPED_TRACE(change.change);
+        company.db().exec(QString::fromUtf8(change.sql));
+        EXPECT_EQ(documentTaxSumsApart(company.db()), QStringList());
+    }
+    EXPECT_EQ(kept(), (QStringList{
+                          QStringLiteral("STAVKE_PRIMKI 0/1 g0: 2 16 22"),
+                          QStringLiteral("STAVKE_RACUNA 1/7 g0: 1 10 15"),
+                          QStringLiteral("STAVKE_RACUNA 2/8 g0: 1 0 50"),
+                      }))
+        << "101's lines went with their note and invoice line, 102 and 103 (now 5) are left without a group";
+}
+
+// A company made before the sums, and one whose triggers are as the
+// design once had them (its stamp another): the design brought up to date
+// gives each the triggers of now and its lines summed.
+TEST_F(DocumentTaxSums, ACompanyMadeBeforeThemGetsThemSummedWhenItsDesignIsBroughtUpToDate)
+{
+    const auto dropTriggers = [](Database &db) {
+        for (const velto::db::DocumentTaxSumTrigger &trigger : velto::db::documentTaxSumTriggers(db.onServer()))
+            db.exec(db.onServer() ? QStringLiteral("DROP TRIGGER %1 ON %2")
+                                        .arg(QString::fromStdString(trigger.name), QString::fromStdString(trigger.table))
+                                  : QStringLiteral("DROP TRIGGER %1").arg(QString::fromStdString(trigger.name)));
+    };
+    const struct
+    {
+        const char *company;
+        std::function<void(Database &)> make;
+    } roads[] = {
+        { "without the table and its triggers",
+            [&](Database &db) {
+                dropTriggers(db);
+                // With the view over it, which a server's older company has as it then was.
+                db.exec(QStringLiteral("DROP TABLE DOKUMENTI_PO_GRUPAMA_POREZA%1")
+                            .arg(db.onServer() ? QStringLiteral(" CASCADE") : QString()));
+            } },
+        { "with the triggers of an older design",
+            [&](Database &db) {
+                db.exec(QStringLiteral("UPDATE OTISCI_POGLEDA SET OTISAK = 'older' WHERE POGLED = 'DOKUMENTI_PO_GRUPAMA_POREZA'"));
+                db.exec(QStringLiteral("UPDATE DOKUMENTI_PO_GRUPAMA_POREZA SET STAVKI = 5"));
+            } },
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.company);
+        Database &db = company.db();
+        const QStringList before = kept();
+        road.make(db);
+        receivingLine(2, 101, 1, 1, 1);
+
+        velto::db::addMissingDesign(db);
+        EXPECT_EQ(documentTaxSumsApart(db), QStringList());
+        QStringList summed = before;
+        summed.insert(3, QStringLiteral("STAVKE_PRIMKI 0/2 g1: 1 1 1"));
+        EXPECT_EQ(kept(), summed);
+        company.db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKI WHERE BROJ_PRIMKE = 2"));
+        EXPECT_EQ(kept(), before) << "and kept from then on";
+        EXPECT_FALSE(velto::db::keepDocumentTaxSums(db)) << "nothing to make the second time";
+    }
+}
+
+} // namespace
