@@ -104,7 +104,9 @@ std::string emptiedGroupsDeleted(const SummedLines &lines, std::string_view row)
 }
 
 // The lines of article `code` moved from group `from` to group `to` in each
-// of their documents, where `guard` holds.
+// of their documents, where `guard` holds. A group it empties stays, at a
+// count of 0, until a line of its document changes: looking each one up
+// would cost a tax-group change of every article as much again.
 std::vector<std::string> articleMoved(const SummedLines &lines, std::string_view code, std::string_view from,
                                       std::string_view to, std::string_view guard)
 {
@@ -117,10 +119,7 @@ std::vector<std::string> articleMoved(const SummedLines &lines, std::string_view
                      of(lines.selling, "L"), ", 0))", ofArticle, " GROUP BY ", groupedDocumentKey(lines, "L"),
                      addedToKept() });
     };
-    return { counted(to, ""), counted(from, "-"),
-             cat({ "DELETE FROM ", sums, " WHERE STAVKE = '", lines.table, "' AND GRUPA_P = ", from,
-                   " AND STAVKI = 0 AND (SKLADISTE, KNJIGA, GODINA, BROJ) IN (SELECT ", documentKey(lines, "L"),
-                   ofArticle, ")" }) };
+    return { counted(to, ""), counted(from, "-") };
 }
 
 std::string triggerName(const SummedLines &lines)
@@ -213,8 +212,9 @@ std::vector<std::string> fileStatements()
     return statements;
 }
 
-// A function of PL/pgSQL and its trigger; search_path pinned, so that a
-// session's own tables of a name cannot stand in for the company's. A
+// A function of PL/pgSQL and its trigger; search_path pinned, the session's
+// own tables last, so that a private table of a company table's name (the
+// work tables of db/privatework.h) cannot stand in for the company's. A
 // transaction that copies rows in bulk turns them off (velto.bulk_copy) and
 // sums the copied lines once.
 std::vector<std::string> serverTrigger(std::string_view name, std::string_view events, std::string_view table,
@@ -225,7 +225,7 @@ std::vector<std::string> serverTrigger(std::string_view name, std::string_view e
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     return { cat({ "CREATE OR REPLACE FUNCTION ", function,
-                   "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, public AS $body$\nBEGIN\n",
+                   "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $body$\nBEGIN\n",
                    "    IF current_setting('velto.bulk_copy', true) = 'on' THEN\n        RETURN NULL;\n    END IF;\n", code,
                    "    RETURN NULL;\nEND\n$body$" }),
              cat({ "CREATE TRIGGER ", name, " AFTER ", events, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION ",

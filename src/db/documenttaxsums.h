@@ -13,7 +13,10 @@
 // take each line at its document's key, so that a header's deletion
 // cascaded to its lines or a changed key needs nothing more, and those of
 // ARTIKLI move an article's lines to its new group when the group or the
-// code changes. A document's group whose last line goes is deleted.
+// code changes. A document's group whose last line goes is deleted; one
+// that an article's move to another group empties stays at a count of 0
+// (and no values) until a line of its document changes, and counts for
+// nothing.
 //
 // A file runs them as SQLite triggers, a server as functions of PL/pgSQL
 // with their triggers; the statements are whole, not split further.

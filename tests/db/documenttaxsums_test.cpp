@@ -62,12 +62,12 @@ protected:
                           {book, article, lot, quantity, purchase, selling});
     }
 
-    // The kept rows, one text each, in key order.
+    // The kept rows that count, one text each, in key order.
     QStringList kept()
     {
         QSqlQuery rows = company.db().exec(QStringLiteral(
             "SELECT STAVKE, KNJIGA, BROJ, GRUPA_P, STAVKI, NABAVNA, PRODAJNA FROM DOKUMENTI_PO_GRUPAMA_POREZA "
-            "ORDER BY STAVKE, KNJIGA, BROJ, GRUPA_P"));
+            "WHERE STAVKI <> 0 ORDER BY STAVKE, KNJIGA, BROJ, GRUPA_P"));
         QStringList out;
         while (rows.next())
             out << QStringLiteral("%1 %2/%3 g%4: %5 %6 %7")
