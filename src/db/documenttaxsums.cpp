@@ -218,7 +218,7 @@ std::vector<std::string> fileStatements()
 // transaction that copies rows in bulk turns them off (velto.bulk_copy) and
 // sums the copied lines once.
 std::vector<std::string> serverTrigger(std::string_view name, std::string_view events, std::string_view table,
-                                       std::string_view code)
+                                       std::string_view code, std::string_view each = "ROW")
 {
     std::string function = cat({ "velto_", name });
     for (char &c : function)
@@ -228,8 +228,41 @@ std::vector<std::string> serverTrigger(std::string_view name, std::string_view e
                    "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $body$\nBEGIN\n",
                    "    IF current_setting('velto.bulk_copy', true) = 'on' THEN\n        RETURN NULL;\n    END IF;\n", code,
                    "    RETURN NULL;\nEND\n$body$" }),
-             cat({ "CREATE TRIGGER ", name, " AFTER ", events, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION ",
-                   function, "()" }) };
+             cat({ "CREATE TRIGGER ", name, " AFTER ", events, " ON ", table, " FOR EACH ", each,
+                   " EXECUTE FUNCTION ", function, "()" }) };
+}
+
+// A server moves the lines of the articles a statement changed once, when
+// the statement ends: its row trigger writes each article's groups into a
+// table of the session's own, the group it leaves with -1 and the one it
+// comes to with +1 (0 for no article), so that a change of all articles'
+// group moves their lines in one reading rather than article by article.
+constexpr std::string_view movedArticles = "pg_temp.velto_premjesteni_artikli";
+constexpr std::string_view articleStatementTrigger = "ARTIKLI_GrupePorezaNaredba";
+
+std::string articleQueued()
+{
+    const std::string into = cat({ "        INSERT INTO ", movedArticles, " (SIFRA, GRUPA_P, PREDZNAK) VALUES " });
+    return cat({ "    IF to_regclass('", movedArticles, "') IS NULL THEN\n        CREATE TEMP TABLE ",
+                 movedArticles.substr(movedArticles.find('.') + 1),
+                 " (SIFRA integer, GRUPA_P integer, PREDZNAK integer) ON COMMIT DELETE ROWS;\n    END IF;\n",
+                 "    IF TG_OP = 'UPDATE' AND OLD.SIFRA = NEW.SIFRA AND ", articleGroup("OLD"), " = ", articleGroup("NEW"),
+                 " THEN\n        RETURN NULL;\n    END IF;\n",
+                 "    IF TG_OP <> 'INSERT' THEN\n", into, "(OLD.SIFRA, ", articleGroup("OLD"), ", -1), (OLD.SIFRA, 0, 1);\n",
+                 "    END IF;\n    IF TG_OP <> 'DELETE' THEN\n", into, "(NEW.SIFRA, 0, -1), (NEW.SIFRA, ", articleGroup("NEW"),
+                 ", 1);\n    END IF;\n" });
+}
+
+std::string articlesMoved()
+{
+    std::string out = cat({ "    IF to_regclass('", movedArticles, "') IS NULL THEN\n        RETURN NULL;\n    END IF;\n" });
+    for (const SummedLines &lines : summedLines)
+        out.append(cat({ "    ", insertInto(), "SELECT '", lines.table, "', ", documentKey(lines, "L"),
+                         ", M.GRUPA_P, SUM(M.PREDZNAK), SUM(M.PREDZNAK * COALESCE(", of(lines.purchase, "L"),
+                         ", 0)), SUM(M.PREDZNAK * COALESCE(", of(lines.selling, "L"), ", 0)) FROM ", movedArticles,
+                         " M JOIN ", lines.table, " L ON L.SIFRA = M.SIFRA WHERE L.TIP_STAVKE = 'ART' GROUP BY ",
+                         groupedDocumentKey(lines, "L"), ", M.GRUPA_P", addedToKept(), ";\n" }));
+    return out.append(cat({ "    DELETE FROM ", movedArticles, ";\n" }));
 }
 
 std::vector<std::string> serverStatements()
@@ -246,12 +279,9 @@ std::vector<std::string> serverStatements()
                                 body({ lineCounted(lines, "NEW", "") }, "        "), "    END IF;\n",
                                 "    IF TG_OP <> 'INSERT' THEN\n",
                                 body({ emptiedGroupsDeleted(lines, "OLD") }, "        "), "    END IF;\n" })));
-    add(serverTrigger(articleTrigger, "INSERT OR DELETE OR UPDATE OF SIFRA, GRUPA_P", "ARTIKLI",
-                      cat({ "    IF TG_OP = 'UPDATE' AND OLD.SIFRA = NEW.SIFRA THEN\n", body(articleRegrouped(), "        "),
-                            "        RETURN NULL;\n    END IF;\n",
-                            "    IF TG_OP <> 'INSERT' THEN\n", body(articleLeft("OLD"), "        "),
-                            "    END IF;\n    IF TG_OP <> 'DELETE' THEN\n", body(articleCame("NEW"), "        "),
-                            "    END IF;\n" })));
+    const std::string_view articleEvents = "INSERT OR DELETE OR UPDATE OF SIFRA, GRUPA_P";
+    add(serverTrigger(articleTrigger, articleEvents, "ARTIKLI", articleQueued()));
+    add(serverTrigger(articleStatementTrigger, articleEvents, "ARTIKLI", articlesMoved(), "STATEMENT"));
     return statements;
 }
 
@@ -292,6 +322,8 @@ std::vector<DocumentTaxSumTrigger> documentTaxSumTriggers(bool server)
             for (std::string_view event : fileEvents)
                 triggers.push_back({ cat({ name, event }), std::string(table) });
     }
+    if (server)
+        triggers.push_back({ std::string(articleStatementTrigger), "ARTIKLI" });
     return triggers;
 }
 

@@ -108,6 +108,7 @@ TEST_F(DocumentTaxSums, FollowEveryChangeOfLinesAndArticles)
         { "a line's article changed", "UPDATE STAVKE_RACUNA SET SIFRA = 103 WHERE IRA = 1 AND SIFRA = 101" },
         { "a line turned into a service", "UPDATE STAVKE_RACUNA SET TIP_STAVKE = 'USL' WHERE IRA = 2 AND SIFRA = 102" },
         { "a service turned into an article", "UPDATE STAVKE_RACUNA SET TIP_STAVKE = 'ART' WHERE SIFRA = 5" },
+        { "several articles' group changed at once", "UPDATE ARTIKLI SET GRUPA_P = 1 WHERE SIFRA IN (101, 102, 103)" },
         { "an article's group changed", "UPDATE ARTIKLI SET GRUPA_P = 880458552 WHERE SIFRA = 101" },
         { "an article's group taken away", "UPDATE ARTIKLI SET GRUPA_P = NULL WHERE SIFRA = 102" },
         { "an article's code changed", "UPDATE ARTIKLI SET SIFRA = 5 WHERE SIFRA = 103" },
@@ -125,9 +126,10 @@ TEST_F(DocumentTaxSums, FollowEveryChangeOfLinesAndArticles)
     EXPECT_EQ(kept(), (QStringList{
                           QStringLiteral("STAVKE_PRIMKI 0/1 g0: 2 16 22"),
                           QStringLiteral("STAVKE_RACUNA 1/7 g0: 1 10 15"),
-                          QStringLiteral("STAVKE_RACUNA 2/8 g0: 1 0 50"),
+                          QStringLiteral("STAVKE_RACUNA 2/8 g1: 1 0 50"),
                       }))
-        << "101's lines went with their note and invoice line, 102 and 103 (now 5) are left without a group";
+        << "101's lines went with their note and invoice line, 102 is left without a group and the lines of 103 "
+           "without their article, while the line of 5 came into the group of the article that took its code";
 }
 
 // A company made before the sums, and one whose triggers are as the
