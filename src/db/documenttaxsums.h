@@ -19,7 +19,8 @@
 // nothing.
 //
 // A file runs them as SQLite triggers, a server as functions of PL/pgSQL
-// with their triggers; the statements are whole, not split further.
+// with their triggers (those of ARTIKLI moving all the articles of one
+// statement when it ends); the statements are whole, not split further.
 
 #include <string>
 #include <vector>
