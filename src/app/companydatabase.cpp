@@ -59,8 +59,8 @@ OpenCheck refuse(QString *why, OpenCheck outcome, const QString &reason)
 
 // The first needed table the company lacks; empty when it has them all. A
 // company without one would open and fail later, at the first use of it.
-// The kept sums by tax group a company made before them gets, summed, as
-// it opens.
+// A company made before the sums of documents by tax group were kept lacks
+// their table, which it is given, summed, as it opens.
 QString missingTable(db::Database &db)
 {
     QSet<QString> present{QString::fromLatin1(db::documentTaxSumTable)};

@@ -221,6 +221,8 @@ bool addMissingTablesAndViews(Database &db)
         makeMissingTablesAndViews(db); // those a server dropped with them
         made = true;
     }
+    // With the views that read them.
+    made = keepDocumentTaxSums(db) || made;
     // A server company reaches its detail tables through views of the
     // linked names, as a file does through the attached detail database.
     if (db.onServer()) {
@@ -311,11 +313,6 @@ void addMissingDesign(Database &db)
     for (const DesignIndex &index : designIndexes())
         if (!present.contains(index.name.toLower()) && tables.contains(index.table.toLower()))
             make(index, index.statement);
-    {
-        Transaction transaction(db);
-        made = keepDocumentTaxSums(db) || made;
-        transaction.commit();
-    }
     // A server company holds the detail tables itself; a file holds them in
     // its attached detail database, whose indexes are its own.
     if (db.onServer()) {

@@ -30,26 +30,25 @@ QSet<QString> presentTriggers(Database &db)
     return present;
 }
 
-bool hasSumsTable(Database &db)
-{
-    for (const QString &table : tableNames(db))
-        if (table.compare(QLatin1String(documentTaxSumTable), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool keepDocumentTaxSums(Database &db)
 {
-    if (!hasSumsTable(db))
+    if (!hasTable(db, QLatin1String(documentTaxSumTable)))
         return false;
     const QString table = QLatin1String(documentTaxSumTable);
     const QString stamp = text(documentTaxSumStamp(db.onServer()));
     const QSet<QString> present = presentTriggers(db);
     const std::vector<DocumentTaxSumTrigger> triggers = documentTaxSumTriggers(db.onServer());
+    // A table made anew beside triggers that stayed is empty while its
+    // lines are not.
     bool whole = db.scalar(QStringLiteral("SELECT OTISAK FROM OTISCI_POGLEDA WHERE POGLED = ?"), {table}).toString()
-                 == stamp;
+                     == stamp
+                 && db.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1) OR NOT (EXISTS (SELECT 1 FROM STAVKE_PRIMKI "
+                                             "WHERE TIP_STAVKE = 'ART') OR EXISTS (SELECT 1 FROM STAVKE_RACUNA "
+                                             "WHERE TIP_STAVKE = 'ART'))")
+                                  .arg(table))
+                        .toBool();
     for (const DocumentTaxSumTrigger &trigger : triggers)
         whole = whole && present.contains(text(trigger.name).toLower());
     if (whole)
@@ -60,14 +59,19 @@ bool keepDocumentTaxSums(Database &db)
     for (const std::string &statement : documentTaxSumStatements(db.onServer()))
         db.exec(text(statement));
     refillDocumentTaxSums(db);
-    db.exec(QStringLiteral("DELETE FROM OTISCI_POGLEDA WHERE POGLED = ?"), {table});
-    db.exec(QStringLiteral("INSERT INTO OTISCI_POGLEDA (POGLED, OTISAK) VALUES (?, ?)"), {table, stamp});
+    stampDocumentTaxSums(db);
     return true;
+}
+
+void stampDocumentTaxSums(Database &db)
+{
+    db.exec(QStringLiteral("DELETE FROM OTISCI_POGLEDA WHERE POGLED = ?"), {QLatin1String(documentTaxSumTable)});
+    db.exec(text(documentTaxSumStampRow(db.onServer())));
 }
 
 void refillDocumentTaxSums(Database &db)
 {
-    if (!hasSumsTable(db))
+    if (!hasTable(db, QLatin1String(documentTaxSumTable)))
         return;
     db.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(documentTaxSumTable)));
     db.exec(text(documentTaxSumFill()));
@@ -75,20 +79,24 @@ void refillDocumentTaxSums(Database &db)
 
 void switchDocumentTaxSums(Database &server, bool on)
 {
-    server.exec(QStringLiteral("SELECT set_config('velto.bulk_copy', ?, true)"),
-                {on ? QStringLiteral("off") : QStringLiteral("on")});
+    // A table with the checks of deferred links still waiting takes no
+    // change of its triggers: they are made now, every row being there.
+    if (on)
+        server.exec(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+    for (const DocumentTaxSumTrigger &trigger : documentTaxSumTriggers(true))
+        server.exec(QStringLiteral("ALTER TABLE %1 %2 TRIGGER %3")
+                        .arg(text(trigger.table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"),
+                             text(trigger.name)));
 }
 
-QStringList documentTaxSumsApart(Database &db)
+QList<DocumentTaxSumsApart> documentTaxSumsApart(Database &db)
 {
-    QStringList apart;
+    QList<DocumentTaxSumsApart> apart;
     QSqlQuery rows = db.exec(text(documentTaxSumDifferences()));
-    while (rows.next()) {
-        QStringList values;
-        for (int i = 0; i < 9; ++i)
-            values << rows.value(i).toString();
-        apart << values.join(u' ');
-    }
+    while (rows.next())
+        apart.append({ rows.value(0).toString(), rows.value(1).toInt(), rows.value(2).toInt(), rows.value(3).toInt(),
+                       rows.value(4).toInt(), rows.value(5).toInt(), rows.value(6).toLongLong(), rows.value(7).toDouble(),
+                       rows.value(8).toDouble() });
     return apart;
 }
 

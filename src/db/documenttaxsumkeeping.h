@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 
 namespace velto::db {
 
@@ -21,13 +22,32 @@ bool keepDocumentTaxSums(Database &db);
 // has no table of them.
 void refillDocumentTaxSums(Database &db);
 
-// The triggers of a server company off for the rest of the transaction
-// while rows are copied in bulk, on again after; each copy then sums the
-// lines once.
+// Writes the stamp of the engine's triggers, as a company whose triggers
+// and sums are the design's has it.
+void stampDocumentTaxSums(Database &db);
+
+// The triggers of a server company off while rows are copied in bulk, on
+// again after (the checks of deferred links then made at once); each copy
+// then sums the lines once. Inside the copy's transaction, which holds the
+// tables alone.
 void switchDocumentTaxSums(Database &server, bool on);
 
-// Each document and tax group whose kept sums are not its lines' sums, as
-// a line of text; empty when they agree.
-QStringList documentTaxSumsApart(Database &db);
+// A document and tax group whose kept sums are not its lines' sums: the
+// kept less the summed count and values.
+struct DocumentTaxSumsApart
+{
+    QString stavke; // the lines table
+    int skladiste = 0;
+    int knjiga = 0;
+    int godina = 0;
+    int broj = 0;
+    int grupa = 0;
+    qint64 stavki = 0;
+    double nabavna = 0;
+    double prodajna = 0;
+};
+
+// Every such document and group in key order; empty when they agree.
+QList<DocumentTaxSumsApart> documentTaxSumsApart(Database &db);
 
 } // namespace velto::db

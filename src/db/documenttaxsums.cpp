@@ -105,21 +105,23 @@ std::string emptiedGroupsDeleted(const SummedLines &lines, std::string_view row)
 
 // The lines of article `code` moved from group `from` to group `to` in each
 // of their documents, where `guard` holds. A group it empties stays, at a
-// count of 0, until a line of its document changes: looking each one up
-// would cost a tax-group change of every article as much again.
-std::vector<std::string> articleMoved(const SummedLines &lines, std::string_view code, std::string_view from,
-                                      std::string_view to, std::string_view guard)
+// count of 0, until a line of its document is changed or deleted: looking
+// each one up would cost a tax-group change of every article as much again.
+std::vector<std::string> linesMoved(std::string_view code, std::string_view from, std::string_view to,
+                                    std::string_view guard = {})
 {
-    const std::string ofArticle = cat({ " FROM ", lines.table, " L WHERE L.SIFRA = ", code,
-                                        " AND L.TIP_STAVKE = 'ART' AND ", from, " <> ", to,
-                                        guard.empty() ? "" : " AND ", guard });
-    const auto counted = [&](std::string_view group, std::string_view sign) {
-        return cat({ insertInto(), "SELECT '", lines.table, "', ", documentKey(lines, "L"), ", ", group, ", ", sign,
-                     "COUNT(*), ", sign, "SUM(COALESCE(", of(lines.purchase, "L"), ", 0)), ", sign, "SUM(COALESCE(",
-                     of(lines.selling, "L"), ", 0))", ofArticle, " GROUP BY ", groupedDocumentKey(lines, "L"),
-                     addedToKept() });
-    };
-    return { counted(to, ""), counted(from, "-") };
+    std::vector<std::string> statements;
+    for (const SummedLines &lines : summedLines) {
+        const std::string ofArticle = cat({ " FROM ", lines.table, " L WHERE L.SIFRA = ", code,
+                                            " AND L.TIP_STAVKE = 'ART' AND ", from, " <> ", to,
+                                            guard.empty() ? "" : " AND ", guard });
+        for (const auto &[group, sign] : { std::pair{ to, std::string_view() }, std::pair{ from, std::string_view("-") } })
+            statements.push_back(cat({ insertInto(), "SELECT '", lines.table, "', ", documentKey(lines, "L"), ", ", group,
+                                       ", ", sign, "COUNT(*), ", sign, "SUM(COALESCE(", of(lines.purchase, "L"), ", 0)), ",
+                                       sign, "SUM(COALESCE(", of(lines.selling, "L"), ", 0))", ofArticle, " GROUP BY ",
+                                       groupedDocumentKey(lines, "L"), addedToKept() }));
+    }
+    return statements;
 }
 
 std::string triggerName(const SummedLines &lines)
@@ -132,37 +134,6 @@ constexpr std::string_view articleTrigger = "ARTIKLI_GrupePoreza";
 std::string articleGroup(std::string_view row)
 {
     return cat({ "COALESCE(", row, ".GRUPA_P, 0)" });
-}
-
-// The lines of the article of `row` out of its group, or into it, where
-// `guard` holds.
-std::vector<std::string> articleLeft(std::string_view row, std::string_view guard = {})
-{
-    std::vector<std::string> statements;
-    for (const SummedLines &lines : summedLines)
-        for (std::string &s : articleMoved(lines, cat({ row, ".SIFRA" }), articleGroup(row), "0", guard))
-            statements.push_back(std::move(s));
-    return statements;
-}
-
-std::vector<std::string> articleCame(std::string_view row, std::string_view guard = {})
-{
-    std::vector<std::string> statements;
-    for (const SummedLines &lines : summedLines)
-        for (std::string &s : articleMoved(lines, cat({ row, ".SIFRA" }), "0", articleGroup(row), guard))
-            statements.push_back(std::move(s));
-    return statements;
-}
-
-// An article's lines from its old group straight into its new, its code
-// the same.
-std::vector<std::string> articleRegrouped(std::string_view guard = {})
-{
-    std::vector<std::string> statements;
-    for (const SummedLines &lines : summedLines)
-        for (std::string &s : articleMoved(lines, "NEW.SIFRA", articleGroup("OLD"), articleGroup("NEW"), guard))
-            statements.push_back(std::move(s));
-    return statements;
 }
 
 std::string body(const std::vector<std::string> &statements, std::string_view indent)
@@ -199,14 +170,17 @@ std::vector<std::string> fileStatements()
                                            emptiedGroupsDeleted(lines, "OLD") }));
     }
     const std::string name(articleTrigger);
+    const std::string before = articleGroup("OLD");
+    const std::string after = articleGroup("NEW");
     statements.push_back(fileTrigger(cat({ name, fileEvents[0] }), "INSERT", "ARTIKLI", "COALESCE(NEW.GRUPA_P, 0) <> 0",
-                                     articleCame("NEW")));
+                                     linesMoved("NEW.SIFRA", "0", after)));
     statements.push_back(fileTrigger(cat({ name, fileEvents[1] }), "DELETE", "ARTIKLI", "COALESCE(OLD.GRUPA_P, 0) <> 0",
-                                     articleLeft("OLD")));
-    std::vector<std::string> moved = articleRegrouped("OLD.SIFRA = NEW.SIFRA");
-    for (std::string &s : articleLeft("OLD", "OLD.SIFRA <> NEW.SIFRA"))
+                                     linesMoved("OLD.SIFRA", before, "0")));
+    // Its group straight from the old to the new while its code stays.
+    std::vector<std::string> moved = linesMoved("NEW.SIFRA", before, after, "OLD.SIFRA = NEW.SIFRA");
+    for (std::string &s : linesMoved("OLD.SIFRA", before, "0", "OLD.SIFRA <> NEW.SIFRA"))
         moved.push_back(std::move(s));
-    for (std::string &s : articleCame("NEW", "OLD.SIFRA <> NEW.SIFRA"))
+    for (std::string &s : linesMoved("NEW.SIFRA", "0", after, "OLD.SIFRA <> NEW.SIFRA"))
         moved.push_back(std::move(s));
     statements.push_back(fileTrigger(cat({ name, fileEvents[2] }), "UPDATE OF SIFRA, GRUPA_P", "ARTIKLI", articleChanged, moved));
     return statements;
@@ -214,9 +188,7 @@ std::vector<std::string> fileStatements()
 
 // A function of PL/pgSQL and its trigger; search_path pinned, the session's
 // own tables last, so that a private table of a company table's name (the
-// work tables of db/privatework.h) cannot stand in for the company's. A
-// transaction that copies rows in bulk turns them off (velto.bulk_copy) and
-// sums the copied lines once.
+// work tables of db/privatework.h) cannot stand in for the company's.
 std::vector<std::string> serverTrigger(std::string_view name, std::string_view events, std::string_view table,
                                        std::string_view code, std::string_view each = "ROW")
 {
@@ -225,8 +197,7 @@ std::vector<std::string> serverTrigger(std::string_view name, std::string_view e
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     return { cat({ "CREATE OR REPLACE FUNCTION ", function,
-                   "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $body$\nBEGIN\n",
-                   "    IF current_setting('velto.bulk_copy', true) = 'on' THEN\n        RETURN NULL;\n    END IF;\n", code,
+                   "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $body$\nBEGIN\n", code,
                    "    RETURN NULL;\nEND\n$body$" }),
              cat({ "CREATE TRIGGER ", name, " AFTER ", events, " ON ", table, " FOR EACH ", each,
                    " EXECUTE FUNCTION ", function, "()" }) };

@@ -15,8 +15,13 @@
 // ARTIKLI move an article's lines to its new group when the group or the
 // code changes. A document's group whose last line goes is deleted; one
 // that an article's move to another group empties stays at a count of 0
-// (and no values) until a line of its document changes, and counts for
-// nothing.
+// (and no values) until a line of its document is changed or deleted, and
+// counts for nothing.
+//
+// What the triggers do not see they cannot keep: a file's REPLACE (its
+// deletions fire no trigger), a server's TRUNCATE, a copy of rows that
+// leaves them out. A line's article group is read as the writing
+// transaction sees it; the company's writes wait their turn (db/transaction.h).
 //
 // A file runs them as SQLite triggers, a server as functions of PL/pgSQL
 // with their triggers (those of ARTIKLI moving all the articles of one

@@ -397,11 +397,12 @@ QStringList rewriteDatabaseFile(const CompanyLocation &location, const QString &
     QStringList lost;
     try {
         createLike(copyPath, path);
-        if (keepOriginalAs.isEmpty())
-            original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
-        else
+        const bool salvaged = !keepOriginalAs.isEmpty();
+        if (salvaged)
             lost = salvageInto(original, copyPath);
-        checkCopy(copyPath, prepare, !keepOriginalAs.isEmpty());
+        else
+            original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
+        checkCopy(copyPath, prepare, salvaged);
         if (!keepOriginalAs.isEmpty()) {
             keepOriginal(path, keepOriginalAs);
             notes << QStringLiteral("Datoteka kakva je bila sačuvana je kao %1.")

@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/designindexes.h"
 #include "db/detaillinks.h"
+#include "db/documenttaxsumkeeping.h"
 #include "db/documenttaxsums.h"
 #include "db/error.h"
 #include "db/serverdialect.h"
@@ -171,7 +172,7 @@ void createServerCompany(Database &server, const ServerAddress &address, const Q
         Transaction transaction(company);
         runDesign(company, serverDesignStatements());
         stampDesignViews(company);
-        company.exec(QString::fromStdString(documentTaxSumStampRow(true)));
+        stampDocumentTaxSums(company);
         numberLikeAFile(company);
         transaction.commit();
     } catch (...) {

@@ -304,11 +304,11 @@ void copyCompany(Database &company, Database *detail, Database &server, Progress
     // go only after the rollback, when the server takes commands again.
     QSqlQuery insert = boundStatement(server.connection());
     Transaction transaction(server);
+    switchDocumentTaxSums(server, false);
     // The file's rows take the place of the design's; the links between
     // tables are checked at the end, when every row is there.
     for (const MovedTable &table : std::as_const(tables))
         server.exec(QStringLiteral("DELETE FROM %1").arg(serverTableName(table)));
-    switchDocumentTaxSums(server, false);
     StructureAside structure(server, tables);
     for (int i = 0; i < tables.size(); ++i) {
         progress.step(QStringLiteral("Premještanje baze na poslužitelj: %1").arg(tables[i].name));
@@ -318,6 +318,7 @@ void copyCompany(Database &company, Database *detail, Database &server, Progress
     progress.count(tables.size(), tables.size());
     structure.build();
     refillDocumentTaxSums(server);
+    stampDocumentTaxSums(server); // the file's came with its stamps of views
     switchDocumentTaxSums(server, true);
     checkCounts(tables, server);
     continueNumbering(server, QStringLiteral("public"), fileSequences(company));

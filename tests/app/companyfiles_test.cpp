@@ -307,7 +307,7 @@ TEST_F(CompanyFiles, RepairSumsTheSavedLinesAnew)
 
     db::Database db(company.path());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT STAVKI FROM DOKUMENTI_PO_GRUPAMA_POREZA")).toInt(), 2000 - lost);
-    EXPECT_EQ(db::documentTaxSumsApart(db), QStringList());
+    EXPECT_TRUE(db::documentTaxSumsApart(db).isEmpty());
 }
 
 // A copy left by a run that was killed is cleared by the next run, which

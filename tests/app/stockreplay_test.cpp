@@ -227,8 +227,16 @@ Replayed replay(Shop &shop, const QList<Step> &steps)
             return run;
         }
         // The kept sums by document and tax group are those of the lines.
-        if (const QStringList sums = db::documentTaxSumsApart(shop.db()); !sums.isEmpty()) {
-            run.failure = QStringLiteral("kept tax-group sums apart from the lines: %1").arg(sums.first());
+        if (const QList<db::DocumentTaxSumsApart> sums = db::documentTaxSumsApart(shop.db()); !sums.isEmpty()) {
+            const db::DocumentTaxSumsApart &first = sums.first();
+            run.failure = QStringLiteral("kept tax-group sums apart from the lines: %1 %2/%3/%4/%5 group %6 by %7 lines")
+                              .arg(first.stavke)
+                              .arg(first.skladiste)
+                              .arg(first.knjiga)
+                              .arg(first.godina)
+                              .arg(first.broj)
+                              .arg(first.grupa)
+                              .arg(first.stavki);
             return run;
         }
         // The trade book's running stock value is what its rows make.

@@ -91,7 +91,7 @@ TEST_F(DocumentTaxSums, AreThoseOfTheArticleLinesByDocumentAndGroup)
                           QStringLiteral("STAVKE_RACUNA 2/7 g1: 1 20 32"),
                           QStringLiteral("STAVKE_RACUNA 2/7 g880458552: 1 4 7"),
                       }));
-    EXPECT_EQ(documentTaxSumsApart(company.db()), QStringList());
+    EXPECT_TRUE(documentTaxSumsApart(company.db()).isEmpty());
 }
 
 // Each change as a shop's work makes it, and the sums after it.
@@ -112,6 +112,8 @@ TEST_F(DocumentTaxSums, FollowEveryChangeOfLinesAndArticles)
         { "an article's group changed", "UPDATE ARTIKLI SET GRUPA_P = 880458552 WHERE SIFRA = 101" },
         { "an article's group taken away", "UPDATE ARTIKLI SET GRUPA_P = NULL WHERE SIFRA = 102" },
         { "an article's code changed", "UPDATE ARTIKLI SET SIFRA = 5 WHERE SIFRA = 103" },
+        { "an article's code and group changed together", "UPDATE ARTIKLI SET SIFRA = 6, GRUPA_P = 1 WHERE SIFRA = 102" },
+        { "and back", "UPDATE ARTIKLI SET SIFRA = 102, GRUPA_P = NULL WHERE SIFRA = 6" },
         { "an article deleted", "DELETE FROM ARTIKLI WHERE SIFRA = 101" },
         { "an article of the lines' code made", "INSERT INTO ARTIKLI (SIFRA, NAZIV, GRUPA_P) VALUES (101, 'Novi', 1)" },
         { "a line deleted", "DELETE FROM STAVKE_RACUNA WHERE IRA = 2 AND SIFRA = 101" },
@@ -121,7 +123,7 @@ TEST_F(DocumentTaxSums, FollowEveryChangeOfLinesAndArticles)
     for (const auto &change : changes) {
         SCOPED_TRACE(change.change);
         company.db().exec(QString::fromUtf8(change.sql));
-        EXPECT_EQ(documentTaxSumsApart(company.db()), QStringList());
+        EXPECT_TRUE(documentTaxSumsApart(company.db()).isEmpty());
     }
     EXPECT_EQ(kept(), (QStringList{
                           QStringLiteral("STAVKE_PRIMKI 0/1 g0: 2 16 22"),
@@ -169,7 +171,7 @@ TEST_F(DocumentTaxSums, ACompanyMadeBeforeThemGetsThemSummedWhenItsDesignIsBroug
         receivingLine(2, 101, 1, 1, 1);
 
         velto::db::addMissingDesign(db);
-        EXPECT_EQ(documentTaxSumsApart(db), QStringList());
+        EXPECT_TRUE(documentTaxSumsApart(db).isEmpty());
         QStringList summed = before;
         summed.insert(3, QStringLiteral("STAVKE_PRIMKI 0/2 g1: 1 1 1"));
         EXPECT_EQ(kept(), summed);

@@ -140,9 +140,10 @@ TEST_F(MoveToServer, EveryRowArrivesAndNumberingGoesOn)
                             {QStringLiteral("Džem od šljiva")}).toInt(), 41);
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT \"VEC PLACENO\" FROM RACUNI_DETALJNO_LINKED")).toDouble(), 12.5);
     EXPECT_EQ(server.scalar(QStringLiteral("SELECT SUM(KOLICINA) FROM STAVKE_RACUNA")).toDouble(), 5.0);
-    EXPECT_EQ(velto::db::documentTaxSumsApart(server), QStringList());
+    EXPECT_TRUE(velto::db::documentTaxSumsApart(server).isEmpty());
+    EXPECT_FALSE(velto::db::keepDocumentTaxSums(server)) << "the server's own stamp came with the sums";
     server.exec(QStringLiteral("DELETE FROM STAVKE_RACUNA WHERE SIFRA = 41"));
-    EXPECT_EQ(velto::db::documentTaxSumsApart(server), QStringList()) << "the server's triggers are on again";
+    EXPECT_TRUE(velto::db::documentTaxSumsApart(server).isEmpty()) << "the server's triggers are on again";
 
     // The file is left as it was.
     EXPECT_EQ(counts(file.path()), companyCounts);

@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "db/database.h"
+#include "db/documenttaxsumkeeping.h"
 
 #include <QSqlQuery>
 
@@ -75,6 +76,18 @@ void ProvjeriSkladisteIKartice(db::Database &db, bool debugMode)
                             .arg(QStringLiteral("%1 %2").arg(first.skladiste).arg(first.nazivSkladista).trimmed())
                             .arg(first.godina)
                             .arg(core::formatCurrency(first.zalihe), core::formatCurrency(first.knjiga)));
+        }
+        const QList<db::DocumentTaxSumsApart> sumsApart = db::documentTaxSumsApart(db);
+        if (!sumsApart.isEmpty()) {
+            const db::DocumentTaxSumsApart &first = sumsApart.first();
+            throw Error(QStringLiteral("S ovom promjenom zbrojevi dokumenta po grupama poreza razlikovali bi se od "
+                                       "njegovih stavki: %1, skladište %2, knjiga %3, godina %4, broj %5, grupa poreza %6.")
+                            .arg(first.stavke)
+                            .arg(first.skladiste)
+                            .arg(first.knjiga)
+                            .arg(first.godina)
+                            .arg(first.broj)
+                            .arg(first.grupa));
         }
     });
 }

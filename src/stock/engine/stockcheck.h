@@ -45,8 +45,9 @@ BookStatement zaliheIKnjiga();
 // and the lots of each warehouse and year against its trade book, within
 // a cent. A difference fails as a core::PostingError of "Greška kod
 // provjere." whose message says which value differs, and for the book the
-// warehouse, the lots' value and the book's balance. Without debug mode
-// it does nothing.
+// warehouse, the lots' value and the book's balance; and the sums of
+// receiving notes and invoices kept by tax group against their lines
+// (db/documenttaxsumkeeping.h). Without debug mode it does nothing.
 void ProvjeriSkladisteIKartice(db::Database &db, bool debugMode);
 
 } // namespace velto::stock
