@@ -14,7 +14,7 @@ constexpr std::string_view sums = documentTaxSumTable;
 struct SummedLines
 {
     std::string_view table;
-    std::string_view book; // the document's book: 0 where a kind has one
+    std::string_view book; // the document's book: 0 where its kind has none
     std::string_view number;
     std::string_view purchase;
     std::string_view selling;
