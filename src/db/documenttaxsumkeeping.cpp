@@ -34,9 +34,9 @@ QSet<QString> presentTriggers(Database &db)
 
 bool keepDocumentTaxSums(Database &db)
 {
-    if (!hasTable(db, QLatin1String(documentTaxSumTable)))
-        return false;
     const QString table = QLatin1String(documentTaxSumTable);
+    if (!hasTable(db, table))
+        return false;
     const QString stamp = text(documentTaxSumStamp(db.onServer()));
     const QSet<QString> present = presentTriggers(db);
     const std::vector<DocumentTaxSumTrigger> triggers = documentTaxSumTriggers(db.onServer());

@@ -403,7 +403,7 @@ QStringList rewriteDatabaseFile(const CompanyLocation &location, const QString &
         else
             original.exec(QStringLiteral("VACUUM INTO ?"), {copyPath});
         checkCopy(copyPath, prepare, salvaged);
-        if (!keepOriginalAs.isEmpty()) {
+        if (salvaged) {
             keepOriginal(path, keepOriginalAs);
             notes << QStringLiteral("Datoteka kakva je bila sačuvana je kao %1.")
                          .arg(QDir::toNativeSeparators(keepOriginalAs));
