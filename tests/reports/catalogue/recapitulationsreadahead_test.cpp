@@ -5,7 +5,8 @@
 // a movement whose article is gone, which a file sorts before every name;
 // the first days of a warehouse's year, each kind of document and each
 // cancellation on a day of its own; the articles sold on invoices by
-// group, with and without a chosen group.
+// group, with and without a chosen group; the wholesale tax by rate, tax
+// group and article.
 
 #include "../layoutrows.h"
 #include "../stockdocumentkinds.h"
@@ -284,6 +285,87 @@ TEST_F(RecapitulationsReadAhead, TheDocumentsRecapitulationGivesItsRowsWhereverI
                 whole.join(u'\n').toStdString());
         }
     }
+}
+
+// The wholesale tax by article, in warehouse 3: articles at two rates, a
+// line without a tax group, a retail invoice at a rate no wholesale line
+// has (which the report leaves out), an invoice cancelled within March and
+// one of the year before cancelled in March, whose line alone has the
+// smallest rate; then a line of an article that is gone. Only the first
+// rate and group are read ahead, by their first names.
+TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverItsFirstArticlesEnd)
+{
+    db::Database &db = company.db();
+    const auto invoice = [&](int godina, int broj, const char *datum, int uvjet, const char *storno) {
+        db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"UVJET PRODAJE\","
+                               " STORNO, DATUM_STORNA) VALUES (3, 1, ?, ?, ?, ?, ?, ?)"),
+            { godina, broj, QLatin1String(datum), uvjet, storno ? -1 : 0, storno ? QVariant(QLatin1String(storno)) : QVariant() });
+    };
+    int rbr = 0;
+    const auto line = [&](int godina, int broj, qint64 sifra, double stopa, const char *grupa, double kolicina) {
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE, TIP_STAVKE,"
+                               " SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, GRUPA_POREZA)"
+                               " VALUES (3, 1, ?, ?, ?, 'ART', ?, 1, ?, ?, ?, ?, ?, ?)"),
+            { godina, broj, ++rbr, sifra, kolicina, 10 * kolicina, stopa, kolicina * stopa / 10,
+                10 * kolicina + kolicina * stopa / 10, grupa ? QVariant(QLatin1String(grupa)) : QVariant() });
+    };
+    invoice(2012, 21, "2012-03-05", 2, nullptr);
+    for (qsizetype i = 0; i < artikli.size(); ++i)
+        line(2012, 21, artikli.at(i), 25, "PDV 25", double(i + 1));
+    for (qsizetype i = 0; i < 4; ++i)
+        line(2012, 21, artikli.at(i), 13, "PDV 13", 2);
+    line(2012, 21, artikli.at(6), 25, nullptr, 3);
+    invoice(2012, 22, "2012-03-06", 1, nullptr);
+    line(2012, 22, artikli.at(5), 0, "PDV 0", 4);
+    invoice(2012, 23, "2012-03-20", 3, "2012-03-25");
+    line(2012, 23, artikli.at(2), 25, "PDV 25", 5);
+    line(2012, 23, artikli.at(7), 13, "PDV 13", 6);
+    invoice(2011, 5, "2011-12-20", 2, "2012-03-15");
+    line(2011, 5, artikli.at(9), 5, "PDV 5", 7);
+    line(2011, 5, artikli.at(1), 25, "PDV 25", 8);
+
+    const reports::ReportLayout layout = test::systemLayout("porez_va.rpt");
+    const auto selection = [](int od, int doBroja, const char *datumOd, const char *datumDo) {
+        return QStringLiteral("{POREZ.SKLADISTE}=3 AND {POREZ.GODINA}=2012 AND {POREZ.BROJ}>=%1 AND {POREZ.BROJ}<=%2"
+                              " AND {POREZ.DATUM}>=%3 AND {POREZ.DATUM}<=%4")
+            .arg(od)
+            .arg(doBroja)
+            .arg(QLatin1String(datumOd), QLatin1String(datumDo));
+    };
+    const QString march = selection(1, 99, "DATE(2012,3,1)", "DATE(2012,3,31)");
+    const struct
+    {
+        const char *what;
+        QString selection;
+        const char *first; // the rate the rows open with
+    } cases[] = {
+        { "March: the cancellation of the year before first", march, "PDV 5" },
+        { "numbers 21 to 23", selection(21, 23, "DATE(2012,3,1)", "DATE(2012,3,31)"), "PDV 13" },
+        { "the fifth of March", selection(1, 99, "DATE(2012,3,5)", "DATE(2012,3,5)"), "PDV 13" },
+    };
+    const auto expectEveryCut = [&](const QString &cut) {
+        const QStringList whole = test::layoutRows(db, readWhole(layout), cut);
+        for (int count = 1; count <= artikli.size() + 2; ++count) {
+            SCOPED_TRACE(count);
+            EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), cut).join(u'\n').toStdString(),
+                whole.join(u'\n').toStdString());
+        }
+        return whole;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList whole = expectEveryCut(c.selection);
+        ASSERT_FALSE(whole.isEmpty());
+        EXPECT_EQ(whole.first().section(u'|', 0, 0).toStdString(), c.first);
+        // A server reads its rows whole.
+        if (!db.onServer()) {
+            EXPECT_FALSE(reports::readFirstKeys(db, layout, layout.query, reports::parseSelection(c.selection), 0).isEmpty());
+        }
+    }
+
+    SCOPED_TRACE("a line of an article that is gone");
+    line(2012, 21, 998, 13, "PDV 13", 9);
+    expectEveryCut(march);
 }
 
 } // namespace
