@@ -1,6 +1,6 @@
 // The wholesale sales by customer and article (and by article group), the
-// receiving notes by supplier and article and the invoices by sales
-// condition read their first customers, suppliers, groups or numbers ahead
+// receiving notes by supplier and article and the invoices by number and by
+// sales condition read their first customers, suppliers, groups or numbers ahead
 // of the rest: read so, each list gives the rows
 // it gives read whole, in the same order, wherever the first keys end. The
 // names differ by the letters whose bytes sort against their Croatian order
@@ -142,7 +142,7 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
 {
     // The count is of customers or suppliers; of articles for the groups,
     // whose keys end with the group that reaches it; of sales conditions'
-    // numbers for the recapitulation by sales condition.
+    // numbers for the recapitulations by number and by sales condition.
     const struct
     {
         const char *layout;
@@ -152,6 +152,7 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
         { "p_v_art.rpt", salesInMarch, { 1, 2, 3, 5 } },
         { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 } },
         { "p_v_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 } },
+        { "rek_vrac.rpt", entriesInMarch, { 1, 2, 3, 5 } },
         { "rek_vrac_k.rpt", entriesInMarch, { 1, 2, 3, 5 } },
         { "rek_vrac_uvjeti_p.rpt", entriesInMarch, { 1, 2, 3, 5, 8 } },
     };
