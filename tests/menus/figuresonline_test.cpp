@@ -5,6 +5,7 @@
 // edges; the book of outgoing invoices reads its totals whole in its PDF.
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
+#include "reports/engine/listreading.h"
 #include "reports/engine/reportpages.h"
 #include "reports/running/reportcontrol.h"
 #include "reports/running/reportview.h"
@@ -97,8 +98,8 @@ protected:
         return limits;
     }
 
-    // Every report shown in a window or printed since the last call, the
-    // windows closed.
+    // Every report shown in a window or printed since the last call, each
+    // whole, the windows closed.
     QList<reports::Report> madeReports()
     {
         QList<reports::Report> made = printed;
@@ -107,8 +108,14 @@ protected:
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (!window->isVisible())
                 continue;
-            for (const reports::ReportView *view : window->findChildren<reports::ReportView *>())
-                made << view->report();
+            for (const reports::ReportView *view : window->findChildren<reports::ReportView *>()) {
+                // One shown while it is read is read to its end before its
+                // window goes, which would stop it after its first rows.
+                reports::Report report = view->report();
+                if (report.reading)
+                    report.pages = report.reading->finish();
+                made << report;
+            }
             shown << window;
         }
         for (QWidget *window : shown)
