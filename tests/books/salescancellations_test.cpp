@@ -320,11 +320,14 @@ TEST_F(SalesCancellations, EachReportReadsItsPeriodAlongIndexes)
 // invoice without lines at nothing, a day's retail receipts in one row, at
 // the rates of either form of the book (10, 22 and 23 % and any other
 // beside today's), for a month, the month before, the whole year and a
-// range of numbers; the grouped book by days also with its first days
-// read ahead.
+// range of numbers; the grouped books also with their first entries or
+// days read ahead, wherever they are cut. This year's invoice 9 is
+// cancelled in March as the receipt 9 of the year before is, so that two
+// counter-entries bear one number.
 TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
 {
     post({2026, 8, 2, "2026-03-11", "2026-03-21", {}});
+    post({2026, 9, 2, "2026-03-13", "2026-03-23", {{"ART", 70}}});
     post({2026, 10, 2, "2026-03-22", "", {{"ART", 30, 10}, {"USL", 15, 7}}});
     post({2026, 11, 1, "2026-03-22", "", {{"ART", 12, 22}, {"ART", 9, 23}}});
     // Numbered by date as before a report, so that no two entries tie.
@@ -369,11 +372,10 @@ TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
             const QStringList rows = rowsOf(byInvoice, selection);
             EXPECT_FALSE(rows.isEmpty());
             EXPECT_EQ(rowsOf(grouped, selection), rows);
-            // Grouped with its first days read ahead, the cut anywhere.
             if (!grouped.firstKeys.query.isEmpty())
-                for (const int days : { 1, 3 }) {
-                    grouped.firstKeys.count = days;
-                    EXPECT_EQ(rowsOf(grouped, selection), rows) << days << " days ahead";
+                for (int ahead = 1; ahead <= rows.size(); ++ahead) {
+                    grouped.firstKeys.count = ahead;
+                    EXPECT_EQ(rowsOf(grouped, selection), rows) << ahead << " read ahead";
                 }
         }
 }

@@ -289,10 +289,12 @@ TEST_F(RecapitulationsReadAhead, TheDocumentsRecapitulationGivesItsRowsWhereverI
 
 // The wholesale tax by article, in warehouse 3: articles at two rates, a
 // line without a tax group, a retail invoice at a rate no wholesale line
-// has (which the report leaves out), an invoice cancelled within March and
-// one of the year before cancelled in March, whose line alone has the
-// smallest rate; then a line of an article that is gone. Only the first
-// rate and group are read ahead, by their first names.
+// has (which the report leaves out), an invoice cancelled within March with
+// a line at the smallest rate and no tax group (which a file sorts first of
+// that rate, a server last), and one of the year before cancelled in
+// March, whose line has that rate; then a line of an article that is gone.
+// On a file only the first rate and group are read ahead, by their first
+// names; a server reads the rows whole.
 TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverItsFirstArticlesEnd)
 {
     db::Database &db = company.db();
@@ -320,6 +322,7 @@ TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverIts
     invoice(2012, 23, "2012-03-20", 3, "2012-03-25");
     line(2012, 23, artikli.at(2), 25, "PDV 25", 5);
     line(2012, 23, artikli.at(7), 13, "PDV 13", 6);
+    line(2012, 23, artikli.at(3), 5, nullptr, 2);
     invoice(2011, 5, "2011-12-20", 2, "2012-03-15");
     line(2011, 5, artikli.at(9), 5, "PDV 5", 7);
     line(2011, 5, artikli.at(1), 25, "PDV 25", 8);
@@ -333,14 +336,16 @@ TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverIts
             .arg(QLatin1String(datumOd), QLatin1String(datumDo));
     };
     const QString march = selection(1, 99, "DATE(2012,3,1)", "DATE(2012,3,31)");
+    const bool server = db.onServer();
     const struct
     {
         const char *what;
         QString selection;
-        const char *first; // the rate the rows open with
+        const char *first; // the tax group the rows open with
     } cases[] = {
-        { "March: the cancellation of the year before first", march, "PDV 5" },
-        { "numbers 21 to 23", selection(21, 23, "DATE(2012,3,1)", "DATE(2012,3,31)"), "PDV 13" },
+        { "March: at 5 %, the cancelled lines", march, server ? "PDV 5" : "" },
+        { "numbers 21 to 23: at 5 %, the line without a group", selection(21, 23, "DATE(2012,3,1)", "DATE(2012,3,31)"),
+            "" },
         { "the fifth of March", selection(1, 99, "DATE(2012,3,5)", "DATE(2012,3,5)"), "PDV 13" },
     };
     const auto expectEveryCut = [&](const QString &cut) {
@@ -357,10 +362,9 @@ TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverIts
         const QStringList whole = expectEveryCut(c.selection);
         ASSERT_FALSE(whole.isEmpty());
         EXPECT_EQ(whole.first().section(u'|', 0, 0).toStdString(), c.first);
-        // A server reads its rows whole.
-        if (!db.onServer()) {
-            EXPECT_FALSE(reports::readFirstKeys(db, layout, layout.query, reports::parseSelection(c.selection), 0).isEmpty());
-        }
+        EXPECT_EQ(reports::readFirstKeys(db, layout, layout.queryOn(server), reports::parseSelection(c.selection), 0)
+                      .isEmpty(),
+            server);
     }
 
     SCOPED_TRACE("a line of an article that is gone");

@@ -1,12 +1,12 @@
 // The wholesale sales by customer and article (and by article group), the
 // receiving notes by supplier and article and the invoices by number and by
-// sales condition read their first customers, suppliers, groups or numbers ahead
-// of the rest: read so, each list gives the rows
-// it gives read whole, in the same order, wherever the first keys end. The
-// names differ by the letters whose bytes sort against their Croatian order
-// (C Č Ć D Dž Đ), names being unique by that order; partners without a name
-// tie with each other, and a group named with nothing ties with the
-// articles that have no group.
+// sales condition read their first customers, suppliers, groups or numbers
+// ahead of the rest: read so, each list gives the rows it gives read whole,
+// in the same order, wherever the first keys end. The names differ by the
+// letters whose bytes sort against their Croatian order (C Č Ć D Dž Đ),
+// names being unique by that order; partners without a name tie with each
+// other, and a group named with nothing ties with the articles that have no
+// group.
 
 #include "../layoutrows.h"
 

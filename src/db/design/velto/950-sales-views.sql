@@ -213,9 +213,10 @@ LEFT JOIN (SELECT SKLADISTE, GODINA, BROJ_SPECIFIKACIJE,
 -- wholesale invoices, articles or services, is each report's own. They sum
 -- the lines by code and name the sums from ARTIKLI or USLUGE after, so no
 -- line reads a name.
--- Each kind of entry is a view of its own as well: a union is never merged
--- into the statement that reads it, so a look-up of one article's lines, or
--- of the smallest rate, finds its index only in a single kind.
+-- Each kind of entry is a view of its own as well: a file's engine merges
+-- no union into a statement that looks one article's lines up, or orders
+-- the lines to find the smallest rate, so those find their indexes only in
+-- one kind at a time.
 CREATE VIEW POREZ_RACUNA AS
 SELECT R.SKLADISTE, R.GODINA, R."BROJ RACUNA" AS BROJ, R.DATUM, R.IRA, R."UVJET PRODAJE", 0 AS STORNO_UPIS,
        L.TIP_STAVKE, L.SIFRA, L.GRUPA_POREZA, L."POREZ_%", L.KOLICINA, L.VRIJEDNOST_, L.POREZ_IZNOS, L.UKUPNO_
