@@ -81,6 +81,28 @@ protected:
         }
     }
 
+    // The layout read ahead by each count gives the rows it gives read
+    // whole, which are some.
+    void expectEveryCut(const reports::ReportLayout &layout, const QString &selection, const QList<int> &counts)
+    {
+        const QStringList whole = test::layoutRows(company.db(), readWhole(layout), selection);
+        ASSERT_FALSE(whole.isEmpty());
+        for (const int count : counts) {
+            SCOPED_TRACE(count);
+            EXPECT_EQ(test::layoutRows(company.db(), readAhead(layout, count), selection).join(u'\n').toStdString(),
+                whole.join(u'\n').toStdString());
+        }
+    }
+
+    // From one article ahead to more than there are.
+    QList<int> everyCount() const
+    {
+        QList<int> counts;
+        for (int count = 1; count <= artikli.size() + 2; ++count)
+            counts << count;
+        return counts;
+    }
+
     test::TempCompany company;
     QList<qint64> artikli;
 };
@@ -99,13 +121,7 @@ TEST_F(RecapitulationsReadAhead, TheCardsRecapitulationGivesItsRowsWhereverItsFi
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const QStringList whole = test::layoutRows(company.db(), readWhole(layout), c.selection);
-        ASSERT_FALSE(whole.isEmpty());
-        for (int count = 1; count <= artikli.size() + 2; ++count) {
-            SCOPED_TRACE(count);
-            EXPECT_EQ(test::layoutRows(company.db(), readAhead(layout, count), c.selection).join(u'\n').toStdString(),
-                whole.join(u'\n').toStdString());
-        }
+        expectEveryCut(layout, c.selection, everyCount());
     }
     QStringList names;
     for (const QString &row : test::layoutRows(company.db(), layout, cases[0].selection))
@@ -130,10 +146,7 @@ TEST_F(RecapitulationsReadAhead, AMovementOfAGoneArticleKeepsItsPlaceInTheCardsR
         if (kind.ira)
             header.insert(QStringLiteral("SKIDA"), -1);
         test::insertStockDocument(db, kind, 1, 2012, 7, header, { { 998, 3, 1, 2 } });
-        const QStringList whole = test::layoutRows(db, readWhole(layout), march);
-        for (const int count : { 1, 3 })
-            EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), march).join(u'\n').toStdString(),
-                whole.join(u'\n').toStdString());
+        expectEveryCut(layout, march, { 1, 3 });
         db.exec(QStringLiteral("DELETE FROM %1 WHERE %2 = 998").arg(QLatin1String(kind.lines), QLatin1String(kind.article)));
     }
 }
@@ -203,21 +216,9 @@ TEST_F(RecapitulationsReadAhead, TheArticlesRecapitulationGivesItsRowsWhereverIt
         { "the gravel alone, last of the groups",
             selection(1, 99, sljunakAlone, "DATE(2012,3,1)", "DATE(2012,3,31)") },
     };
-    const auto expectEveryCut = [&](const QString &cut, const QList<int> &counts) {
-        const QStringList whole = test::layoutRows(db, readWhole(layout), cut);
-        ASSERT_FALSE(whole.isEmpty());
-        for (const int count : counts) {
-            SCOPED_TRACE(count);
-            EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), cut).join(u'\n').toStdString(),
-                whole.join(u'\n').toStdString());
-        }
-    };
-    QList<int> everyCount;
-    for (int count = 1; count <= artikli.size() + 2; ++count)
-        everyCount << count;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        expectEveryCut(c.selection, everyCount);
+        expectEveryCut(layout, c.selection, everyCount());
     }
 
     QStringList order;
@@ -235,7 +236,7 @@ TEST_F(RecapitulationsReadAhead, TheArticlesRecapitulationGivesItsRowsWhereverIt
 
     SCOPED_TRACE("a line of an article that is gone");
     line(1, 11, "ART", 998, 5);
-    expectEveryCut(march, { 1, 3 });
+    expectEveryCut(layout, march, { 1, 3 });
 }
 
 TEST_F(RecapitulationsReadAhead, TheDocumentsRecapitulationGivesItsRowsWhereverItsFirstDaysEnd)
@@ -275,15 +276,12 @@ TEST_F(RecapitulationsReadAhead, TheDocumentsRecapitulationGivesItsRowsWhereverI
         { "April, after the first days", period(1, "DATE(2012,4,1)", "DATE(2012,4,30)") },
         { "another warehouse", period(2, "DATE(2012,3,1)", "DATE(2012,3,31)") },
     };
+    QList<int> days;
+    for (int count = 1; count <= 32; ++count)
+        days << count;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const QStringList whole = test::layoutRows(db, readWhole(layout), c.selection);
-        ASSERT_FALSE(whole.isEmpty());
-        for (int count = 1; count <= 32; ++count) {
-            SCOPED_TRACE(count);
-            EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), c.selection).join(u'\n').toStdString(),
-                whole.join(u'\n').toStdString());
-        }
+        expectEveryCut(layout, c.selection, days);
     }
 }
 
@@ -348,18 +346,10 @@ TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverIts
             "" },
         { "the fifth of March", selection(1, 99, "DATE(2012,3,5)", "DATE(2012,3,5)"), "PDV 13" },
     };
-    const auto expectEveryCut = [&](const QString &cut) {
-        const QStringList whole = test::layoutRows(db, readWhole(layout), cut);
-        for (int count = 1; count <= artikli.size() + 2; ++count) {
-            SCOPED_TRACE(count);
-            EXPECT_EQ(test::layoutRows(db, readAhead(layout, count), cut).join(u'\n').toStdString(),
-                whole.join(u'\n').toStdString());
-        }
-        return whole;
-    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const QStringList whole = expectEveryCut(c.selection);
+        expectEveryCut(layout, c.selection, everyCount());
+        const QStringList whole = test::layoutRows(db, readWhole(layout), c.selection);
         ASSERT_FALSE(whole.isEmpty());
         EXPECT_EQ(whole.first().section(u'|', 0, 0).toStdString(), c.first);
         EXPECT_EQ(reports::readFirstKeys(db, layout, layout.queryOn(server), reports::parseSelection(c.selection), 0)
@@ -369,7 +359,7 @@ TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverIts
 
     SCOPED_TRACE("a line of an article that is gone");
     line(2012, 21, 998, 13, "PDV 13", 9);
-    expectEveryCut(march);
+    expectEveryCut(layout, march, everyCount());
 }
 
 } // namespace
