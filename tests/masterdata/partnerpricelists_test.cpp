@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -141,6 +142,27 @@ TEST_F(PriceLists, TheGridsShowOnlyRowsWhoseArticleGroupAndCurrencyExist)
     while (r.next())
         shown << r.value(1).toString() + u' ' + r.value(3).toString();
     EXPECT_EQ(shown, (QStringList { QStringLiteral("Hrana NE"), QStringLiteral("Pića DA") }));
+}
+
+TEST_F(PriceLists, EachGridIsCaptionedJustAboveIt)
+{
+    masterdata::PriceListWindow window;
+    window.resize(900, 600);
+    window.show();
+    for (const auto &[grid, caption] : { std::pair{ window.pricesGrid, "Cijene artikala" },
+                                         std::pair{ window.discountsGrid, "Rabati po grupama artikala" } }) {
+        SCOPED_TRACE(caption);
+        const QLabel *shown = nullptr;
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            if (label->text() == QString::fromUtf8(caption))
+                shown = label;
+        ASSERT_TRUE(shown);
+        const QRect labelRect = shown->geometry();
+        const QRect gridRect = grid->geometry();
+        EXPECT_LE(labelRect.bottom(), gridRect.top());
+        EXPECT_LT(gridRect.top() - labelRect.bottom(), 30);
+        EXPECT_EQ(labelRect.left(), gridRect.left());
+    }
 }
 
 TEST_F(PriceLists, TheWindowKeepsAListByKeysAndCopiesIt)

@@ -1,9 +1,11 @@
 #include "reports/shelf/receivingnotelabelpicker.h"
 
+#include "kit/messages.h"
 #include "pos/shelfprice.h"
 #include "reports/prints/labelprints.h"
 #include "state/programstate.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace velto::reports {
@@ -20,8 +22,13 @@ ReceivingNoteLabelPicker::ReceivingNoteLabelPicker(LabelKind kind, QWidget *pare
 void ReceivingNoteLabelPicker::acceptChoice()
 {
     // The picker closes before the print, which opens windows of its own.
+    // Nothing chosen closes it quietly; a text that is no number (pasted
+    // into the field) is told first.
     const std::optional<int> broj = chosenNumber();
+    const bool nothingChosen = numberEdit->text().trimmed().isEmpty();
     const LabelKind kind = m_kind;
+    if (!broj && !nothingChosen)
+        kit::inform(this, QStringLiteral("Nije ispravno upisan broj primke."));
     close();
     if (!broj)
         return;

@@ -119,4 +119,28 @@ TEST_F(DeclarationsMenu, EachDocumentButtonOpensItsPickerWhichPrintsTheChosenDoc
         << captions.join(u'\n').toStdString();
 }
 
+TEST_F(DeclarationsMenu, AReceivingNoteNumberThatIsNoNumberIsToldBeforeThePickerCloses)
+{
+    const struct
+    {
+        const char *typed;
+        QStringList messages;
+    } cases[] = {
+        { "", {} },
+        { "12a", { QStringLiteral("Nije ispravno upisan broj primke.") } },
+        { "7-", { QStringLiteral("Nije ispravno upisan broj primke.") } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto *picker = new reports::ReceivingNoteLabelPicker(reports::LabelKind::Declarations);
+        picker->show();
+        // Pasted: the field takes no such text from the keys.
+        picker->numberEdit->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(test::messagesDuring([&] { picker->acceptChoice(); }), c.messages);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(previews().isEmpty());
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM DEKLARACIJE")).toInt(), 0);
+    }
+}
+
 } // namespace
