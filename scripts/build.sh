@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Configures (once) and builds Velto into ./build. Incremental and quiet when nothing changed.
+#   bash scripts/build.sh            everything, the tests and benchmarks too
+#   bash scripts/build.sh velto      only the targets named (and what they need)
 # VELTO_WARNINGS_AS_ERRORS=ON, when build/ is configured, makes every warning
 # fail the build (CI's .ci/run sets it).
 set -euo pipefail
@@ -13,4 +15,4 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELTO_WARNINGS_AS_ERRORS="${VELTO_WARNINGS_AS_ERRORS:-OFF}"
 fi
-cmake --build "$build" -- -j"$(nproc)"
+cmake --build "$build" -- -j"$(nproc)" "$@"

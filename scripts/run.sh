@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Velto and starts the main program.
+# Builds the main program alone (no test or benchmark) and starts it.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" velto
 exec "$root/build/bin/velto" "$@"
