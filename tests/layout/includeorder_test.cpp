@@ -49,6 +49,30 @@ std::optional<std::size_t> areaOf(const std::vector<std::string> &areas, const s
     return found;
 }
 
+// The folder under src/ an include names, however it is spelt: quoted
+// from src/ or relative to the including file's folder, or in angle
+// brackets when its first folder is an area's; none for a system header
+// or a file of the including folder itself.
+std::optional<std::string> includedFolder(const std::vector<std::string> &areas, const std::string &folder,
+    const std::string &line)
+{
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::smatch m;
+    if (!std::regex_search(line, m, include))
+        return std::nullopt;
+    const bool quoted = m[1] == "\"";
+    fs::path named(m[2].str());
+    const std::string first = named.begin()->string();
+    if (first == "." || first == "..")
+        named = (fs::path(folder) / named).lexically_normal();
+    const std::string parent = named.parent_path().generic_string();
+    if (parent.empty())
+        return std::nullopt;
+    if (!quoted && first != "." && first != ".." && !areaOf(areas, parent))
+        return std::nullopt;
+    return parent;
+}
+
 // Every include of a source under `src` that runs to an area above the
 // including file's, or that names a folder or sits in a folder of no area,
 // as "file: line".
@@ -56,24 +80,24 @@ std::vector<std::string> wrongIncludes(const fs::path &root)
 {
     const std::vector<std::string> areas = areaOrder(root / "README.md");
     const fs::path src = root / "src";
-    const std::regex include(R"(^\s*#\s*include\s+"([a-z0-9_/]+)/[A-Za-z0-9_.]+")");
     std::vector<std::string> wrong;
     for (const fs::directory_entry &entry : fs::recursive_directory_iterator(src)) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
             continue;
         const std::string file = fs::relative(entry.path(), src).generic_string();
-        const std::optional<std::size_t> own = areaOf(areas, fs::path(file).parent_path().generic_string());
+        const std::string folder = fs::path(file).parent_path().generic_string();
+        const std::optional<std::size_t> own = areaOf(areas, folder);
         if (!own) {
             wrong.push_back(file + ": in no area of the README");
             continue;
         }
         std::ifstream in(entry.path());
-        std::smatch m;
         for (std::string line; std::getline(in, line);) {
-            if (!std::regex_search(line, m, include))
+            const std::optional<std::string> named = includedFolder(areas, folder, line);
+            if (!named)
                 continue;
-            const std::optional<std::size_t> included = areaOf(areas, m[1]);
+            const std::optional<std::size_t> included = areaOf(areas, *named);
             if (!included || *included > *own)
                 wrong.push_back(file + ": " + line);
         }
@@ -148,6 +172,10 @@ protected:
         // holds it; a family with a row stands above that area.
         write("src/sales/lines/articleline.h", "#pragma once\n");
         write("src/sales/invoices/list.cpp", "#include \"sales/lines/articleline.h\"\n");
+        // Downward or beside, however spelt, and system headers.
+        write("src/stock/transfers/moves.cpp",
+            "#include\"db/database.h\"\n#include <stock/engine/lots.h>\n#include \"../engine/lots.h\"\n"
+            "#include \"window.h\"\n#include <gtest/gtest.h>\n#include <QtCore/QString>\n#include <sys/types.h>\n");
     }
     void TearDown() override { fs::remove_all(root); }
 
@@ -177,6 +205,14 @@ TEST_F(IncludeOrderFixture, FindsWhatRunsUpwardOrOutsideTheTable)
         { "src/pos/till.cpp", "#include \"db/database.h\"\n", "pos/till.cpp: in no area of the README\n" },
         { "src/sales/lines/price.cpp", "#include \"sales/invoices/list.h\"\n",
             "sales/lines/price.cpp: #include \"sales/invoices/list.h\"\n" },
+        // Spelt without a space, in angle brackets, or from the including
+        // folder: still upward.
+        { "src/db/nospace.cpp", "#include\"stock/engine/lots.h\"\n", "db/nospace.cpp: #include\"stock/engine/lots.h\"\n" },
+        { "src/db/angled.cpp", "#include <stock/engine/lots.h>\n", "db/angled.cpp: #include <stock/engine/lots.h>\n" },
+        { "src/stock/engine/relative.cpp", "#include \"../transfers/window.h\"\n",
+            "stock/engine/relative.cpp: #include \"../transfers/window.h\"\n" },
+        { "src/stock/engine/outside.cpp", "#include \"../../../x.h\"\n",
+            "stock/engine/outside.cpp: #include \"../../../x.h\"\n" },
     };
     for (const auto &c : cases) {
         write(c.file, c.text);
