@@ -7,6 +7,7 @@
 // building the cash book at once each print their own.
 
 #include "../reports/printfixture.h"
+#include "cashentries.h"
 
 #include "books/bookreports.h"
 #include "books/pagedbooks.h"
@@ -252,13 +253,7 @@ TEST_F(BookReports, EveryPageOfAPagedBookIsAPrintedPageBetweenItsCarryRows)
 {
     db::Database &db = company.db();
     for (int k = 1; k <= 85; ++k) {
-        const QString datum = QDate(2013, 3, 1).addDays((k - 1) / 10).toString(Qt::ISODate);
-        if (k % 2)
-            db.exec(QStringLiteral("INSERT INTO BLAGAJNA_UPLATNICE (SKLADISTE, GODINA, BROJ, Datum, \"Od koga\", Iznos)"
-                                   " VALUES (1, 2013, ?, ?, 'Ana', 10)"), { k, datum });
-        else
-            db.exec(QStringLiteral("INSERT INTO BLAGAJNA_ISPLATNICE (SKLADISTE, GODINA, BROJ, Datum, Kome, Iznos)"
-                                   " VALUES (1, 2013, ?, ?, 'Bero', 4)"), { k, datum });
+        test::addCashEntry(db, 2013, k, QDate(2013, 3, 1).addDays((k - 1) / 10));
         db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA,"
                                " BROJ_DOKUMENTA, DATUM, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST)"
                                " VALUES (1, 2013, ?, 'IZMJENA CIJENA', ?, '2013-05-01', ?, 1)"),
