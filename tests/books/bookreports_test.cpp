@@ -7,6 +7,7 @@
 // building the cash book at once each print their own.
 
 #include "../reports/printfixture.h"
+#include "cashentries.h"
 
 #include "books/bookreports.h"
 #include "books/pagedbooks.h"
@@ -14,6 +15,7 @@
 #include "kit/statustext.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
+#include "reports/engine/listreading.h"
 #include "reports/running/printparts.h"
 #include "support/gui.h"
 #include "support/loggedwarnings.h"
@@ -237,6 +239,104 @@ TEST_F(BookReports, EachBookPrintsItsRowsUnderTheTitleWithThePeriodAndTheYearsCu
     for (const char *table : { "BLAGAJNICKI_IZVJESTAJ", "KNJIGA_POPISA", "KNJIGA_PRIMITAKA_I_IZDATAKA" })
         EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0)
             << table;
+}
+
+// The three paged books of 2013 printed as their items print them, each
+// longer than two of its pages: every page of the book is a printed page
+// of its own, no longer than its entries and its two carry rows, opening
+// with "DONOS SA STRANE n-1" and, but the last, closing with "PRIJENOS NA
+// STRANICU n+1", both with the sums of the book so far. Cash entry k of
+// warehouse 1, ten a day from 1 March, receives 10 when odd and pays 4
+// when even; the trade book's row r charges r and discharges 1; the book
+// of receipts and expenditures' entry k receives k and spends 1.
+TEST_F(BookReports, EveryPageOfAPagedBookIsAPrintedPageBetweenItsCarryRows)
+{
+    db::Database &db = company.db();
+    for (int k = 1; k <= 85; ++k) {
+        test::addCashEntry(db, 2013, k, QDate(2013, 3, 1).addDays((k - 1) / 10));
+        db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA,"
+                               " BROJ_DOKUMENTA, DATUM, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST)"
+                               " VALUES (1, 2013, ?, 'IZMJENA CIJENA', ?, '2013-05-01', ?, 1)"),
+            { k, 100 + k, k });
+    }
+    for (int k = 1; k <= 20; ++k)
+        db.exec(QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\","
+                               " \"NADNEVAK PRIMITKA / IZDATKA\", \"OPIS ISPRAVA\", \"UKUPNI PRIMICI\","
+                               " \"UKUPNO DOPUSTENI IZDACI\") VALUES (2013, ?, ?, ?, ?, 1)"),
+            { k, QDate(2013, 3, 1).addDays(k - 1).toString(Qt::ISODate), QStringLiteral("Stavka %1").arg(k), k });
+    state().GodinaKnjizenja = 2013;
+
+    const struct
+    {
+        const char *item;
+        qsizetype columns, text; // the book's columns, its text's among them
+        int entries; // of a full page
+        // The amounts carried into each page, from the first on.
+        QList<QStringList> carried;
+    } cases[] = {
+        { "Blag_izv1", 7, 3, 40,
+            { { "0,00", "0,00", "0,00" }, { "200,00", "80,00", "120,00" }, { "400,00", "160,00", "240,00" } } },
+        { "kp2", 6, 3, 40, { { "0,00", "0,00" }, { "820,00", "40,00" }, { "3.240,00", "80,00" } } },
+        { "KPI_Izvjestaj", 9, 4, 9,
+            { { "0,00", "0,00", "0,00", "0,00" }, { "45,00", "0,00", "9,00", "0,00" },
+                { "171,00", "0,00", "18,00", "0,00" } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        const QStringList told = run(c.item, [](QWidget *dialog) {
+            // The whole year; the number dialog keeps the year's numbers.
+            const bool numbered = dialog->objectName() == QLatin1String("Form38");
+            const auto field = [dialog](const char *name) { return test::child<QLineEdit>(dialog, QLatin1String(name)); };
+            field(numbered ? "Text3" : "Text1")->setText(QStringLiteral("1.1.2013"));
+            field(numbered ? "Text4" : "Text2")->setText(QStringLiteral("31.12.2013"));
+            test::child<QPushButton>(dialog, QStringLiteral("Command1"))->click();
+        });
+        EXPECT_EQ(told.join(u'\n').toStdString(), "");
+        const QList<reports::ReportPreviewWindow *> shown = previews();
+        ASSERT_EQ(shown.size(), 1);
+        const reports::Report &report = shown.first()->report();
+        while (report.reading && !report.reading->readMore(reports::rowsAStep)) {
+        }
+        // The book's rows of each printed page; a page after the book (the
+        // cash book's summary) holds none.
+        QList<QList<QStringList>> pages;
+        for (qsizetype p = 0; p < report.pages.size(); ++p) {
+            QList<QStringList> rows;
+            for (const reports::ReportLine &line : report.pages[p].lines)
+                if (line.kind == reports::ReportLine::Kind::Row && line.cells.size() == c.columns)
+                    rows << line.cells;
+            pages << rows;
+        }
+        while (!pages.isEmpty() && pages.last().isEmpty())
+            pages.removeLast();
+        ASSERT_EQ(pages.size(), c.carried.size());
+        for (qsizetype p = 0; p < pages.size(); ++p) {
+            const QList<QStringList> &rows = pages[p];
+            QStringList printed;
+            for (const QStringList &row : rows)
+                printed << row.join(u'|');
+            SCOPED_TRACE("page " + std::to_string(p + 1) + ":\n" + printed.join(u'\n').toStdString());
+            const bool last = p + 1 == pages.size();
+            const auto carry = [&](const QStringList &row, const QString &text, const QStringList &amounts) {
+                EXPECT_EQ(row.value(c.text), text);
+                EXPECT_EQ(row.mid(c.text + 1), amounts) << text.toStdString();
+            };
+            ASSERT_GE(rows.size(), last ? 1 : c.entries + 2);
+            EXPECT_LE(rows.size(), c.entries + 2);
+            carry(rows.first(), QStringLiteral("DONOS SA STRANE %1").arg(p), c.carried[p]);
+            if (!last)
+                carry(rows.last(), QStringLiteral("PRIJENOS NA STRANICU %1").arg(p + 2), c.carried[p + 1]);
+            // Each row is of the page it is printed on, the entries
+            // numbered on from the page before.
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                EXPECT_EQ(rows[r].value(0), QString::number(p + 1)) << r;
+                if (r > 0 && (last || r + 1 < rows.size())) {
+                    EXPECT_EQ(rows[r].value(1), QString::number(p * c.entries + r)) << r;
+                }
+            }
+        }
+        closePreviews();
+    }
 }
 
 // The summary of retail days sums each day's receipts into an entry of its

@@ -5,6 +5,7 @@
 // page as the layouts read them.
 
 #include "books/pagedbooks.h"
+#include "cashentries.h"
 #include "db/error.h"
 #include "support/tempcompany.h"
 
@@ -65,15 +66,8 @@ protected:
 // one after the period stay out.
 void addCashEntries(db::Database &db, int count)
 {
-    for (int k = 1; k <= count; ++k) {
-        const QString datum = QDate(2012, 3, 1).addDays(k - 1).toString(Qt::ISODate);
-        if (k % 2)
-            db.exec(QStringLiteral("INSERT INTO BLAGAJNA_UPLATNICE (SKLADISTE, GODINA, BROJ, Datum, \"Od koga\", Iznos)"
-                                   " VALUES (1, 2012, ?, ?, 'Ana', 10)"), { k, datum });
-        else
-            db.exec(QStringLiteral("INSERT INTO BLAGAJNA_ISPLATNICE (SKLADISTE, GODINA, BROJ, Datum, Kome, Iznos)"
-                                   " VALUES (1, 2012, ?, ?, 'Bero', 4)"), { k, datum });
-    }
+    for (int k = 1; k <= count; ++k)
+        test::addCashEntry(db, 2012, k, QDate(2012, 3, 1).addDays(k - 1));
     db.exec(QStringLiteral("INSERT INTO BLAGAJNA_UPLATNICE (SKLADISTE, GODINA, BROJ, Datum, \"Od koga\", Iznos)"
                            " VALUES (2, 2012, 1, '2012-03-05', 'Cvita', 1000), (1, 2012, 900, '2012-07-01', 'Dora', 1000)"));
 }

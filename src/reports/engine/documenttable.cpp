@@ -22,6 +22,8 @@ DocumentTableRows::DocumentTableRows(const ReportLayout &layout, const QStringLi
     if (isRecapped())
         for (const ReportColumn &column : recapColumns())
             m_recapFields << names.requiredField(column.field);
+    if (!layout.pageBreak.isEmpty())
+        m_breakField = names.requiredField(layout.pageBreak);
     m_needs.add(Kind::Header, m_captions);
 }
 
@@ -38,6 +40,11 @@ void DocumentTableRows::add(const QVariantList &row)
     m_needs.add(Kind::Row, cells);
     m_wrapping.push_back(reports::wrappingCells(cells));
     m_lines.append(Kind::Row, cells);
+    if (m_breakField >= 0) {
+        const QVariant &value = row[m_breakField];
+        m_opensPage.push_back(!m_opensPage.empty() && value != m_breakValue);
+        m_breakValue = value;
+    }
     if (!isRecapped())
         return;
     const QVariant key = row[m_recapFields[0]];
@@ -106,7 +113,8 @@ bool TablePlacement::layOut(const DocumentTableRows &rows, TableLineHeights &hei
 {
     for (auto r = qsizetype(m_heights.size()); r < rows.size() && most > 0; ++r, --most) {
         const qreal height = heights.of(Kind::Row, rows.wrappingCells(r), m_spans, documentLineHeight);
-        if (m_top + height > m_geometry.bottom) {
+        const bool opens = r > m_starts.back() && rows.opensPage(r);
+        if (opens || m_top + height > m_geometry.bottom) {
             m_starts.push_back(r);
             m_top = m_geometry.furtherTop + m_captionsHeight;
         }

@@ -45,6 +45,9 @@ public:
     // The row's cells that may take more than one text line, the others
     // left empty: they alone can make it higher.
     QStringList wrappingCells(qsizetype row) const { return m_lines.cells(row, m_wrapping[size_t(row)]); }
+    // Whether the row begins a page of its own: its page break field
+    // holds another value than the row before.
+    bool opensPage(qsizetype row) const { return row < qsizetype(m_opensPage.size()) && m_opensPage[size_t(row)]; }
 
     bool isTotalled() const { return !m_layout.totals.isEmpty(); }
     // The texts of the sums under their columns, empty where a column has
@@ -68,6 +71,9 @@ private:
     ColumnNeeds m_needs;
     StoredLines m_lines;
     std::vector<std::uint64_t> m_wrapping; // of each row
+    int m_breakField = -1; // the page break's, where the layout has one
+    QVariant m_breakValue; // of the row before
+    std::vector<bool> m_opensPage; // of each row, where the layout breaks
     bool m_closed = false;
 };
 
@@ -83,7 +89,8 @@ struct TableGeometry
 
 // The rows of a table laid out in columns of given widths: the captions
 // open each of its pages, and they do not stay alone at the foot of the
-// page the table begins on; a row that does not fit goes to the next page.
+// page the table begins on; a row that does not fit goes to the next page,
+// and so does a row that opens a page of the data.
 class TablePlacement
 {
 public:

@@ -263,6 +263,8 @@ ReportLayout parseLayout(const QString &text)
             layout.recap = column(value, i + 1, line);
         } else if (key == QLatin1String("recapsum")) {
             layout.recapSums.append(column(value, i + 1, line));
+        } else if (key == QLatin1String("pagebreak") && !value.isEmpty()) {
+            layout.pageBreak = value;
         } else {
             refuse(i + 1, line);
         }

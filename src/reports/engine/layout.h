@@ -45,6 +45,7 @@
 //   omit:     RABAT_%
 //   recap:    POREZ_% | PDV % | 25 | #,##0.00
 //   recapsum: POREZ_IZNOS | PDV | 30 | #,##0.00
+//   pagebreak: BROJ_STRANICE
 //   lineformula: DEV_UKUPNO | UKUPNO_ / TECAJ
 //
 // include   the settings of another layout of the same folder first; a
@@ -81,6 +82,9 @@
 //           where the lot is gone).
 // recap     in a table's layout: its rows summed by this field's value
 //           (tax by rate), with the recapsum columns.
+// pagebreak in a table's layout: a field whose change puts the row on a
+//           new page, so that a page the data made (a book's, closed by
+//           its carry rows) is a printed page.
 // Labels (shelf labels, declarations) print each row of the data as one
 // label of a fixed size, label beside label and row below row, as many to
 // a page as fit:
@@ -201,6 +205,9 @@ struct ReportLayout
     QList<LineFormula> lineFormulas;
     ReportColumn recap;
     QList<ReportColumn> recapSums;
+    // The field whose every new value begins a table's page; empty where
+    // the rows run on until the page is full.
+    QString pageBreak;
 
     qreal labelWidthMm = 0;
     qreal labelHeightMm = 0;

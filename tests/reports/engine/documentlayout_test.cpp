@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -290,6 +291,61 @@ TEST(DocumentLayout, LongTablesBreakWithTheirCaptionsAndEveryPageIsNumbered)
     EXPECT_EQ(totals, QStringList{QStringLiteral("Ukupno|120,00|")});
 
     EXPECT_THROW(reports::layOutDocument(layout, {}, {}, {}), Error);
+}
+
+// A table whose layout breaks pages by a field begins a printed page at
+// each new value, as its own rows and as a subreport's: a value's rows
+// longer than a page run on over further pages of their own, and the
+// first row opens no empty page.
+TEST(DocumentLayout, ANewValueOfThePageBreakFieldBeginsAPrintedPage)
+{
+    const QString columns = QStringLiteral("column: STR | Str. | 10 | #,##0\ncolumn: OPIS | Opis | 60\n"
+                                           "pagebreak: STR\n");
+    const reports::ReportLayout own = reports::parseLayout(
+        QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 80 | big | Knjiga\nbody: 18\n") + columns
+        + QStringLiteral("table:\nfoot: 0 | 180 | | Kraj\n"));
+    const reports::ReportLayout document = reports::parseLayout(
+        QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 80 | big | Knjiga\nbody: 18\nsubreport: stavke\n"));
+    const reports::ReportLayout lines = reports::parseLayout(QStringLiteral("query: SELECT 1\n") + columns);
+    const struct
+    {
+        QList<std::pair<int, int>> runs; // value, rows of it
+        QList<int> pages; // the value on each printed page
+    } cases[] = {
+        {{{1, 3}, {2, 2}, {3, 1}}, {1, 2, 3}},
+        {{{1, 3}, {2, 90}, {3, 1}}, {1, 2, 2, 3}},
+        {{{5, 4}}, {5}},
+    };
+    for (const auto &c : cases) {
+        reports::ReportData rows{{QStringLiteral("STR"), QStringLiteral("OPIS")}, {}};
+        QStringList expected;
+        for (const auto &[value, count] : c.runs)
+            for (int i = 0; i < count; ++i) {
+                rows.rows << QVariantList{value, QStringLiteral("Stavka %1").arg(rows.rows.size() + 1)};
+                expected << QString::number(value) + u'|' + rows.rows.last()[1].toString();
+            }
+        for (const bool subreport : {false, true}) {
+            SCOPED_TRACE(std::to_string(rows.rows.size()) + (subreport ? " rows of a subreport" : " own rows"));
+            const reports::ReportPages pages
+                = subreport ? reports::layOutDocument(document, {}, {{QStringLiteral("X")}, {{1}}},
+                                                      {{QStringLiteral("stavke"), {lines, rows}}})
+                            : reports::layOutDocument(own, {}, rows, {});
+            QStringList printed;
+            QList<int> values;
+            for (qsizetype p = 0; p < pages.size(); ++p) {
+                QSet<QString> onPage;
+                for (const reports::ReportLine &line : pages[p].lines)
+                    if (line.kind == Kind::Row) {
+                        printed << line.cells.join(u'|');
+                        onPage << line.cells.value(0);
+                    }
+                EXPECT_EQ(onPage.size(), 1) << p;
+                values << onPage.values().value(0).toInt();
+            }
+            EXPECT_EQ(printed, expected);
+            EXPECT_EQ(values, c.pages);
+        }
+    }
 }
 
 } // namespace
