@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "kit/boundcombo.h"
 #include "kit/controls.h"
 #include "kit/proportions.h"
 #include "masterdata/namecheck.h"

@@ -1,6 +1,7 @@
 #include "production/opendocumentpicker.h"
 
 #include "db/database.h"
+#include "db/error.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"
 #include "kit/captioned.h"

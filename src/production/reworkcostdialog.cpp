@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "db/error.h"
 #include "kit/controls.h"
 #include "kit/enternavigation.h"
 #include "kit/messages.h"

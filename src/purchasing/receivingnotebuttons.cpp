@@ -23,6 +23,7 @@
 #include "reports/prints/receivingnoteprint.h"
 #include "state/programstate.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>

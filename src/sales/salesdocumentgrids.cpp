@@ -2,6 +2,7 @@
 
 #include "core/documenttotals.h"
 #include "core/numberformat.h"
+#include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
 #include "kit/boundcolumns.h"

@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/croatian.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"

@@ -1,5 +1,6 @@
 #include "reports/engine/report.h"
 
+#include "db/database.h"
 #include "db/error.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"

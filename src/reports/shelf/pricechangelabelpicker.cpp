@@ -6,6 +6,7 @@
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
+#include "pos/shelfprice.h"
 #include "reports/prints/declarations.h"
 #include "reports/prints/labelprints.h"
 #include "state/childwindows.h"

@@ -4,6 +4,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "kit/busycursor.h"

@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/transaction.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/messages.h"

@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "stock/engine/lotdeduction.h"
 #include "stock/engine/salefromstock.h"
 #include "stock/engine/salesline.h"

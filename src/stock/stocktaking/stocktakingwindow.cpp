@@ -13,6 +13,7 @@
 #include "kit/busycursor.h"
 #include "kit/controls.h"
 #include "kit/datefield.h"
+#include "kit/enternavigation.h"
 #include "kit/leaving.h"
 #include "kit/messages.h"
 #include "kit/numberentry.h"
