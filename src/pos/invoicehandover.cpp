@@ -101,14 +101,12 @@ Usluga uslugaRacuna(db::Database &db, const ObavljenaUsluga &obavljena, const Pd
     }
     u.cijena = db.scalar(QStringLiteral("SELECT CIJENA FROM USLUGE WHERE SIFRA = ?"), { u.sifra }).toDouble();
     // The line is a retail sale: it takes the treatment the till gives one,
-    // so that the VAT return finds its row.
+    // so that the VAT return finds its row. The invoice's numbering has
+    // found the retail terms already.
     const std::optional<TaxTreatment> tax
-        = grupa.isNull() ? std::nullopt : taxTreatment(db, grupa.toInt(), retailTerms, true);
-    if (!tax) {
-        if (!core::stopaGrupePoreza(db, grupa))
-            throw Error(QStringLiteral("Usluzi \"%1\" nije upisana postojeća grupa poreza.").arg(obavljena.naziv));
-        throw Error(QStringLiteral("Uvjet prodaje %1 nije pronađen.").arg(retailTerms));
-    }
+        = grupa.isNull() ? std::nullopt : taxTreatment(db, grupa.toInt(), retailTerms, false);
+    if (!tax)
+        throw Error(QStringLiteral("Usluzi \"%1\" nije upisana postojeća grupa poreza.").arg(obavljena.naziv));
     u.grupa = tax->grupa;
     u.stopa = tax->stopa;
     u.tipOporezivanja = tax->tipOporezivanja;
