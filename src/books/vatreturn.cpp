@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace velto::books {
 
@@ -94,11 +95,14 @@ bool imaIznos(const Iznos &iznos)
     return core::round2(iznos.osnovica) != 0 || core::round2(iznos.porez) != 0;
 }
 
-[[noreturn]] void bezRetka(const char *sto, double stopa, double osnovica)
+[[noreturn]] void bezRetka(const QString &sto, double stopa, double osnovica, std::optional<double> porez = {})
 {
+    QString iznos = core::formatNumber(osnovica, "#,##0.00");
+    if (porez)
+        iznos += QStringLiteral(", porez ") + core::formatNumber(*porez, "#,##0.00");
     throw Error(QStringLiteral("%1 po stopi %2% (osnovica %3) nemaju redak u ovom PDV obrascu, pa se obračun ne može "
                                "napraviti.")
-                    .arg(QString::fromUtf8(sto), core::formatNumber(stopa), core::formatNumber(osnovica, "#,##0.00")));
+                    .arg(sto, core::formatNumber(stopa), iznos));
 }
 
 bool imaStopu(const RedakObrasca &r, double stopa)
@@ -125,8 +129,7 @@ public:
         , m_godina(godina)
         , m_razdoblje { db::isoDate(od), db::isoDate(doDana) }
     {
-        if (!od.isValid() || !doDana.isValid())
-            throw Error(QStringLiteral("Razdoblje PDV obrasca nije ispravno upisano."));
+        provjeriRazdobljePdv(godina, od, doDana, RadSRazdobljem::Obracun);
         m_rezultat.obrazac = obrazac;
     }
 
@@ -241,8 +244,10 @@ public:
 private:
     // The invoice lines into the rows of their treatment (and rate, where
     // the row has rates), each rate of a row in cents as its box shows it.
-    // A taxed line at a rate the form has no row for refuses the return; a
-    // treatment no row names falls in none.
+    // A line of a treatment the rows take by rate at a rate none takes
+    // refuses the return, and so does tax that would fall in no tax box:
+    // of a treatment no row names, or of one whose row has none. Only an
+    // untaxed line of a treatment no row names falls in none.
     void rasporediRacune(const PoVrstiIStopi &sume)
     {
         QMap<std::pair<int, double>, Iznos> poRetku;
@@ -252,12 +257,20 @@ private:
                 return r.izvor == IzvorRetka::Racuni && r.vrste.contains(vrsta)
                     && (r.stope.isEmpty() || imaStopu(r, stopa));
             });
-            if (redak == m_retci.end()) {
-                const bool oporeziva = std::any_of(m_retci.begin(), m_retci.end(), [vrsta](const RedakObrasca &r) {
-                    return r.izvor == IzvorRetka::Racuni && !r.stope.isEmpty() && r.vrste.contains(vrsta);
-                });
-                if (oporeziva && imaIznos(*s))
-                    bezRetka("Izdani računi", stopa, s->osnovica);
+            const bool porez = core::round2(s->porez) != 0;
+            if (redak == m_retci.end() || (porez && redak->porez.isEmpty())) {
+                const auto poStopama = [&](const std::function<bool(const RedakObrasca &)> &uvjet) {
+                    return std::any_of(m_retci.begin(), m_retci.end(), [&](const RedakObrasca &r) {
+                        return r.izvor == IzvorRetka::Racuni && !r.stope.isEmpty() && uvjet(r);
+                    });
+                };
+                const bool poStopiVrste
+                    = imaIznos(*s) && poStopama([vrsta](const RedakObrasca &r) { return r.vrste.contains(vrsta); });
+                if (poStopiVrste && !poStopama([stopa](const RedakObrasca &r) { return imaStopu(r, stopa); }))
+                    bezRetka(QStringLiteral("Izdani računi"), stopa, s->osnovica);
+                if (poStopiVrste || porez)
+                    bezRetka(QStringLiteral("Izdani računi s tipom oporezivanja %1").arg(vrsta), stopa, s->osnovica,
+                        s->porez);
                 continue;
             }
             Iznos &u = poRetku[{ int(redak - m_retci.begin()), redak->stope.isEmpty() ? 0 : stopa }];
@@ -282,7 +295,7 @@ private:
                 [&](const RedakObrasca &r) { return r.izvor == izvor && imaStopu(r, s.key()); });
             if (redak == m_retci.end()) {
                 if (imaIznos(*s))
-                    bezRetka(sto, s.key(), s->osnovica);
+                    bezRetka(QString::fromUtf8(sto), s.key(), s->osnovica);
                 continue;
             }
             dodaj(redak->osnovica, osnovicaIzPoreza(izvor) ? s->porez / (s.key() / 100.0) : s->osnovica);

@@ -40,9 +40,11 @@ struct ObracunPdv
 // The return on the form given, of the business year, for the period's
 // first and last day (both included): each of the form's rows takes what
 // its table of rows says of the books. A line of the invoices or of the
-// book at a rate the form has no row for, a header of the company without
-// place, activity or tax number, and a period that is no period throw
-// velto::Error saying what, so that no amount is left out unsaid.
+// book at a rate the form has no row for, an invoice line's tax that no
+// tax box takes (its treatment named), a header of the company without
+// place, activity or tax number, and a period that is not one of the
+// business year (provjeriRazdobljePdv) throw velto::Error saying what, so
+// that no amount is left out unsaid.
 ObracunPdv ObracunPdvPoRacunima(
     db::Database &db, ObrazacPdv obrazac, int godina, const QDate &datumOd, const QDate &datumDo);
 

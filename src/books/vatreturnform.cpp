@@ -85,8 +85,10 @@ struct Redak
 
 using I = IzvorRetka;
 
-// The invoice lines taxed to taxpayers and to final consumers.
-const QList<int> oporezive { 10, 12 };
+// The invoice lines taxed to taxpayers and to final consumers; 1 is what
+// the appointment book's hand-over gave its retail lines before it took
+// the till's treatment, and such lines count as the till's.
+const QList<int> oporezive { 10, 12, 1 };
 
 // The rows every form has at the top and at the foot; the form of 1 March
 // 2012 changed the captions and columns of I.2.2 to I.2.4 and numbers the
@@ -96,7 +98,11 @@ const Redak neoporezivo { 1, "I. Neoporezivo ukupno :", "I_UkupnoNeoporezivo", n
 const Redak nePodlijeze { 2, "I.1. Ne podliježe oporezivanju :", "I_1_NePodlijezeUkupno", nullptr, 0, I::Racuni, { 7 } };
 const Redak oslobodeno { 3, "I.2. Oslobođeno poreza ukupno :", "I_2_OslobodenjeUkupno", nullptr };
 const Redak izvoz { 4, "I.2.1. Oslobođeno poreza (izvoz) :", "I_2_1_Izvoz", nullptr, 0, I::Racuni, { 8 } };
-const Redak stopa0 { 8, "I.3. Isporuke po stopi od 0% :", "I_3_Stopa0", nullptr, 0, I::Racuni, { 13 } };
+// Supplies at 0 %: the lines of the zero-rate treatment and the untaxed
+// lines of a taxed treatment (a used vehicle's own price under the margin
+// scheme), as the till gives a line of a group at 0 % the zero rate.
+const Redak stopa0 { 8, "I.3. Isporuke po stopi od 0% :", "I_3_Stopa0", nullptr, 0, I::Racuni, { 13, 10, 12, 1 },
+    { 0 } };
 const Redak oporezivo { 9, "II. Oporezivo ukupno :", "II_UkupnoOporezivoOsnovica", "II_UkupnoOporezivoPorez" };
 const Redak pretporez { 15, "III. Pretporez ukupno :", "III_UkupnoPretporezOsnovica", "III_UkupnoPretporezPorez" };
 const Redak obveza { 24, "IV. Porezna obveza :", nullptr, "IV_PoreznaObveza" };
@@ -284,22 +290,6 @@ const Zbroj zbrojevi[] = {
     { "Text_VI", { { "Text_IV", 1 }, { "Text_V", 1 } } },
 };
 
-// A return is of one period within the year it is saved in.
-void provjeriRazdoblje(int godina, const QDate &od, const QDate &doDana)
-{
-    if (!od.isValid() || !doDana.isValid())
-        throw Error(QStringLiteral("Razdoblje PDV obrasca nije upisano, pa se obrazac ne može spremiti."));
-    if (od > doDana)
-        throw Error(QStringLiteral("Prvi dan razdoblja PDV obrasca (%1) je poslije zadnjega (%2), pa se obrazac ne "
-                                   "može spremiti.")
-                        .arg(core::formatDate(od), core::formatDate(doDana)));
-    if (od.year() != godina || doDana.year() != godina)
-        throw Error(QStringLiteral("Razdoblje PDV obrasca od %1 do %2 nije u godini knjiženja %3, pa se obrazac ne "
-                                   "može spremiti.")
-                        .arg(core::formatDate(od), core::formatDate(doDana))
-                        .arg(godina));
-}
-
 double procitajIznos(ObrazacPdv obrazac, const QString &polje, const QString &tekst)
 {
     if (const std::optional<double> iznos = core::readNumber(tekst))
@@ -308,6 +298,22 @@ double procitajIznos(ObrazacPdv obrazac, const QString &polje, const QString &te
 }
 
 } // namespace
+
+void provjeriRazdobljePdv(int godina, const QDate &od, const QDate &doDana, RadSRazdobljem rad)
+{
+    const QString posljedica = rad == RadSRazdobljem::Spremanje ? QStringLiteral("pa se obrazac ne može spremiti")
+                                                                : QStringLiteral("pa se obračun ne može napraviti");
+    if (!od.isValid() || !doDana.isValid())
+        throw Error(QStringLiteral("Razdoblje PDV obrasca nije upisano, %1.").arg(posljedica));
+    if (od > doDana)
+        throw Error(QStringLiteral("Prvi dan razdoblja PDV obrasca (%1) je poslije zadnjega (%2), %3.")
+                        .arg(core::formatDate(od), core::formatDate(doDana), posljedica));
+    if (od.year() != godina || doDana.year() != godina)
+        throw Error(QStringLiteral("Razdoblje PDV obrasca od %1 do %2 nije u godini knjiženja %3, %4.")
+                        .arg(core::formatDate(od), core::formatDate(doDana))
+                        .arg(godina)
+                        .arg(posljedica));
+}
 
 const QList<ObrazacPdv> &obrasciPdv()
 {
@@ -398,7 +404,7 @@ void IzracunajZbrojeve(ObrazacPdv obrazac, const std::function<QString(const QSt
 int SpremiObrazacPdv(db::Database &db, ObrazacPdv obrazac, int godina, const ZaglavljePdv &zaglavlje,
     const QDate &datumOd, const QDate &datumDo, const QHash<QString, QString> &polja)
 {
-    provjeriRazdoblje(godina, datumOd, datumDo);
+    provjeriRazdobljePdv(godina, datumOd, datumDo, RadSRazdobljem::Spremanje);
     QStringList stupci { QStringLiteral("GODINA"), QStringLiteral("Rbr"), QStringLiteral("PorezniObveznik"),
         QStringLiteral("PoreznaIspostava"), QStringLiteral("SifraDjelatnosti"), db::sqlName(QStringLiteral("MB/JMBG")),
         QStringLiteral("DatumOd"), QStringLiteral("DatumDo") };

@@ -96,6 +96,13 @@ struct ZaglavljePdv
     QString oib;
 };
 
+// A return is of one period of the business year: both days given, the
+// first not after the last, both in the year. Anything else throws
+// velto::Error saying which and that the saving, or the computation,
+// cannot be done.
+enum class RadSRazdobljem { Obracun, Spremanje };
+void provjeriRazdobljePdv(int godina, const QDate &od, const QDate &doDana, RadSRazdobljem rad);
+
 // Saves the return as a new row of its form's table in the year being
 // posted, under the number one above the year's highest (1 for the first),
 // and gives that number. The number is read and the row written in one

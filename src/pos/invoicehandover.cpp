@@ -15,6 +15,7 @@
 #include "pos/handoverfile.h"
 #include "pos/receiptheader.h"
 #include "pos/receiptpayment.h"
+#include "pos/taxtreatment.h"
 #include "reports/engine/boundedfile.h"
 #include "stock/engine/salesline.h"
 
@@ -75,6 +76,7 @@ struct Usluga
     double cijena = 0; // without tax, as stored
     QString grupa;
     double stopa = 0;
+    int tipOporezivanja = 0;
 };
 
 // The service of that name with the price handed over, net of "PDV";
@@ -98,11 +100,16 @@ Usluga uslugaRacuna(db::Database &db, const ObavljenaUsluga &obavljena, const Pd
         grupa = pdv.sifra;
     }
     u.cijena = db.scalar(QStringLiteral("SELECT CIJENA FROM USLUGE WHERE SIFRA = ?"), { u.sifra }).toDouble();
-    QSqlQuery g = db.select(QStringLiteral("SELECT NAZIV, STOPA FROM GRUPE_POREZA WHERE SIFRA = ?"), { grupa });
-    if (!g.next())
+    // The line is a retail sale: it takes the treatment the till gives one,
+    // so that the VAT return finds its row. The invoice's numbering has
+    // found the retail terms already.
+    const std::optional<TaxTreatment> tax
+        = grupa.isNull() ? std::nullopt : taxTreatment(db, grupa.toInt(), retailTerms, false);
+    if (!tax)
         throw Error(QStringLiteral("Usluzi \"%1\" nije upisana postojeća grupa poreza.").arg(obavljena.naziv));
-    u.grupa = g.value(0).toString();
-    u.stopa = g.value(1).toDouble();
+    u.grupa = tax->grupa;
+    u.stopa = tax->stopa;
+    u.tipOporezivanja = tax->tipOporezivanja;
     return u;
 }
 
@@ -126,7 +133,7 @@ stock::SalesLine novaStavkaUsluge(const Usluga &u, double popust, const QString 
     s.porezPosto = u.stopa;
     s.porezIznos = u.stopa / 100 * s.vrijednost;
     s.ukupno = s.vrijednost + s.porezIznos;
-    s.tipOporezivanja = 1;
+    s.tipOporezivanja = u.tipOporezivanja;
     s.opis = napomena;
     s.rbr = rbr;
     return s;

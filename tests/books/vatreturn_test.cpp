@@ -184,7 +184,7 @@ public:
         racun(2012, 2, dan(m, 10), { { 10, 22, 1000, 220 }, { 10, 23, 200, 46 } });
         racun(2012, 3, dan(m, 12),
             { { 7, 0, 30, 0 }, { 8, 0, 40, 0 }, { 15, 0, 15, 0 }, { 14, 0, 14, 0 }, { 9, 0, 9, 0 }, { 13, 0, 13, 0 },
-                { 11, 22, 500, 110 } });
+                { 11, 0, 500, 0 } });
         racun(2012, 4, dan(m - 1, 20), { { 12, 22, 300, 66 } }, dan(m, 15));
         racun(2012, 5, dan(m, 20), { { 10, 23, 80, 18.4 } }, dan(m, 25));
         racun(2011, 6, dan(12, 28, 2011), { { 10, 10, 20, 2 } }, dan(m, 3));
@@ -435,6 +435,124 @@ TEST_F(VatReturns, ARateWithoutARowRefusesTheReturnNamingRateAndBase)
     EXPECT_EQ(window, nullptr);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().contains(QStringLiteral("13%"))) << messages.first().toStdString();
+}
+
+// Every line that carries tax lands in a box, on either kind of return: the
+// retail lines the appointment book's hand-over posted as treatment 1, and
+// a used vehicle sold under the margin scheme, whose own price at 0 % goes
+// among the supplies at 0 % and its margin's tax into the 25 % row. Tax
+// that no box would take refuses the return naming its treatment: of a
+// treatment no row names, of one whose row has no tax box, of the zero
+// rate; an untaxed line of a treatment no row names falls in none. Each
+// invoice is dated and paid whole in January 2014.
+TEST_F(VatReturns, EveryTaxedLineLandsInABoxOrTheReturnNamesItsTreatment)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<Stavka> stavke;
+        Polja polja; // every other box 0
+        const char *poruka; // none: computed
+    } cases[] = {
+        { "a hand-over's line of before at 25 %", { { 1, 25, 100, 25 } },
+            { { "Text_II_2a_O", "100,00" }, { "Text_II_2a_P", "25,00" } }, nullptr },
+        { "a hand-over's line of before of a group at 0 %", { { 1, 0, 50, 0 } }, { { "Text_I_3", "50,00" } }, nullptr },
+        { "a used vehicle bought for 8 000 and sold for 10 000 at retail",
+            { { 12, 0, 8000, 0 }, { 12, 25, 1600, 400 } },
+            { { "Text_I_3", "8000,00" }, { "Text_II_2a_O", "1600,00" }, { "Text_II_2a_P", "400,00" } }, nullptr },
+        { "the same vehicle sold to a taxpayer", { { 10, 0, 8000, 0 }, { 10, 25, 1600, 400 } },
+            { { "Text_I_3", "8000,00" }, { "Text_II_2a_O", "1600,00" }, { "Text_II_2a_P", "400,00" } }, nullptr },
+        { "an untaxed line of a treatment no row names", { { 11, 0, 30, 0 } }, {}, nullptr },
+        { "a taxed line of a treatment no row names", { { 11, 25, 500, 125 } }, {},
+            "Izdani računi s tipom oporezivanja 11 po stopi 25% (osnovica 500,00, porez 125,00) nemaju redak u ovom "
+            "PDV obrascu, pa se obračun ne može napraviti." },
+        { "a used vehicle's margin taxed under an export condition", { { 8, 0, 8000, 0 }, { 8, 25, 1600, 400 } }, {},
+            "Izdani računi s tipom oporezivanja 8 po stopi 25% (osnovica 1.600,00, porez 400,00)" },
+        { "a line of the zero rate carrying tax", { { 13, 25, 100, 25 } }, {},
+            "Izdani računi s tipom oporezivanja 13 po stopi 25% (osnovica 100,00, porez 25,00)" },
+    };
+    using Obracun = books::ObracunPdv (*)(db::Database &, books::ObrazacPdv, int, const QDate &, const QDate &);
+    for (const auto &c : cases) {
+        db().exec(QStringLiteral("DELETE FROM STAVKE_RACUNA"));
+        for (const char *table : { "RACUNI", "NAPLATA" })
+            db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        int broj = 0;
+        for (const Stavka &s : c.stavke) {
+            racun(2014, ++broj, dan(1, 10, 2014), { s });
+            naplata(1, 2014, broj, dan(1, 20, 2014), s.osnovica + s.porez);
+        }
+        for (const auto &[variant, obracun] :
+            { std::pair<const char *, Obracun> { "by invoice date", &books::ObracunPdvPoRacunima },
+                { "by payments", &books::ObracunPdvPoNaplati } }) {
+            SCOPED_TRACE(std::string(c.name) + ", " + variant);
+            try {
+                const books::ObracunPdv o
+                    = obracun(db(), books::ObrazacPdv::Od2014, 2014, QDate(2014, 1, 1), QDate(2014, 1, 31));
+                EXPECT_EQ(c.poruka, nullptr) << "computed";
+                QHash<QString, double> ocekivano;
+                for (const auto &[polje, iznos] : c.polja)
+                    ocekivano.insert(QLatin1String(polje), core::readNumber(QLatin1String(iznos)).value());
+                for (const QString &polje : books::poljaIznosa(books::ObrazacPdv::Od2014))
+                    EXPECT_EQ(o.iznosi.value(polje), ocekivano.value(polje)) << polje.toStdString();
+            } catch (const Error &e) {
+                ASSERT_NE(c.poruka, nullptr) << e.message().toStdString();
+                EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.poruka))) << e.message().toStdString();
+            }
+        }
+    }
+}
+
+// The computation itself refuses a period that ends before it begins, one
+// of another year than the one being posted and one across the year's end,
+// as the saving does, on either kind of return: the window shows why and
+// opens none, rather than a return of zeros or of the second year's part.
+TEST_F(VatReturns, TheComputationRefusesAPeriodThatIsNoPeriodOfTheYear)
+{
+    racun(2013, 1, dan(12, 31, 2013), { { 10, 25, 100, 25 } });
+    naplata(1, 2013, 1, dan(12, 31, 2013), 125);
+    racun(2014, 1, dan(1, 1, 2014), { { 10, 25, 40, 10 } });
+    naplata(1, 2014, 1, dan(1, 1, 2014), 50);
+    const struct
+    {
+        const char *name;
+        int godina;
+        const char *od;
+        const char *doDana;
+        const char *poruka; // none: a window
+    } cases[] = {
+        { "reversed", 2012, "31.03.2012", "01.03.2012",
+            "Prvi dan razdoblja PDV obrasca (31.03.2012) je poslije zadnjega (01.03.2012), pa se obračun ne može "
+            "napraviti." },
+        { "the year before", 2012, "01.12.2011", "31.12.2011",
+            "Razdoblje PDV obrasca od 01.12.2011 do 31.12.2011 nije u godini knjiženja 2012, pa se obračun ne može "
+            "napraviti." },
+        { "across the year's end", 2013, "31.12.2013", "01.01.2014",
+            "Razdoblje PDV obrasca od 31.12.2013 do 01.01.2014 nije u godini knjiženja 2013, pa se obračun ne može "
+            "napraviti." },
+        { "across the year's end from the later year", 2014, "31.12.2013", "01.01.2014",
+            "Razdoblje PDV obrasca od 31.12.2013 do 01.01.2014 nije u godini knjiženja 2014" },
+        { "a day of the year", 2014, "01.01.2014", "01.01.2014", nullptr },
+    };
+    using Otvori = books::VatReturnWindow *(*)(const QString &, const QString &);
+    for (const auto &c : cases)
+        for (const auto &[variant, otvori] :
+            { std::pair<const char *, Otvori> { "by invoice date", &books::otvoriObracunPdvPoRacunima },
+                { "by payments", &books::otvoriObracunPdvPoNaplati } }) {
+            SCOPED_TRACE(std::string(c.name) + ", " + variant);
+            state().GodinaKnjizenja = c.godina;
+            books::VatReturnWindow *window = nullptr;
+            const QStringList messages
+                = test::messagesDuring([&] { window = otvori(QLatin1String(c.od), QLatin1String(c.doDana)); });
+            if (!c.poruka) {
+                ASSERT_NE(window, nullptr) << messages.join(u'\n').toStdString();
+                EXPECT_EQ(tekst(*window, "Text_II_2a_P"), QStringLiteral("10,00"));
+                delete window;
+                continue;
+            }
+            EXPECT_EQ(window, nullptr);
+            ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+            EXPECT_TRUE(messages.first().startsWith(QString::fromUtf8(c.poruka))) << messages.first().toStdString();
+        }
 }
 
 // The header needs the place, the activity and the OIB: each one missing is
@@ -900,7 +1018,8 @@ TEST_F(VatReturns, APaidRateWithoutARowRefusesTheReturnByPayments)
 
 // "PDV obrasci - Prijava": the period's last day alone picks the form; a
 // cancelled period opens nothing, and a firm taxed on what it collects gets
-// its return by payments on the same form.
+// its return by payments on the same form. Each period is of the year
+// being posted.
 TEST_F(VatReturns, PrijavaPicksTheFormByThePeriodsLastDay)
 {
     const struct
@@ -917,12 +1036,13 @@ TEST_F(VatReturns, PrijavaPicksTheFormByThePeriodsLastDay)
         { "01.02.2012", "29.02.2012", "R-2", "Form175" },
         { "01.03.2012", "31.03.2012", "R-2", "Form202" },
         { "01.12.2013", "31.12.2013", "R-1", "Form202" },
-        { "15.12.2013", "01.01.2014", "R-1", "Form203" },
+        { "01.01.2014", "01.01.2014", "R-1", "Form203" },
         { "01.01.2014", "31.01.2014", "R-2", "Form203" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.od) + " " + (c.doDana ? c.doDana : "-") + " " + c.oznaka);
         db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OZNAKA_NA_RACUNU = ?"), { QString::fromLatin1(c.oznaka) });
+        state().GodinaKnjizenja = core::parseDate(QLatin1String(c.od)).year();
         const QStringList said = test::messagesDuring([] { books::PrijavaPdvObrasca(); }, {},
             [&](QWidget *dialog) {
                 if (!c.doDana) {

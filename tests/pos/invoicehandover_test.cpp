@@ -1,3 +1,4 @@
+#include "books/vatreturn.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
 #include "db/database.h"
@@ -66,6 +67,7 @@ struct HandoverLine
     double ukupno = 0;
     QString opis;
     int rbr = 0;
+    int tipOporezivanja = 0;
 };
 
 class InvoiceHandover : public ::testing::Test
@@ -101,11 +103,12 @@ protected:
     QList<HandoverLine> lines(int broj)
     {
         QSqlQuery q = db().exec(
-            QStringLiteral("SELECT SIFRA, KOLICINA, RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", "
-                           "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, OPIS, "
-                           "RBR_STAVKE FROM STAVKE_RACUNA WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? "
-                           "AND BROJ_RACUNA = ? AND TIP_STAVKE = 'USL' AND BROJ_PRIMKE = 0 AND KOLICINA > 0 "
-                           "AND NABAVNA_CIJENA = 0 AND \"RUC_%\" = 100 AND TIP_OPOREZIVANJA = 1 ORDER BY RBR_STAVKE"),
+            QStringLiteral(
+                "SELECT SIFRA, KOLICINA, RUC_IZNOS, CIJENA_BEZ_RABATA, VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", "
+                "RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, OPIS, "
+                "RBR_STAVKE, TIP_OPOREZIVANJA FROM STAVKE_RACUNA WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? "
+                "AND BROJ_RACUNA = ? AND TIP_STAVKE = 'USL' AND BROJ_PRIMKE = 0 AND KOLICINA > 0 "
+                "AND NABAVNA_CIJENA = 0 AND \"RUC_%\" = 100 ORDER BY RBR_STAVKE"),
             { handoverWarehouse, handoverYear, broj });
         QList<HandoverLine> rows;
         while (q.next()) {
@@ -125,6 +128,7 @@ protected:
             l.ukupno = q.value(12).toDouble();
             l.opis = q.value(13).toString();
             l.rbr = q.value(14).toInt();
+            l.tipOporezivanja = q.value(15).toInt();
             rows << l;
         }
         return rows;
@@ -270,6 +274,7 @@ TEST_F(InvoiceHandover, PostsThePaidServiceInvoiceOfTheFile)
     EXPECT_DOUBLE_EQ(l[0].porezIznos, 47.5);
     EXPECT_DOUBLE_EQ(l[0].ukupno, 237.5);
     EXPECT_EQ(l[0].opis, QStringLiteral("kratko, šiške"));
+    EXPECT_EQ(l[0].tipOporezivanja, 12) << "the till's retail treatment";
     // The existing service keeps its 0 % group: no tax on the net price.
     EXPECT_EQ(l[1].sifra, bojanje);
     EXPECT_EQ(l[1].rbr, 2);
@@ -281,6 +286,7 @@ TEST_F(InvoiceHandover, PostsThePaidServiceInvoiceOfTheFile)
     EXPECT_DOUBLE_EQ(l[1].porezIznos, 0);
     EXPECT_DOUBLE_EQ(l[1].ukupno, 50);
     EXPECT_EQ(l[1].opis, QStringLiteral("smeđa"));
+    EXPECT_EQ(l[1].tipOporezivanja, 13) << "the till's treatment of a group at 0 %";
 
     const QVariant visa = value(QStringLiteral("SELECT SIFRA FROM TIPOVI_KARTICA WHERE NAZIV = 'Visa'"));
     ASSERT_TRUE(visa.isValid());
@@ -375,6 +381,31 @@ TEST_F(InvoiceHandover, EmptyAddressAndAFreeServiceGivenTwice)
     EXPECT_DOUBLE_EQ(l[0].ukupno, 0);
     EXPECT_DOUBLE_EQ(l[0].rabatPosto, 10);
     EXPECT_DOUBLE_EQ(paid(r.broj, r.kupac).iznos, 62.5); // the new service carries 25 %
+}
+
+// The handed-over invoice is a retail sale in the VAT return of its month,
+// by invoice date and by its payment alike: the services of the "PDV"
+// group in the 25 % row, the one of the 0 % group among the supplies at
+// 0 %.
+TEST_F(InvoiceHandover, TheInvoiceCountsInTheVatReturnOfItsMonth)
+{
+    db().exec(QStringLiteral("UPDATE PODACI_FIRME SET MJESTO = 'Zagreb', DJELATNOST = '9602', OIB = '12345678903'"));
+    db().exec(QStringLiteral("INSERT INTO USLUGE (NAZIV, JED_M, GRUPA_P, CIJENA) VALUES ('Bojanje', 'h', ?, 10)"),
+        { handoverUntaxedGroup });
+    write(QString::fromUtf8(handoverValidFile));
+    import();
+
+    using Obracun = books::ObracunPdv (*)(db::Database &, books::ObrazacPdv, int, const QDate &, const QDate &);
+    for (const auto &[name, obracun] :
+        { std::pair<const char *, Obracun> { "by invoice date", &books::ObracunPdvPoRacunima },
+            { "by payments", &books::ObracunPdvPoNaplati } }) {
+        SCOPED_TRACE(name);
+        const books::ObracunPdv o = obracun(
+            db(), books::ObrazacPdv::Od2014, handoverYear, QDate(handoverYear, 12, 1), QDate(handoverYear, 12, 31));
+        EXPECT_DOUBLE_EQ(o.iznosi.value(QStringLiteral("Text_II_2a_O")), 190);
+        EXPECT_DOUBLE_EQ(o.iznosi.value(QStringLiteral("Text_II_2a_P")), 47.5);
+        EXPECT_DOUBLE_EQ(o.iznosi.value(QStringLiteral("Text_I_3")), 50);
+    }
 }
 
 // A file that is not whole posts nothing, stays where it is and says what
