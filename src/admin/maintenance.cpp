@@ -153,7 +153,8 @@ void pack(const QStringList &files, const QString &archive)
 {
     QProcess gcab;
     gcab.setProcessChannelMode(QProcess::MergedChannels);
-    gcab.start(QStringLiteral("gcab"), QStringList{QStringLiteral("--create"), QStringLiteral("--nopath"), archive} + files);
+    gcab.start(QStringLiteral("gcab"),
+               QStringList{QStringLiteral("--create"), QStringLiteral("--nopath"), archive} + files);
     if (!gcab.waitForStarted())
         throw Error(QStringLiteral("Arhiva nije napravljena: nije pronađen program gcab. Instalirajte ga na ovo "
                                    "računalo."));

@@ -3,9 +3,9 @@
 #include "db/companylocation.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
+#include "db/error.h"
 #include "db/filemode.h"
 #include "db/transaction.h"
-#include "db/error.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ bool copyCompanyFiles(const CompanyLocation &company, const QString &copyPath, c
     if (!writers.readOnly())
         writersWait.emplace(writers);
     createPrivate(copyPath);
-    reader.exec(QStringLiteral("VACUUM main INTO ?"), {copyPath});
+    reader.exec(QStringLiteral("VACUUM main INTO ?"), { copyPath });
     if (withDetail) {
         createPrivate(detailCopyPath);
         copyAttachedDetailDatabase(reader, detailCopyPath);
@@ -40,7 +40,7 @@ bool copyCompanyFiles(const CompanyLocation &company, const QString &copyPath, c
         forgetDetailLink(copy);
     }
     // Only now as readable as the company: its maker wrote the link out.
-    for (const QString &made : withDetail ? QStringList{copyPath, detailCopyPath} : QStringList{copyPath}) {
+    for (const QString &made : withDetail ? QStringList { copyPath, detailCopyPath } : QStringList { copyPath }) {
         QFile file(made);
         if (!file.open(QIODevice::ReadOnly))
             throw Error(QStringLiteral("Nije moguće otvoriti kopiju %1.").arg(QDir::toNativeSeparators(made)));

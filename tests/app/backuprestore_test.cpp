@@ -31,15 +31,15 @@ using namespace velto;
 namespace {
 
 // Unpacks a cabinet archive into the folder with the cabinet tool.
-void extract(const QString &archive, const QString &folder)
+void extractCabinet(const QString &archive, const QString &folder)
 {
     QProcess gcab;
-    gcab.start(QStringLiteral("gcab"), {QStringLiteral("--extract"), QStringLiteral("--directory"), folder, archive});
+    gcab.start(QStringLiteral("gcab"), { QStringLiteral("--extract"), QStringLiteral("--directory"), folder, archive });
     ASSERT_TRUE(gcab.waitForFinished(60000));
     ASSERT_EQ(gcab.exitCode(), 0) << gcab.readAllStandardError().toStdString();
 }
 
-void copyInto(const QString &file, const QString &target)
+void copyBackupFile(const QString &file, const QString &target)
 {
     ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
     ASSERT_TRUE(QFile::copy(file, target)) << target.toStdString();
@@ -79,7 +79,7 @@ protected:
         if (archive) {
             const QString cab = backups.filePath(QStringLiteral("kopija.cab"));
             admin::KopijaBazeUArhivu(original(), cab);
-            extract(cab, folder);
+            extractCabinet(cab, folder);
             if (server)
                 dump = QDir(folder).filePath(server->database + QStringLiteral(".dump"));
         } else {
@@ -87,15 +87,16 @@ protected:
             if (server) {
                 dump = app::weekdayServerBackupPath(backups.path(), *server, today);
             } else {
-                copyInto(app::weekdayBackupPath(till.company.path(), today), restoredFile);
-                copyInto(app::weekdayDetailBackupPath(till.company.path(), today),
-                         db::CompanyLocation::file(restoredFile).detailFilePath());
+                copyBackupFile(app::weekdayBackupPath(till.company.path(), today), restoredFile);
+                copyBackupFile(app::weekdayDetailBackupPath(till.company.path(), today),
+                    db::CompanyLocation::file(restoredFile).detailFilePath());
             }
         }
         if (!server)
             return db::CompanyLocation::file(restoredFile);
         db::ServerAddress restored = *server;
-        restored.database = QStringLiteral("velto_restored_%1_%2").arg(QCoreApplication::applicationPid()).arg(madeOnServer.size());
+        restored.database
+            = QStringLiteral("velto_restored_%1_%2").arg(QCoreApplication::applicationPid()).arg(madeOnServer.size());
         madeOnServer << restored;
         test::restoreServerArchive(restored, dump);
         return db::CompanyLocation::server(restored);
@@ -103,7 +104,8 @@ protected:
 
     int count(db::Database &db, const char *table, const char *where = "1 = 1")
     {
-        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(table), QLatin1String(where)))
+        return db
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QLatin1String(table), QLatin1String(where)))
             .toInt();
     }
 
@@ -114,7 +116,7 @@ const struct
 {
     const char *what;
     bool archive;
-} backups[] = {{"the archive", true}, {"the weekday copy", false}};
+} backupKinds[] = { { "the archive", true }, { "the weekday copy", false } };
 
 // The restored company opens and posts the next detailed receipt into its
 // own detail file; the original's is not touched by it.
@@ -122,7 +124,7 @@ TEST_F(RestoredBackup, OpensAndPostsADetailedReceiptUnderTheNextNumber)
 {
     lot(1, till.kruh, 10, 10);
     ASSERT_EQ(postDetailed(till.db(), 1), 1);
-    for (const auto &c : backups) {
+    for (const auto &c : backupKinds) {
         SCOPED_TRACE(c.what);
         QTemporaryDir empty;
         const db::CompanyLocation restored = backUpAndRestore(c.archive, empty.path());
@@ -146,9 +148,9 @@ TEST_F(RestoredBackup, OpensAndPostsADetailedReceiptUnderTheNextNumber)
 // of them in both files or in neither.
 TEST_F(RestoredBackup, TakenWhileAnotherInstancePostsHoldsBothFilesAtOneMoment)
 {
-    test::HelperProcess writer(QStringLiteral(VELTO_COMPANY_HELPER), {QStringLiteral("pairs"), original().text()});
+    test::HelperProcess writer(QStringLiteral(VELTO_COMPANY_HELPER), { QStringLiteral("pairs"), original().text() });
     ASSERT_EQ(writer.line(), QStringLiteral("ready"));
-    for (const auto &c : backups) {
+    for (const auto &c : backupKinds) {
         SCOPED_TRACE(c.what);
         QTemporaryDir empty;
         const db::CompanyLocation restored = backUpAndRestore(c.archive, empty.path());

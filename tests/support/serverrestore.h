@@ -21,9 +21,9 @@ inline void restoreServerArchive(const db::ServerAddress &into, const QString &a
                     .arg(into.database));
     QProcess pgRestore;
     pgRestore.start(QStringLiteral("pg_restore"),
-                    {QStringLiteral("--no-password"), QStringLiteral("--exit-on-error"), QStringLiteral("--no-owner"),
-                     QStringLiteral("--host=") + into.host, QStringLiteral("--port=") + QString::number(into.port),
-                     QStringLiteral("--username=") + into.user, QStringLiteral("--dbname=") + into.database, archive});
+        { QStringLiteral("--no-password"), QStringLiteral("--exit-on-error"), QStringLiteral("--no-owner"),
+            QStringLiteral("--host=") + into.host, QStringLiteral("--port=") + QString::number(into.port),
+            QStringLiteral("--username=") + into.user, QStringLiteral("--dbname=") + into.database, archive });
     ASSERT_TRUE(pgRestore.waitForFinished(120000)) << pgRestore.errorString().toStdString();
     ASSERT_EQ(pgRestore.exitCode(), 0) << pgRestore.readAllStandardError().toStdString();
 }
