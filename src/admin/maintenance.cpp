@@ -2,6 +2,7 @@
 
 #include "core/freequantities.h"
 #include "core/databasepassword.h"
+#include "db/companycopy.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -147,12 +148,13 @@ QStringList KompaktirajBazu(const db::CompanyLocation &company, int multiuserSif
 
 namespace {
 
-// gcab packs one file, without its folder, into a new archive.
-void pack(const QString &file, const QString &archive)
+// gcab packs the files, without their folder, into a new archive.
+void pack(const QStringList &files, const QString &archive)
 {
     QProcess gcab;
     gcab.setProcessChannelMode(QProcess::MergedChannels);
-    gcab.start(QStringLiteral("gcab"), {QStringLiteral("--create"), QStringLiteral("--nopath"), archive, file});
+    gcab.start(QStringLiteral("gcab"),
+               QStringList{QStringLiteral("--create"), QStringLiteral("--nopath"), archive} + files);
     if (!gcab.waitForStarted())
         throw Error(QStringLiteral("Arhiva nije napravljena: nije pronađen program gcab. Instalirajte ga na ovo "
                                    "računalo."));
@@ -182,25 +184,26 @@ void KopijaBazeUArhivu(const db::CompanyLocation &company, const QString &archiv
     QTemporaryDir work;
     if (!work.isValid())
         throw Error(QStringLiteral("Arhiva nije napravljena: nije moguće napraviti privremenu mapu."));
-    QString copy;
+    QStringList copies;
     const std::optional<db::ServerAddress> &address = company.serverAddress();
     const QString &location = company.filePath();
     if (address) {
-        copy = work.filePath(address->database + QStringLiteral(".dump"));
-        db::createPrivate(copy);
-        db::dumpServerCompany(*address, copy);
+        copies << work.filePath(address->database + QStringLiteral(".dump"));
+        db::createPrivate(copies.first());
+        db::dumpServerCompany(*address, copies.first());
     } else {
         if (!QFileInfo(location).isFile())
             throw Error(QStringLiteral("Nije moguće otvoriti bazu podataka: %1").arg(QDir::toNativeSeparators(location)));
-        copy = work.filePath(QFileInfo(location).fileName());
-        // A plain file copy could catch the database between two writes of
-        // another instance; VACUUM INTO makes a consistent one.
-        db::Database db(company, db::Database::Kind::Standalone);
-        db.exec(QStringLiteral("VACUUM INTO ?"), {copy});
+        // Under the company's own names, so that the two extracted side by
+        // side open as one company.
+        copies << work.filePath(QFileInfo(location).fileName());
+        const QString detail = work.filePath(QFileInfo(company.detailFilePath()).fileName());
+        if (db::copyCompanyFiles(company, copies.first(), detail))
+            copies << detail;
     }
     // The archive takes its name only when whole.
     const QString partial = work.filePath(QStringLiteral("arhiva.cab"));
-    pack(copy, partial);
+    pack(copies, partial);
     QFile::setPermissions(partial, address ? QFile::ReadOwner | QFile::WriteOwner : QFile::permissions(location));
     // Across file systems a rename is a copy: made beside the target first.
     const QString beside = archivePath + QStringLiteral(".partial");

@@ -71,7 +71,9 @@ QString ZastoBezPakiranja(const db::CompanyLocation &company);
 QString PredlozenaArhiva(const db::CompanyLocation &company, const QString &folder);
 
 // Packs a consistent copy of the company into the cabinet archive at
-// archivePath (the tool gcab): a file's copy under the file's own name, a
+// archivePath (the tool gcab): a file's copy and its detail database's,
+// taken at one moment, under the company's own names (firma.mdb and
+// firma.det, whichever detail database its links name), a
 // server company's pg_dump archive (which pg_restore reads back) under its
 // database's name and ".dump". The archive is no more readable than the
 // company file, a server company's is this user's alone (0600). Throws

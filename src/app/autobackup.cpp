@@ -1,5 +1,6 @@
 #include "app/autobackup.h"
 
+#include "db/companycopy.h"
 #include "db/companylock.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -81,6 +82,11 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day)
     return db::CompanyLocation::file(databasePath).weekdayBackupPath(day);
 }
 
+QString weekdayDetailBackupPath(const QString &databasePath, const QDate &day)
+{
+    return weekdayBackupPath(databasePath, day).chopped(4) + QStringLiteral(".det.bak");
+}
+
 QString weekdayServerBackupPath(const QString &folder, const db::ServerAddress &address, const QDate &day)
 {
     // As a file of the database's name in the folder would be copied.
@@ -100,10 +106,10 @@ QStringList AutomatskaKopijaBaze(const db::CompanyLocation &company, const QStri
         kit::setStatusText(QStringLiteral(" AutoBackup - pričekajte trenutak"));
         {
             kit::BusyCursor busy;
-            // A plain file copy could catch the database between two
-            // writes of another instance; VACUUM INTO makes a consistent one.
             const QString target = weekdayBackupPath(databasePath, QDate::currentDate());
+            const QString detailTarget = weekdayDetailBackupPath(databasePath, QDate::currentDate());
             const QString partial = target + QStringLiteral(".partial");
+            const QString detailPartial = detailTarget + QStringLiteral(".partial");
             // One instance makes the day's copy; another that starts
             // meanwhile leaves it to that one. Only then is a half copy
             // there one that an interrupted run left.
@@ -114,16 +120,20 @@ QStringList AutomatskaKopijaBaze(const db::CompanyLocation &company, const QStri
                 kit::setStatusText(QStringLiteral(" "));
                 return notes;
             }
-            if (QFileInfo::exists(partial)) {
-                QFile::remove(partial);
-                notes << QStringLiteral("Uklonjena je nedovršena kopija %1 koju je ostavio prekinuti posao.")
-                             .arg(QDir::toNativeSeparators(partial));
-            }
-            // The copy is no more readable than the company itself.
-            db::createLike(partial, databasePath);
-            db.exec(QStringLiteral("VACUUM INTO ?"), {partial});
+            for (const QString &left : {partial, detailPartial})
+                if (QFileInfo::exists(left)) {
+                    QFile::remove(left);
+                    notes << QStringLiteral("Uklonjena je nedovršena kopija %1 koju je ostavio prekinuti posao.")
+                                 .arg(QDir::toNativeSeparators(left));
+                }
+            const bool withDetail = db::copyCompanyFiles(company, partial, detailPartial);
+            // Last week's pair goes as a whole: a detail copy of a company
+            // that now has none would not belong to this copy.
             QFile::remove(target);
+            QFile::remove(detailTarget);
             QFile::rename(partial, target);
+            if (withDetail)
+                QFile::rename(detailPartial, detailTarget);
         }
         kit::setStatusText(QStringLiteral(" "));
     } catch (const Error &) {

@@ -554,6 +554,10 @@ void CompanyRoad::prijenosUNovuGodinu()
         carried = false;
     }
     if (carried) {
+        // The closed year's last weekday copy is taken now: from here on
+        // the copy on leaving is the new company's.
+        for (const QString &note : AutomatskaKopijaBaze(prijenos.staraBaza))
+            kit::inform(&m_window, note);
         kit::inform(&m_window, yearend::prijenosUspio);
         // The program goes on in the new company, in its new year.
         zatvoriBazu();
@@ -580,6 +584,9 @@ void CompanyRoad::prijenosUNovuGodinu()
     if (mainWindowHooks().showWarehouse)
         mainWindowHooks().showWarehouse(s.NazivSkladista);
     PostaviNaslovGlavnogProzora();
+    kit::inform(&m_window, QStringLiteral("Program sada radi u bazi podataka %1, godina %2.")
+                               .arg(QDir::toNativeSeparators(s.PutanjaBaze.displayName()))
+                               .arg(s.GodinaKnjizenja));
 }
 
 void CompanyRoad::promjenaSkladista(int index)

@@ -113,11 +113,10 @@ void storeDetailLink(Database &db, const QString &detailPath)
 {
     if (db.onServer())
         return;
-    for (const QString &table : detailTables()) {
-        db.exec(QStringLiteral("DELETE FROM VEZANE_TABLICE WHERE NAZIV = ?"), {linkedName(table)});
+    forgetDetailLink(db);
+    for (const QString &table : detailTables())
         db.exec(QStringLiteral("INSERT INTO VEZANE_TABLICE (NAZIV, BAZA) VALUES (?, ?)"),
                 {linkedName(table), detailPath});
-    }
 }
 
 void linkDetailDatabase(Database &db, const QString &detailPath)
@@ -129,6 +128,19 @@ void linkDetailDatabase(Database &db, const QString &detailPath)
 QString storedDetailLink(Database &db)
 {
     return db.onServer() ? QString() : storedLink(db);
+}
+
+void forgetDetailLink(Database &db)
+{
+    if (db.onServer())
+        return;
+    for (const QString &table : detailTables())
+        db.exec(QStringLiteral("DELETE FROM VEZANE_TABLICE WHERE NAZIV = ?"), {linkedName(table)});
+}
+
+void copyAttachedDetailDatabase(Database &db, const QString &copyPath)
+{
+    db.exec(QStringLiteral("VACUUM %1 INTO ?").arg(schema), {copyPath});
 }
 
 void attachDetailDatabase(Database &db)

@@ -43,6 +43,12 @@ void linkDetailDatabase(Database &db, const QString &detailPath);
 void storeDetailLink(Database &db, const QString &detailPath);
 // Where the stored links of a company file point; empty when none is stored.
 QString storedDetailLink(Database &db);
+// Drops the stored links of a company file: it then works with the detail
+// database beside it, as a restored copy must.
+void forgetDetailLink(Database &db);
+// Writes the attached detail database into the new or empty file at
+// copyPath (VACUUM INTO), outside a transaction of the connection.
+void copyAttachedDetailDatabase(Database &db, const QString &copyPath);
 
 // Attaches the linked detail database, if its file exists, and makes the
 // linked names readable and writable on this connection. Throws DbError

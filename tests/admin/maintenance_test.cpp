@@ -336,7 +336,8 @@ TEST(PredlozenaArhiva, TakesTheCompanysNameWithCab)
 }
 
 // The archive lists back with the cabinet tool and holds the company as it
-// was written: a file's copy under its own name, a server's dump.
+// was written: a file's copy and its detail database's under their own
+// names, a server's dump.
 TEST(KopijaBazeUArhivu, PacksACopyThatReadsBack)
 {
     test::TempCompany company;
@@ -347,7 +348,8 @@ TEST(KopijaBazeUArhivu, PacksACopyThatReadsBack)
 
     const std::optional<db::ServerAddress> &server = company.location().serverAddress();
     const QString packed = server ? server->database + QStringLiteral(".dump") : QStringLiteral("firma.mdb");
-    EXPECT_EQ(gcab({QStringLiteral("--list"), archive}), packed);
+    EXPECT_EQ(gcab({QStringLiteral("--list"), archive}),
+              server ? packed : packed + QStringLiteral("\nfirma.det"));
     EXPECT_FALSE(QFile::exists(archive + QStringLiteral(".partial")));
     const QString out = company.dir() + QStringLiteral("/izvadak");
     ASSERT_TRUE(QDir().mkpath(out));

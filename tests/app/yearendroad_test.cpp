@@ -1,6 +1,7 @@
 // "Prijenos u novu godinu" from the main menu: the questions, the date and
 // the new company's name; after a transfer the program works in the new
 // company and its year, after a failure in the old one as it was.
+#include "app/autobackup.h"
 #include "app/companydatabase.h"
 #include "app/companyroad.h"
 #include "app/endprogram.h"
@@ -92,6 +93,7 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
                                     "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
                                     "SELECT MAX(SIFRA), 2025, 1, 7, 10, 2, 3 FROM SKLADISTA"));
             db->exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (7, 'Vijak')"));
+            db->exec(QStringLiteral("UPDATE PODACI_FIRME SET AutoBackup = -1"));
             if (c.fails)
                 db->exec(QStringLiteral("UPDATE PARTNERI SET NAZIV = 'Netko' WHERE NAZIV = 'Prijenos iz prošle godine'"));
         }
@@ -106,6 +108,10 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
         const QString nova = test::onTestServer() ? test::testServerAddress(name)
                                                   : old.dir() + u'/' + name + QStringLiteral(".mdb");
         m_made << nova;
+        const std::optional<db::ServerAddress> &server = old.location().serverAddress();
+        const QString oldBackup = server ? app::weekdayServerBackupPath(dataFolder(), *server, QDate::currentDate())
+                                         : app::weekdayBackupPath(old.path(), QDate::currentDate());
+        QFile::remove(oldBackup);
         const QStringList said = test::messagesDuring(
             [&] { window->menuAction(QStringLiteral("Prijenos"))->trigger(); },
             [&](const QMessageBox &box) {
@@ -134,8 +140,22 @@ TEST_F(YearEndRoad, GoesOnInTheNewCompanyOrStaysInTheOld)
             EXPECT_FALSE(exists(nova));
             EXPECT_EQ(state().PutanjaBaze.text(), old.path());
             EXPECT_EQ(state().GodinaKnjizenja, 2025);
+            EXPECT_FALSE(QFile::exists(oldBackup)) << "the old company goes on: its copy is taken on leaving";
         } else {
-            EXPECT_EQ(said.last(), QStringLiteral("Prijenos napravljen uspješno.")) << said.join(u'\n').toStdString();
+            EXPECT_TRUE(said.contains(QStringLiteral("Prijenos napravljen uspješno."))) << said.join(u'\n').toStdString();
+            // The clerk is told where the work goes on, and the caption names it.
+            const QString nowIn = db::CompanyLocation::fromText(nova).displayName();
+            EXPECT_EQ(said.last(), QStringLiteral("Program sada radi u bazi podataka %1, godina 2026.").arg(nowIn));
+            EXPECT_TRUE(window->windowTitle().startsWith(nowIn + u':')) << window->windowTitle().toStdString();
+            // The closed year's last copy holds it to its last day.
+            ASSERT_TRUE(QFile::exists(oldBackup));
+            if (!test::onTestServer()) {
+                db::Database copy(oldBackup, db::Database::Kind::Standalone);
+                EXPECT_EQ(copy.scalar(QStringLiteral("SELECT Vrijednost FROM Konfiguracija "
+                                                     "WHERE Naziv = 'Godina koja se knjiži'"))
+                              .toString(),
+                          QStringLiteral("2025"));
+            }
             EXPECT_EQ(said.contains(QStringLiteral("Želite li izbrisati plaćene račune iz prethodnih godina?")),
                       c.viseGodina);
             EXPECT_EQ(state().PutanjaBaze.text(), nova);

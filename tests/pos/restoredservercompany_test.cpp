@@ -1,11 +1,11 @@
 #include "db/servercompany.h"
 #include "db/serverdump.h"
 #include "support/receiptpostingfixture.h"
+#include "support/serverrestore.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace velto {
@@ -32,37 +32,6 @@ protected:
             db::dropServerCompany(restored);
     }
 
-    // Receipt `broj` of the detailed series, of one loaf, at the till of
-    // the company given.
-    int postDetailed(db::Database &company, int broj)
-    {
-        // The lot came on no receiving note: no stock check.
-        test::TillSale s(company,
-                         {test::shop, test::tillYear, test::shop, test::tillDate, metoda, test::retailTerms, 0, false, false});
-        s.receipt().brojRacuna = broj;
-        EXPECT_EQ(s.enter(till.kruh, 1).outcome, pos::EntryOutcome::Added);
-        pos::ReceiptPosting p = s.posting();
-        p.sumiranje = true;
-        p.naknadnoSkidanje = true;
-        return s.post(p);
-    }
-
-    void restore(const QString &archive)
-    {
-        db::Database server(db::CompanyLocation::server(original.maintenance()), db::Database::Kind::Standalone);
-        server.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'")
-                        .arg(restored.database));
-        QProcess pgRestore;
-        pgRestore.start(QStringLiteral("pg_restore"),
-                        {QStringLiteral("--no-password"), QStringLiteral("--exit-on-error"),
-                         QStringLiteral("--host=") + restored.host,
-                         QStringLiteral("--port=") + QString::number(restored.port),
-                         QStringLiteral("--username=") + restored.user,
-                         QStringLiteral("--dbname=") + restored.database, archive});
-        ASSERT_TRUE(pgRestore.waitForFinished(120000)) << pgRestore.errorString().toStdString();
-        ASSERT_EQ(pgRestore.exitCode(), 0) << pgRestore.readAllStandardError().toStdString();
-    }
-
     db::ServerAddress original;
     db::ServerAddress restored;
 };
@@ -75,7 +44,7 @@ TEST_F(RestoredServerCompany, OpensAndPostsADetailedReceiptUnderTheNextNumber)
     const QString archive = folder.filePath(QStringLiteral("firma_Utorak.bak"));
     db::dumpServerCompany(original, archive);
 
-    restore(archive);
+    test::restoreServerArchive(restored, archive);
 
     db::Database copy(db::CompanyLocation::server(restored));
     EXPECT_EQ(postDetailed(copy, 1), 2);

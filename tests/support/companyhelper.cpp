@@ -86,6 +86,13 @@
 //                                       prints "written" and waits for a line
 //                                       of input to commit: "committed", or
 //                                       "failed <message>"
+//   companyhelper pairs <company>      one transaction after another, each
+//                                       adding the warehouse "par N" and a
+//                                       detailed payment of receipt N, as a
+//                                       posting writes both files of a
+//                                       company at once; prints "ready" once
+//                                       the first is committed and goes on
+//                                       until it is killed
 //   companyhelper carry <program folder> <company> <new> new|copy <year> <step>
 //                                       carries the company, whose year
 //                                       being posted is <year>, into a new
@@ -464,6 +471,26 @@ int holdWrite(const QString &company, const QString &name)
     return 0;
 }
 
+int pairs(const QString &company)
+{
+    try {
+        db::Database db(company);
+        for (int n = 1;; ++n) {
+            db::Transaction transaction(db);
+            db.exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES (?)"), {QStringLiteral("par %1").arg(n)});
+            db.exec(QStringLiteral("INSERT INTO NAPLATA_DETALJNO_LINKED (Godina, \"Broj računa\", Iznos) "
+                                   "VALUES (1999, ?, 1)"),
+                    {n});
+            transaction.commit();
+            if (n == 1)
+                say(QStringLiteral("ready"));
+        }
+    } catch (const Error &error) {
+        say(QStringLiteral("failed ") + error.message());
+        return 1;
+    }
+}
+
 } // namespace
 
 int holds(const QString &company, int skladiste, int godina, int artikal, int lot, int count)
@@ -621,8 +648,10 @@ int main(int argc, char **argv)
         return found(args.at(2), args.at(3), args.at(4), args.at(5));
     if (args.size() >= 5 && args.at(1) == u"move")
         return move(args.at(2), args.at(3), args.at(4));
+    if (args.size() >= 3 && args.at(1) == u"pairs")
+        return pairs(args.at(2));
     if (args.size() >= 4 && args.at(1) == u"write")
         return holdWrite(args.at(2), args.at(3));
-    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write|carry|found|move <company> [...]" << std::endl;
+    std::cerr << "usage: companyhelper save|hold|readhold|compact|read|backing|take|sell|receive|enter|transfer|holds|write|pairs|carry|found|move <company> [...]" << std::endl;
     return 2;
 }

@@ -155,6 +155,21 @@ protected:
         return { vrijednost, porez };
     }
 
+    // Receipt `broj` of the detailed series, of one loaf, posted at the
+    // till of the company given (the till's own, or a copy of it); the
+    // number posted.
+    int postDetailed(db::Database &company, int broj)
+    {
+        // The lot came on no receiving note: no stock check.
+        TillSale s(company, {shop, tillYear, shop, tillDate, metoda, retailTerms, 0, false, false});
+        s.receipt().brojRacuna = broj;
+        EXPECT_EQ(s.enter(till.kruh, 1).outcome, pos::EntryOutcome::Added);
+        pos::ReceiptPosting p = s.posting();
+        p.sumiranje = true;
+        p.naknadnoSkidanje = true;
+        return s.post(p);
+    }
+
     QString metoda = QStringLiteral("FIFO");
     int zalihe = shop; // the warehouse whose lots the till sells
     int radniNaloziIz = 0; // the warehouse of the parts of automatic work orders, 0: none made
