@@ -134,6 +134,35 @@ protected:
         return QDir(files.path()).filePath(exchange::packageDatabaseName(kind));
     }
 
+    // The import is refused with the message and leaves the receiving
+    // company as it was.
+    void expectRefused(exchange::PackageKind kind, const QString &package, const exchange::ImportContext &c,
+        const QString &refusal)
+    {
+        const Census before = census(to.db());
+        try {
+            exchange::DonesiPaket(to.db(), kind, package, c);
+            ADD_FAILURE() << "brought in";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), refusal);
+        }
+        EXPECT_TRUE(census(to.db()) == before);
+    }
+
+    // The sender's delivery note 1: two lines of one article, 4 pieces at
+    // 3,00 off its lot 1 and 4 at 4,00 off its lot 2.
+    void sendTwoLinesOfOneArticle()
+    {
+        const int cok = sender.goods[0];
+        postSent({ { cok, 20, 2.00, 3.00 } });
+        postSent({ { cok, 20, 2.00, 3.00 } });
+        SalesSale sale(from.db(), { core::SalesDocument::Otpremnica, shopcompany::store, shopcompany::year,
+                                      shopcompany::store, 0, datum, fifo });
+        sale.enter({ cok, 1, 4, 2.00, 3.00, 0 });
+        sale.enter({ cok, 2, 4, 2.00, 4.00, 0 });
+        sale.post();
+    }
+
     TempCompany from;
     TempCompany to;
     QTemporaryDir files;
@@ -303,14 +332,7 @@ TEST_F(TransferPackages, DeliveryNotesLeaveTheFirstLotAndLevelTheirPrices)
 // the lots' value. Lines of one article in two tax groups cannot join.
 TEST_F(TransferPackages, TwoLinesOnOneLotAreLevelledAtWhatTheySoldFor)
 {
-    const int cok = sender.goods[0];
-    postSent({ { cok, 10, 2.00, 3.00 } });
-    postSent({ { cok, 10, 2.00, 3.00 } });
-    SalesSale sale(from.db(), { core::SalesDocument::Otpremnica, shopcompany::store, shopcompany::year, shopcompany::store,
-                                  0, datum, fifo });
-    sale.enter({ cok, 1, 4, 2.00, 3.00, 0 });
-    sale.enter({ cok, 2, 4, 2.00, 4.00, 0 });
-    sale.post();
+    sendTwoLinesOfOneArticle();
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 20, 2.00, 3.00 } }));
     const QString package = carry(exchange::PackageKind::DeliveryNotes, 1);
 
@@ -654,7 +676,6 @@ TEST_F(TransferPackages, ALineWhoseQuantityAndPriceDoNotMakeItsValueIsRefused)
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 20, 2.00, 7.00 } }));
     exchange::ImportContext shop = ctx;
     shop.debugMode = false;
-    const Census before = census(to.db());
     using Kind = exchange::PackageKind;
     struct Case
     {
@@ -679,13 +700,7 @@ TEST_F(TransferPackages, ALineWhoseQuantityAndPriceDoNotMakeItsValueIsRefused)
         SCOPED_TRACE(c.edit);
         const QString package = carry(c.kind, 1, 1);
         db::Database(package, db::Database::Kind::Standalone).exec(QString::fromUtf8(c.edit));
-        try {
-            exchange::DonesiPaket(to.db(), c.kind, package, shop);
-            ADD_FAILURE() << "brought in";
-        } catch (const Error &e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(c.refusal));
-        }
-        EXPECT_TRUE(census(to.db()) == before);
+        expectRefused(c.kind, package, shop, QString::fromUtf8(c.refusal));
     }
 }
 
@@ -707,13 +722,7 @@ TEST_F(TransferPackages, ANoteDatedOutsideTheCompanysYearsIsRefused)
             const QString package = carry(kind, 1, 1);
             db::Database(package, db::Database::Kind::Standalone)
                 .exec(QStringLiteral("UPDATE %1 SET DATUM = ?").arg(QLatin1String(table)), { QLatin1String(datum) });
-            try {
-                exchange::DonesiPaket(to.db(), kind, package, ctx);
-                ADD_FAILURE() << "brought in";
-            } catch (const Error &e) {
-                EXPECT_EQ(e.message(), QStringLiteral("%1 u paketu: %2").arg(QLatin1String(note), outside));
-            }
-            EXPECT_TRUE(census(to.db()) == before);
+            expectRefused(kind, package, ctx, QStringLiteral("%1 u paketu: %2").arg(QLatin1String(note), outside));
         }
         const QDate date = QDate::fromString(QLatin1String(datum), Qt::ISODate);
         ReceivingNoteDraft draft = draftOf(7, { { cokolada, 1, 2.00, 3.00 } });
@@ -745,25 +754,12 @@ TEST_F(TransferPackages, ANoteDatedOutsideTheCompanysYearsIsRefused)
 // together lack the goods refuse the note.
 TEST_F(TransferPackages, ALineTakesWhatTheLotsHoldInTurn)
 {
-    const int cok = sender.goods[0];
-    postSent({ { cok, 20, 2.00, 3.00 } });
-    postSent({ { cok, 20, 2.00, 3.00 } });
-    SalesSale sale(from.db(), { core::SalesDocument::Otpremnica, shopcompany::store, shopcompany::year, shopcompany::store,
-                                  0, datum, fifo });
-    sale.enter({ cok, 1, 4, 2.00, 3.00, 0 });
-    sale.enter({ cok, 2, 4, 2.00, 4.00, 0 });
-    sale.post();
+    sendTwoLinesOfOneArticle();
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 6, 2.00, 3.00 } }));
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 1, 2.00, 3.00 } }));
     const QString package = carry(exchange::PackageKind::DeliveryNotes, 1);
-    const Census before = census(to.db());
-    try {
-        exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, package, ctx);
-        ADD_FAILURE() << "more than the lots hold";
-    } catch (const Error &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Nedovoljna količina artikla 'ČOKOLADA' na skladištu."));
-    }
-    EXPECT_TRUE(census(to.db()) == before);
+    expectRefused(exchange::PackageKind::DeliveryNotes, package, ctx,
+        QStringLiteral("Nedovoljna količina artikla 'ČOKOLADA' na skladištu."));
 
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
     exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, package, ctx);
