@@ -2,9 +2,11 @@
 
 #include "core/multiuser.h"
 #include "core/numbering.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
+#include "db/values.h"
 #include "exchange/packagebounds.h"
 #include "exchange/packagematching.h"
 #include "exchange/packagenoteimport.h"
@@ -28,6 +30,23 @@ QStringList packageTables(PackageKind kind)
     return tables;
 }
 
+// The dates of a package's note, bounded as typed ones are: a date of a
+// year no company holds is refused, naming the note, before it is posted.
+void checkNoteDates(const packages::Row &note, const QString &table, const QString &dokument)
+{
+    for (const QString &column : { QStringLiteral("DATUM"), QStringLiteral("DATUM DOKUMENTA DOBAVLJACA") }) {
+        const QVariant stored = note.value(column);
+        // The supplier's document may carry no date; the note's own must.
+        if (column != QLatin1String("DATUM") && (stored.isNull() || stored.toString().isEmpty()))
+            continue;
+        try {
+            db::checkDate(table, column, db::dateFromIso(stored));
+        } catch (const Error &e) {
+            throw Error(QStringLiteral("%1 u paketu: %2").arg(dokument, e.message()));
+        }
+    }
+}
+
 } // namespace
 
 ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString &packagePath, const ImportContext &ctx,
@@ -39,9 +58,14 @@ ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString 
     const bool primke = kind == PackageKind::ReceivingNotes;
     checkPackageTables(company, package, packageTables(kind));
     ImportResult result;
-    result.zadnjaIzmjenaPrije = core::NoviBroj(company, core::Dokument::IzmjenaCijena, ctx.skladiste, ctx.godina) - 1;
 
     db::Transaction transaction(company);
+    // Read under the write lock: the changes numbered from here to the end
+    // of the import are the import's own, whatever other stations post.
+    const auto zadnjaIzmjena = [&] {
+        return core::NoviBroj(company, core::Dokument::IzmjenaCijena, ctx.skladiste, ctx.godina) - 1;
+    };
+    result.zadnjaIzmjenaPrije = zadnjaIzmjena();
     const QString naziv = company.scalar(QStringLiteral("SELECT NAZIV FROM SKLADISTA WHERE SIFRA = ?"),
                                          { ctx.skladiste }).toString();
     const QVariant paketSkladiste = package.scalar(QStringLiteral("SELECT MIN(SIFRA) FROM SKLADISTA WHERE NAZIV = ?"),
@@ -73,6 +97,9 @@ ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString 
         napredak.count(result.brojevi.size(), notes.size());
         origin.broj = note.value(primke ? QStringLiteral("BROJ PRIMKE") : QStringLiteral("BROJ_OTPREMNICE")).toInt();
         refuseTwice(company, origin);
+        checkNoteDates(note, primke ? QStringLiteral("PRIMKE") : QStringLiteral("OTPREMNICE"),
+                       QStringLiteral("%1 %2").arg(primke ? QStringLiteral("Primka") : QStringLiteral("Otpremnica"))
+                           .arg(origin.broj));
         const int novi = primke ? importReceivingNote(company, package, ctx, l, paketSkladiste.toInt(), note, multiuser)
                                 : importDeliveryNote(company, package, ctx, l, paketSkladiste.toInt(), note, multiuser);
         recordOrigin(company, origin, ctx.skladiste, novi);
@@ -80,6 +107,7 @@ ImportResult DonesiPaket(db::Database &company, PackageKind kind, const QString 
     }
     core::VratiMultiuserSifru(company, multiuser);
     stock::ProvjeriSkladisteIKartice(company, ctx.debugMode);
+    result.zadnjaIzmjenaDonosa = zadnjaIzmjena();
     transaction.commit();
     return result;
 }

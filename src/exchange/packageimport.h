@@ -16,9 +16,10 @@ namespace velto::exchange {
 // articles, then every note of the package warehouse named as the current
 // warehouse in the year being posted, each posted as a note of the current
 // warehouse under its next number: receiving notes as "Proknjiži" posts
-// them, delivery notes as the sales posting takes goods off the first lot
-// that still holds them, with the price change of the lines sold at
-// another price. A note whose earlier import still stands is refused. One
+// them, delivery notes as the sales posting takes goods off the lots in
+// order, with the price change of the lines sold at another price. A note
+// whose earlier import still stands is refused, and so is one dated in a
+// year no company holds. One
 // transaction: on any failure nothing stays and velto::Error (or a
 // core::PostingError) says why. Tells `napredak` its steps and how many of
 // the notes it has posted.

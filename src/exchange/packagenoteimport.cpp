@@ -1,6 +1,7 @@
 #include "exchange/packagenoteimport.h"
 
 #include "core/money.h"
+#include "core/numberformat.h"
 #include "core/numbering.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -16,6 +17,7 @@
 
 #include <optional>
 
+
 namespace velto::exchange::packages {
 
 namespace {
@@ -26,20 +28,64 @@ const char *const receivingLineColumns[] = { "KOLICINA", "FAKTURNA_CIJENA", "FAK
     "SPEDICIJA_IZNOS", "ZTR_%", "ZTR_IZNOS", "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", "RUC_%", "RUC_IZNOS", "CIJENA",
     "VRIJEDNOST", "MALOPRODAJNA_MARZA", "RBR_STAVKE" };
 
-// The first lot of the article in the warehouse and year that still holds
-// goods after what earlier lines of the note took of it (`taken`).
-std::optional<Row> firstLotWithGoods(db::Database &company, const ImportContext &ctx, int artikal,
-                                     const QHash<QPair<int, int>, double> &taken)
+// The article's lots in the warehouse and year that hold goods, lowest
+// receiving note first.
+QList<Row> lotsWithGoods(db::Database &company, const ImportContext &ctx, int artikal)
 {
-    for (const Row &lot : readRows(company,
-             QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND "
-                            "GODINA = ? AND SIFRA_ARTIKLA = ? AND KOLICINA > 0 ORDER BY BROJ_PRIMKE"),
-             { ctx.skladiste, ctx.godina, artikal })) {
-        const int broj = lot.value(QStringLiteral("BROJ_PRIMKE")).toInt();
-        if (core::round10(lot.value(QStringLiteral("KOLICINA")).toDouble() - taken.value({ artikal, broj })) > 0)
-            return lot;
-    }
-    return std::nullopt;
+    return readRows(company,
+        QStringLiteral("SELECT BROJ_PRIMKE, KOLICINA, \"NABAVNA CIJENA\" FROM NABAVE WHERE SKLADISTE = ? AND "
+                       "GODINA = ? AND SIFRA_ARTIKLA = ? AND KOLICINA > 0 ORDER BY BROJ_PRIMKE"),
+        { ctx.skladiste, ctx.godina, artikal });
+}
+
+// A price of a line and the value it makes with the line's quantity, and
+// how the refusal names them.
+struct LineValue
+{
+    const char *cijena;
+    const char *vrijednost;
+    const char16_t *poCijeni; // "po cijeni 7,00"
+    const char16_t *naziv;    // "a vrijednost stavke je"
+};
+const LineValue sellingValue { "CIJENA", "VRIJEDNOST", u"cijeni", u"vrijednost" };
+const LineValue purchaseValue { "NABAVNA_CIJENA", "NABAVNA_VRIJEDNOST", u"nabavnoj cijeni", u"nabavna vrijednost" };
+const LineValue deliveredValue { "CIJENA_", "VRIJEDNOST_", u"cijeni", u"vrijednost" };
+
+// A line whose quantity and price do not make its value (a package edited
+// by hand) would put its goods into the lots at one value and into the
+// trade book at another: it is refused, named by its note and line. Within
+// half a cent: the values are unrounded products.
+void checkLineValue(const QString &dokument, const Row &line, const LineValue &v)
+{
+    const double kolicina = number(line, "KOLICINA");
+    const double umnozak = kolicina * number(line, v.cijena);
+    const double upisano = number(line, v.vrijednost);
+    if (core::round2(umnozak - upisano) == 0)
+        return;
+    const QString money = QStringLiteral("#,##0.00");
+    throw Error(QStringLiteral("%1 u paketu, stavka %2: količina %3 po %4 %5 daje %6, a %7 stavke je %8: paket se "
+                               "ne donosi.")
+                    .arg(dokument, line.value(QStringLiteral("RBR_STAVKE")).toString(), core::formatNumber(kolicina),
+                         QString::fromUtf16(v.poCijeni), core::formatNumber(number(line, v.cijena), money),
+                         core::formatNumber(umnozak, money), QString::fromUtf16(v.naziv),
+                         core::formatNumber(upisano, money)));
+}
+
+// The part of a line that one lot gives: the quantity, and the values and
+// amounts in its share; prices and percents stay.
+stock::SalesLine partOfLine(const stock::SalesLine &s, double kolicina)
+{
+    if (kolicina == s.kolicina)
+        return s;
+    const double share = kolicina / s.kolicina;
+    stock::SalesLine part = s;
+    part.kolicina = kolicina;
+    part.vrijednostBezRabata *= share;
+    part.rabatIznos *= share;
+    part.vrijednost *= share;
+    part.porezIznos *= share;
+    part.ukupno *= share;
+    return part;
 }
 
 } // namespace
@@ -59,6 +105,11 @@ int importReceivingNote(db::Database &company, db::Database &package, const Impo
                             "ORDER BY RBR_STAVKE"),
              { paketSkladiste, ctx.godina, broj })) {
         const QString tip = line.value(QStringLiteral("TIP_STAVKE")).toString();
+        if (tip == QLatin1String("ART")) {
+            const QString dokument = QStringLiteral("Primka %1").arg(broj);
+            checkLineValue(dokument, line, sellingValue);
+            checkLineValue(dokument, line, purchaseValue);
+        }
         QStringList columns { QStringLiteral("SKLADISTE"), QStringLiteral("GODINA"), QStringLiteral("BROJ_PRIMKE"),
             QStringLiteral("TIP_STAVKE"), QStringLiteral("Multiuser_sifra") };
         QVariantList values { ctx.skladiste, ctx.godina, 0, tip, multiuser };
@@ -98,7 +149,7 @@ int importDeliveryNote(db::Database &company, db::Database &package, const Impor
     const int broj = note.value(QStringLiteral("BROJ_OTPREMNICE")).toInt();
     const QVariant partner = companyPartner(l, note.value(QStringLiteral("SIFRA_PARTNERA")));
     const stock::DocumentLines document { ctx.skladiste, 0, ctx.godina, 0, multiuser };
-    QHash<QPair<int, int>, double> taken;
+    QHash<QPair<int, int>, double> takenOff; // what earlier lines took of each article's lot
     QHash<QPair<int, int>, stock::SalesLine> onLot; // one line per article and lot, as a document holds it
     QList<QPair<int, int>> order;
     QList<stock::SalesLine> others;
@@ -124,33 +175,46 @@ int importDeliveryNote(db::Database &company, db::Database &package, const Impor
         if (s.tipStavke == QLatin1String("ART")) {
             s.sifra = companyCode(l.artikli, line.value(QStringLiteral("SIFRA")), articleMissing);
             s.kolicina = number(line, "KOLICINA");
-            const QString naziv = stock::nazivArtiklaPoSifri(company, s.sifra);
-            const std::optional<Row> lot = firstLotWithGoods(company, ctx, s.sifra, taken);
-            if (!lot)
-                throw Error(QStringLiteral("Nedovoljna količina artikla '%1' na skladištu.").arg(naziv));
-            s.brojPrimke = lot->value(QStringLiteral("BROJ_PRIMKE")).toInt();
-            const QPair<int, int> key { s.sifra, s.brojPrimke };
-            // The whole line leaves that one lot.
-            if (core::round10(number(*lot, "KOLICINA") - taken.value(key)) < core::round10(s.kolicina))
-                throw Error(QStringLiteral("Nedovoljna količina artikla '%1' na skladištu.").arg(naziv));
-            taken[key] += s.kolicina;
-            s.nabavnaCijena = number(*lot, "NABAVNA CIJENA");
-            s.nabavnaVrijednost = s.kolicina * s.nabavnaCijena;
-            // A second line of the article on the same lot joins the first,
-            // as a document holds one line of an article and lot: its price
-            // then follows from the sums, and the sale levels the whole.
-            if (onLot.contains(key)) {
-                stock::SalesLine &m = onLot[key];
-                if (m.grupaPoreza != s.grupaPoreza)
-                    throw Error(QStringLiteral("Grupa poreza '%1' nije ista kao za već upisani isti artikal.")
-                                    .arg(s.grupaPoreza));
-                if (m.tipOporezivanja != s.tipOporezivanja)
-                    throw Error(QStringLiteral("Tip oporezivanja nije isti kao za već upisani isti artikal."));
-                m = stock::spojeneStavke(m, s);
-            } else {
-                onLot.insert(key, s);
-                order << key;
+            checkLineValue(QStringLiteral("Otpremnica %1").arg(broj), line, deliveredValue);
+            // The line goes off the article's lots in order, each giving
+            // what it still holds after the lines before it, as the till
+            // takes an article's quantity: a part of the line on each lot.
+            double ostatak = s.kolicina;
+            bool taken = false;
+            for (const Row &lot : lotsWithGoods(company, ctx, s.sifra)) {
+                const QPair<int, int> key { s.sifra, lot.value(QStringLiteral("BROJ_PRIMKE")).toInt() };
+                const double naLotu = number(lot, "KOLICINA") - takenOff.value(key);
+                if (core::round10(naLotu) <= 0)
+                    continue;
+                taken = core::round10(ostatak) <= core::round10(naLotu);
+                stock::SalesLine part = partOfLine(s, taken ? ostatak : naLotu);
+                ostatak -= part.kolicina;
+                part.brojPrimke = key.second;
+                part.nabavnaCijena = number(lot, "NABAVNA CIJENA");
+                part.nabavnaVrijednost = part.kolicina * part.nabavnaCijena;
+                takenOff[key] += part.kolicina;
+                // A second line of the article on the same lot joins the
+                // first, as a document holds one line of an article and
+                // lot: its price then follows from the sums, and the sale
+                // levels the whole.
+                if (onLot.contains(key)) {
+                    stock::SalesLine &m = onLot[key];
+                    if (m.grupaPoreza != part.grupaPoreza)
+                        throw Error(QStringLiteral("Grupa poreza '%1' nije ista kao za već upisani isti artikal.")
+                                        .arg(part.grupaPoreza));
+                    if (m.tipOporezivanja != part.tipOporezivanja)
+                        throw Error(QStringLiteral("Tip oporezivanja nije isti kao za već upisani isti artikal."));
+                    m = stock::spojeneStavke(m, part);
+                } else {
+                    onLot.insert(key, part);
+                    order << key;
+                }
+                if (taken)
+                    break;
             }
+            if (!taken)
+                throw Error(QStringLiteral("Nedovoljna količina artikla '%1' na skladištu.")
+                                .arg(stock::nazivArtiklaPoSifri(company, s.sifra)));
             continue;
         }
         if (s.tipStavke == QLatin1String("AMB"))

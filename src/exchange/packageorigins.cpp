@@ -3,17 +3,29 @@
 #include "db/database.h"
 #include "db/error.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace velto::exchange::packages {
 
 namespace {
 
+// An OIB is its eleven digits: written with the country's "HR" before
+// it, or with blanks, it is the same firm's.
+QString oibDigits(const QString &oib)
+{
+    static const QRegularExpression shape(QStringLiteral("^(?:HR)?(\\d{11})$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString plain = oib.trimmed();
+    const QRegularExpressionMatch m = shape.match(QString(plain).remove(QLatin1Char(' ')));
+    return m.hasMatch() ? m.captured(1) : plain;
+}
+
 // Whom a record names: the OIB before the sign, else the whole record.
 QString senderKey(const QString &posiljatelj)
 {
     const QString oib = posiljatelj.section(QLatin1Char('|'), 0, 0);
-    return oib.isEmpty() ? posiljatelj : oib;
+    return oib.isEmpty() ? posiljatelj : oibDigits(oib);
 }
 
 } // namespace
@@ -23,7 +35,7 @@ QString senderOf(db::Database &package)
     QSqlQuery q = package.exec(QStringLiteral("SELECT OIB, NAZIV FROM PODACI_FIRME"));
     if (!q.next())
         return QStringLiteral("|");
-    const QString oib = q.value(0).toString().trimmed();
+    const QString oib = oibDigits(q.value(0).toString());
     return oib.isEmpty() ? QLatin1Char('|') + q.value(1).toString().trimmed() : oib;
 }
 

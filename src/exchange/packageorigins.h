@@ -14,8 +14,9 @@ namespace velto::exchange::packages {
 inline const QString vrstaPrimka = QStringLiteral("PRIMKA");
 inline const QString vrstaOtpremnica = QStringLiteral("OTPREMNICA");
 
-// Who sent a package: the sender's OIB, which stays when the firm renames
-// itself; "|" and the company name for a sender without one.
+// Who sent a package: the sender's OIB as its eleven digits (an "HR"
+// before them or blanks between them left out), which stays when the firm
+// renames itself; "|" and the company name for a sender without one.
 QString senderOf(db::Database &package);
 
 // Where one note of a package came from.

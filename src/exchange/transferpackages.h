@@ -60,11 +60,13 @@ struct ImportContext
 };
 
 // What an import posted: the new numbers in the order taken, and the
-// number of the last price change of the warehouse and year before it.
+// price changes of the warehouse and year it made: those numbered above
+// the last one before it, up to the last one it made.
 struct ImportResult
 {
     QList<int> brojevi;
     int zadnjaIzmjenaPrije = 0;
+    int zadnjaIzmjenaDonosa = 0;
 };
 
 } // namespace velto::exchange

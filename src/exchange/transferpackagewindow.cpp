@@ -224,7 +224,8 @@ void TransferPackageWindow::donos(PackageKind kind)
     if (primke && kit::ask(this, QStringLiteral("Želite li ispis artikala sa izmijenjenim cijenama na POS printer?"), title)) {
         try {
             db::Database company(state().PutanjaBaze);
-            pos::IspisNovihCijenaNaPosPrinter(this, company, pos::posReportPrint(state()), result.zadnjaIzmjenaPrije);
+            pos::IspisNovihCijenaNaPosPrinter(this, company, pos::posReportPrint(state()), result.zadnjaIzmjenaPrije,
+                                              result.zadnjaIzmjenaDonosa);
         } catch (const Error &error) {
             kit::showError(this, error);
         }

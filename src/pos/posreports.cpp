@@ -57,9 +57,10 @@ void IspisStanjaNaPosPrinter(QWidget *parent, db::Database &db, const PosReportP
     printReport(parent, print, [&] { return tekstStanjaNaPos(db, print.text); });
 }
 
-void IspisNovihCijenaNaPosPrinter(QWidget *parent, db::Database &db, const PosReportPrint &print, int brojIzmjeneCijena)
+void IspisNovihCijenaNaPosPrinter(QWidget *parent, db::Database &db, const PosReportPrint &print,
+    int brojIzmjeneCijena, std::optional<int> doBroja)
 {
-    if (!writeReport(parent, print, [&] { return tekstNovihCijena(db, print.text, brojIzmjeneCijena); }))
+    if (!writeReport(parent, print, [&] { return tekstNovihCijena(db, print.text, brojIzmjeneCijena, doBroja); }))
         return;
     if (print.posPrinter)
         PosIspisDatoteke(parent, print.folder, print.printer);

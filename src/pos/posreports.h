@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace velto {
@@ -38,9 +40,10 @@ inline const QString samoPosPrinterCijeneMessage
                      "konfiguraciji programa.");
 
 void IspisStanjaNaPosPrinter(QWidget *parent, db::Database &db, const PosReportPrint &print);
-// Without a POS printer the list stays in pos.txt, unsent.
-void IspisNovihCijenaNaPosPrinter(
-    QWidget *parent, db::Database &db, const PosReportPrint &print, int brojIzmjeneCijena);
+// Without a POS printer the list stays in pos.txt, unsent. The changes
+// numbered above brojIzmjeneCijena, up to doBroja when given.
+void IspisNovihCijenaNaPosPrinter(QWidget *parent, db::Database &db, const PosReportPrint &print,
+    int brojIzmjeneCijena, std::optional<int> doBroja = std::nullopt);
 void PosRekapitulacijaArtikalaPoDokumentima(
     QWidget *parent, db::Database &db, const PosReportPrint &print, const PosPeriod &period);
 void PosRekapitulacijaRacunaPoGrupama(

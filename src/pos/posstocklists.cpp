@@ -6,6 +6,8 @@
 
 #include <QSqlQuery>
 
+#include <limits>
+
 namespace velto::pos {
 
 // Articles without a code come first on either engine.
@@ -40,7 +42,8 @@ struct PriceChangeLine
 
 } // namespace
 
-QStringList tekstNovihCijena(db::Database &db, const PosReportSettings &settings, int brojIzmjeneCijena)
+QStringList tekstNovihCijena(db::Database &db, const PosReportSettings &settings, int brojIzmjeneCijena,
+    std::optional<int> doBroja)
 {
     PosText out(settings);
     // ESC @: the printer's reset, which a code page conversion would spoil.
@@ -51,8 +54,9 @@ QStringList tekstNovihCijena(db::Database &db, const PosReportSettings &settings
     QList<PriceChangeLine> lines;
     QSqlQuery q = db.exec(QStringLiteral("SELECT SKLADISTE, GODINA, BROJ_PRIMKE, ARTIKAL FROM STAVKE_IZMJENA_CIJENA "
                                          "WHERE SKLADISTE = ? AND GODINA = ? AND BROJ_IZMJENE_CIJENA > ? "
+                                         "AND BROJ_IZMJENE_CIJENA <= ? "
                                          "ORDER BY BROJ_IZMJENE_CIJENA, BROJ_PRIMKE, ARTIKAL"),
-        { settings.skladiste, settings.godina, brojIzmjeneCijena });
+        { settings.skladiste, settings.godina, brojIzmjeneCijena, doBroja.value_or(std::numeric_limits<int>::max()) });
     while (q.next())
         lines.append({ q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() });
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace velto::db {
 class Database;
 }
@@ -19,10 +21,11 @@ namespace velto::pos {
 QStringList tekstStanjaNaPos(db::Database &db, const PosReportSettings &settings);
 
 // "Nove cijene artikala": one row per line of the price changes numbered
-// above brojIzmjeneCijena in the warehouse and year, with the re-priced
-// lot's selling price with tax, in the order of the changes and their
-// lines. Throws velto::Error when a line's article, its tax group or the
-// lot is missing.
-QStringList tekstNovihCijena(db::Database &db, const PosReportSettings &settings, int brojIzmjeneCijena);
+// above brojIzmjeneCijena (and up to doBroja, when given) in the warehouse
+// and year, with the re-priced lot's selling price with tax, in the order
+// of the changes and their lines. Throws velto::Error when a line's
+// article, its tax group or the lot is missing.
+QStringList tekstNovihCijena(db::Database &db, const PosReportSettings &settings, int brojIzmjeneCijena,
+    std::optional<int> doBroja = std::nullopt);
 
 } // namespace velto::pos

@@ -5,6 +5,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "stock/engine/postingdate.h"
 #include "stock/engine/receivingnoterecords.h"
 #include "stock/engine/stockcheck.h"
 #include "stock/engine/stocklots.h"
@@ -41,9 +42,8 @@ void UpisiZavisneTroskove(db::Database &db, int skladiste, int godina, int brojP
 
 int postReceivingNote(db::Database &db, const NewReceivingNote &note, const QList<NamedCost> &costs, bool debugMode)
 {
-    if (!note.datum.isValid())
-        throw core::PostingError(QStringLiteral("Greška kod knjiženja zaglavlja primke"),
-            QStringLiteral("Datum primke nije ispravno upisan."));
+    stock::provjeriDatumKnjizenja(QStringLiteral("Greška kod knjiženja zaglavlja primke"), QStringLiteral("PRIMKE"),
+        note.datum);
     db::Transaction transaction(db);
     try {
         core::ProvjeriSifruDokumenta(db, note.multiuser);

@@ -45,9 +45,10 @@ void UpisiZavisneTroskove(db::Database &db, int skladiste, int godina, int brojP
 // next free one when another instance took it), the header, the wholesale
 // trade-book row, the items, the stock lots with the automatic price
 // change, the named dependent costs and, with debugMode, the check of the
-// stock against the article cards. Returns the number posted. On failure
-// nothing is left behind and a core::PostingError says why. The temporary
-// items stay: the window deletes them after the hand-over.
+// stock against the article cards. A date of a year no company holds, or
+// none, is refused before anything is written. Returns the number posted.
+// On failure nothing is left behind and a core::PostingError says why. The
+// temporary items stay: the window deletes them after the hand-over.
 int postReceivingNote(db::Database &db, const NewReceivingNote &note, const QList<NamedCost> &costs, bool debugMode);
 
 } // namespace velto::purchasing

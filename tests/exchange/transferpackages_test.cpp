@@ -12,6 +12,7 @@
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "pos/posprinter.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "stock/engine/stockcheck.h"
@@ -131,6 +132,35 @@ protected:
         QFile::remove(QDir(files.path()).filePath(exchange::packageDatabaseName(kind)));
         exchange::RaspakirajPaket(arrived, files.path(), exchange::packageDatabaseName(kind));
         return QDir(files.path()).filePath(exchange::packageDatabaseName(kind));
+    }
+
+    // The import is refused with the message and leaves the receiving
+    // company as it was.
+    void expectRefused(exchange::PackageKind kind, const QString &package, const exchange::ImportContext &c,
+        const QString &refusal)
+    {
+        const Census before = census(to.db());
+        try {
+            exchange::DonesiPaket(to.db(), kind, package, c);
+            ADD_FAILURE() << "brought in";
+        } catch (const Error &e) {
+            EXPECT_EQ(e.message(), refusal);
+        }
+        EXPECT_TRUE(census(to.db()) == before);
+    }
+
+    // The sender's delivery note 1: two lines of one article, 4 pieces at
+    // 3,00 off its lot 1 and 4 at 4,00 off its lot 2.
+    void sendTwoLinesOfOneArticle()
+    {
+        const int cok = sender.goods[0];
+        postSent({ { cok, 20, 2.00, 3.00 } });
+        postSent({ { cok, 20, 2.00, 3.00 } });
+        SalesSale sale(from.db(), { core::SalesDocument::Otpremnica, shopcompany::store, shopcompany::year,
+                                      shopcompany::store, 0, datum, fifo });
+        sale.enter({ cok, 1, 4, 2.00, 3.00, 0 });
+        sale.enter({ cok, 2, 4, 2.00, 4.00, 0 });
+        sale.post();
     }
 
     TempCompany from;
@@ -302,14 +332,7 @@ TEST_F(TransferPackages, DeliveryNotesLeaveTheFirstLotAndLevelTheirPrices)
 // the lots' value. Lines of one article in two tax groups cannot join.
 TEST_F(TransferPackages, TwoLinesOnOneLotAreLevelledAtWhatTheySoldFor)
 {
-    const int cok = sender.goods[0];
-    postSent({ { cok, 10, 2.00, 3.00 } });
-    postSent({ { cok, 10, 2.00, 3.00 } });
-    SalesSale sale(from.db(), { core::SalesDocument::Otpremnica, shopcompany::store, shopcompany::year, shopcompany::store,
-                                  0, datum, fifo });
-    sale.enter({ cok, 1, 4, 2.00, 3.00, 0 });
-    sale.enter({ cok, 2, 4, 2.00, 4.00, 0 });
-    sale.post();
+    sendTwoLinesOfOneArticle();
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 20, 2.00, 3.00 } }));
     const QString package = carry(exchange::PackageKind::DeliveryNotes, 1);
 
@@ -430,9 +453,14 @@ TEST_F(TransferPackages, ANoteIsKnownByTheSendersOibWhateverItsName)
     exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes, carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx);
     from.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Pošiljatelj i sinovi d.o.o.'"));
     const Census before = census(to.db());
-    for (const char *record : { "12345678903", "12345678903|Pošiljatelj d.o.o." }) {
-        SCOPED_TRACE(record);
-        to.db().exec(QStringLiteral("UPDATE DONESENI_DOKUMENTI SET POSILJATELJ = ?"), { QString::fromUtf8(record) });
+    // An OIB is its eleven digits, the country's "HR" before them or not.
+    struct Case { const char *record; const char *oib; };
+    for (const Case &c : { Case { "12345678903", "12345678903" }, Case { "12345678903|Pošiljatelj d.o.o.", "12345678903" },
+             Case { "12345678903", "HR12345678903" }, Case { "HR12345678903", "12345678903" },
+             Case { "hr 12345678903|Pošiljatelj d.o.o.", " HR12345678903 " } }) {
+        SCOPED_TRACE(std::string(c.record) + " / " + c.oib);
+        to.db().exec(QStringLiteral("UPDATE DONESENI_DOKUMENTI SET POSILJATELJ = ?"), { QString::fromUtf8(c.record) });
+        from.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OIB = ?"), { QString::fromUtf8(c.oib) });
         try {
             exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes,
                 carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx);
@@ -442,10 +470,15 @@ TEST_F(TransferPackages, ANoteIsKnownByTheSendersOibWhateverItsName)
         }
         EXPECT_TRUE(census(to.db()) == before);
     }
-    from.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OIB = '98765432106'"));
+    from.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OIB = 'HR98765432106'"));
     EXPECT_EQ(exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes,
                   carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx).brojevi,
         (QList<int> { 2 }));
+    // Recorded as its digits: the same firm without its "HR" comes no more.
+    from.db().exec(QStringLiteral("UPDATE PODACI_FIRME SET OIB = '98765432106'"));
+    EXPECT_THROW(exchange::DonesiPaket(to.db(), exchange::PackageKind::ReceivingNotes,
+                     carry(exchange::PackageKind::ReceivingNotes, 1, 1), ctx),
+        Error);
 }
 
 // A package is read as data: its tables as tables, its numbers as numbers,
@@ -550,9 +583,9 @@ TEST_F(TransferPackages, ColumnsTheCompanyLacksStayInThePackage)
 TEST_F(TransferPackages, AFailingImportLeavesNothing)
 {
     postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
-    // The second note wants more than the receiver's first lot holds.
+    // The second note wants more than the receiver's lots hold.
     sendDeliveryNotes(from.db(), sender, { 3.00 }, 4);
-    sendDeliveryNotes(from.db(), sender, { 3.00 }, 9);
+    sendDeliveryNotes(from.db(), sender, { 3.00 }, 17);
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
     postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
     const QString deliveries = carry(exchange::PackageKind::DeliveryNotes, 1);
@@ -629,6 +662,169 @@ TEST_F(TransferPackages, TheWindowSavesAPackageAndBringsItIn)
     EXPECT_EQ(window.putanjaDonosa(), QDir(work.path()).filePath(QStringLiteral("primke.vlt")));
     EXPECT_FALSE(QFileInfo::exists(QDir(work.path()).filePath(QStringLiteral("primke.cab"))));
     EXPECT_FALSE(QFileInfo::exists(window.putanjaDonosa()));
+}
+
+
+// A line edited in the package so that its quantity or price no longer
+// makes its value would post its goods into the lots at one value and into
+// the trade book at another: it is refused, named by its note and line,
+// also where no stock check runs ("Debug Mode" off, as in a shop).
+TEST_F(TransferPackages, ALineWhoseQuantityAndPriceDoNotMakeItsValueIsRefused)
+{
+    postSent({ { sender.goods[0], 5, 2.00, 7.00 } });
+    sendDeliveryNotes(from.db(), sender, { 19.00 }, 5);
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 20, 2.00, 7.00 } }));
+    exchange::ImportContext shop = ctx;
+    shop.debugMode = false;
+    using Kind = exchange::PackageKind;
+    struct Case
+    {
+        Kind kind;
+        const char *edit;
+        const char *refusal;
+    };
+    for (const Case &c : {
+             Case { Kind::ReceivingNotes, "UPDATE STAVKE_PRIMKI SET VRIJEDNOST = 43",
+                 "Primka 1 u paketu, stavka 1: količina 5 po cijeni 7,00 daje 35,00, a vrijednost stavke je 43,00: "
+                 "paket se ne donosi." },
+             Case { Kind::ReceivingNotes, "UPDATE STAVKE_PRIMKI SET KOLICINA = 6",
+                 "Primka 1 u paketu, stavka 1: količina 6 po cijeni 7,00 daje 42,00, a vrijednost stavke je 35,00: "
+                 "paket se ne donosi." },
+             Case { Kind::ReceivingNotes, "UPDATE STAVKE_PRIMKI SET NABAVNA_CIJENA = 2.5",
+                 "Primka 1 u paketu, stavka 1: količina 5 po nabavnoj cijeni 2,50 daje 12,50, a nabavna vrijednost "
+                 "stavke je 10,00: paket se ne donosi." },
+             Case { Kind::DeliveryNotes, "UPDATE STAVKE_OTPREMNICA SET CIJENA_ = 17",
+                 "Otpremnica 1 u paketu, stavka 1: količina 5 po cijeni 17,00 daje 85,00, a vrijednost stavke je "
+                 "95,00: paket se ne donosi." },
+         }) {
+        SCOPED_TRACE(c.edit);
+        const QString package = carry(c.kind, 1, 1);
+        db::Database(package, db::Database::Kind::Standalone).exec(QString::fromUtf8(c.edit));
+        expectRefused(c.kind, package, shop, QString::fromUtf8(c.refusal));
+    }
+}
+
+// A package's note dated in a year no company holds is refused, named,
+// as a typed date is; the postings of both kinds of note refuse such a
+// date themselves, whoever hands it over.
+TEST_F(TransferPackages, ANoteDatedOutsideTheCompanysYearsIsRefused)
+{
+    postSent({ { sender.goods[0], 50, 2.00, 3.00 } });
+    sendDeliveryNotes(from.db(), sender, { 3.00 });
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+    const Census before = census(to.db());
+    using Kind = exchange::PackageKind;
+    const QString outside = QStringLiteral("Datum u polju \"Datum\" mora biti u godinama od 1990. do 2100.");
+    for (const char *datum : { "0001-06-01", "1989-12-31", "2101-01-01", "9999-12-31" }) {
+        for (const auto &[kind, table, note] : { std::tuple { Kind::ReceivingNotes, "PRIMKE", "Primka 1" },
+                 std::tuple { Kind::DeliveryNotes, "OTPREMNICE", "Otpremnica 1" } }) {
+            SCOPED_TRACE(std::string(datum) + " " + table);
+            const QString package = carry(kind, 1, 1);
+            db::Database(package, db::Database::Kind::Standalone)
+                .exec(QStringLiteral("UPDATE %1 SET DATUM = ?").arg(QLatin1String(table)), { QLatin1String(datum) });
+            expectRefused(kind, package, ctx, QStringLiteral("%1 u paketu: %2").arg(QLatin1String(note), outside));
+        }
+        const QDate date = QDate::fromString(QLatin1String(datum), Qt::ISODate);
+        ReceivingNoteDraft draft = draftOf(7, { { cokolada, 1, 2.00, 3.00 } });
+        draft.datum = date;
+        try {
+            postReceivingNote(to.db(), draft);
+            ADD_FAILURE() << "receiving note posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), QStringLiteral("Greška kod knjiženja zaglavlja primke"));
+            EXPECT_EQ(e.message(), outside);
+        }
+        SalesSale sale(to.db(), { core::SalesDocument::Otpremnica, 7, shopcompany::year, 7, 0, date, fifo });
+        sale.enter({ cokolada, 1, 1, 2.00, 3.00, 0 });
+        try {
+            sale.post();
+            ADD_FAILURE() << "delivery note posted";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.step(), QStringLiteral("Greška kod knjiženja zaglavlja otpremnice"));
+            EXPECT_EQ(e.message(), outside);
+        }
+        EXPECT_TRUE(census(to.db()) == before);
+    }
+}
+
+// A line of a delivery note goes off the receiver's lots in order, each
+// giving what it still holds after the lines before it, as the same goods
+// on notes of their own would: two lines of one article whose first lot
+// holds less than both come in, the rest off the next lot. Lots that
+// together lack the goods refuse the note.
+TEST_F(TransferPackages, ALineTakesWhatTheLotsHoldInTurn)
+{
+    sendTwoLinesOfOneArticle();
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 6, 2.00, 3.00 } }));
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 1, 2.00, 3.00 } }));
+    const QString package = carry(exchange::PackageKind::DeliveryNotes, 1);
+    expectRefused(exchange::PackageKind::DeliveryNotes, package, ctx,
+        QStringLiteral("Nedovoljna količina artikla 'ČOKOLADA' na skladištu."));
+
+    postReceivingNote(to.db(), draftOf(7, { { cokolada, 10, 2.00, 3.00 } }));
+    exchange::DonesiPaket(to.db(), exchange::PackageKind::DeliveryNotes, package, ctx);
+    db::Database &r = to.db();
+    // Lot 1 gives its 6 (4 at 3,00 and 2 at 4,00), lot 2 its 1, lot 3 the last one.
+    struct Lot { int broj; double kolicina; double vrijednost; double ostalo; };
+    for (const Lot &lot : { Lot { 1, 6, 20.0, 0 }, Lot { 2, 1, 4.0, 0 }, Lot { 3, 1, 4.0, 9 } }) {
+        SCOPED_TRACE(lot.broj);
+        QSqlQuery l = r.exec(QStringLiteral("SELECT KOLICINA, VRIJEDNOST_ FROM STAVKE_OTPREMNICA WHERE SKLADISTE = 7 AND "
+                                            "TIP_STAVKE = 'ART' AND BROJ_PRIMKE = ?"), { lot.broj });
+        ASSERT_TRUE(l.next());
+        EXPECT_DOUBLE_EQ(l.value(0).toDouble(), lot.kolicina);
+        EXPECT_NEAR(l.value(1).toDouble(), lot.vrijednost, 1e-9);
+        EXPECT_NEAR(sumOf(r, QStringLiteral("SELECT KOLICINA FROM NABAVE WHERE SKLADISTE = 7 AND BROJ_PRIMKE = ?"),
+                        { lot.broj }), lot.ostalo, 1e-9);
+    }
+    EXPECT_TRUE(stock::ZaliheMimoKnjige(r).isEmpty());
+}
+
+// After "Donos" the new-price list holds the price changes the import made,
+// not one another station posts while the clerk is asked about the print.
+TEST_F(TransferPackages, TheNewPricesAfterDonosAreTheImportsOwn)
+{
+    const QString zadnja = QStringLiteral("Zadnja cijena");
+    postSent({ { sender.goods[0], 10, 2.00, 4.00 } });
+    const QString package = carry(exchange::PackageKind::ReceivingNotes, 1, 1);
+    ReceivingNoteDraft own = draftOf(7, { { cokolada, 5, 2.00, 3.00 }, { kava, 5, 1.00, 1.50 } });
+    own.metoda = zadnja;
+    postReceivingNote(to.db(), own);
+    const ProgramState saved = state();
+    state().PutanjaBaze = to.location();
+    state().SifraSkladista = 7;
+    state().GodinaKnjizenja = shopcompany::year;
+    state().SkladisnaMetoda = zadnja;
+    state().DebugMode = true;
+    state().PosPrinter = false;
+    const QString posFile = QDir(pos::posFolder()).filePath(pos::posFileName);
+    QFile::remove(posFile);
+    QTemporaryDir work;
+    exchange::TransferPackageWindow window;
+    window.setTools({ QStringLiteral("gcab"), QStringLiteral("xdg-email"), work.path() });
+    window.setQuestions({ [](const QString &, const QString &, const QString &) { return std::optional<QString>(); },
+        [&](const QString &) { return files.path(); },
+        [&](const QString &, const QString &) { return QDir(files.path()).filePath(QStringLiteral("primke.cab")); } });
+    window.show();
+    const QStringList told = test::messagesDuring([&] {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Command3")), Qt::LeftButton);
+    }, [&](const QMessageBox &box) {
+        if (box.text().contains(QStringLiteral("POS printer"))) {
+            // Meanwhile another station re-prices its coffee.
+            ReceivingNoteDraft other = draftOf(7, { { kava, 1, 1.00, 2.50 } });
+            other.metoda = zadnja;
+            postReceivingNote(to.db(), other);
+            return QStringLiteral("Da");
+        }
+        return box.text().startsWith(QStringLiteral("Želite li napraviti")) ? QStringLiteral("Da") : QStringLiteral("U redu");
+    });
+    state() = saved;
+    ASSERT_GE(told.size(), 3) << told.join(u'\n').toStdString();
+    EXPECT_EQ(countOf(to.db(), QStringLiteral("SELECT COUNT(*) FROM IZMJENE_CIJENA WHERE SKLADISTE = 7")), 2);
+    QFile printed(posFile);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray list = printed.readAll();
+    EXPECT_TRUE(list.contains("OKOLADA")) << list.toStdString();
+    EXPECT_FALSE(list.contains("Kava")) << list.toStdString();
 }
 
 // Only a cabinet of the one package file of its kind, within a package's

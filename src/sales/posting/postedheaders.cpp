@@ -10,8 +10,6 @@
 
 namespace velto::sales {
 
-namespace {
-
 QString korakZaglavlja(core::SalesDocument vrsta)
 {
     switch (vrsta) {
@@ -27,6 +25,8 @@ QString korakZaglavlja(core::SalesDocument vrsta)
     }
     return {};
 }
+
+namespace {
 
 // The SKIDA of the invoice's book; a book that is not there fails.
 int knjigaSkida(db::Database &db, int ira)

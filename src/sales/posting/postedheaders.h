@@ -15,6 +15,10 @@ class Database;
 // zaglavlja računa" and the like) and the caller rolls back.
 namespace velto::sales {
 
+// The step a failure of the header fails as: "Greška kod knjiženja
+// zaglavlja računa" and the like of each kind.
+QString korakZaglavlja(core::SalesDocument vrsta);
+
 // Adds the document's header row under the number: the window's values,
 // the dialog's fields and the references settled for the number. RBR_TK
 // is the warehouse's last trade-book row: for an invoice or delivery note

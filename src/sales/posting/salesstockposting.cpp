@@ -2,10 +2,12 @@
 
 #include "core/postingerror.h"
 #include "db/database.h"
+#include "sales/posting/postedheaders.h"
 #include "sales/posting/saleslinesposting.h"
 #include "stock/engine/automaticpricechange.h"
 #include "stock/engine/automatictransfer.h"
 #include "stock/engine/lotdeduction.h"
+#include "stock/engine/postingdate.h"
 #include "stock/engine/salefromstock.h"
 #include "stock/engine/salepricechange.h"
 #include "stock/engine/saletradebook.h"
@@ -41,6 +43,7 @@ int knjiziUKnjiguVeleprodaje(db::Database &db, const stock::SaleFromStock &sale,
 SalesStockDocuments postSalesStock(db::Database &db, const SalesStockPosting &posting)
 {
     const bool racun = core::isInvoice(posting.vrsta);
+    stock::provjeriDatumKnjizenja(korakZaglavlja(posting.vrsta), core::headerTable(posting.vrsta), posting.datum);
     const bool skida = !racun
         || core::postingStep(QStringLiteral("Greška kod knjiženja stavki računa"),
             [&] { return stock::knjigaSkida(db, posting.ira); });

@@ -48,7 +48,8 @@ struct SalesStockDocuments
 // sold at a price other than their lot's, the document's trade-book row,
 // and its lines, each article line taken whole out of the lot it names.
 // An invoice whose book takes nothing off stock gets only its row and its
-// lines. The window's temporary lines, employees and extra data are gone
+// lines. A date of a year no company holds, or none, is refused first, as
+// the header's step, whoever hands the document over. The window's temporary lines, employees and extra data are gone
 // afterwards. The caller writes the header inside the same transaction,
 // with the returned values; the lines name it and the database checks
 // that at the commit.
