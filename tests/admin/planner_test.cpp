@@ -1,6 +1,7 @@
 #include "admin/planner.h"
 #include "admin/plannerwindow.h"
 #include "core/numberformat.h"
+#include "db/error.h"
 #include "db/values.h"
 #include "kit/boundgrid.h"
 #include "state/childwindows.h"

@@ -4,6 +4,7 @@
 #include "admin/settingswindow.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
+#include "db/error.h"
 #include "kit/boundgrid.h"
 #include "reports/engine/boundedfile.h"
 #include "state/programstate.h"

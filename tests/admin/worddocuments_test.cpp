@@ -11,6 +11,7 @@
 #include "support/refusedwrites.h"
 #include "support/tempcompany.h"
 
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>

@@ -3,6 +3,7 @@
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/documenttaxsums.h"
+#include "db/error.h"
 #include "support/receivingnotes.h"
 
 #include <QSqlQuery>

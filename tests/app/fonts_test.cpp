@@ -3,6 +3,7 @@
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <QDir>

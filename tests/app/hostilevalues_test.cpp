@@ -178,10 +178,10 @@ TEST_F(HostileValues, EveryDocumentRefusesThemAndLeavesTheCompanyAsItWas)
         cases << Case { QStringLiteral("receiving note price ") + v,
             [=, this](db::Database &d) { test::postReceivingNote(d, note({ { artikal, 5, n, 3 } })); },
             QStringLiteral("Fakturna cijena") };
-        for (const auto &[kind, vrsta] : { std::pair { "invoice", core::SalesDocument::Racun },
+        for (const auto &[kind, document] : { std::pair { "invoice", core::SalesDocument::Racun },
                  std::pair { "delivery note", core::SalesDocument::Otpremnica } })
             cases << Case { QLatin1String(kind) + QStringLiteral(" price ") + v,
-                [=, this](db::Database &d) {
+                [=, this, vrsta = document](db::Database &d) {
                     test::SalesSale sale(d,
                         { vrsta, store, year, store, test::shopcompany::wholesaleBook, QDate(year, 3, 3),
                             stock::metodaFifo });

@@ -4,6 +4,7 @@
 #include "app/companyroad.h"
 #include "app/endprogram.h"
 #include "app/installation.h"
+#include "app/startup.h"
 #include "app/veltomain.h"
 #include "newcompanysteps.h"
 #include "pos/messageserver.h"

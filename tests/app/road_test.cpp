@@ -23,6 +23,7 @@
 #include "support/gui.h"
 #include "support/tempcompany.h"
 
+#include <QMdiArea>
 #include <gtest/gtest.h>
 
 #include <QAction>

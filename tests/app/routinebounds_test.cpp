@@ -3,6 +3,7 @@
 #include "books/kpibook.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/values.h"
 #include "ledgers/customerpayments.h"
 #include "ledgers/invoicepaymentrows.h"
 #include "ledgers/ownconsumptionpayments.h"

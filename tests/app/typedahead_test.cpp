@@ -11,6 +11,7 @@
 #include "production/billwindow.h"
 #include "production/orderopening.h"
 #include "purchasing/purchaseorderwindow.h"
+#include "purchasing/receivingnoteopening.h"
 #include "purchasing/receivingnotewindow.h"
 #include "sales/itemisations/itemisation.h"
 #include "sales/reservations/reservationwindow.h"

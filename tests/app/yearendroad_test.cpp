@@ -7,6 +7,7 @@
 #include "app/endprogram.h"
 #include "app/installation.h"
 #include "app/recentdatabases.h"
+#include "app/startup.h"
 #include "app/veltomain.h"
 #include "db/companylocation.h"
 #include "db/database.h"

@@ -1,6 +1,7 @@
 #include "books/kpibook.h"
 #include "books/kpibookwindow.h"
 #include "books/kpientrywindow.h"
+#include "core/numberformat.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundgrid.h"
 #include "kit/numbercells.h"

@@ -1,5 +1,6 @@
 #include "db/database.h"
 #include "db/error.h"
+#include "db/values.h"
 #include "kit/boundgrid.h"
 #include "ledgers/customerpayments.h"
 #include "ledgers/openingbalancelistwindow.h"

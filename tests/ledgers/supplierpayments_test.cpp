@@ -4,6 +4,7 @@
 // by the clerk's keys.
 #include "books/bookwindows.h"
 #include "books/incominginvoices.h"
+#include "books/kpibook.h"
 #include "db/database.h"
 #include "db/values.h"
 #include "kit/boundcombo.h"
@@ -364,9 +365,9 @@ TEST_F(SupplierPayments, AnR2ClosingPaymentPreparesItsExpenditureOrWritesNothing
     const std::optional<books::StavkaKpi> kpi = PlatiIZatvoriUlazniRacun(db(), p, format);
     ASSERT_TRUE(kpi);
     EXPECT_EQ(kpi->opis, QStringLiteral("Mlin Žitar d.o.o., rn.A-1-blagajna 1"));
-    EXPECT_DOUBLE_EQ(kpi->iznos(KpiIznos::IzdaciUGotovini), 62.5);
-    EXPECT_DOUBLE_EQ(kpi->iznos(KpiIznos::PdvUIzdacima), 12.5);
-    EXPECT_DOUBLE_EQ(kpi->iznos(KpiIznos::UkupnoDopustenIzdaci), 50);
+    EXPECT_DOUBLE_EQ(kpi->iznos(books::KpiIznos::IzdaciUGotovini), 62.5);
+    EXPECT_DOUBLE_EQ(kpi->iznos(books::KpiIznos::PdvUIzdacima), 12.5);
+    EXPECT_DOUBLE_EQ(kpi->iznos(books::KpiIznos::UkupnoDopustenIzdaci), 50);
 
     const auto refusal = [&](const PlacanjeUlaznogRacuna &placanje) {
         try {

@@ -19,6 +19,7 @@
 #include "stock/transfers/transferwindow.h"
 #include "support/documentwindows.h"
 #include "support/gui.h"
+#include "support/pdftext.h"
 #include "support/receivingnotes.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+#include "db/error.h"
 #include "pos/lineentry.h"
 #include "pos/tilllines.h"
 #include "support/tillcompany.h"

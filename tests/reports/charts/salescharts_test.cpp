@@ -5,6 +5,7 @@
 
 #include "db/croatian.h"
 #include "db/database.h"
+#include "db/error.h"
 #include "kit/boundcombo.h"
 #include "reports/charts/monthlychartwindow.h"
 #include "reports/charts/saleschart.h"

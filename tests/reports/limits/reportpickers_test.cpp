@@ -1,3 +1,4 @@
+#include "core/numberformat.h"
 #include "reports/printfixture.h"
 
 #include "db/croatian.h"

@@ -1,3 +1,4 @@
+#include "kit/boundcombo.h"
 #include "kit/boundgrid.h"
 #include "reports/salesprintfixture.h"
 #include "sales/deliverynotelinks.h"

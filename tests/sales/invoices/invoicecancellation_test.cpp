@@ -1,5 +1,6 @@
 #include "core/cashtakings.h"
 #include "core/money.h"
+#include "core/postingerror.h"
 #include "db/transaction.h"
 #include "db/values.h"
 #include "sales/invoices/invoicecancellation.h"

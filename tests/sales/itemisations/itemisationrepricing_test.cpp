@@ -6,6 +6,7 @@
 #include "sales/itemisations/itemisationposting.h"
 #include "stock/engine/itemchange.h"
 #include "stock/engine/stockcheck.h"
+#include "stock/engine/stocklots.h"
 #include "support/tempcompany.h"
 
 #include <QSqlQuery>

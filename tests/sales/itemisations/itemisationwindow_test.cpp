@@ -1,4 +1,5 @@
 #include "core/numberformat.h"
+#include "db/values.h"
 #include "kit/boundcolumns.h"
 #include "kit/boundcombo.h"
 #include "kit/boundgrid.h"

@@ -1,3 +1,4 @@
+#include "db/error.h"
 #include "sales/lines/articlelinewriter.h"
 #include "sales/lines/componentline.h"
 #include "sales/salesfixture.h"

@@ -6,6 +6,7 @@
 #include "sales/salesdocumentopening.h"
 #include "sales/salesfixture.h"
 #include "stock/packaging/packagingreturn.h"
+#include "support/documentwindows.h"
 
 #include <QLineEdit>
 #include <QPushButton>

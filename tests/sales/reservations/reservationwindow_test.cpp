@@ -66,8 +66,8 @@ protected:
     void enterLine(QWidget *window)
     {
         ASSERT_FALSE(pendingLines.isEmpty());
-        const auto [artikal, kolicina] = pendingLines.takeFirst();
-        whenModalShown([artikal, kolicina](QWidget *shown) {
+        const auto line = pendingLines.takeFirst();
+        whenModalShown([artikal = line.first, kolicina = line.second](QWidget *shown) {
             auto *dialog = qobject_cast<sales::ReservationLineDialog *>(shown);
             ASSERT_NE(dialog, nullptr);
             dialog->articleCombo->setBoundValue(artikal);

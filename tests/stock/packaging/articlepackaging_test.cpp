@@ -1,4 +1,5 @@
 #include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "kit/numbercells.h"
 #include "kit/statustext.h"
 #include "state/childwindows.h"

@@ -1,3 +1,4 @@
+#include "db/error.h"
 #include "kit/boundcombo.h"
 #include "state/programstate.h"
 #include "stock/packaging/packagingreturn.h"
