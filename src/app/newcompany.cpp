@@ -18,6 +18,7 @@ namespace {
 // by any file of it that stands.
 void refuseTakenName(const db::CompanyLocation &location)
 {
+    db::refuseUnusableName(location);
     if (const std::optional<db::ServerAddress> &address = location.serverAddress()) {
         db::Database server(db::CompanyLocation::server(address->maintenance()), db::Database::Kind::Standalone);
         db::refuseTakenServerName(server, *address);

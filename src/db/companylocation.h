@@ -62,6 +62,12 @@ public:
     QStringList filesOfName() const;
     // Those of them that stand already.
     QStringList takenFiles() const;
+    // Whether the file's name is one that some company keeps beside its
+    // own file (one of a name's filesOfName other than the company file),
+    // whether or not that company stands: a new company there would be
+    // taken for that file (its journal by SQLite, its copy by the weekday
+    // backup) and lost.
+    bool isCompanionName() const;
 
     // The text the location was read from or is stored as.
     const QString &text() const { return m_text; }
