@@ -15,16 +15,16 @@ namespace velto::app {
 namespace {
 
 // A server names the server that holds the name; a file's name is taken
-// by any file of it that stands.
+// by any file of it that stands. A name that cannot be is told its cause.
 void refuseTakenName(const db::CompanyLocation &location)
 {
-    db::refuseUnusableName(location);
     if (const std::optional<db::ServerAddress> &address = location.serverAddress()) {
         db::Database server(db::CompanyLocation::server(address->maintenance()), db::Database::Kind::Standalone);
         db::refuseTakenServerName(server, *address);
     } else if (db::finalNameTaken(location)) {
         throw Error(db::noviNazivPotreban);
     }
+    db::refuseUnusableName(location);
 }
 
 } // namespace
