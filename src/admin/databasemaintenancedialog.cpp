@@ -2,6 +2,7 @@
 
 #include "db/error.h"
 #include "db/servermove.h"
+#include "db/stagedcompany.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/progressdialog.h"
@@ -30,12 +31,13 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     , m_programPasswordButton(new QPushButton(QStringLiteral("Promjena passworda za program"), this))
     , m_transferButton(new QPushButton(QStringLiteral("Prijenos podataka"), this))
     , m_moveButton(new QPushButton(QStringLiteral("Premještanje baze na poslužitelj"), this))
+    , m_leftoversButton(new QPushButton(QStringLiteral("Ostaci prekinute izrade baza"), this))
 {
     setObjectName(QStringLiteral("Form196"));
     setWindowTitle(QStringLiteral("Održavanje baze podataka"));
     auto *layout = new QVBoxLayout(this);
     for (QPushButton *button : {m_compactButton, m_backupButton, m_databasePasswordButton, m_programPasswordButton,
-                                m_transferButton, m_moveButton})
+                                m_transferButton, m_moveButton, m_leftoversButton})
         layout->addWidget(button);
     m_compactButton->setObjectName(QStringLiteral("Command1"));
     m_backupButton->setObjectName(QStringLiteral("Command2"));
@@ -47,6 +49,9 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     // Packages are made of the open company's current warehouse.
     m_transferButton->setEnabled(!state().PutanjaBaze.isEmpty());
     m_moveButton->setObjectName(QStringLiteral("cmdPremjestiNaPosluzitelj"));
+    // They are looked for beside the open company.
+    m_leftoversButton->setObjectName(QStringLiteral("cmdOstaciIzrade"));
+    m_leftoversButton->setEnabled(!state().PutanjaBaze.isEmpty());
     // The open database is the one that is compacted.
     m_compactButton->setEnabled(!state().PutanjaBaze.isEmpty());
     connect(m_compactButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::compact);
@@ -54,6 +59,7 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     connect(m_databasePasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeDatabasePassword);
     connect(m_programPasswordButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::changeProgramPassword);
     connect(m_moveButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::moveToServer);
+    connect(m_leftoversButton, &QPushButton::clicked, this, &DatabaseMaintenanceDialog::clearLeftovers);
     // The transfer window opens once this dialog has closed.
     connect(m_transferButton, &QPushButton::clicked, this, [this] {
         m_transferRequested = true;
@@ -179,6 +185,39 @@ void DatabaseMaintenanceDialog::moveToServer()
                            .arg(moved.displayName()))) {
         m_companyToOpen = moved;
         accept();
+    }
+}
+
+void DatabaseMaintenanceDialog::clearLeftovers()
+{
+    try {
+        QList<db::CompanyLocation> left;
+        {
+            kit::BusyCursor busy;
+            left = db::leftoverBuilds(state().PutanjaBaze);
+        }
+        if (left.isEmpty()) {
+            kit::inform(this, QStringLiteral("Nema ostataka prekinute izrade baza."));
+            return;
+        }
+        QStringList names;
+        for (const db::CompanyLocation &building : left)
+            names << building.displayName();
+        if (!kit::ask(this, QStringLiteral("Ostaci prekinute izrade baza:\n%1\nŽelite li ih obrisati?")
+                                .arg(names.join(u'\n'))))
+            return;
+        QStringList kept;
+        {
+            kit::BusyCursor busy;
+            for (const db::CompanyLocation &building : left)
+                if (!db::removeLeftoverBuild(building))
+                    kept << building.displayName();
+        }
+        kit::inform(this, kept.isEmpty() ? QStringLiteral("Ostaci prekinute izrade baza su obrisani.")
+                                         : QStringLiteral("U međuvremenu su u upotrebi, nisu obrisani:\n%1")
+                                               .arg(kept.join(u'\n')));
+    } catch (const Error &error) {
+        kit::showError(this, error);
     }
 }
 

@@ -9,8 +9,9 @@ class QPushButton;
 namespace velto::admin {
 
 // "Održavanje baze podataka": compacting the open company database,
-// packing a copy of it into a cabinet archive, changing the database and program-entry passwords, and moving a company
-// file onto a database server. The password stores belong to the program
+// packing a copy of it into a cabinet archive, changing the database and program-entry passwords, moving a company
+// file onto a database server, and removing what cut builds of new
+// companies left beside the open one. The password stores belong to the program
 // start-up and come in from it.
 class DatabaseMaintenanceDialog : public QDialog
 {
@@ -33,6 +34,7 @@ private:
     void changeDatabasePassword();
     void changeProgramPassword();
     void moveToServer();
+    void clearLeftovers();
     std::optional<QString> askPassword(const QString &question);
 
     LozinkaPrograma m_lozinkaPrograma;
@@ -43,6 +45,7 @@ private:
     QPushButton *m_programPasswordButton;
     QPushButton *m_transferButton;
     QPushButton *m_moveButton;
+    QPushButton *m_leftoversButton;
     db::CompanyLocation m_companyToOpen;
     bool m_transferRequested = false;
 };

@@ -84,7 +84,7 @@ QString weekdayBackupPath(const QString &databasePath, const QDate &day)
 
 QString weekdayDetailBackupPath(const QString &databasePath, const QDate &day)
 {
-    return weekdayBackupPath(databasePath, day).chopped(4) + QStringLiteral(".det.bak");
+    return db::CompanyLocation::file(databasePath).weekdayDetailBackupPath(day);
 }
 
 QString weekdayServerBackupPath(const QString &folder, const db::ServerAddress &address, const QDate &day)

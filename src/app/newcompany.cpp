@@ -15,7 +15,7 @@ namespace velto::app {
 namespace {
 
 // A server names the server that holds the name; a file's name is taken
-// by any file of it that stands.
+// by any file of it that stands. A name that cannot be is told its cause.
 void refuseTakenName(const db::CompanyLocation &location)
 {
     if (const std::optional<db::ServerAddress> &address = location.serverAddress()) {
@@ -24,6 +24,7 @@ void refuseTakenName(const db::CompanyLocation &location)
     } else if (db::finalNameTaken(location)) {
         throw Error(db::noviNazivPotreban);
     }
+    db::refuseUnusableName(location);
 }
 
 } // namespace

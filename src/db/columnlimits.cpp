@@ -225,10 +225,12 @@ void checkDate(const QString &table, const QString &column, const QDate &date)
     if (!date.isValid())
         throw Error(QStringLiteral("Datum u polju \"%1\" nije ispravno upisan.").arg(columnCaption(table, column)));
     if (!isCompanyYear(date.year()))
-        throw Error(QStringLiteral("Datum u polju \"%1\" mora biti u godinama od %2. do %3.")
-                        .arg(columnCaption(table, column))
-                        .arg(firstCompanyYear)
-                        .arg(lastCompanyYear));
+        throw Error(outsideCompanyYears(QStringLiteral("Datum u polju \"%1\"").arg(columnCaption(table, column))));
+}
+
+QString outsideCompanyYears(const QString &date)
+{
+    return QStringLiteral("%1 mora biti u godinama od %2. do %3.").arg(date).arg(firstCompanyYear).arg(lastCompanyYear);
 }
 
 void checkText(const QString &table, const QString &column, const QString &text)

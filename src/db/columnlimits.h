@@ -68,6 +68,9 @@ bool isCompanyDate(const QDate &date);
 // company's years: a routine never stores an empty or malformed date as
 // empty, nor a date of a year no company holds.
 void checkDate(const QString &table, const QString &column, const QDate &date);
+// The refusal of a date outside a company's years, the date named as
+// given ("Datum storna").
+QString outsideCompanyYears(const QString &date);
 
 // Throws Error with a Croatian message when the text breaks its column's
 // rule: a character no column keeps, longer than the column, or

@@ -22,6 +22,15 @@ std::optional<ServerAddress> readAddress(const QString &text)
     return address;
 }
 
+const QStringList &weekdayNames()
+{
+    static const QStringList names{QStringLiteral("Ponedjeljak"), QStringLiteral("Utorak"),
+                                   QStringLiteral("Srijeda"),     QString::fromUtf8("Četvrtak"),
+                                   QStringLiteral("Petak"),       QStringLiteral("Subota"),
+                                   QStringLiteral("Nedjelja")};
+    return names;
+}
+
 } // namespace
 
 CompanyLocation CompanyLocation::fromText(const QString &text)
@@ -62,8 +71,30 @@ QString CompanyLocation::detailFilePath() const
 
 QString CompanyLocation::weekdayBackupPath(const QDate &day) const
 {
-    static const char *const names[] = {"Ponedjeljak", "Utorak", "Srijeda", "Četvrtak", "Petak", "Subota", "Nedjelja"};
-    return stemPath() + u'_' + QString::fromUtf8(names[day.dayOfWeek() - 1]) + QStringLiteral(".bak");
+    return stemPath() + u'_' + weekdayNames().at(day.dayOfWeek() - 1) + QStringLiteral(".bak");
+}
+
+QString CompanyLocation::weekdayDetailBackupPath(const QDate &day) const
+{
+    return weekdayBackupPath(day).chopped(4) + QStringLiteral(".det.bak");
+}
+
+bool CompanyLocation::isCompanionName() const
+{
+    if (m_onServer)
+        return false;
+    // Compared as a case-blind file system would.
+    const QString name = QFileInfo(m_text).fileName();
+    QStringList endings{QStringLiteral(".det"), QStringLiteral(".cab"), lockPathFor(QString())};
+    for (const QString &suffix : databaseFileSuffixes())
+        if (!suffix.isEmpty())
+            endings << suffix;
+    for (const QString &day : weekdayNames())
+        endings << u'_' + day + QStringLiteral(".bak") << u'_' + day + QStringLiteral(".det.bak");
+    for (const QString &ending : endings)
+        if (name.endsWith(ending, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 QStringList CompanyLocation::filesOfName() const
@@ -77,7 +108,8 @@ QStringList CompanyLocation::filesOfName() const
     files << lockPathFor(m_text);
     // Any Monday and the six days after it.
     for (int day = 0; day < 7; ++day)
-        files << weekdayBackupPath(QDate(2024, 1, 1).addDays(day));
+        files << weekdayBackupPath(QDate(2024, 1, 1).addDays(day))
+              << weekdayDetailBackupPath(QDate(2024, 1, 1).addDays(day));
     files << stemPath() + QStringLiteral(".cab");
     return files;
 }

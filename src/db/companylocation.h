@@ -56,12 +56,20 @@ public:
     // The weekday copy of a company file: its stem, "_", the weekday in
     // Croatian and ".bak" (Trgovina.mdb on a Tuesday: Trgovina_Utorak.bak).
     QString weekdayBackupPath(const QDate &day) const;
+    // The weekday copy of the detail file, made beside the main file's.
+    QString weekdayDetailBackupPath(const QDate &day) const;
     // Every file that belongs to a company file's name: the file and its
     // detail database with their journals, its lock file, its weekday
     // copies and its archive (stem and ".cab"). Empty for a server company.
     QStringList filesOfName() const;
     // Those of them that stand already.
     QStringList takenFiles() const;
+    // Whether the file's name is one that some company keeps beside its
+    // own file (one of a name's filesOfName other than the company file),
+    // whether or not that company stands: a new company there would be
+    // taken for that file (its journal by SQLite, its copy by the weekday
+    // backup) and lost.
+    bool isCompanionName() const;
 
     // The text the location was read from or is stored as.
     const QString &text() const { return m_text; }

@@ -166,6 +166,13 @@ constexpr int waitForRewriteMs = 15000;
 
 } // namespace
 
+bool heldByThisProcess(const QString &companyPath)
+{
+    std::lock_guard guard(registryMutex());
+    const auto entry = registry().find(keyOf(companyPath));
+    return entry != registry().end() && (entry->second.holds > 0 || entry->second.exclusive);
+}
+
 QString lockPathFor(const QString &companyPath)
 {
     return companyPath + QStringLiteral("-lock");

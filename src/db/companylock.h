@@ -62,6 +62,10 @@ void letGoCodeOfFile(const QString &companyPath, int code);
 // cannot tell (missing, unreadable).
 std::optional<bool> codeOfFileHeld(const QString &companyPath, int code);
 
+// Whether this process has the company open or alone: its own holds are
+// no other instance's, so ExclusiveUse does not count them.
+bool heldByThisProcess(const QString &companyPath);
+
 // The lock file of a company.
 QString lockPathFor(const QString &companyPath);
 

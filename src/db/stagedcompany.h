@@ -2,6 +2,7 @@
 
 #include "db/companylocation.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -16,8 +17,10 @@
 // database of a name taken from the final one ("velto_izrada_..."). A run
 // holds its building name alone while it builds: a file by the lock of the
 // building file, a server database by its connection, which nobody can
-// drop while it lasts. What a cut run left under the building name is
-// cleared by the next run into the same final name.
+// drop while it lasts, and by an advisory lock of the name on the
+// server's own database. What a cut run left is cleared by the next run
+// beside it, into any name: its files in the folder of the new company,
+// its database on the new company's server.
 namespace velto::db {
 
 class Database;
@@ -33,15 +36,38 @@ CompanyLocation buildingLocation(const CompanyLocation &final);
 // next build clears.
 bool finalNameTaken(const CompanyLocation &final);
 
+// Whether the name is one a company is built under.
+bool isBuildingName(const CompanyLocation &location);
+
+// Refuses, with velto::Error naming the cause, a name no new company can
+// take whether or not anything stands there: an empty server database
+// name, a file in a folder that does not exist, a file name some company
+// keeps beside its own (CompanyLocation::isCompanionName), a building
+// name.
+void refuseUnusableName(const CompanyLocation &final);
+
+// What cut builds left beside the company `near`: the building files in
+// its folder, or the building databases of this user on its server, that
+// no build holds, nobody has open and that are no company of their own.
+QList<CompanyLocation> leftoverBuilds(const CompanyLocation &near);
+// Removes one of them, checking again that it still is one; false when it
+// is not, or is in use now. A file's goes with its detail file, journals,
+// and the final detail file it had already named.
+bool removeLeftoverBuild(const CompanyLocation &building);
+// Removes every one of them that can be now.
+void clearLeftoverBuilds(const CompanyLocation &near);
+
 // What refuses a new company a name already taken.
 inline const QString noviNazivPotreban = QStringLiteral("Za novu datoteku morate izabrati novo ime !");
 
 class StagedCompany
 {
 public:
-    // Claims the building name of `final` and clears what a cut run left
-    // there; throws velto::Error while another program builds it, or for
-    // a server address that does not read.
+    // Claims the building name of `final` and clears what cut runs left
+    // there and beside it; throws velto::Error while another program
+    // builds it, when a company of its own carries the building name, for
+    // a name refuseUnusableName refuses, or for a server address that does
+    // not read.
     explicit StagedCompany(const CompanyLocation &final);
     // Removes what was built, unless it has been given its name.
     ~StagedCompany();
@@ -68,6 +94,7 @@ private:
     CompanyLocation m_final;
     CompanyLocation m_building;
     std::unique_ptr<ExclusiveUse> m_claim;
+    std::unique_ptr<Database> m_serverClaim; // holds the build's lock on the server
     bool m_published = false;
 };
 

@@ -113,9 +113,14 @@ void DopuniStupcePrava(db::Database &db)
     if (missing.isEmpty())
         return;
     db::Transaction transaction(db);
-    for (const QString &column : missing)
+    for (const QString &column : missing) {
         db.exec(
             QStringLiteral("ALTER TABLE KORISNICI ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0").arg(db::sqlName(column)));
+        // The administrator grants every right: a right he lacked too could
+        // be given by nobody.
+        db.exec(QStringLiteral("UPDATE KORISNICI SET %1 = ? WHERE Username = ?").arg(db::sqlName(column)),
+                {db::Yes, administrator});
+    }
     transaction.commit();
 }
 

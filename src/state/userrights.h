@@ -64,8 +64,8 @@ bool imaPravo(const QSqlRecord &red, const QString &stupac);
 bool korisnikImaPravo(db::Database &db, const QString &korisnik, const QString &stupac);
 
 // Gives KORISNICI of a company made before a right column was designed the
-// columns it lacks, each a right nobody is given, in one transaction. A
-// company opened only for reading is left alone.
+// columns it lacks, each a right that only "admin" is given, in one
+// transaction. A company opened only for reading is left alone.
 void DopuniStupcePrava(db::Database &db);
 
 } // namespace velto

@@ -61,15 +61,20 @@ void provjeriPrijenos(const PrijenosUNovuGodinu &p)
     provjeriDatumPrijenosa(p);
     if (p.novaBaza.text().trimmed().isEmpty())
         throw Error(QStringLiteral("Upišite ime nove datoteke."));
-    const bool istaDatoteka = p.novaBaza.isFile() && p.staraBaza.isFile()
-                              && QFileInfo(p.novaBaza.filePath()).absoluteFilePath()
-                                     == QFileInfo(p.staraBaza.filePath()).absoluteFilePath();
-    if (istaDatoteka || p.novaBaza == p.staraBaza)
+    const bool datoteke = p.novaBaza.isFile() && p.staraBaza.isFile();
+    const QString nova = datoteke ? QFileInfo(p.novaBaza.filePath()).absoluteFilePath() : QString();
+    const QString stara = datoteke ? QFileInfo(p.staraBaza.filePath()).absoluteFilePath() : QString();
+    if ((datoteke && nova == stara) || p.novaBaza == p.staraBaza)
         throw Error(db::noviNazivPotreban);
+    // A file system blind to letter case takes it for the old one.
+    if (datoteke && nova.compare(stara, Qt::CaseInsensitive) == 0)
+        throw Error(QStringLiteral("Nova baza ne smije nositi ime stare baze, ni napisano drugim velikim i malim "
+                                   "slovima. Izaberite drugo ime."));
     // What a transfer into this name that was cut left counts for nothing:
     // the new company's build clears it.
     if (db::finalNameTaken(p.novaBaza))
         throw Error(db::noviNazivPotreban);
+    db::refuseUnusableName(p.novaBaza);
 }
 
 void UpisiKonfiguracijuPrijenosa(db::Database &db, int godina, bool viseGodina)

@@ -131,6 +131,34 @@ TEST_F(DatabaseMaintenanceDialogTest, OffersTheFiveJobsUnderTheirNames)
     }
 }
 
+// What a cut build left beside the open company is listed, removed once
+// the clerk agrees, and gone the next time.
+TEST_F(DatabaseMaintenanceDialogTest, ListsAndRemovesWhatACutBuildLeft)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    const QString left = company.dir() + QStringLiteral("/.stara.mdb.izrada");
+    for (const QString &file : {left, left + QStringLiteral(".det")}) {
+        QFile half(file);
+        ASSERT_TRUE(half.open(QIODevice::WriteOnly));
+        half.write("pola kopije");
+    }
+    admin::DatabaseMaintenanceDialog window(store(), {});
+    auto *button = test::child<QPushButton>(&window, QStringLiteral("cmdOstaciIzrade"));
+    EXPECT_EQ(button->text(), QStringLiteral("Ostaci prekinute izrade baza"));
+    const auto press = [&](const char *answer) {
+        return test::messagesDuring([&] { QTest::mouseClick(button, Qt::LeftButton); },
+                                    [answer](const QMessageBox &) { return QString::fromUtf8(answer); });
+    };
+    const QString question = QStringLiteral("Ostaci prekinute izrade baza:\n%1\nŽelite li ih obrisati?").arg(left);
+    EXPECT_EQ(press("Ne"), QStringList{question});
+    EXPECT_TRUE(QFile::exists(left));
+    EXPECT_EQ(press("Da"), QStringList({question, QStringLiteral("Ostaci prekinute izrade baza su obrisani.")}));
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_FALSE(QFile::exists(left + QStringLiteral(".det")));
+    EXPECT_TRUE(QFile::exists(company.path()));
+    EXPECT_EQ(press("Da"), QStringList{QStringLiteral("Nema ostataka prekinute izrade baza.")});
+}
+
 // "Prijenos podataka" closes the dialog and leaves the transfer window to
 // its opener.
 TEST_F(DatabaseMaintenanceDialogTest, TransferClosesTheDialogForTheTransferWindow)

@@ -133,10 +133,11 @@ TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeAnIndexGetsItWhenItIsOpened)
 }
 
 // A company made before a right column was designed gets the column when
-// it is opened, as a right nobody holds; the rights it had stay.
-TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeARightGetsItNotGivenWhenItIsOpened)
+// it is opened, as a right only "admin" holds; the rights it had stay.
+TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeARightGetsItGivenToTheAdministratorAlone)
 {
     const QStringList missing { QStringLiteral("Knjiga popisa"), QStringLiteral("Brisanje racuna") };
+    company.db().exec(QStringLiteral("INSERT INTO KORISNICI (Username, \"Prijenos\") VALUES ('blagajnik', -1)"));
     for (const QString &column : missing)
         company.db().exec(QStringLiteral("ALTER TABLE KORISNICI DROP COLUMN \"%1\"").arg(column));
     app::WarehouseChoiceDialog dialog;
@@ -149,10 +150,13 @@ TEST_F(WarehouseChoiceDialogTest, ACompanyMadeBeforeARightGetsItNotGivenWhenItIs
     for (const db::CatalogColumn &column : db::columnsOf(company.db(), QStringLiteral("KORISNICI")))
         columns << column.name.toLower();
     const std::optional<QSqlRecord> admin = redKorisnika(company.db(), administrator);
+    const std::optional<QSqlRecord> user = redKorisnika(company.db(), QStringLiteral("blagajnik"));
     ASSERT_TRUE(admin);
+    ASSERT_TRUE(user);
     for (const QString &column : stupciPrava()) {
         EXPECT_TRUE(columns.contains(column.toLower())) << column.toStdString();
-        EXPECT_EQ(imaPravo(*admin, column), !missing.contains(column)) << column.toStdString();
+        EXPECT_TRUE(imaPravo(*admin, column)) << column.toStdString();
+        EXPECT_EQ(imaPravo(*user, column), column == QLatin1String("Prijenos")) << column.toStdString();
     }
 }
 

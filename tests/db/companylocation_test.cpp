@@ -116,6 +116,7 @@ TEST(CompanyLocation, ANameIsTakenByEveryFileOfItsOwn)
         {"nova.mdb", "nova.mdb-journal", true},
         {"nova.mdb", "nova.mdb-lock", true},
         {"nova.mdb", "nova_Četvrtak.bak", true},
+        {"nova.mdb", "nova_Četvrtak.det.bak", true},
         {"nova.mdb", "nova.cab", true},
         {"nova", "nova.det", true},
         // The files of another name are no concern of this one.

@@ -591,6 +591,57 @@ struct RecordedSteps final : db::Progress
     QStringList steps;
 };
 
+// A new name that cannot be is refused for its own cause, before the
+// build begins: the old company's journal (its company stands open), its
+// name in capitals, a folder that is not there, an empty server name.
+TEST_F(YearEndTransfer, ARefusedNameIsToldItsOwnCause)
+{
+    test::TempCompany old;
+    old.db();
+    const QString folder = QFileInfo(old.dir()).absoluteFilePath();
+    const QStringList before = filesIn(old.dir());
+    const struct
+    {
+        const char *what;
+        bool onServer;
+        std::function<db::CompanyLocation()> name;
+        QString message;
+    } cases[] = {
+        {"the old company's journal", false,
+         [&] { return db::CompanyLocation::file(old.location().filePath() + QStringLiteral("-journal")); },
+         QStringLiteral("Ime firma.mdb-journal nosi datoteka koju poduzeće drži uz svoju bazu (dnevnik, "
+                        "zaključavanje, detalji, dnevna kopija ili arhiva). Izaberite drugo ime.")},
+        {"the old name in capitals", false, [&] { return db::CompanyLocation::file(old.dir() + QStringLiteral("/FIRMA.MDB")); },
+         QStringLiteral("Nova baza ne smije nositi ime stare baze, ni napisano drugim velikim i malim slovima. "
+                        "Izaberite drugo ime.")},
+        {"a folder that is not there", false, [&] { return db::CompanyLocation::file(old.dir() + QStringLiteral("/nema/nova.mdb")); },
+         QStringLiteral("Mapa %1/nema ne postoji. Izaberite postojeću mapu.").arg(folder)},
+        {"an empty server name", true,
+         [] { return db::CompanyLocation::fromText(test::testServerAddress(QString())); },
+         QStringLiteral("Upišite ime baze na poslužitelju.")},
+    };
+    for (const auto &c : cases) {
+        if (c.onServer != test::onTestServer())
+            continue;
+        for (Way way : {Way::NewCompany, Way::MultiYear}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + wayName(way));
+            yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("FIFO"));
+            p.novaBaza = c.name();
+            RecordedSteps told;
+            try {
+                way == Way::NewCompany ? yearend::PrijenosUNovuBazu(p, told) : yearend::PrijenosUIstojBazi(p, told);
+                ADD_FAILURE() << "carried";
+            } catch (const Error &error) {
+                EXPECT_EQ(error.message(), c.message);
+            }
+            EXPECT_EQ(told.steps, QStringList());
+        }
+    }
+    if (!test::onTestServer()) {
+        EXPECT_EQ(filesIn(old.dir()), before);
+    }
+}
+
 // A new name that any file of a company of that name already holds is
 // refused before anything is written: the file stays as it was and no
 // file is added beside it. On a server, a database of that name.

@@ -4,6 +4,7 @@
 #include "core/freequantities.h"
 #include "core/money.h"
 #include "core/numbering.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -175,6 +176,11 @@ void odbijStornoRacuna(const InvoiceToCancel &racun, int brojRacuna, const QDate
 {
     if (!racun.postoji || !racun.datum.isValid())
         throw RefusedInvoiceCancellation(QStringLiteral("Ne postoji proknjiženi račun broj %1").arg(brojRacuna));
+    // A date no company holds is before every invoice, or after: it is
+    // refused for what it is.
+    if (!db::isCompanyDate(datumStorna))
+        throw RefusedInvoiceCancellation(
+            db::outsideCompanyYears(QStringLiteral("Datum storna")) + QStringLiteral(" Pokušajte ponovo."));
     if (racun.datum > datumStorna)
         throw RefusedInvoiceCancellation(
             QStringLiteral("Datum storna nesmije biti prije datuma računa. Pokušajte ponovo."));

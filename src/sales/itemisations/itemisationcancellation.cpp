@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/numbering.h"
 #include "core/postingerror.h"
+#include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "sales/itemisations/itemisationposting.h"
@@ -172,6 +173,9 @@ void StornirajSpecifikaciju(db::Database &db, const ItemisationToCancel &s)
     // Its goods went back once.
     if (h->storno)
         throw RefusedItemisationChange(QStringLiteral("Ova specifikacija je već stornirana."));
+    if (!db::isCompanyDate(s.datumStorna))
+        throw RefusedItemisationChange(
+            db::outsideCompanyYears(QStringLiteral("Datum storna")) + QStringLiteral(" Pokušajte ponovo."));
     if (h->datum.isValid() && h->datum > s.datumStorna)
         throw RefusedItemisationChange(
             QStringLiteral("Datum storna nesmije biti prije datuma specifikacije. Pokušajte ponovo."));

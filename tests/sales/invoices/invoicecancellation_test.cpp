@@ -293,6 +293,11 @@ TEST_P(InvoiceCancellation, EveryRefusalLeavesEverythingAsItWas)
         { "not posted", [] { return 7; }, stornoDay, QStringLiteral("Ne postoji proknjiženi račun broj 7") },
         { "a date before the invoice", [this] { return sell(1, 10); }, saleDay.addDays(-1),
             QStringLiteral("Datum storna nesmije biti prije datuma računa. Pokušajte ponovo.") },
+        // Before every invoice, or after, a year no company holds is told as such.
+        { "a year no company holds", [this] { return sell(1, 10); }, QDate(1889, 3, 1),
+            QStringLiteral("Datum storna mora biti u godinama od 1990. do 2100. Pokušajte ponovo.") },
+        { "a year past the company's", [this] { return sell(1, 10); }, QDate(2101, 1, 1),
+            QStringLiteral("Datum storna mora biti u godinama od 1990. do 2100. Pokušajte ponovo.") },
         { "cancelled already",
             [this] {
                 const int broj = sell(1, 10);

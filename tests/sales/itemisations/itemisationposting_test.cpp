@@ -572,6 +572,9 @@ TEST_F(ItemisationReversal, IsRefusedWhereTheGoodsCannotGoBackAsTheyLeft)
             "Ne postoji proknjižena specifikacija broj 4", 4 },
         { "a day before it", "SELECT %1",
             "Datum storna nesmije biti prije datuma specifikacije. Pokušajte ponovo.", nullptr, 3, -1 },
+        { "a year no company holds", "SELECT %1",
+            "Datum storna mora biti u godinama od 1990. do 2100. Pokušajte ponovo.", nullptr, 3,
+            int(datum.daysTo(QDate(1889, 3, 1))) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
