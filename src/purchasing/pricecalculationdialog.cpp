@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace velto::purchasing {
 
 namespace {
@@ -308,11 +310,16 @@ CalculationContext PriceCalculationDialog::context() const
         state().FormatBrojeva };
 }
 
+QString PriceCalculationDialog::shown(Polje p) const
+{
+    return core::formatNumber(m_calc[p], state().FormatBrojeva);
+}
+
 void PriceCalculationDialog::showValues()
 {
     for (const FieldSpec &f : fields) {
         QLineEdit *const edit = field(f.polje);
-        const QString text = core::formatNumber(m_calc[f.polje], {});
+        const QString text = shown(f.polje);
         if (edit->text() != text)
             edit->setText(text);
     }
@@ -320,6 +327,7 @@ void PriceCalculationDialog::showValues()
 
 void PriceCalculationDialog::typed(Polje p)
 {
+    m_typed[size_t(p)] = true;
     QLineEdit *const edit = field(p);
     if (!core::isNumberBeingTyped(edit->text())) {
         edit->setText(QStringLiteral("0"));
@@ -339,13 +347,15 @@ void PriceCalculationDialog::typed(Polje p)
     }
     for (const Polje follows : { P::VrijednostUValuti, P::CijenaSAmbalazom, P::VrijednostSAmbalazom })
         if (follows != p)
-            field(follows)->setText(core::formatNumber(m_calc[follows], {}));
+            field(follows)->setText(shown(follows));
 }
 
 void PriceCalculationDialog::left(Polje p)
 {
-    // A text still on its way to a number ("-", ",") counts as 0.
-    const double value = core::readNumber(field(p)->text()).value_or(0);
+    // A field passed over keeps its whole value behind the rounded text; a
+    // typed text still on its way to a number ("-", ",") counts as 0.
+    const bool typed = std::exchange(m_typed[size_t(p)], false);
+    const double value = typed ? core::readNumber(field(p)->text()).value_or(0) : m_calc[p];
     try {
         m_calc.left(p, value, context());
     } catch (const Error &error) {

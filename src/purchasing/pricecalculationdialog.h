@@ -21,8 +21,10 @@ class ReceivingNoteHost;
 
 // "Kalkulacija cijena" ("Form20"): the full price calculation of one
 // receiving-note item, modal over the item entry. Each number field shows
-// its full value in the Croatian format; leaving a field hands the typed
-// number to the calculation, which brings the other rows after it.
+// its value in the company's number format and the calculation keeps the
+// whole value behind it; leaving a field hands the number typed there (or
+// the whole value of one passed over) to the calculation, which brings the
+// other rows after it.
 // "Prihvati" saves the item into the note being entered, adds it to a
 // posted note or changes the posted item; "Odustani" writes nothing.
 class PriceCalculationDialog : public QDialog
@@ -67,6 +69,7 @@ private:
     void chainEnter();
     void load(const Item &item);
     CalculationContext context() const;
+    QString shown(Polje p) const; // the field's text for its value
     void showValues();
     void typed(Polje p);
     void left(Polje p);
@@ -84,6 +87,7 @@ private:
     double m_iznosAmbalaze = 0;
     PriceCalculation m_calc;
     std::array<QLineEdit *, brojPolja> m_fields {};
+    std::array<bool, brojPolja> m_typed {}; // typed in since the field was last left
 };
 
 } // namespace velto::purchasing

@@ -124,12 +124,17 @@ void ReceivingItemDialog::load()
 {
     kit::BusyCursor busy;
     const ProgramState &s = state();
-    // Until the full price calculation is there, the prices are always
-    // typed here; the caption still follows the company's setting.
-    setWindowTitle(s.SkracenaKalkulacija
-                       ? QStringLiteral("Upis (Za ulazak u kompletnu kalkulaciju izaberite artikal, upišite "
-                                        "količinu i kliknite na \"Prihvati\")")
-                       : QStringLiteral("Upis"));
+    if (s.SkracenaKalkulacija) {
+        setWindowTitle(QStringLiteral("Upis (Za ulazak u kompletnu kalkulaciju izaberite artikal, upišite "
+                                      "količinu i kliknite na \"Prihvati\")"));
+    } else {
+        // The prices are worked out in the full calculation alone.
+        setWindowTitle(QStringLiteral("Upis"));
+        for (const char *name : {"Label7", "Label8", "Label9", "Label10"})
+            findChild<QLabel *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)->hide();
+        for (QLineEdit *price : {purchasePriceEdit, purchaseValueEdit, sellingPriceEdit, sellingValueEdit})
+            price->hide();
+    }
     try {
         m_db = std::make_unique<db::Database>(s.PutanjaBaze);
         readArticles();
@@ -145,7 +150,7 @@ void ReceivingItemDialog::load()
     for (QWidget *w : std::initializer_list<QWidget *>{groupCombo, newGroupButton, articleCombo, newArticleButton,
                                                       quantityEdit, sellingPriceEdit, sellingValueEdit})
         w->setEnabled(false);
-    purchasePriceEdit->setFocus();
+    (s.SkracenaKalkulacija ? static_cast<QWidget *>(purchasePriceEdit) : acceptButton)->setFocus();
     if (!m_db)
         return;
     try {
@@ -161,16 +166,18 @@ bool ReceivingItemDialog::takenDirectly() const
 {
     // A price counts when it is not exactly 0; a negative one counts.
     const bool pricesTyped = m_stored[NabavnaCijena] != 0 && m_stored[ProdajnaCijena] != 0;
-    return pricesTyped && (m_mode == Mode::Upis || state().SkracenaKalkulacija);
+    return pricesTyped && state().SkracenaKalkulacija;
 }
 
 void ReceivingItemDialog::calculate(int sifraArtikla)
 {
     {
+        // Prices typed here are where it starts; hidden ones were not typed.
+        const bool typed = state().SkracenaKalkulacija;
         PriceCalculationDialog calculation(m_mode, *m_db, m_host,
                                            {sifraArtikla, articleCombo->currentText(), quantityEdit->text(),
-                                            unitLabel->text(), m_latestPrice, m_stored[NabavnaCijena],
-                                            m_stored[ProdajnaCijena]},
+                                            unitLabel->text(), m_latestPrice, typed ? m_stored[NabavnaCijena] : 0,
+                                            typed ? m_stored[ProdajnaCijena] : 0},
                                            m_brojPrimke, this);
         calculation.exec();
     }

@@ -31,12 +31,13 @@ class ReceivingNoteHost;
 
 // The item entry of the receiving note ("Form18"), modal over the note's
 // window: picks an article (from the list, by its code or its barcode),
-// shows its unit, stock and latest selling price, and takes the quantity,
-// the purchase price and value and the selling price and value. "Prihvati"
-// writes a new line of a note being entered (Upis), adds a line to a posted
-// note (Ispravak) or changes a posted line (Promjena), whose other entries
-// cannot be edited: as typed when both prices are there (for a posted note
-// only with the short calculation), otherwise through the price
+// shows its unit, stock and latest selling price, and takes the quantity;
+// with the short calculation ("Skraćena kalkulacija") also the purchase
+// price and value and the selling price and value, which are hidden
+// otherwise. "Prihvati" writes a new line of a note being entered (Upis),
+// adds a line to a posted note (Ispravak) or changes a posted line
+// (Promjena), whose other entries cannot be edited: as typed when the short
+// calculation is on and both prices are there, otherwise through the price
 // calculation.
 //
 // Each of the five number fields shows its value in the company's number
@@ -90,8 +91,8 @@ private:
     void prihvati();
     void upisiNovuStavku(const ReceivingLine &line);
     void knjiziStavku(const ReceivingLine &line);
-    // The line is written as typed: both prices typed, for a posted note
-    // only with the short calculation ("Skraćena kalkulacija").
+    // The line is written as typed: the short calculation on and both
+    // prices typed.
     bool takenDirectly() const;
     // The price calculation of the line, after which the entry closes.
     void calculate(int sifraArtikla);

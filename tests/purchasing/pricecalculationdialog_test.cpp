@@ -85,9 +85,9 @@ TEST_F(PriceCalculationWindow, OpensWithTheArticleDefaultsAndTheItemFromTheEntry
     EXPECT_EQ(d->objectName(), QStringLiteral("Form20"));
     EXPECT_EQ(d->quantityLabel->text(), QStringLiteral("10 kom"));
     EXPECT_EQ(d->articleLabel->text(), QStringLiteral("Kruh"));
-    const std::pair<Polje, QString> shown[] = { { Polje::PorezPosto, "25" }, { Polje::MarzaPosto, "20" },
-        { Polje::RabatPosto, "10" }, { Polje::CarinaPosto, "5" }, { Polje::SpedicijaPosto, "2" },
-        { Polje::ZtrPosto, "1" }, { Polje::CijenaUValuti, "0" } };
+    const std::pair<Polje, QString> shown[] = { { Polje::PorezPosto, "25,00" }, { Polje::MarzaPosto, "20,00" },
+        { Polje::RabatPosto, "10,00" }, { Polje::CarinaPosto, "5,00" }, { Polje::SpedicijaPosto, "2,00" },
+        { Polje::ZtrPosto, "1,00" }, { Polje::CijenaUValuti, "0,00" } };
     for (const auto &[p, text] : shown)
         EXPECT_EQ(d->field(p)->text(), text) << int(p);
     // Packaging not in use: its rows are not shown; the retail row never.
@@ -98,6 +98,45 @@ TEST_F(PriceCalculationWindow, OpensWithTheArticleDefaultsAndTheItemFromTheEntry
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(temporaryLines().isEmpty());
+}
+
+// The fields read as every number field does, in the company's number
+// format, while the calculation goes on from the whole values: a field
+// passed over by Enter keeps what it holds behind its text.
+TEST_F(PriceCalculationWindow, TheFieldsShowTheNumberFormatAndKeepTheWholeValueBehindIt)
+{
+    const struct
+    {
+        const char *format;
+        QStringList shown; // currency price and value, invoice price, discount %, tax %
+    } cases[] = {
+        { "#,##0.00", { "0,33", "3,25", "2,44", "10,00", "25,00" } },
+        { "#,##0.000", { "0,325", "3,250", "2,438", "10,000", "25,000" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.format);
+        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO"));
+        state().FormatBrojeva = QString::fromLatin1(c.format);
+        auto d = open(Calculation::Mode::Upis);
+        typeAndEnter(*d, Polje::CijenaUValuti, QStringLiteral("0,325"));
+        QStringList shown;
+        for (const Polje p :
+            { Polje::CijenaUValuti, Polje::VrijednostUValuti, Polje::FakturnaCijena, Polje::RabatPosto, Polje::PorezPosto })
+            shown << d->field(p)->text();
+        EXPECT_EQ(shown, c.shown);
+        d->field(Polje::CijenaUValuti)->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 30 && QApplication::focusWidget() != d->acceptButton; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), d->acceptButton);
+        EXPECT_DOUBLE_EQ(d->calculation()[Polje::CijenaUValuti], 0.325);
+        QTest::keyClick(d->acceptButton, Qt::Key_Return);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_NEAR(db().scalar(QStringLiteral("SELECT FAKTURNA_VRIJEDNOST FROM STAVKE_PRIMKE_PRIVREMENO "
+                                               "WHERE SIFRA = ? AND TIP_STAVKE = 'ART'"),
+                            { kruh })
+                        .toDouble(),
+            24.375, 1e-9);
+    }
 }
 
 TEST_F(PriceCalculationWindow, ALongArticleNameShowsWholeInTheItemBox)
@@ -195,10 +234,10 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
     auto d = open(Calculation::Mode::Upis);
     d->field(Polje::CijenaUValuti)->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(d->field(Polje::CijenaUValuti), QStringLiteral("10"));
-    EXPECT_EQ(d->field(Polje::VrijednostUValuti)->text(), QStringLiteral("100")); // follows the typing
+    EXPECT_EQ(d->field(Polje::VrijednostUValuti)->text(), QStringLiteral("100,00")); // follows the typing
     QTest::keyClick(d->field(Polje::CijenaUValuti), Qt::Key_Return);
-    EXPECT_EQ(d->field(Polje::FakturnaCijena)->text(), QStringLiteral("75"));
-    EXPECT_EQ(d->field(Polje::NabavnaCijena)->text(), QStringLiteral("72,9"));
+    EXPECT_EQ(d->field(Polje::FakturnaCijena)->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(d->field(Polje::NabavnaCijena)->text(), QStringLiteral("72,90"));
     EXPECT_EQ(d->field(Polje::CijenaBezPoreza)->text(), QStringLiteral("87,48"));
     EXPECT_EQ(d->field(Polje::CijenaSPorezom)->text(), QStringLiteral("109,35"));
     for (int i = 0; i < 20 && QApplication::focusWidget() != d->acceptButton; ++i)
@@ -245,9 +284,9 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
     // "Promjena": the posted line opens with the figures it was posted
     // with, its selling side locked.
     d = open(Calculation::Mode::Promjena, 12);
-    EXPECT_EQ(d->field(Polje::CijenaUValuti)->text(), QStringLiteral("10"));
-    EXPECT_EQ(d->field(Polje::FakturnaCijena)->text(), QStringLiteral("75"));
-    EXPECT_EQ(d->field(Polje::RabatCijena)->text(), QStringLiteral("7,5"));
+    EXPECT_EQ(d->field(Polje::CijenaUValuti)->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(d->field(Polje::FakturnaCijena)->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(d->field(Polje::RabatCijena)->text(), QStringLiteral("7,50"));
     EXPECT_EQ(d->field(Polje::CarinaVrijednost)->text(), QStringLiteral("33,75"));
     EXPECT_EQ(d->field(Polje::CijenaBezPoreza)->text(), QStringLiteral("87,48"));
     EXPECT_FALSE(d->field(Polje::CijenaBezPoreza)->isEnabled());
@@ -264,7 +303,7 @@ TEST_F(PriceCalculationWindow, AClerkCalculatesByKeysPostsChangesThePostedLineAn
 
 TEST_F(PriceCalculationWindow, APostedLineOpensWithItsTaxAndPriceWithTax)
 {
-    // Sold at 0,96 at 5 %: 0,048 of tax, 1,008 shown to the cent.
+    // Sold at 0,96 at 5 %: 0,048 of tax and 1,008, both shown to the cent.
     const qlonglong porez
         = db().insert(QStringLiteral("INSERT INTO GRUPE_POREZA (NAZIV, STOPA) VALUES ('PDV 5', 5)"));
     db().exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = ?"), { porez });
@@ -273,8 +312,8 @@ TEST_F(PriceCalculationWindow, APostedLineOpensWithItsTaxAndPriceWithTax)
         QStringLiteral("FIFO"), false);
     db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
     auto d = open(Calculation::Mode::Promjena, 12);
-    const std::pair<Polje, QString> shown[] = { { Polje::CijenaBezPoreza, "0,96" }, { Polje::PorezPosto, "5" },
-        { Polje::PorezIznos, "0,048" }, { Polje::CijenaSPorezom, "1,01" } };
+    const std::pair<Polje, QString> shown[] = { { Polje::CijenaBezPoreza, "0,96" }, { Polje::PorezPosto, "5,00" },
+        { Polje::PorezIznos, "0,05" }, { Polje::CijenaSPorezom, "1,01" } };
     for (const auto &[p, text] : shown)
         EXPECT_EQ(d->field(p)->text(), text) << int(p);
 }

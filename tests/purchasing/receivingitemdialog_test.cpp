@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,7 @@ protected:
 
 TEST_F(ReceivingItemDialogTest, OpensAtZeroOnTheArticleAndTabsInTheOrderOfEntry)
 {
+    const QStringList prices{"Text3", "Text4", "Text5", "Text6"};
     for (const bool skracena : {true, false}) {
         SCOPED_TRACE(skracena);
         state().SkracenaKalkulacija = skracena;
@@ -104,27 +106,34 @@ TEST_F(ReceivingItemDialogTest, OpensAtZeroOnTheArticleAndTabsInTheOrderOfEntry)
                                                               "artikal, upišite količinu i kliknite na \"Prihvati\")")
                                              : QStringLiteral("Upis"));
         EXPECT_EQ(texts(*d), QStringList(5, QStringLiteral("0,00")));
-        // The prices are typed here whatever the setting.
-        EXPECT_TRUE(d->purchasePriceEdit->isVisible());
-        EXPECT_TRUE(d->sellingValueEdit->isVisible());
+        // The prices are typed here only in the short calculation.
+        for (const char *name : {"Label7", "Text3", "Label8", "Text4", "Label9", "Text5", "Label10", "Text6"})
+            EXPECT_EQ(test::child<QWidget>(d.get(), QString::fromLatin1(name))->isVisible(), skracena) << name;
         EXPECT_EQ(QApplication::focusWidget(), d->articleCombo);
         EXPECT_EQ(listed(d->articleCombo), (QStringList{"Kruh", "Pivo", "Sok", "Žica"}));
         EXPECT_EQ(listed(d->groupCombo), (QStringList{"Hrana", "Pića"}));
+
+        // Each "..." comes right after its list.
+        QStringList walk;
+        for (int i = 0; i < 11; ++i) {
+            walk << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList order{"DBCombo1", "Command3", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1",
+                          "Command2", "DBCombo2", "Command4"};
+        if (!skracena) {
+            for (const QString &price : prices)
+                order.removeOne(price);
+            order += order.mid(0, prices.size()); // round again
+        }
+        EXPECT_EQ(walk, order);
+        // Enter moves on as Tab does, and writes nothing.
+        d->quantityEdit->setFocus();
+        QTest::keyClick(d->quantityEdit, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), skracena ? static_cast<QWidget *>(d->purchasePriceEdit)
+                                                        : d->acceptButton);
+        EXPECT_TRUE(d->isVisible());
     }
-    auto d = open();
-    QStringList walk;
-    for (int i = 0; i < 11; ++i) {
-        walk << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    // Each "..." comes right after its list.
-    EXPECT_EQ(walk, (QStringList{"DBCombo1", "Command3", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1",
-                                 "Command2", "DBCombo2", "Command4"}));
-    // Enter moves on as Tab does, and writes nothing.
-    d->quantityEdit->setFocus();
-    QTest::keyClick(d->quantityEdit, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), d->purchasePriceEdit);
-    EXPECT_TRUE(d->isVisible());
 }
 
 TEST_F(ReceivingItemDialogTest, AnArticleIsTakenFromTheListOrByItsBarcodeWithItsUnitStockAndPrice)
@@ -311,10 +320,11 @@ TEST_F(ReceivingItemDialogTest, WithoutBothPricesTheCalculationOpensAndTheEntryC
         QStringList figures; // quantity, purchase price, selling price
         bool skracena;
     } cases[] = {
-        {"no purchase price", Dialog::Mode::Upis, {"10", "0", "5"}, false},
-        {"no selling price", Dialog::Mode::Upis, {"10", "4", "0"}, false},
-        {"no prices", Dialog::Mode::Upis, {"10"}, false},
-        {"posted note without the short calculation", Dialog::Mode::Ispravak, {"10", "4", "5"}, false},
+        {"no purchase price", Dialog::Mode::Upis, {"10", "0", "5"}, true},
+        {"no selling price", Dialog::Mode::Upis, {"10", "4", "0"}, true},
+        {"no prices", Dialog::Mode::Upis, {"10"}, true},
+        {"no short calculation", Dialog::Mode::Upis, {"10"}, false},
+        {"posted note without the short calculation", Dialog::Mode::Ispravak, {"10"}, false},
         {"posted note without prices", Dialog::Mode::Ispravak, {"10"}, true},
     };
     for (const auto &c : cases) {
@@ -339,10 +349,10 @@ TEST_F(ReceivingItemDialogTest, WithoutBothPricesTheCalculationOpensAndTheEntryC
 TEST_F(ReceivingItemDialogTest, ThePricesTypedHereAreWhereTheCalculationStarts)
 {
     postedNote(12, 0);
-    purchasing::addLineToPostedNote(db(), skladiste, godina, 12, {kruh, 10, 4, 40, 5, 50}, QDate(2026, 3, 2),
-                                    QStringLiteral("FIFO"), false);
+    // A discount on the line: its prices start at 0 here.
+    postedLine(12, "ART", kruh, 1, 10, 4, 5, 10.0);
     db().exec(QStringLiteral("UPDATE PRIMKE SET VALUTA = 1, DATUM_VALUTE = '2026-03-02'"));
-    state().SkracenaKalkulacija = false;
+    const QString nula = core::formatNumber(0, state().FormatBrojeva);
     const struct
     {
         const char *why;
@@ -351,11 +361,11 @@ TEST_F(ReceivingItemDialogTest, ThePricesTypedHereAreWhereTheCalculationStarts)
         QStringList figures; // quantity, purchase price, selling price
         const char *invoicePrice, *invoiceValue, *priceWithoutTax;
     } cases[] = {
-        {"the purchase price only", Dialog::Mode::Upis, 0, {"10", "4"}, "4", "40", nullptr},
-        {"the selling price only", Dialog::Mode::Upis, 0, {"10", "0", "6"}, nullptr, nullptr, "6"},
-        {"both, on a posted note", Dialog::Mode::Ispravak, 0, {"10", "4", "6"}, "4", "40", "6"},
+        {"the purchase price only", Dialog::Mode::Upis, 0, {"10", "4"}, "4,00", "40,00", nullptr},
+        {"the selling price only", Dialog::Mode::Upis, 0, {"10", "0", "6"}, nullptr, nullptr, "6,00"},
+        {"the purchase price, on a posted note", Dialog::Mode::Ispravak, 0, {"10", "4"}, "4,00", "40,00", nullptr},
         // Its selling side stays as posted.
-        {"the posted line's new purchase price", Dialog::Mode::Promjena, kruh, {"", "4,5"}, "4,5", "45", "5"},
+        {"the posted line's new purchase price", Dialog::Mode::Promjena, kruh, {"", "4,5"}, "4,50", "45,00", "5,00"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -376,13 +386,80 @@ TEST_F(ReceivingItemDialogTest, ThePricesTypedHereAreWhereTheCalculationStarts)
             EXPECT_EQ(shown[0], QString::fromLatin1(c.invoicePrice));
             EXPECT_EQ(shown[1], QString::fromLatin1(c.invoiceValue));
         } else {
-            EXPECT_NE(shown[0], QStringLiteral("0")) << "worked back from the selling price";
+            EXPECT_NE(shown[0], nula) << "worked back from the selling price";
         }
         if (c.priceWithoutTax)
             EXPECT_EQ(shown[2], QString::fromLatin1(c.priceWithoutTax));
         else
-            EXPECT_NE(shown[2], QStringLiteral("0")) << "worked forward from the purchase price";
+            EXPECT_NE(shown[2], nula) << "worked forward from the purchase price";
         EXPECT_FALSE(d->isVisible());
+    }
+}
+
+// The clerk's road to a line of 10 × 1,00 whose shelf shows 1,95, by keys:
+// typed in this dialog in the short calculation, where the selling price
+// is the one without tax in either warehouse, as its field says; else
+// through the full calculation, where a retail warehouse types the price
+// with tax.
+TEST_F(ReceivingItemDialogTest, TheLinesPricesAreTypedHereOnlyInTheShortCalculation)
+{
+    const struct
+    {
+        const char *why;
+        bool skracena, retail;
+        QList<std::pair<const char *, const char *>> calculation; // fields typed there, none: not opened
+        double cijena; // stored, without tax
+    } cases[] = {
+        {"short, wholesale", true, false, {}, 1.95},
+        {"short, retail", true, true, {}, 1.95},
+        {"full, wholesale", false, false, {{"Text1", "1"}, {"Text15", "1,95"}}, 1.95},
+        {"full, retail", false, true, {{"Text1", "1"}, {"Text18", "1,95"}}, 1.56},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        db().exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO"));
+        host = Host();
+        state().SkracenaKalkulacija = c.skracena;
+        state().MaloprodajnoSkladiste = c.retail;
+        auto d = open();
+        type(d->articleCombo, QStringLiteral("Kruh"));
+        type(d->quantityEdit, QStringLiteral("10"));
+        // Past the quantity lie the prices, or else "Prihvati".
+        if (c.skracena) {
+            EXPECT_EQ(test::focused(d.get()), d->purchasePriceEdit);
+            type(d->purchasePriceEdit, QStringLiteral("1"));
+            type(d->sellingPriceEdit, QStringLiteral("1,95"));
+            test::tabTo(d.get(), d->acceptButton);
+        } else {
+            EXPECT_EQ(test::focused(d.get()), d->acceptButton);
+        }
+        bool opened = false;
+        if (!c.calculation.isEmpty())
+            test::whenModalShown([&](QWidget *calculation) {
+                opened = calculation->objectName() == QStringLiteral("Form20");
+                test::activate(calculation);
+                // Each figure typed over the field's text, then Enter on.
+                for (const auto &[name, typed] : c.calculation) {
+                    auto *const field = test::child<QLineEdit>(calculation, QString::fromLatin1(name));
+                    field->setFocus(Qt::TabFocusReason);
+                    QTest::keyClicks(field, QString::fromUtf8(typed));
+                    QTest::keyClick(field, Qt::Key_Return);
+                }
+                QWidget *const accept = test::child<QPushButton>(calculation, QStringLiteral("Command1"));
+                EXPECT_EQ(test::focused(), accept);
+                QTest::keyClick(accept, Qt::Key_Return);
+            });
+        QTest::keyClick(d->acceptButton, Qt::Key_Return);
+        EXPECT_EQ(opened, !c.calculation.isEmpty());
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(host.written, 1);
+        QSqlQuery line = db().exec(QStringLiteral("SELECT KOLICINA, NABAVNA_CIJENA, CIJENA FROM "
+                                                  "STAVKE_PRIMKE_PRIVREMENO WHERE SIFRA = ? AND TIP_STAVKE = 'ART'"),
+                                   {kruh});
+        ASSERT_TRUE(line.next());
+        EXPECT_DOUBLE_EQ(line.value(0).toDouble(), 10);
+        EXPECT_NEAR(line.value(1).toDouble(), 1, 1e-9);
+        EXPECT_NEAR(line.value(2).toDouble(), c.cijena, 1e-9);
     }
 }
 
@@ -523,6 +600,23 @@ TEST_F(ReceivingItemDialogTest, PromjenaChangesThePurchasePriceAtOnceWhenBothPri
     type(d->purchaseValueEdit, QStringLiteral("45"));
     EXPECT_EQ(d->purchasePriceEdit->text(), QStringLiteral("4,50"));
     d->acceptButton->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(host.written, 1);
+    EXPECT_DOUBLE_EQ(purchasePrice(kruh), 4.5);
+
+    // Without the short calculation its prices are not shown, and
+    // "Prihvati", where the entry starts, leads to the calculation.
+    state().SkracenaKalkulacija = false;
+    d = open(Dialog::Mode::Promjena, 12, kruh);
+    EXPECT_FALSE(d->purchasePriceEdit->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), d->acceptButton);
+    opened.clear();
+    test::whenModalShown([&opened](QWidget *modal) {
+        opened = modal->objectName();
+        modal->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    });
+    QTest::keyClick(d->acceptButton, Qt::Key_Return);
+    EXPECT_EQ(opened, QStringLiteral("Form20"));
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(host.written, 1);
     EXPECT_DOUBLE_EQ(purchasePrice(kruh), 4.5);
