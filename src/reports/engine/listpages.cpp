@@ -1,5 +1,7 @@
 #include "reports/engine/listpages.h"
 
+#include "core/money.h"
+#include "core/numberformat.h"
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
@@ -198,7 +200,9 @@ private:
 
 class ListPageLayout::Rows
 {
-    // Sums of the total columns, shown in their formats.
+    // Sums of the total columns, shown in their formats. Each row counts
+    // as its cell shows it, rounded to its column's decimals, so that the
+    // rows printed above a total always add up to it.
     class Totals
     {
     public:
@@ -206,15 +210,19 @@ class ListPageLayout::Rows
             : m_layout(layout)
             , m_sums(layout.columns.size(), 0.0)
         {
-            for (const ReportColumn &column : layout.columns)
+            for (const ReportColumn &column : layout.columns) {
                 m_isTotal << layout.isTotal(column);
+                m_decimals << (column.isNumber() ? core::shownDecimals(column.format) : std::nullopt);
+            }
         }
 
         void add(const QVariantList &row, const QList<int> &fieldOf)
         {
             for (int i = 0; i < m_layout.columns.size(); ++i)
-                if (m_isTotal[i])
-                    m_sums[i] += row[fieldOf[i]].toDouble();
+                if (m_isTotal[i]) {
+                    const double value = row[fieldOf[i]].toDouble();
+                    m_sums[i] += m_decimals[i] ? core::roundTo(value, *m_decimals[i]) : value;
+                }
         }
 
         // A text per column: its sum, or empty for a column without one.
@@ -229,6 +237,7 @@ class ListPageLayout::Rows
     private:
         const ReportLayout &m_layout;
         QList<bool> m_isTotal; // of each column
+        QList<std::optional<int>> m_decimals; // its cells show, of each column
         QList<double> m_sums;
     };
 
