@@ -1,7 +1,5 @@
 #include "reports/engine/listpages.h"
 
-#include "core/money.h"
-#include "core/numberformat.h"
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
@@ -200,9 +198,8 @@ private:
 
 class ListPageLayout::Rows
 {
-    // Sums of the total columns, shown in their formats. Each row counts
-    // as its cell shows it, rounded to its column's decimals, so that the
-    // rows printed above a total always add up to it.
+    // Sums of the total columns, shown in their formats, of the rows as
+    // their cells show them.
     class Totals
     {
     public:
@@ -212,17 +209,15 @@ class ListPageLayout::Rows
         {
             for (const ReportColumn &column : layout.columns) {
                 m_isTotal << layout.isTotal(column);
-                m_decimals << (column.isNumber() ? core::shownDecimals(column.format) : std::nullopt);
+                m_decimals << shownDecimals(column);
             }
         }
 
         void add(const QVariantList &row, const QList<int> &fieldOf)
         {
             for (int i = 0; i < m_layout.columns.size(); ++i)
-                if (m_isTotal[i]) {
-                    const double value = row[fieldOf[i]].toDouble();
-                    m_sums[i] += m_decimals[i] ? core::roundTo(value, *m_decimals[i]) : value;
-                }
+                if (m_isTotal[i])
+                    m_sums[i] += shownFigure(row[fieldOf[i]], m_decimals[i]);
         }
 
         // A text per column: its sum, or empty for a column without one.
