@@ -227,19 +227,20 @@ TEST_F(OutgoingInvoiceBooks, ADaysRetailCollectionsTotalAsTheCollections)
 
 // A December of weighed articles at 5 %, whose lines keep their tax
 // unrounded: 0,45 kg at 7,00 is 3,15 and 0,1575 of tax, 0,35 kg at 6,70 is
-// 2,345 and 0,11725. Receipt 16 is cancelled in the month, receipt 14 paid
-// in two payments alike. Each book prints its rows in cents and totals
-// those (the lines would make 14,14 and 0,71 of the book of invoices, 14,14
-// and 0,71 of the book of collections), and the return of either kind
-// takes the book's totals.
+// 2,345 and 0,11725. Receipts 11 to 13 are of one day, 16 is cancelled in
+// the month, 14 paid in two payments alike. Each book prints its rows in
+// cents, a day's row the sum of its receipts' rows, and totals those (the
+// lines would make 14,14 and 0,71 of the books of invoices, 14,14 and 0,71
+// of the books of collections), and the return of either kind takes the
+// books' totals.
 TEST_F(OutgoingInvoiceBooks, WeighedArticlesOfAMonthTotalAsTheirRowsAndTheReturnAsTheBook)
 {
     const Line kg045 { 3.15, 5, 0.1575 };
     const Line kg035 { 2.345, 5, 0.11725 };
     const Invoice december[] = {
         { 11, 1, "2026-12-02", { kg045 }, { { "2026-12-02", "gotovina", 3.31 } } },
-        { 12, 1, "2026-12-03", { kg045 }, { { "2026-12-03", "gotovina", 3.31 } } },
-        { 13, 1, "2026-12-04", { kg045 }, { { "2026-12-04", "gotovina", 3.31 } } },
+        { 12, 1, "2026-12-02", { kg045 }, { { "2026-12-02", "gotovina", 3.31 } } },
+        { 13, 1, "2026-12-02", { kg045 }, { { "2026-12-02", "kartica", 3.31 } } },
         { 14, 1, "2026-12-05", { kg035 }, { { "2026-12-05", "gotovina", 1.23 }, { "2026-12-05", "gotovina", 1.23 } } },
         { 15, 1, "2026-12-06", { kg035 }, { { "2026-12-06", "kartica", 2.46 } } },
         { 16, 1, "2026-12-07", { kg035 }, {}, "2026-12-28" },
@@ -259,15 +260,18 @@ TEST_F(OutgoingInvoiceBooks, WeighedArticlesOfAMonthTotalAsTheirRowsAndTheReturn
     } cases[] = {
         // 3 × 3,15 + 2 × 2,35, the cancelled one netted; 3 × 0,16 + 2 × 0,12.
         { "IRA_ukupno", "14,15", "0,72", &books::ObracunPdvPoRacunima },
+        // The same, the first three receipts a day's row of 9,45 and 0,48.
+        { "IRA_ukupno_po_danima", "14,15", "0,72", &books::ObracunPdvPoRacunima },
         // 3 × 3,15 + 2 × 1,17 + 2,34; 3 × 0,16 + 2 × 0,06 + 0,12.
         { "IRA_DP", "14,13", "0,72", &books::ObracunPdvPoNaplati },
+        { "IRA_DP_po_danima", "14,13", "0,72", &books::ObracunPdvPoNaplati },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
         const QMap<QString, test::PrintedSum> printed = printedDecember(c.item);
         for (const auto &[caption, total] : { std::pair { "Osn. 5%", c.osnovica }, { "PDV 5%", c.porez } }) {
             const test::PrintedSum sum = printed.value(QLatin1String(caption));
-            EXPECT_EQ(sum.total, QLatin1String(total)) << caption;
+            EXPECT_EQ(sum.total.toStdString(), total) << caption;
             EXPECT_EQ(test::asPrinted(sum.rows, sum.total), core::readNumber(sum.total)) << caption;
         }
         const books::ObracunPdv obracun = c.obracun(db(), books::obrazacZaRazdoblje(QDate(2026, 12, 31)), 2026,
