@@ -58,7 +58,8 @@ PoVrstiIStopi prometPoVrstiIStopi(db::Database &db, const QString &uvjet, const 
 
 // The input tax of the book's entries at every rate of its columns: the
 // deductible share of each entry's base and its deductible tax, each times
-// the share paid where the entries count by their payments.
+// the share paid where the entries count by their payments. Each entry, or
+// each payment, counts in cents as the book shows it on its row.
 QMap<int, Iznos> pretporezPoStopama(
     db::Database &db, bool poPlacanjima, const QString &uvjet, const QVariantList &vrijednosti)
 {
@@ -79,12 +80,20 @@ QMap<int, Iznos> pretporezPoStopama(
         ? QStringLiteral("KNJIGE_ULAZNIH_RACUNA K INNER JOIN PLACANJA P ON K.URA = P.URA AND K.GODINA = P.GODINA"
                          " AND K.\"Redni broj\" = P.\"Redni broj knjige UFA\"")
         : QStringLiteral("KNJIGE_ULAZNIH_RACUNA K");
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(sume.join(QStringLiteral(", ")), izvor, uvjet), vrijednosti);
+    const QString redak = poPlacanjima ? QStringLiteral("P.Sifra")
+                                       : QStringLiteral("K.URA, K.GODINA, K.\"Redni broj\"");
+    QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %4")
+                              .arg(sume.join(QStringLiteral(", ")), izvor, uvjet, redak),
+        vrijednosti);
     QMap<int, Iznos> poStopama;
-    if (q.next())
-        for (int i = 0; i < int(stopeKnjige.size()); ++i)
-            poStopama[stopeKnjige[i]] = { q.value(2 * i).toDouble(), q.value(2 * i + 1).toDouble() };
+    for (int stopa : stopeKnjige)
+        poStopama[stopa];
+    while (q.next())
+        for (int i = 0; i < int(stopeKnjige.size()); ++i) {
+            Iznos &iznos = poStopama[stopeKnjige[i]];
+            iznos.osnovica += core::round2(q.value(2 * i).toDouble());
+            iznos.porez += core::round2(q.value(2 * i + 1).toDouble());
+        }
     return poStopama;
 }
 

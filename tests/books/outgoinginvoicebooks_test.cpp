@@ -12,9 +12,7 @@
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
 #include "reports/engine/reportdata.h"
-#include "reports/engine/listpages.h"
 #include "reports/running/reportsteps.h"
-#include "support/printedsums.h"
 #include "support/queryplans.h"
 
 #include <QDate>
@@ -147,18 +145,6 @@ protected:
         return sums;
     }
 
-    // The "Sveukupno" of each money column of the item's print over
-    // December, with the rows above it added as printed, by caption.
-    QMap<QString, test::PrintedSum> printedDecember(const char *item)
-    {
-        const auto [layout, selection] = test::preparedBookRow(item, QDate(2026, 12, 1), QDate(2026, 12, 31));
-        const reports::ReportData data = reports::readReportData(db(), layout, selection);
-        QMap<QString, test::PrintedSum> sums;
-        for (const test::PrintedSum &sum : test::printedSums(reports::layOutPages(layout, QString(), data)))
-            sums.insert(sum.caption, sum);
-        return sums;
-    }
-
     qint64 kupac = 0;
 };
 
@@ -268,7 +254,8 @@ TEST_F(OutgoingInvoiceBooks, WeighedArticlesOfAMonthTotalAsTheirRowsAndTheReturn
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.item);
-        const QMap<QString, test::PrintedSum> printed = printedDecember(c.item);
+        const QMap<QString, test::PrintedSum> printed
+            = test::printedTotals(db(), c.item, QDate(2026, 12, 1), QDate(2026, 12, 31));
         for (const auto &[caption, total] : { std::pair { "Osn. 5%", c.osnovica }, { "PDV 5%", c.porez } }) {
             const test::PrintedSum sum = printed.value(QLatin1String(caption));
             EXPECT_EQ(sum.total.toStdString(), total) << caption;

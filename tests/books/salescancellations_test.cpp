@@ -14,9 +14,7 @@
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
 #include "reports/engine/reportdata.h"
-#include "reports/engine/listpages.h"
 #include "reports/running/reportsteps.h"
-#include "support/printedsums.h"
 #include "support/queryplans.h"
 
 #include <QDate>
@@ -170,15 +168,13 @@ protected:
     // field's column.
     double printedTotal(const char *item, const QDate &od, const QDate &doDana, const QString &field)
     {
-        const auto [layout, selection] = test::preparedBookRow(item, od, doDana);
-        const reports::ReportData data = reports::readReportData(db(), layout, selection);
+        const reports::ReportLayout layout = test::preparedBookRow(item, od, doDana).layout;
         const auto column = std::find_if(layout.columns.cbegin(), layout.columns.cend(),
                                          [&](const reports::ReportColumn &c) { return c.field == field; });
-        double total = 0; // the last one printed under the column is the grand one
-        for (const test::PrintedSum &sum : test::printedSums(reports::layOutPages(layout, QString(), data)))
-            if (column != layout.columns.cend() && sum.caption == column->caption)
-                total = core::readNumber(sum.total).value_or(0);
-        return total;
+        if (column == layout.columns.cend())
+            return 0;
+        const test::PrintedSum sum = test::printedTotals(db(), item, od, doDana).value(column->caption);
+        return core::readNumber(sum.total).value_or(0);
     }
 
     // The quantity, base, tax and total of the recapitulation of articles
