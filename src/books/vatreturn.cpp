@@ -29,27 +29,38 @@ struct Iznos
 // The sums of the invoice lines by treatment and rate.
 using PoVrstiIStopi = QMap<std::pair<int, double>, Iznos>;
 
+// Adds the rows of a query of treatment, rate, base and tax, each row one
+// invoice's (times the count in a fifth column, where there is one), in
+// cents as the invoice and the books show them: the return is the sum of
+// the books' rows, not of the lines under them.
+void dodajUCentima(PoVrstiIStopi &sume, QSqlQuery &q, bool sBrojem)
+{
+    while (q.next()) {
+        const double puta = sBrojem ? q.value(4).toDouble() : 1;
+        Iznos &iznos = sume[{ q.value(0).toInt(), core::round10(q.value(1).toDouble()) }];
+        iznos.osnovica += puta * core::round2(q.value(2).toDouble());
+        iznos.porez += puta * core::round2(q.value(3).toDouble());
+    }
+}
+
 PoVrstiIStopi prometPoVrstiIStopi(db::Database &db, const QString &uvjet, const QVariantList &vrijednosti)
 {
     QSqlQuery q = db.exec(
         QStringLiteral("SELECT S.TIP_OPOREZIVANJA, S.\"POREZ_%\", SUM(S.VRIJEDNOST_), SUM(S.POREZ_IZNOS)"
                        " FROM STAVKE_RACUNA S INNER JOIN RACUNI R ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA"
                        " AND S.GODINA = R.GODINA AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" WHERE %1"
-                       " GROUP BY S.TIP_OPOREZIVANJA, S.\"POREZ_%\"")
+                       " GROUP BY S.SKLADISTE, S.IRA, S.GODINA, S.BROJ_RACUNA, S.TIP_OPOREZIVANJA, S.\"POREZ_%\"")
             .arg(uvjet),
         vrijednosti);
     PoVrstiIStopi sume;
-    while (q.next()) {
-        Iznos &iznos = sume[{ q.value(0).toInt(), core::round10(q.value(1).toDouble()) }];
-        iznos.osnovica += q.value(2).toDouble();
-        iznos.porez += q.value(3).toDouble();
-    }
+    dodajUCentima(sume, q, false);
     return sume;
 }
 
 // The input tax of the book's entries at every rate of its columns: the
 // deductible share of each entry's base and its deductible tax, each times
-// the share paid where the entries count by their payments.
+// the share paid where the entries count by their payments. Each entry, or
+// each payment, counts in cents as the book shows it on its row.
 QMap<int, Iznos> pretporezPoStopama(
     db::Database &db, bool poPlacanjima, const QString &uvjet, const QVariantList &vrijednosti)
 {
@@ -70,12 +81,20 @@ QMap<int, Iznos> pretporezPoStopama(
         ? QStringLiteral("KNJIGE_ULAZNIH_RACUNA K INNER JOIN PLACANJA P ON K.URA = P.URA AND K.GODINA = P.GODINA"
                          " AND K.\"Redni broj\" = P.\"Redni broj knjige UFA\"")
         : QStringLiteral("KNJIGE_ULAZNIH_RACUNA K");
-    QSqlQuery q = db.exec(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(sume.join(QStringLiteral(", ")), izvor, uvjet), vrijednosti);
+    const QString redak = poPlacanjima ? QStringLiteral("P.Sifra")
+                                       : QStringLiteral("K.URA, K.GODINA, K.\"Redni broj\"");
+    QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %4")
+                              .arg(sume.join(QStringLiteral(", ")), izvor, uvjet, redak),
+        vrijednosti);
     QMap<int, Iznos> poStopama;
-    if (q.next())
-        for (int i = 0; i < int(stopeKnjige.size()); ++i)
-            poStopama[stopeKnjige[i]] = { q.value(2 * i).toDouble(), q.value(2 * i + 1).toDouble() };
+    for (int stopa : stopeKnjige)
+        poStopama[stopa];
+    while (q.next())
+        for (int i = 0; i < int(stopeKnjige.size()); ++i) {
+            Iznos &iznos = poStopama[stopeKnjige[i]];
+            iznos.osnovica += core::round2(q.value(2 * i).toDouble());
+            iznos.porez += core::round2(q.value(2 * i + 1).toDouble());
+        }
     return poStopama;
 }
 
@@ -158,36 +177,36 @@ public:
     // or date: each payment is spread over its invoice's lines in the
     // proportion of their amounts with tax to the invoice's total, so that
     // a line's part of it is the payment times its base (and its tax) over
-    // the total. A payment on an invoice whose total is zero cannot be
-    // spread: it is left out and counted. Exempt domestic supplies of book
-    // 3 have no row on the form.
+    // the total. Each payment's part at a rate counts in cents, as the book
+    // of paid invoices shows it on the payment's row; payments of one
+    // invoice, day and amount are worked out once and counted. A payment
+    // on an invoice whose total is zero cannot be spread: it is left out
+    // and counted. Exempt domestic supplies of book 3 have no row on the
+    // form.
     void naplate()
     {
         const QString placeno = QStringLiteral(
             "WITH P AS (SELECT \"Skladište\" AS SKLADISTE, IRA, Godina AS GODINA, \"Broj računa\" AS BROJ,"
-            " SUM(Iznos) AS IZNOS, COUNT(*) AS NAPLATA FROM NAPLATA WHERE Datum >= ? AND Datum <= ?"
-            " GROUP BY \"Skladište\", IRA, Godina, \"Broj računa\"),"
-            " U AS (SELECT P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.IZNOS, P.NAPLATA, SUM(S.UKUPNO_) AS UKUPNO"
+            " Datum AS DATUM, Iznos AS IZNOS, COUNT(*) AS NAPLATA FROM NAPLATA WHERE Datum >= ? AND Datum <= ?"
+            " GROUP BY \"Skladište\", IRA, Godina, \"Broj računa\", Datum, Iznos),"
+            " U AS (SELECT P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.DATUM, P.IZNOS, P.NAPLATA, SUM(S.UKUPNO_) AS UKUPNO"
             " FROM P INNER JOIN RACUNI R ON R.SKLADISTE = P.SKLADISTE AND R.IRA = P.IRA AND R.GODINA = P.GODINA"
             " AND R.\"BROJ RACUNA\" = P.BROJ INNER JOIN STAVKE_RACUNA S ON S.SKLADISTE = P.SKLADISTE"
             " AND S.IRA = P.IRA AND S.GODINA = P.GODINA AND S.BROJ_RACUNA = P.BROJ"
-            " GROUP BY P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.IZNOS, P.NAPLATA) ");
+            " GROUP BY P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.DATUM, P.IZNOS, P.NAPLATA) ");
         const QString nula = QStringLiteral("ROUND(CAST(U.UKUPNO AS NUMERIC), 2) = 0");
         QSqlQuery q = m_db.exec(placeno
                 + QStringLiteral("SELECT S.TIP_OPOREZIVANJA, S.\"POREZ_%\", SUM(U.IZNOS * S.VRIJEDNOST_ / U.UKUPNO),"
-                                 " SUM(U.IZNOS * S.POREZ_IZNOS / U.UKUPNO) FROM U INNER JOIN STAVKE_RACUNA S"
+                                 " SUM(U.IZNOS * S.POREZ_IZNOS / U.UKUPNO), U.NAPLATA FROM U INNER JOIN STAVKE_RACUNA S"
                                  " ON S.SKLADISTE = U.SKLADISTE AND S.IRA = U.IRA AND S.GODINA = U.GODINA"
                                  " AND S.BROJ_RACUNA = U.BROJ WHERE NOT (%1)"
                                  " AND NOT (S.TIP_OPOREZIVANJA = 14 AND S.IRA = 3)"
-                                 " GROUP BY S.TIP_OPOREZIVANJA, S.\"POREZ_%\"")
+                                 " GROUP BY U.SKLADISTE, U.IRA, U.GODINA, U.BROJ, U.DATUM, U.IZNOS, U.NAPLATA,"
+                                 " S.TIP_OPOREZIVANJA, S.\"POREZ_%\"")
                       .arg(nula),
             m_razdoblje);
         PoVrstiIStopi sume;
-        while (q.next()) {
-            Iznos &u = sume[{ q.value(0).toInt(), core::round10(q.value(1).toDouble()) }];
-            u.osnovica += q.value(2).toDouble();
-            u.porez += q.value(3).toDouble();
-        }
+        dodajUCentima(sume, q, true);
         m_rezultat.neraspodijeljeneNaplate
             = m_db.scalar(placeno + QStringLiteral("SELECT COALESCE(SUM(U.NAPLATA), 0) FROM U WHERE %1").arg(nula),
                       m_razdoblje)

@@ -348,4 +348,10 @@ double asFormatted(double value, const QString &format)
     return readNumber(formatNumber(value, format)).value_or(value);
 }
 
+std::optional<int> shownDecimals(const QString &format)
+{
+    const NumberPattern &p = patternOf(format);
+    return p.placeholders ? std::optional(p.maxDecimals) : std::nullopt;
+}
+
 } // namespace velto::core

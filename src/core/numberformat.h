@@ -21,6 +21,10 @@ QString formatNumber(double value, const QString &format = QString());
 // shown figure is kept (the book of receipts and expenditures).
 double asFormatted(double value, const QString &format);
 
+// The decimals a format rounds a number to ("#,##0.00" gives 2); none for
+// a format without digits or an empty one, which shows every digit.
+std::optional<int> shownDecimals(const QString &format);
+
 // The regional currency format of totals: two decimals, grouped. Amounts,
 // prices and percentages in the item grids and lists read so too.
 QString formatCurrency(double value);

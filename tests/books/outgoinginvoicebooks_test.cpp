@@ -6,6 +6,7 @@
 #include "../reports/printfixture.h"
 #include "bookreportrow.h"
 
+#include "books/vatreturn.h"
 #include "core/money.h"
 #include "db/database.h"
 #include "reports/catalogue/reportcatalogue.h"
@@ -32,6 +33,9 @@ struct Line
 {
     double osnovica;
     std::optional<double> stopa;
+    // The tax as the line keeps it (a weighed article's, 0.1575); the
+    // base's tax in cents when none is given.
+    std::optional<double> porez = {};
 };
 
 struct Collection
@@ -47,6 +51,7 @@ struct Invoice
     const char *datum;
     std::vector<Line> lines;
     std::vector<Collection> collections;
+    const char *storno = nullptr; // the day it was cancelled
 };
 
 // Warehouse 1, book 1 of 2026. The wholesale invoice 1 (100 at 25 %) is
@@ -78,16 +83,19 @@ protected:
     void post(const Invoice &i)
     {
         db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
-                                 " \"UVJET PRODAJE\", STORNO) VALUES (1, 1, 2026, ?, ?, ?, ?, 0)"),
-            { i.broj, QLatin1String(i.datum), kupac, i.uvjet });
+                                 " \"UVJET PRODAJE\", STORNO, DATUM_STORNA) VALUES (1, 1, 2026, ?, ?, ?, ?, ?, ?)"),
+            { i.broj, QLatin1String(i.datum), kupac, i.uvjet, i.storno ? -1 : 0,
+                i.storno ? QVariant(QLatin1String(i.storno)) : QVariant() });
         int rbr = 0;
         for (const Line &l : i.lines) {
             const double stopa = l.stopa.value_or(0);
+            const double porez = l.porez.value_or(core::round2(l.osnovica * stopa / 100));
+            // Domestic supplies taxed at their rate.
             db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
                                      " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_,"
-                                     " RBR_STAVKE) VALUES (1, 1, 2026, ?, 'ART', 1, 0, 1, ?, ?, ?, ?, ?)"),
-                { i.broj, l.osnovica, l.stopa ? QVariant(stopa) : QVariant(QMetaType::fromType<double>()),
-                    core::round2(l.osnovica * stopa / 100), core::round2(l.osnovica * (100 + stopa) / 100), ++rbr });
+                                     " TIP_OPOREZIVANJA, RBR_STAVKE) VALUES (1, 1, 2026, ?, 'ART', 1, 0, 1, ?, ?, ?, ?, 10, ?)"),
+                { i.broj, l.osnovica, l.stopa ? QVariant(stopa) : QVariant(QMetaType::fromType<double>()), porez,
+                    l.osnovica + porez, ++rbr });
         }
         for (const Collection &c : i.collections)
             db().exec(QStringLiteral("INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum,"
@@ -201,6 +209,63 @@ TEST_F(OutgoingInvoiceBooks, ADaysRetailCollectionsTotalAsTheCollections)
                           QStringLiteral("2026-03-11 4-4 10 8 0"),
                       }));
     EXPECT_EQ(totals("IRA_DP_po_danima"), totals("IRA_DP"));
+}
+
+// A December of weighed articles at 5 %, whose lines keep their tax
+// unrounded: 0,45 kg at 7,00 is 3,15 and 0,1575 of tax, 0,35 kg at 6,70 is
+// 2,345 and 0,11725. Receipts 11 to 13 are of one day, 16 is cancelled in
+// the month, 14 paid in two payments alike. Each book prints its rows in
+// cents, a day's row the sum of its receipts' rows, and totals those (the
+// lines would make 14,14 and 0,71 of the books of invoices, 14,14 and 0,71
+// of the books of collections), and the return of either kind takes the
+// books' totals.
+TEST_F(OutgoingInvoiceBooks, WeighedArticlesOfAMonthTotalAsTheirRowsAndTheReturnAsTheBook)
+{
+    const Line kg045 { 3.15, 5, 0.1575 };
+    const Line kg035 { 2.345, 5, 0.11725 };
+    const Invoice december[] = {
+        { 11, 1, "2026-12-02", { kg045 }, { { "2026-12-02", "gotovina", 3.31 } } },
+        { 12, 1, "2026-12-02", { kg045 }, { { "2026-12-02", "gotovina", 3.31 } } },
+        { 13, 1, "2026-12-02", { kg045 }, { { "2026-12-02", "kartica", 3.31 } } },
+        { 14, 1, "2026-12-05", { kg035 }, { { "2026-12-05", "gotovina", 1.23 }, { "2026-12-05", "gotovina", 1.23 } } },
+        { 15, 1, "2026-12-06", { kg035 }, { { "2026-12-06", "kartica", 2.46 } } },
+        { 16, 1, "2026-12-07", { kg035 }, {}, "2026-12-28" },
+    };
+    for (const Invoice &i : december)
+        post(i);
+    db().exec(QStringLiteral("UPDATE PODACI_FIRME SET NAZIV = 'Obrt Marko', ADRESA = 'Ilica 1', MJESTO = 'Zagreb',"
+                             " DJELATNOST = '4711', OIB = '12345678903'"));
+
+    using Obracun = books::ObracunPdv (*)(db::Database &, books::ObrazacPdv, int, const QDate &, const QDate &);
+    const struct
+    {
+        const char *item;
+        const char *osnovica;
+        const char *porez;
+        Obracun obracun;
+    } cases[] = {
+        // 3 × 3,15 + 2 × 2,35, the cancelled one netted; 3 × 0,16 + 2 × 0,12.
+        { "IRA_ukupno", "14,15", "0,72", &books::ObracunPdvPoRacunima },
+        // The same, the first three receipts a day's row of 9,45 and 0,48.
+        { "IRA_ukupno_po_danima", "14,15", "0,72", &books::ObracunPdvPoRacunima },
+        // 3 × 3,15 + 2 × 1,17 + 2,34; 3 × 0,16 + 2 × 0,06 + 0,12.
+        { "IRA_DP", "14,13", "0,72", &books::ObracunPdvPoNaplati },
+        { "IRA_DP_po_danima", "14,13", "0,72", &books::ObracunPdvPoNaplati },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        const QMap<QString, test::PrintedSum> printed
+            = test::printedTotals(db(), c.item, QDate(2026, 12, 1), QDate(2026, 12, 31));
+        for (const auto &[caption, total] : { std::pair { "Osn. 5%", c.osnovica }, { "PDV 5%", c.porez } }) {
+            const test::PrintedSum sum = printed.value(QLatin1String(caption));
+            EXPECT_EQ(sum.total.toStdString(), total) << caption;
+            EXPECT_EQ(test::asPrinted(sum.rows, sum.total), core::readNumber(sum.total)) << caption;
+        }
+        const books::ObracunPdv obracun = c.obracun(db(), books::obrazacZaRazdoblje(QDate(2026, 12, 31)), 2026,
+                                                    QDate(2026, 12, 1), QDate(2026, 12, 31));
+        EXPECT_EQ(obracun.iznosi.value(QStringLiteral("Text_II_1_O")), core::readNumber(QLatin1String(c.osnovica)));
+        EXPECT_EQ(obracun.iznosi.value(QStringLiteral("Text_II_1_P")), core::readNumber(QLatin1String(c.porez)));
+    }
 }
 
 // Both books of collections read the period's collections along their

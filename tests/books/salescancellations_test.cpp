@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace velto;
@@ -35,6 +37,9 @@ struct Line
     const char *tip; // TIP_STAVKE
     double osnovica;
     int stopa = 25;
+    // The tax as the line keeps it (a weighed article's, 0.1575); the
+    // base's tax in cents when none is given.
+    std::optional<double> porez = {};
 };
 
 struct Invoice
@@ -120,13 +125,15 @@ protected:
                   {i.godina, i.broj, QLatin1String(i.datum), kupac, i.uvjet, storno ? -1 : 0,
                    storno ? QVariant(QLatin1String(i.storno)) : QVariant()});
         int rbr = 0;
-        for (const Line &l : i.lines)
+        for (const Line &l : i.lines) {
+            const double porez = l.porez.value_or(core::round2(l.osnovica * l.stopa / 100));
             db().exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
                                      " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_,"
                                      " GRUPA_POREZA, TIP_OPOREZIVANJA, RBR_STAVKE)"
                                      " VALUES (1, 1, ?, ?, ?, 1, 0, 1, ?, ?, ?, ?, ?, 10, ?)"),
-                      {i.godina, i.broj, QLatin1String(l.tip), l.osnovica, l.stopa, core::round2(l.osnovica * l.stopa / 100),
-                       core::round2(l.osnovica * (100 + l.stopa) / 100), QStringLiteral("PDV %1").arg(l.stopa), ++rbr});
+                      {i.godina, i.broj, QLatin1String(l.tip), l.osnovica, l.stopa, porez, l.osnovica + porez,
+                       QStringLiteral("PDV %1").arg(l.stopa), ++rbr});
+        }
     }
 
     void remove(int godina, int broj)
@@ -155,6 +162,19 @@ protected:
             sum = core::round2(sum);
         }
         return sums;
+    }
+
+    // The grand total the row's report prints over the period under the
+    // field's column.
+    double printedTotal(const char *item, const QDate &od, const QDate &doDana, const QString &field)
+    {
+        const reports::ReportLayout layout = test::preparedBookRow(item, od, doDana).layout;
+        const auto column = std::find_if(layout.columns.cbegin(), layout.columns.cend(),
+                                         [&](const reports::ReportColumn &c) { return c.field == field; });
+        if (column == layout.columns.cend())
+            return 0;
+        const test::PrintedSum sum = test::printedTotals(db(), item, od, doDana).value(column->caption);
+        return core::readNumber(sum.total).value_or(0);
     }
 
     // The quantity, base, tax and total of the recapitulation of articles
@@ -237,6 +257,35 @@ TEST_F(SalesCancellations, EachReportsTaxIsTheVatReturnsOfThePeriod)
     EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31, { 25 }), 10 + 25 - 50 - 76);
     EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31, { 5 }), 1);
     EXPECT_DOUBLE_EQ(vatReturnTax(march1, march31, { 13 }), 1.3);
+}
+
+// Weighed articles on three receipts of one April day and on a wholesale
+// invoice, each line keeping its tax unrounded (0,1575 of 3,15 at 5 %): the
+// tax every book and recapitulation prints is the documents' cents, 4 ×
+// 0,16, and so is the return's, where the lines make 0,63. The tax reports
+// by article are left out: each of their rows sums an article's lines over
+// many documents, so their tax is the lines', not any document's.
+TEST_F(SalesCancellations, WeighedArticlesPrintTheReturnsTaxInEveryBookAndRecapitulation)
+{
+    const Line weighed { "ART", 3.15, 5, 0.1575 };
+    for (const Invoice &i : { Invoice { 2026, 21, 1, "2026-04-02", "", { weighed } },
+             Invoice { 2026, 22, 1, "2026-04-02", "", { weighed } },
+             Invoice { 2026, 23, 1, "2026-04-02", "", { weighed } },
+             Invoice { 2026, 24, 2, "2026-04-03", "", { weighed } } })
+        post(i);
+    core::PoredajKnjiguIra(db(), 1, 2026, 1);
+    const QDate april1(2026, 4, 1);
+    const QDate april30(2026, 4, 30);
+    ASSERT_DOUBLE_EQ(vatReturnTax(april1, april30, { 5 }), 0.64);
+    for (const TaxReports &group : taxReports) {
+        if (QByteArray(group.items.front()).startsWith("ObracunPoreza"))
+            continue;
+        const char *field = group.fields.front().porez; // 5 % alone, or every rate
+        double porez = 0;
+        for (const char *item : group.items)
+            porez += printedTotal(item, april1, april30, QLatin1String(field));
+        EXPECT_DOUBLE_EQ(core::round2(porez), 0.64) << group.items.front();
+    }
 }
 
 // An invoice without lines, and its cancellation, still make their entries

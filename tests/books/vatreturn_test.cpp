@@ -3,6 +3,8 @@
 // refusals of what no box takes, the window's keys and totals, its saving
 // and preview, and the menu item that picks the form.
 
+#include "bookreportrow.h"
+
 #include "books/vatreturn.h"
 #include "books/vatreturnwindow.h"
 #include "core/numberformat.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace velto;
@@ -1121,6 +1124,30 @@ TEST(VatReturnTotals, EachTotalAddsTheBoxesAsWrittenInCents)
         EXPECT_EQ(poruka, c.poruka ? QString::fromUtf8(c.poruka) : QString());
         for (const auto &[polje, ocekivano] : c.zbrojevi)
             EXPECT_EQ(polja.value(QLatin1String(polje)), QLatin1String(ocekivano)) << polje;
+    }
+}
+
+// A purchase from an "R-2" supplier of 100 + 25 paid in three parts of
+// January (41,67, 41,67 and 41,66): the book of paid incoming invoices
+// shows each payment's share in cents (33,34 + 33,34 + 33,33 of the base,
+// 3 × 8,33 of the tax) and totals those, and the return by payments takes
+// the book's totals, not the 100,00 and 25,00 of the shares unrounded.
+TEST_F(VatReturns, APurchasePaidInPartsCountsInTheCentsOfTheBooksRows)
+{
+    ulazni(1, 2026, "R-2", "2026-01-05", 25, 100, 25, 25, 125);
+    for (const auto &[datum, iznos] : { std::pair { "2026-01-10", 41.67 }, { "2026-01-20", 41.67 },
+             { "2026-01-30", 41.66 } })
+        placanje(QLatin1String(datum), iznos);
+    const QMap<QString, test::PrintedSum> printed
+        = test::printedTotals(db(), "URA_Izvjestaj_po_placanju", QDate(2026, 1, 1), QDate(2026, 1, 31));
+    const books::ObracunPdv obracun
+        = books::ObracunPdvPoNaplati(db(), books::ObrazacPdv::Od2014, 2026, QDate(2026, 1, 1), QDate(2026, 1, 31));
+    for (const auto &[caption, polje, ukupno] : { std::tuple { "Osn. 25%", "Text_III_2a_O", "100,01" },
+             { "PDV 25%", "Text_III_2a_P", "24,99" } }) {
+        const test::PrintedSum sum = printed.value(QLatin1String(caption));
+        EXPECT_EQ(sum.total.toStdString(), ukupno) << caption;
+        EXPECT_EQ(test::asPrinted(sum.rows, sum.total), core::readNumber(sum.total)) << caption;
+        EXPECT_EQ(obracun.iznosi.value(QLatin1String(polje)), core::readNumber(QLatin1String(ukupno))) << polje;
     }
 }
 

@@ -2,7 +2,8 @@
 // company whose month of 70 invoices, receiving notes, collections and
 // incoming invoices sums to five-digit totals: no number or date of a
 // table is laid out on more than one line of its cell, nor cut at its
-// edges; the book of outgoing invoices reads its totals whole in its PDF.
+// edges; every total is the sum of the rows printed above it; the book of
+// outgoing invoices reads its totals whole in its PDF.
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
 #include "reports/engine/listreading.h"
@@ -12,9 +13,12 @@
 #include "state/programfolder.h"
 #include "support/linedcompany.h"
 #include "support/pdftext.h"
+#include "support/printedsums.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +128,31 @@ protected:
         return made;
     }
 
+    // Every print of the catalogue made over the year's limits, each whole,
+    // handed with its row; a producer's own dialog is closed, its print
+    // asking more than limits.
+    void everyPrint(const std::function<void(const reports::CatalogueRow &, const reports::Report &)> &check)
+    {
+        QObject context;
+        menuItems(context); // the areas' producers registered
+        // The items whose producers ask in a dialog of their own: the
+        // invoices of a range, the article card, the declarations and the
+        // price list.
+        const QSet<QString> ownDialog{QStringLiteral("Racuni_od_do"), QStringLiteral("Maloprodajni_racuni_od_do"),
+                                      QStringLiteral("Kartice_artikala"), QStringLiteral("Ispis_deklaracija1"),
+                                      QStringLiteral("Cjenik_artikala")};
+        for (const reports::CatalogueRow &row : reports::menuReports()) {
+            const QString item = row.item + u'|' + QString::number(row.index);
+            SCOPED_TRACE(item.toStdString());
+            test::messagesDuring([&] { reports::runOverLimits(row, nullptr, yearLimits(dobavljac, ambalaza)); }, {},
+                                 [](QWidget *dialog) { dialog->close(); });
+            const QList<reports::Report> made = madeReports();
+            EXPECT_EQ(made.isEmpty(), ownDialog.contains(row.item)) << "printed";
+            for (const reports::Report &report : made)
+                check(row, report);
+        }
+    }
+
     // What an invoice's columns of decimals take: its total, tax and base
     // at 25 %.
     static inline const QList<double> invoiceAmounts{1294.37, 258.87, 1035.5};
@@ -132,43 +161,60 @@ protected:
 
 TEST_F(FiguresOnOneLine, NoPrintOfTheCatalogueBreaksOrCutsANumberOrADate)
 {
-    QObject context;
-    menuItems(context); // the areas' producers registered
     static const QRegularExpression tensOfThousands(QStringLiteral("^\\d{2,3}(\\.\\d{3})+,"));
-    // The items whose producers ask in a dialog of their own: the invoices
-    // of a range, the article card, the declarations and the price list.
-    const QSet<QString> ownDialog{QStringLiteral("Racuni_od_do"), QStringLiteral("Maloprodajni_racuni_od_do"),
-                                  QStringLiteral("Kartice_artikala"), QStringLiteral("Ispis_deklaracija1"),
-                                  QStringLiteral("Cjenik_artikala")};
     QSet<QString> withFiveDigits;
-    for (const reports::CatalogueRow &row : reports::menuReports()) {
-        const QString item = row.item + u'|' + QString::number(row.index);
-        SCOPED_TRACE(item.toStdString());
-        // A producer's own dialog is closed: its print asks more than limits.
-        test::messagesDuring([&] { reports::runOverLimits(row, nullptr, yearLimits(dobavljac, ambalaza)); }, {},
-                             [](QWidget *dialog) { dialog->close(); });
-        const QList<reports::Report> made = madeReports();
-        EXPECT_EQ(made.isEmpty(), ownDialog.contains(row.item)) << "printed";
-        for (const reports::Report &report : made)
-            for (const reports::ReportPage &page : report.pages)
-                for (const reports::ReportLine &line : page.lines) {
-                    if (line.cellSpans.isEmpty())
+    everyPrint([&](const reports::CatalogueRow &row, const reports::Report &report) {
+        for (const reports::ReportPage &page : report.pages)
+            for (const reports::ReportLine &line : page.lines) {
+                if (line.cellSpans.isEmpty())
+                    continue;
+                const QList<reports::CellLines> cells = reports::cellLinesOf(line);
+                for (qsizetype i = 0; i < cells.size(); ++i) {
+                    if (!isFigure(line.cells[i]))
                         continue;
-                    const QList<reports::CellLines> cells = reports::cellLinesOf(line);
-                    for (qsizetype i = 0; i < cells.size(); ++i) {
-                        if (!isFigure(line.cells[i]))
-                            continue;
-                        EXPECT_EQ(cells[i].lines.join(QStringLiteral(" / ")).toStdString(), line.cells[i].toStdString())
-                            << report.layout.file.toStdString();
-                        EXPECT_GT(cells[i].scale, reports::smallestTextScale)
-                            << report.layout.file.toStdString() << ": " << line.cells[i].toStdString() << " cut";
-                        if (line.cells[i].contains(tensOfThousands))
-                            withFiveDigits << row.item;
-                    }
+                    EXPECT_EQ(cells[i].lines.join(QStringLiteral(" / ")).toStdString(), line.cells[i].toStdString())
+                        << report.layout.file.toStdString();
+                    EXPECT_GT(cells[i].scale, reports::smallestTextScale)
+                        << report.layout.file.toStdString() << ": " << line.cells[i].toStdString() << " cut";
+                    if (line.cells[i].contains(tensOfThousands))
+                        withFiveDigits << row.item;
                 }
-    }
+            }
+    });
     for (const char *item : {"IRA_ukupno", "IRA_DP", "URA_Izvještaj", "URA_Izvjestaj_po_placanju"})
         EXPECT_TRUE(withFiveDigits.contains(QString::fromUtf8(item))) << item;
+}
+
+// Lines that keep a fraction of a cent beside the month's: a weighed
+// article on six invoices (0,45 kg at 7,00 is 3,15 and 0,1575 of tax at
+// 5 %) and a receiving note of prices and values of four and more
+// decimals. Every total any print of the catalogue shows is the sum of the
+// figures it shows above it.
+TEST_F(FiguresOnOneLine, EveryTotalOfTheCatalogueIsTheSumOfTheRowsAboveItAsPrinted)
+{
+    fractions = {0.45, 7.0};
+    for (int n = 1; n <= 6; ++n)
+        addRow(QStringLiteral("STAVKE_RACUNA"),
+               {{"SKLADISTE", skladiste}, {"IRA", 1}, {"GODINA", godina}, {"BROJ_RACUNA", n}, {"RBR_STAVKE", 2},
+                {"TIP_STAVKE", QStringLiteral("ART")}, {"SIFRA", artikal}, {"BROJ_PRIMKE", brojPrimke},
+                {"KOLICINA", 0.45}, {"POREZ_%", 5}, {"VRIJEDNOST_", 3.15}, {"POREZ_IZNOS", 0.1575},
+                {"UKUPNO_", 3.3075}, {"TIP_OPOREZIVANJA", 10}});
+    fractions = {2.345, 0.1575, 7.76277};
+    addRow(QStringLiteral("PRIMKE"), {{"SKLADISTE", skladiste}, {"GODINA", godina}, {"BROJ PRIMKE", invoices + 2},
+                                      {"DATUM", QStringLiteral("2026-03-30")}, {"TIP", 1},
+                                      {"SIFRA DOBAVLJACA", dobavljac}, {"VALUTA", 1},
+                                      {"SKLADISNA_METODA", QStringLiteral("FIFO")}});
+    addLines(QStringLiteral("STAVKE_PRIMKI"), {{"BROJ_PRIMKE", invoices + 2}});
+    QSet<QString> totalled;
+    everyPrint([&](const reports::CatalogueRow &row, const reports::Report &report) {
+        for (const test::PrintedSum &sum : test::printedSums(report.pages)) {
+            EXPECT_EQ(test::asPrinted(sum.rows, sum.total), core::readNumber(sum.total))
+                << report.layout.file.toStdString() << ": " << sum.caption.toStdString() << " " << sum.total.toStdString();
+            totalled << row.item;
+        }
+    });
+    for (const char *item : {"IRA_ukupno", "IRA_DP", "URA_Izvještaj"})
+        EXPECT_TRUE(totalled.contains(QString::fromUtf8(item))) << item;
 }
 
 // The book of outgoing invoices of the month, as a reader of its PDF sees

@@ -18,6 +18,7 @@ DocumentTableRows::DocumentTableRows(const ReportLayout &layout, const QStringLi
     for (const ReportColumn &column : layout.columns) {
         m_fields << names.requiredField(column.field);
         m_summed << layout.isTotal(column);
+        m_decimals << shownDecimals(column);
     }
     if (isRecapped())
         for (const ReportColumn &column : recapColumns())
@@ -35,7 +36,7 @@ void DocumentTableRows::add(const QVariantList &row)
     for (int i = 0; i < columns.size(); ++i) {
         cells << cellText(row[m_fields[i]], columns[i]);
         if (m_summed[i])
-            m_sums[i] += row[m_fields[i]].toDouble();
+            m_sums[i] += shownFigure(row[m_fields[i]], m_decimals[i]);
     }
     m_needs.add(Kind::Row, cells);
     m_wrapping.push_back(reports::wrappingCells(cells));

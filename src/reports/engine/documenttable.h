@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // A table of a document made from its rows as they come: each row is made
@@ -64,7 +65,8 @@ private:
     const QStringList m_captions;
     QList<int> m_fields; // of each column
     QList<bool> m_summed; // of each column
-    QList<double> m_sums;
+    QList<std::optional<int>> m_decimals; // its figures are shown with, of each column
+    QList<double> m_sums; // of the rows as shown
     QList<int> m_recapFields; // the recap's field, then its sums'
     QMap<double, QList<double>> m_recapSums;
     QMap<double, QVariant> m_recapKeys;

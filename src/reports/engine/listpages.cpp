@@ -198,7 +198,8 @@ private:
 
 class ListPageLayout::Rows
 {
-    // Sums of the total columns, shown in their formats.
+    // Sums of the total columns, shown in their formats, of the rows as
+    // their cells show them.
     class Totals
     {
     public:
@@ -206,15 +207,17 @@ class ListPageLayout::Rows
             : m_layout(layout)
             , m_sums(layout.columns.size(), 0.0)
         {
-            for (const ReportColumn &column : layout.columns)
+            for (const ReportColumn &column : layout.columns) {
                 m_isTotal << layout.isTotal(column);
+                m_decimals << shownDecimals(column);
+            }
         }
 
         void add(const QVariantList &row, const QList<int> &fieldOf)
         {
             for (int i = 0; i < m_layout.columns.size(); ++i)
                 if (m_isTotal[i])
-                    m_sums[i] += row[fieldOf[i]].toDouble();
+                    m_sums[i] += shownFigure(row[fieldOf[i]], m_decimals[i]);
         }
 
         // A text per column: its sum, or empty for a column without one.
@@ -229,6 +232,7 @@ class ListPageLayout::Rows
     private:
         const ReportLayout &m_layout;
         QList<bool> m_isTotal; // of each column
+        QList<std::optional<int>> m_decimals; // its cells show, of each column
         QList<double> m_sums;
     };
 

@@ -1,5 +1,6 @@
 #include "reports/engine/reportpages.h"
 
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "db/error.h"
 #include "db/values.h"
@@ -635,6 +636,16 @@ QString cellText(const QVariant &value, const ReportColumn &column)
     if (column.isNumber())
         return core::formatNumber(value.toDouble(), column.format);
     return value.toString();
+}
+
+std::optional<int> shownDecimals(const ReportColumn &column)
+{
+    return column.isNumber() ? core::shownDecimals(column.format) : std::nullopt;
+}
+
+double shownFigure(const QVariant &value, std::optional<int> decimals)
+{
+    return decimals ? core::roundTo(value.toDouble(), *decimals) : value.toDouble();
 }
 
 QFont textFont(const QString &style)

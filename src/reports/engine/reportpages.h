@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,13 @@ qreal printableWidth();
 // A value as a column shows it: an ISO date as dd.mm.yyyy for "date", a
 // number in the column's number format, else the text.
 QString cellText(const QVariant &value, const ReportColumn &column);
+
+// The decimals a column's figures are shown with; none where its cells
+// show every digit, or no number.
+std::optional<int> shownDecimals(const ReportColumn &column);
+// A row's figure as its cell shows it, rounded to those decimals: what a
+// total adds, so that the rows printed above it always make it.
+double shownFigure(const QVariant &value, std::optional<int> decimals);
 
 // The foot line "Stranica n od m" of the page at index `page` of `pages`;
 // "Stranica n od …" while the count is not known (`pages` negative).

@@ -451,36 +451,44 @@ LEFT JOIN PARTNERI P ON P.SIFRA = I."SIFRA PARTNERA"
 WHERE I.STORNO <> 0;
 
 -- The retail receipts (the first sales condition) of a day of a book of
--- outgoing invoices summed from their lines into one row, named by their
--- first and last number; the books by days take it as the day's entry.
--- The day's receipts are summed from their lines at once, so that a
--- period's selection reaches the receipts' index.
+-- outgoing invoices summed into one row, named by their first and last
+-- number; the books by days take it as the day's entry. Each receipt
+-- counts in cents by rate, as its print and the book of each invoice show
+-- it, so that the day's row is the sum of its receipts' rows. The receipts
+-- are summed as IZNOSI_RACUNA groups them and their day over a window of
+-- the day rather than grouped again, so that a period's selection reaches
+-- the receipts' index: neither engine carries a selection through a
+-- grouped view into another.
 CREATE VIEW MALOPRODAJA_IRA_PO_DANIMA AS
-SELECT R.SKLADISTE, R.IRA, R.GODINA, R.DATUM, MIN(R."BROJ RACUNA") AS PRVI_BROJ,
-       CAST(MIN(R."BROJ RACUNA") AS TEXT) || '-' || CAST(MAX(R."BROJ RACUNA") AS TEXT) AS BROJEVI,
-       COALESCE(SUM(L.OSNOVICA0), 0) AS OSNOVICA0,
-       COALESCE(SUM(L.OSNOVICA5), 0) AS OSNOVICA5,
-       COALESCE(SUM(L.PDV5), 0) AS PDV5,
-       COALESCE(SUM(L.OSNOVICA10), 0) AS OSNOVICA10,
-       COALESCE(SUM(L.PDV10), 0) AS PDV10,
-       COALESCE(SUM(L.OSNOVICA13), 0) AS OSNOVICA13,
-       COALESCE(SUM(L.PDV13), 0) AS PDV13,
-       COALESCE(SUM(L.OSNOVICA22), 0) AS OSNOVICA22,
-       COALESCE(SUM(L.PDV22), 0) AS PDV22,
-       COALESCE(SUM(L.OSNOVICA23), 0) AS OSNOVICA23,
-       COALESCE(SUM(L.PDV23), 0) AS PDV23,
-       COALESCE(SUM(L.OSNOVICA25), 0) AS OSNOVICA25,
-       COALESCE(SUM(L.PDV25), 0) AS PDV25,
-       COALESCE(SUM(L.OSNOVICA_OSTALO), 0) AS OSNOVICA_OSTALO,
-       COALESCE(SUM(L.PDV_OSTALO), 0) AS PDV_OSTALO,
-       COALESCE(SUM(L.OSNOVICA), 0) AS OSNOVICA,
-       COALESCE(SUM(L.PDV), 0) AS PDV,
-       COALESCE(SUM(L.UKUPNO), 0) AS UKUPNO
-FROM RACUNI R
-LEFT JOIN STAVKE_RACUNA_PO_STOPAMA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
-                                    AND L.BROJ_RACUNA = R."BROJ RACUNA"
-WHERE R."UVJET PRODAJE" = 1
-GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.DATUM;
+SELECT DISTINCT W.SKLADISTE, W.IRA, W.GODINA, W.DATUM, W.PRVI_BROJ,
+       CAST(W.PRVI_BROJ AS TEXT) || '-' || CAST(W.ZADNJI_BROJ AS TEXT) AS BROJEVI,
+       W.OSNOVICA0, W.OSNOVICA5, W.PDV5, W.OSNOVICA10, W.PDV10, W.OSNOVICA13, W.PDV13, W.OSNOVICA22,
+       W.PDV22, W.OSNOVICA23, W.PDV23, W.OSNOVICA25, W.PDV25, W.OSNOVICA_OSTALO, W.PDV_OSTALO,
+       W.OSNOVICA, W.PDV, W.UKUPNO
+FROM (SELECT IZNOSI_RACUNA.SKLADISTE, IZNOSI_RACUNA.IRA, IZNOSI_RACUNA.GODINA, IZNOSI_RACUNA.DATUM,
+             MIN(IZNOSI_RACUNA.BROJ) OVER D AS PRVI_BROJ, MAX(IZNOSI_RACUNA.BROJ) OVER D AS ZADNJI_BROJ,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA0 AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA0,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA5 AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA5,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.PDV5 AS NUMERIC), 2)) OVER D AS REAL) AS PDV5,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA10 AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA10,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.PDV10 AS NUMERIC), 2)) OVER D AS REAL) AS PDV10,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA13 AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA13,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.PDV13 AS NUMERIC), 2)) OVER D AS REAL) AS PDV13,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA22 AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA22,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.PDV22 AS NUMERIC), 2)) OVER D AS REAL) AS PDV22,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA23 AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA23,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.PDV23 AS NUMERIC), 2)) OVER D AS REAL) AS PDV23,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA25 AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA25,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.PDV25 AS NUMERIC), 2)) OVER D AS REAL) AS PDV25,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA_OSTALO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA_OSTALO,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.PDV_OSTALO AS NUMERIC), 2)) OVER D AS REAL) AS PDV_OSTALO,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.OSNOVICA AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.PDV AS NUMERIC), 2)) OVER D AS REAL) AS PDV,
+             CAST(SUM(ROUND(CAST(IZNOSI_RACUNA.UKUPNO AS NUMERIC), 2)) OVER D AS REAL) AS UKUPNO
+      FROM IZNOSI_RACUNA
+      WHERE IZNOSI_RACUNA."UVJET PRODAJE" = 1
+      WINDOW D AS (PARTITION BY IZNOSI_RACUNA.SKLADISTE, IZNOSI_RACUNA.IRA, IZNOSI_RACUNA.GODINA,
+                                IZNOSI_RACUNA.DATUM)) W;
 
 -- The same book with the retail receipts (the first sales condition) of a
 -- day summed into one row (MALOPRODAJA_IRA_PO_DANIMA). The counter-entries
@@ -596,10 +604,12 @@ FROM (SELECT D."Skladište", D.IRA, D.Godina, D."Broj računa" AS BROJ, D.Datum 
 INNER JOIN NAPLATA N ON N."Skladište" = K."Skladište" AND N.IRA = K.IRA AND N.Godina = K.Godina
                     AND N."Broj računa" = K.BROJ AND N.Datum = K.DATUM_NAPLATE;
 
--- The same collections with those of retail receipts summed per day. A
--- day's receipts are summed over a window of the day rather than grouped,
--- so that a period's selection still reaches the collections' date index:
--- neither engine carries a selection through a grouped view into another.
+-- The same collections with those of retail receipts summed per day, each
+-- collection's share in cents as its row in the book of each collection
+-- shows it. A day's receipts are summed over a window of the day rather
+-- than grouped, so that a period's selection still reaches the
+-- collections' date index: neither engine carries a selection through a
+-- grouped view into another.
 CREATE VIEW "Query knjiga izlaznih računa plaćeno maloprodaja sumarno N" AS
 SELECT P."Skladiste", P.IRA, P."DATUM PLAĆANJA", CAST(P.BROJ AS TEXT) AS BROJEVI, P.DATUM, P.KUPAC, P.OIB,
        P.UKUPNO, P."PLAĆENO", P.UDIO, P.OSNOVICA0, P.OSNOVICA5, P.PDV5, P.OSNOVICA10, P.PDV10, P.OSNOVICA13,
@@ -615,14 +625,21 @@ SELECT DISTINCT W."Skladiste", W.IRA, W."DATUM PLAĆANJA", CAST(W.PRVI AS TEXT) 
 FROM (SELECT P."Skladiste", P.IRA, P."DATUM PLAĆANJA", MIN(P.BROJ) OVER D AS PRVI, MAX(P.BROJ) OVER D AS ZADNJI,
              MIN(P.DATUM) OVER D AS DATUM,
              SUM(P.UKUPNO) OVER D AS UKUPNO, SUM(P."PLAĆENO") OVER D AS "PLAĆENO",
-             SUM(P.OSNOVICA0 * P.UDIO) OVER D AS OSNOVICA0, SUM(P.OSNOVICA5 * P.UDIO) OVER D AS OSNOVICA5,
-             SUM(P.PDV5 * P.UDIO) OVER D AS PDV5, SUM(P.OSNOVICA10 * P.UDIO) OVER D AS OSNOVICA10,
-             SUM(P.PDV10 * P.UDIO) OVER D AS PDV10, SUM(P.OSNOVICA13 * P.UDIO) OVER D AS OSNOVICA13,
-             SUM(P.PDV13 * P.UDIO) OVER D AS PDV13, SUM(P.OSNOVICA22 * P.UDIO) OVER D AS OSNOVICA22,
-             SUM(P.PDV22 * P.UDIO) OVER D AS PDV22, SUM(P.OSNOVICA23 * P.UDIO) OVER D AS OSNOVICA23,
-             SUM(P.PDV23 * P.UDIO) OVER D AS PDV23, SUM(P.OSNOVICA25 * P.UDIO) OVER D AS OSNOVICA25,
-             SUM(P.PDV25 * P.UDIO) OVER D AS PDV25, SUM(P.OSNOVICA_OSTALO * P.UDIO) OVER D AS OSNOVICA_OSTALO,
-             SUM(P.PDV_OSTALO * P.UDIO) OVER D AS PDV_OSTALO
+             CAST(SUM(ROUND(CAST(P.OSNOVICA0 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA0,
+             CAST(SUM(ROUND(CAST(P.OSNOVICA5 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA5,
+             CAST(SUM(ROUND(CAST(P.PDV5 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS PDV5,
+             CAST(SUM(ROUND(CAST(P.OSNOVICA10 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA10,
+             CAST(SUM(ROUND(CAST(P.PDV10 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS PDV10,
+             CAST(SUM(ROUND(CAST(P.OSNOVICA13 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA13,
+             CAST(SUM(ROUND(CAST(P.PDV13 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS PDV13,
+             CAST(SUM(ROUND(CAST(P.OSNOVICA22 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA22,
+             CAST(SUM(ROUND(CAST(P.PDV22 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS PDV22,
+             CAST(SUM(ROUND(CAST(P.OSNOVICA23 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA23,
+             CAST(SUM(ROUND(CAST(P.PDV23 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS PDV23,
+             CAST(SUM(ROUND(CAST(P.OSNOVICA25 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA25,
+             CAST(SUM(ROUND(CAST(P.PDV25 * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS PDV25,
+             CAST(SUM(ROUND(CAST(P.OSNOVICA_OSTALO * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS OSNOVICA_OSTALO,
+             CAST(SUM(ROUND(CAST(P.PDV_OSTALO * P.UDIO AS NUMERIC), 2)) OVER D AS REAL) AS PDV_OSTALO
       FROM "Query knjiga izlaznih računa plaćeno N" P
       WHERE P."UVJET PRODAJE" = 1
       WINDOW D AS (PARTITION BY P."Skladiste", P.IRA, P."DATUM PLAĆANJA")) W;
