@@ -271,7 +271,9 @@ private:
     {
         QMap<std::pair<int, double>, Iznos> poRetku;
         for (auto s = sume.begin(); s != sume.end(); ++s) {
-            const auto [vrsta, stopa] = s.key();
+            // Plain variables: clang before 16 lets no lambda capture a structured binding.
+            const int vrsta = s.key().first;
+            const double stopa = s.key().second;
             const auto redak = std::find_if(m_retci.begin(), m_retci.end(), [&](const RedakObrasca &r) {
                 return r.izvor == IzvorRetka::Racuni && r.vrste.contains(vrsta)
                     && (r.stope.isEmpty() || imaStopu(r, stopa));
