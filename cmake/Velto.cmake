@@ -4,7 +4,8 @@
 # sources at a time, so the Qt headers are read once a batch instead of
 # once a file; a cold build takes about half the processor time. Names in
 # anonymous namespaces and file-local statics must therefore differ between
-# the files of one folder. -DCMAKE_UNITY_BUILD=OFF compiles file by file.
+# the files of one library or test program, whatever their folders (a
+# layout test holds them so). -DCMAKE_UNITY_BUILD=OFF compiles file by file.
 # Larger batches save more processor time; smaller ones recompile less after
 # an edit, since ccache and Ninja see a batch as one file. 24 weighs the two.
 if(NOT DEFINED CMAKE_UNITY_BUILD)
@@ -55,6 +56,15 @@ add_library(velto_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(velto_pch PUBLIC velto_qt)
 target_precompile_headers(velto_pch PRIVATE ${VELTO_PCH_HEADERS})
 
+# velto_list_batched_sources(<target>): the target's sources, one a line
+# after the folder relative ones start from, for the layout check that
+# holds file-local names apart within a target (tests/layout/).
+set(VELTO_BATCHED_SOURCES_DIR ${CMAKE_BINARY_DIR}/batchedsources)
+function(velto_list_batched_sources target)
+  file(GENERATE OUTPUT ${VELTO_BATCHED_SOURCES_DIR}/${target}.txt
+    CONTENT "${CMAKE_CURRENT_SOURCE_DIR}\n$<JOIN:$<TARGET_PROPERTY:${target},SOURCES>,\n>\n")
+endfunction()
+
 # velto_area(<name> [WITHOUT_WIDGETS] [FOLDERS <folder>...] [sources...]):
 # the static library of one area, velto_<name>, made of the sources of the
 # calling folder or of the named folders beneath it (a program's main.cpp
@@ -78,6 +88,7 @@ function(velto_area area)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
   endif()
   add_library(${target} STATIC ${sources} ${arg_UNPARSED_ARGUMENTS})
+  velto_list_batched_sources(${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   if(arg_WITHOUT_WIDGETS)
     target_link_libraries(${target} PUBLIC velto_qt_base)

@@ -5,6 +5,7 @@
 #include "db/transaction.h"
 #include "sales/lines/usedvehicle.h"
 #include "stock/engine/lotdeduction.h"
+#include "stock/engine/salesline.h"
 #include "stock/engine/taxationtypes.h"
 #include "stock/packaging/documentpackaging.h"
 
@@ -81,14 +82,6 @@ void storeMerged(db::Database &db, const stock::DocumentLines &d, const ArticleL
             + keyValues(d, e));
 }
 
-int nextLineNumber(db::Database &db, const stock::DocumentLines &document)
-{
-    return db.scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
-                                    "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
-                 { document.multiuser, document.skladiste, document.godina })
-        .toInt();
-}
-
 // The article's returnable packaging comes with the line, and the line
 // holds its quantity of the lot.
 void packagingAndHold(
@@ -163,7 +156,7 @@ void upisiStavkuUTransakciji(db::Database &db, const stock::DocumentLines &docum
     if (merge)
         storeMerged(db, document, entry, spojenaStavka(storedLine(db, document, entry), entry));
     else
-        stock::upisiPrivremenuStavku(db, document, novaStavka(entry, nextLineNumber(db, document)));
+        stock::upisiPrivremenuStavku(db, document, novaStavka(entry, stock::sljedeciRbrPrivremeneStavke(db, document)));
     packagingAndHold(db, document, entry, skladisteZaliha);
 }
 
@@ -173,7 +166,7 @@ void UpisiPolovnoVoziloPrivremeno(db::Database &db, const stock::DocumentLines &
     db::Transaction transaction(db);
     const UsedVehicle vozilo { entry.artikal, entry.brojPrimke, entry.figures.kolicina, entry.figures.nabavnaCijena,
         entry.figures.nabavnaVrijednost, entry.opis };
-    UpisiPolovnoVozilo(db, document, vozilo, cijenaSPorezom, entry.tipOporezivanja, nextLineNumber(db, document));
+    UpisiPolovnoVozilo(db, document, vozilo, cijenaSPorezom, entry.tipOporezivanja, stock::sljedeciRbrPrivremeneStavke(db, document));
     packagingAndHold(db, document, entry, skladisteZaliha);
     transaction.commit();
 }

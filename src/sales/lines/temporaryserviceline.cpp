@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "stock/engine/salesline.h"
 
 #include <QSqlQuery>
 
@@ -22,15 +23,6 @@ QVariantList lineKey(const stock::DocumentLines &document, const ServiceEntry &e
 {
     return { document.multiuser, document.skladiste, document.godina, document.ira, document.brojRacuna,
         entry.usluga, entry.grupaPoreza, entry.tipOporezivanja };
-}
-
-int nextLineNumber(db::Database &db, const stock::DocumentLines &document)
-{
-    return db
-        .scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
-                               "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
-            { document.multiuser, document.skladiste, document.godina })
-        .toInt();
 }
 
 // The entry added to the line: quantities, values, discount, tax and
@@ -77,7 +69,7 @@ void UpisiUsluguPrivremeno(db::Database &db, const stock::DocumentLines &documen
     stock::SalesLine line = serviceSalesLine(entry);
     QSqlQuery existingLine = db.exec(existingLineSql, lineKey(document, entry));
     if (!existingLine.next()) {
-        line.rbr = nextLineNumber(db, document);
+        line.rbr = stock::sljedeciRbrPrivremeneStavke(db, document);
         stock::upisiPrivremenuStavku(db, document, line);
     } else if (existing == ExistingServiceLine::AddTo) {
         addToLine(db, document, entry, line, existingLine);

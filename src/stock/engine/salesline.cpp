@@ -133,6 +133,15 @@ void upisiStavkuDokumenta(db::Database &db, core::SalesDocument kind, const Docu
         values);
 }
 
+int sljedeciRbrPrivremeneStavke(db::Database &db, const DocumentLines &document)
+{
+    return db
+        .scalar(QStringLiteral("SELECT COALESCE(MAX(RBR_STAVKE), 0) + 1 FROM STAVKE_RACUNA_PRIVREMENO "
+                               "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
+            { document.multiuser, document.skladiste, document.godina })
+        .toInt();
+}
+
 int sljedeciRbrStavke(db::Database &db, core::SalesDocument kind, const DocumentLines &document)
 {
     const PostedLines lines = postedLines(kind);

@@ -82,6 +82,11 @@ SalesLine spojeneStavke(const SalesLine &existing, const SalesLine &added);
 // same key is refused by the database (velto::db::DbError).
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);
 
+// The number after the highest line number of the open documents of the
+// program instance in the warehouse and year (their lines share one
+// numbering until posting); 1 when none has a line.
+int sljedeciRbrPrivremeneStavke(db::Database &db, const DocumentLines &document);
+
 // Where one line of a posted document is found: its table, and the
 // condition on the document, kind, code and lot with the values it binds.
 struct PostedLineKey

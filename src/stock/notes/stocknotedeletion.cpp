@@ -15,7 +15,8 @@ namespace {
 
 const QString deletionStep = QStringLiteral("Greška kod brisanja dokumenta");
 
-struct PostedLine
+// A posted line of the note, as its deletion gives its goods back.
+struct PostedNoteLine
 {
     int artikal;
     int lot;
@@ -41,14 +42,14 @@ const LaterDocument laterDocuments[] = {
 };
 
 void refuseAfterLaterDocument(
-    db::Database &db, const StockNoteKind &k, int skladiste, int godina, const QList<PostedLine> &lines, int rbrTk)
+    db::Database &db, const StockNoteKind &k, int skladiste, int godina, const QList<PostedNoteLine> &lines, int rbrTk)
 {
     for (const LaterDocument &later : laterDocuments) {
         const QString latest
             = QStringLiteral("SELECT S.%1 FROM %2 S WHERE S.SKLADISTE = ? AND S.GODINA = ? "
                              "AND S.BROJ_PRIMKE = ? AND S.%3 = ? ORDER BY S.%1 DESC LIMIT 1")
                   .arg(QLatin1String(later.number), QLatin1String(later.lines), QLatin1String(later.article));
-        for (const PostedLine &line : lines) {
+        for (const PostedNoteLine &line : lines) {
             QSqlQuery found = db.select(latest, { skladiste, godina, line.lot, line.artikal });
             if (!found.next())
                 continue;
@@ -86,20 +87,20 @@ void obrisiNotu(db::Database &db, StockNote kind, int skladiste, int godina, int
     const int rbrTk = header.value(0).toInt();
     header.finish();
 
-    QList<PostedLine> lines;
+    QList<PostedNoteLine> lines;
     QSqlQuery posted = db.select(QStringLiteral("SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, CIJENA, NABAVNA_CIJENA "
                                                 "FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND BROJ = ?")
                                      .arg(k.lines),
         note);
     while (posted.next())
-        lines << PostedLine { posted.value(0).toInt(), posted.value(1).toInt(), posted.value(2).toDouble(),
+        lines << PostedNoteLine { posted.value(0).toInt(), posted.value(1).toInt(), posted.value(2).toDouble(),
             posted.value(3).toDouble(), posted.value(4).toDouble() };
     posted.finish();
 
     refuseAfterLaterDocument(db, k, skladiste, godina, lines, rbrTk);
 
     QList<int> recosted;
-    for (const PostedLine &line : lines) {
+    for (const PostedNoteLine &line : lines) {
         const std::optional<NoteLot> lot = lotOfArticle(db, skladiste, godina, line.lot, line.artikal);
         if (!lot)
             continue;

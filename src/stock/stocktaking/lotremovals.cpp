@@ -102,7 +102,8 @@ constexpr const char *lineColumns
     = ("SKLADISTE, GODINA, {N}, SIFRA_ARTIKLA, BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, CIJENA, "
        "VRIJEDNOST");
 
-struct PostedLine
+// A line of the removal: the goods it takes off one lot (a receiving note's).
+struct LineOffLot
 {
     int artikal = 0;
     int brojPrimke = 0;
@@ -111,29 +112,29 @@ struct PostedLine
     double cijena = 0;
 };
 
-QList<PostedLine> temporaryLines(db::Database &db, const RemovalKind &kind, int multiuser)
+QList<LineOffLot> temporaryLines(db::Database &db, const RemovalKind &kind, int multiuser)
 {
     QSqlQuery q = db.exec(sql(kind,
                               "SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0), "
                               "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0) FROM {T} WHERE Multiuser_sifra = ?"),
         { multiuser });
-    QList<PostedLine> lines;
+    QList<LineOffLot> lines;
     while (q.next())
-        lines << PostedLine { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
+        lines << LineOffLot { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
             q.value(4).toDouble() };
     return lines;
 }
 
-QList<PostedLine> postedLines(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
+QList<LineOffLot> postedLines(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj)
 {
     QSqlQuery q = db.exec(sql(kind,
                               "SELECT SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0), "
                               "COALESCE(NABAVNA_CIJENA, 0), COALESCE(CIJENA, 0) FROM {L} "
                               "WHERE SKLADISTE = ? AND GODINA = ? AND {N} = ?"),
         { skladiste, godina, broj });
-    QList<PostedLine> lines;
+    QList<LineOffLot> lines;
     while (q.next())
-        lines << PostedLine { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
+        lines << LineOffLot { q.value(0).toInt(), q.value(1).toInt(), q.value(2).toDouble(), q.value(3).toDouble(),
             q.value(4).toDouble() };
     return lines;
 }
@@ -148,7 +149,7 @@ bool headerExists(db::Database &db, const RemovalKind &kind, int skladiste, int 
 
 // Whether a posted document of the kind named the line's lot after the
 // document at that place of the book.
-bool usedLater(db::Database &db, LotUser user, int skladiste, int godina, int rbrTk, const PostedLine &line)
+bool usedLater(db::Database &db, LotUser user, int skladiste, int godina, int rbrTk, const LineOffLot &line)
 {
     return laterUseOfLots(db,
         { .skladiste = skladiste,
@@ -233,7 +234,7 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
     const int broj = headerExists(db, kind, d.skladiste, d.godina, d.broj)
         ? NoviBrojOtpisa(db, kind, d.skladiste, d.godina)
         : d.broj;
-    const QList<PostedLine> lines = temporaryLines(db, kind, d.multiuser);
+    const QList<LineOffLot> lines = temporaryLines(db, kind, d.multiuser);
 
     const int rbr = core::postingStep(QStringLiteral("Greška kod knjiženja u trgovačku knjigu veleprodaje"), [&] {
         double vrijednost = 0;
@@ -264,7 +265,7 @@ int KnjiziOtpis(db::Database &db, const RemovalKind &kind, const RemovalPosting 
                 { posting.situacija, d.skladiste, d.godina, broj });
         // Each line is tested against what the lines before it left. Goods
         // that no line held leave the lot's free quantity with them.
-        for (const PostedLine &l : lines) {
+        for (const LineOffLot &l : lines) {
             if (kind.holdsLots)
                 skiniSLotaPoCijeni(db, d.skladiste, d.godina, l.brojPrimke, l.artikal, l.kolicina, l.cijena);
             else
@@ -335,21 +336,21 @@ void UpisiDobavljacaOtpisa(
 
 void ObrisiOtpis(db::Database &db, const RemovalKind &kind, int skladiste, int godina, int broj, bool debugMode)
 {
-    const QList<PostedLine> lines = postedLines(db, kind, skladiste, godina, broj);
+    const QList<LineOffLot> lines = postedLines(db, kind, skladiste, godina, broj);
     const std::optional<RemovalHeader> header = zaglavljeOtpisa(db, kind, skladiste, godina, broj);
     if (!header)
         throw RefusedRemovalDeletion(kind.notPosted + QString::number(broj));
     // Every line passes the first guard before any meets the second, and
     // no lot changes before both have passed.
-    for (const PostedLine &l : lines)
+    for (const LineOffLot &l : lines)
         if (usedLater(db, LotUser::IzmjenaCijena, skladiste, godina, header->rbrTk, l))
             throw RefusedRemovalDeletion(kind.laterPriceChange);
-    for (const PostedLine &l : lines)
+    for (const LineOffLot &l : lines)
         if (usedLater(db, LotUser::Inventura, skladiste, godina, header->rbrTk, l))
             throw RefusedRemovalDeletion(kind.laterStockTaking);
 
     QList<int> recost;
-    for (const PostedLine &l : lines) {
+    for (const LineOffLot &l : lines) {
         const std::optional<LotForRemoval> lot = lotZaOtpis(db, skladiste, godina, l.brojPrimke, l.artikal);
         if (!lot && !kind.lotGone.isEmpty())
             throw RefusedRemovalDeletion(kind.lotGone.arg(nazivArtiklaPoSifri(db, l.artikal)).arg(l.brojPrimke));
