@@ -37,6 +37,7 @@
 #include "sales/deliverynotes/invoicesfromdeliverynotes.h"
 #include "sales/invoices/invoicecancellation.h"
 #include "sales/invoices/invoicedeletion.h"
+#include "sales/invoices/laterlevelling.h"
 #include "sales/itemisations/itemisationcancellation.h"
 #include "sales/itemisations/itemisationdeletion.h"
 #include "sales/itemisations/itemisationposting.h"
@@ -1334,6 +1335,23 @@ public:
         c.debugMode = debugMode;
         sales::StornirajRacun(db(), c);
         return { invoiceDone(QStringLiteral("storno"), *racun) };
+    }
+
+    // The later levelling of the store's or the shop's invoices, as
+    // "Naknadne izmjene cijena" runs it. Its postings levelled every
+    // invoice the steps made, so it finds nothing to level.
+    Done laterLevelling(Draws &d)
+    {
+        const int skladiste = d.pick(2) == 0 ? store : shop;
+        const QList<sales::LevelledInvoice> levelled = sales::NaknadneIzmjeneCijena(db(), skladiste, year);
+        QStringList which;
+        for (const sales::LevelledInvoice &l : levelled)
+            which << QStringLiteral("%1/%2").arg(l.ira).arg(l.brojRacuna);
+        const QString what = QStringLiteral("naknadne izmjene cijena %1").arg(warehouseName(skladiste));
+        if (!levelled.isEmpty())
+            throw std::logic_error(
+                (what + QStringLiteral(" levelled invoices a posting had levelled: ") + which.join(u' ')).toStdString());
+        return { what };
     }
 
     // One of the year's posted invoices, of those not cancelled when
