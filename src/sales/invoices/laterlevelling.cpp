@@ -70,6 +70,17 @@ QList<double> pricesSince(db::Database &db, int skladiste, int godina, int lot, 
     return prices;
 }
 
+bool receivedSince(db::Database &db, int skladiste, int godina, int artikal, int rbrTk)
+{
+    return db
+        .scalar(QStringLiteral("SELECT 1 FROM STAVKE_PRIMKI L JOIN PRIMKE H ON H.SKLADISTE = L.SKLADISTE "
+                               "AND H.GODINA = L.GODINA AND H.\"BROJ PRIMKE\" = L.BROJ_PRIMKE "
+                               "WHERE L.SKLADISTE = ? AND L.GODINA = ? AND L.SIFRA = ? AND L.TIP_STAVKE = 'ART' "
+                               "AND H.RBR_TK > ? LIMIT 1"),
+            {skladiste, godina, artikal, rbrTk})
+        .isValid();
+}
+
 // The invoice's article lines that no posting levelled: a line sold at a
 // price its lot held at some time since the sale left at the lot's price
 // (the lot moved later, by a price change or a receiving note at another
@@ -90,6 +101,11 @@ QList<stock::PriceChangeRow> unlevelledLines(db::Database &db, int skladiste, in
         const int artikal = q.value(0).toInt();
         const int lot = q.value(1).toInt();
         const double cijena = q.value(3).toDouble();
+        // The single lot of the average and the last price takes each later
+        // receiving note's price without a change that keeps its old one:
+        // what it held at the sale is not known, and nothing is levelled.
+        if (lot == 0 && receivedSince(db, skladiste, godina, artikal, r.rbrTk))
+            continue;
         const QList<double> prices = pricesSince(db, skladiste, godina, lot, artikal, r.rbrTk, q.value(4).toDouble());
         const bool level = std::any_of(prices.cbegin(), prices.cend(),
             [&](double p) { return core::round10(p) == core::round10(cijena); });

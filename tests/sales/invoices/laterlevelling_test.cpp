@@ -397,10 +397,14 @@ TEST(LaterLevellingOfPostings, LevelsNothingAPostingLevelled)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         PostedSales s(*c.metoda);
-        c.post(s);
+        ASSERT_NO_THROW(c.post(s));
         ASSERT_EQ(s.invoices(), 1);
         ASSERT_NO_THROW(stock::ProvjeriZaliheKarticeIKnjigu(s.db()));
-        EXPECT_TRUE(sales::NaknadneIzmjeneCijena(s.db(), s.store, s.year).isEmpty());
+        try {
+            EXPECT_TRUE(sales::NaknadneIzmjeneCijena(s.db(), s.store, s.year).isEmpty());
+        } catch (const Error &e) {
+            ADD_FAILURE() << "the walk was refused: " << e.what();
+        }
         EXPECT_NO_THROW(stock::ProvjeriZaliheKarticeIKnjigu(s.db()));
     }
 }
