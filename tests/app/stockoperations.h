@@ -1337,6 +1337,30 @@ public:
         return { invoiceDone(QStringLiteral("storno"), *racun) };
     }
 
+    // The store's open delivery notes, typed or brought in by a package,
+    // turned into invoices as "Računi iz otpremnica" turns them.
+    Done invoicedDeliveryNotes()
+    {
+        QList<int> open;
+        for (const sales::OpenDeliveryNote &n : sales::otvoreneOtpremnice(db(), store, year))
+            open << n.broj;
+        if (open.isEmpty())
+            return { {}, true };
+        db().exec(QStringLiteral("UPDATE OTPREMNICE SET SIFRA_PARTNERA = ?, \"UVJET PRODAJE\" = 2 WHERE SKLADISTE = ? "
+                                 "AND GODINA = ? AND COALESCE(SIFRA_PARTNERA, 0) = 0"),
+            { kupac, store, year });
+        sales::DeliveryNoteInvoicing run;
+        run.skladiste = store;
+        run.godina = year;
+        run.korisnik = QStringLiteral("admin");
+        run.debugMode = debugMode;
+        run.izabrane = open;
+        QStringList made;
+        for (const int broj : sales::RacuniIzOtpremnica(db(), run))
+            made << QString::number(broj);
+        return { QStringLiteral("računi %1 iz otpremnica").arg(made.join(QStringLiteral(", "))) };
+    }
+
     // The later levelling of the store's or the shop's invoices, as
     // "Naknadne izmjene cijena" runs it. Its postings levelled every
     // invoice the steps made, so it finds nothing to level.

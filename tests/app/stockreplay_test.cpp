@@ -42,7 +42,8 @@ struct Operation
 // removals, returns to suppliers, work orders made by hand, issue and return notes, and
 // specifikacije with their line deletion, cancellation and deletion,
 // packages of another installation's receiving and delivery notes brought
-// in, and the later levelling of the invoices.
+// in, invoices made from the open delivery notes, and the later levelling
+// of the invoices.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -134,6 +135,7 @@ const Operation operations[] = {
     { "brisanje specifikacije", 2, [](Shop &s, Draws &d) { return s.reversedItemisation(d, true); } },
     { "donos primki", 2, [](Shop &s, Draws &d) { return s.importedPackage(d, exchange::PackageKind::ReceivingNotes); } },
     { "donos otpremnica", 2, [](Shop &s, Draws &d) { return s.importedPackage(d, exchange::PackageKind::DeliveryNotes); } },
+    { "računi iz otpremnica", 2, [](Shop &s, Draws &) { return s.invoicedDeliveryNotes(); } },
     { "naknadne izmjene cijena", 3, [](Shop &s, Draws &d) { return s.laterLevelling(d); } },
 };
 

@@ -372,10 +372,13 @@ TEST(LaterLevellingOfPostings, LevelsNothingAPostingLevelled)
              s.sell(Vrsta::Racun, s.wholesaleBook, 5);
              s.priceChange(6);
          }},
-        {"a till receipt, the lot re-priced later", &stock::metodaFifo,
+        {"a till receipt at its lot's price, the lot re-priced later", &stock::metodaFifo,
          [](PostedSales &s) {
+             // Without a retail margin the till sells at the lot's price.
+             s.db().exec(QStringLiteral("UPDATE NABAVE SET MALOPRODAJNA_MARZA = 0"));
              s.tillReceipt();
-             s.priceChange(s.lotPrice() + 1);
+             ASSERT_EQ(s.db().scalar(QStringLiteral("SELECT IZMJENA_CIJENA FROM RACUNI")).toInt(), 0);
+             s.priceChange(6);
          }},
         {"an invoice, then a receiving note at another price under the average price", &stock::metodaProsjecnaCijena,
          [](PostedSales &s) {
@@ -387,8 +390,11 @@ TEST(LaterLevellingOfPostings, LevelsNothingAPostingLevelled)
              s.sell(Vrsta::Racun, s.wholesaleBook, 5);
              s.receive(7);
          }},
-        {"a cancelled invoice sold above its lot's price", &stock::metodaFifo,
-         [](PostedSales &s) { s.cancel(s.wholesaleBook, s.sell(Vrsta::Racun, s.wholesaleBook, 6)); }},
+        {"a cancelled invoice, the lot re-priced later", &stock::metodaFifo,
+         [](PostedSales &s) {
+             s.cancel(s.wholesaleBook, s.sell(Vrsta::Racun, s.wholesaleBook, 5));
+             s.priceChange(6);
+         }},
         {"an invoice made from a delivery note sold above its lot's price", &stock::metodaFifo,
          [](PostedSales &s) { s.invoiceNote(s.sell(Vrsta::Otpremnica, 0, 7)); }},
         {"an invoice of a book that takes no goods", &stock::metodaFifo,
