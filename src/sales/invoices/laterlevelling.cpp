@@ -133,6 +133,7 @@ QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, in
     const std::function<void(int ira, int brojRacuna)> &bezPartnera, db::Progress &napredak)
 {
     QList<LevelledInvoice> levelled;
+    QList<const Invoice *> withoutPartner;
     db::Transaction transaction(db);
     const QList<Invoice> racuni = invoices(db, skladiste, godina);
     napredak.step(QStringLiteral("Naknadne izmjene cijena računa"));
@@ -140,8 +141,7 @@ QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, in
     for (const Invoice &r : racuni) {
         napredak.count(pregledano++, racuni.size());
         if (r.kupac.isNull()) {
-            if (bezPartnera)
-                bezPartnera(r.ira, r.broj);
+            withoutPartner << &r;
             continue;
         }
         const QList<stock::PriceChangeRow> rows = unlevelledLines(db, skladiste, godina, r);
@@ -153,6 +153,11 @@ QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, in
     if (!levelled.isEmpty())
         stock::ProvjeriZaliheKarticeIKnjigu(db);
     transaction.commit();
+    // Told once the write lock is given back: a message waiting for its
+    // button must not hold up the other instances' postings.
+    if (bezPartnera)
+        for (const Invoice *r : withoutPartner)
+            bezPartnera(r->ira, r->broj);
     return levelled;
 }
 

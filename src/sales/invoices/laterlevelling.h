@@ -31,13 +31,13 @@ struct LevelledInvoice
 // trade book, and the invoice's header names the change. Every posting
 // levels its own lines, so what it posted is passed over, and so is an
 // invoice the walk levelled before: it may be run again. An invoice whose
-// partner is gone is told to `bezPartnera` and skipped. The walk is one
-// transaction: before it commits, the lots must agree with the article
-// cards and the trade book (stock::ProvjeriZaliheKarticeIKnjigu), or
-// nothing of it stays and the check's error, naming what is apart, is
+// partner is gone is skipped, and told to `bezPartnera` after the commit.
+// The walk is one transaction: before it commits, the lots must agree with
+// the article cards and the trade book (stock::ProvjeriZaliheKarticeIKnjigu),
+// or nothing of it stays and the check's error, naming what is apart, is
 // thrown; so is a failing invoice's, as "Greška kod knjiženja izmijene
-// cijena vezane za račun". Returns the invoices levelled. Tells
-// `napredak` how many of the year's invoices it has been through.
+// cijena vezane za račun". Returns the invoices levelled. Tells `napredak`
+// how many of the year's invoices it has been through.
 QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, int godina,
     const std::function<void(int ira, int brojRacuna)> &bezPartnera = {}, db::Progress &napredak = db::noProgress());
 
