@@ -1361,6 +1361,41 @@ public:
         return { QStringLiteral("računi %1 iz otpremnica").arg(made.join(QStringLiteral(", "))) };
     }
 
+    // A lot of the store that a posted invoice, receipt or delivery note
+    // sold from re-priced by a price change typed by hand, and then the
+    // later levelling: the sale left at the lot's old price and must not be
+    // levelled again.
+    Done repricedThenLevelled(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT DISTINCT N.BROJ_PRIMKE, N.SIFRA_ARTIKLA, N.\"VELEPRODAJNA CIJENA\" "
+                                               "FROM STAVKE_RACUNA S JOIN NABAVE N ON N.SKLADISTE = S.SKLADISTE "
+                                               "AND N.GODINA = S.GODINA AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
+                                               "AND N.SIFRA_ARTIKLA = S.SIFRA WHERE S.SKLADISTE = ? AND S.GODINA = ? "
+                                               "AND S.TIP_STAVKE = 'ART' AND N.KOLICINA <> 0 ORDER BY 1, 2"),
+            { store, year });
+        QList<std::array<double, 3>> sold;
+        while (q.next())
+            sold.append({ q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() });
+        if (sold.isEmpty())
+            return { {}, true };
+        const std::array<double, 3> lot = sold[d.pick(int(sold.size()))];
+        const double nova = d.price();
+        const int multiuser = core::NovaMultiuserSifra(db());
+        const stock::PriceChangeDraft draft { store, year, stock::NoviBrojIzmjeneCijena(db(), store, year), multiuser };
+        try {
+            stock::upisiStavkuIzmjene(db(), draft, int(lot[0]), int(lot[1]), lot[2], nova);
+            stock::KnjiziIzmjenuCijena(db(), store, year, draft.broj, today, multiuser, debugMode);
+        } catch (...) {
+            core::ObrisiPrivremene(db(), core::PrivremeneStavke::IzmjeneCijena, multiuser);
+            throw;
+        }
+        Draws onStore(std::array<std::uint32_t, 12> {}); // its first pick is the store
+        return { QStringLiteral("izmjena cijena: %1 (primka %2) na %3, %4")
+                     .arg(name(int(lot[1])))
+                     .arg(int(lot[0]))
+                     .arg(number(nova), laterLevelling(onStore).text) };
+    }
+
     // The later levelling of the store's or the shop's invoices, as
     // "Naknadne izmjene cijena" runs it. Its postings levelled every
     // invoice the steps made, so it finds nothing to level.

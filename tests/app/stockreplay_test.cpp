@@ -136,7 +136,9 @@ const Operation operations[] = {
     { "donos primki", 2, [](Shop &s, Draws &d) { return s.importedPackage(d, exchange::PackageKind::ReceivingNotes); } },
     { "donos otpremnica", 2, [](Shop &s, Draws &d) { return s.importedPackage(d, exchange::PackageKind::DeliveryNotes); } },
     { "računi iz otpremnica", 2, [](Shop &s, Draws &) { return s.invoicedDeliveryNotes(); } },
-    { "naknadne izmjene cijena", 3, [](Shop &s, Draws &d) { return s.laterLevelling(d); } },
+    { "naknadne izmjene cijena", 2, [](Shop &s, Draws &d) { return s.laterLevelling(d); } },
+    { "izmjena cijena prodanog lota, pa naknadne izmjene cijena", 8,
+        [](Shop &s, Draws &d) { return s.repricedThenLevelled(d); } },
 };
 
 struct Step
