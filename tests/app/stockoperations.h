@@ -37,6 +37,7 @@
 #include "sales/deliverynotes/invoicesfromdeliverynotes.h"
 #include "sales/invoices/invoicecancellation.h"
 #include "sales/invoices/invoicedeletion.h"
+#include "sales/invoices/laterlevelling.h"
 #include "sales/itemisations/itemisationcancellation.h"
 #include "sales/itemisations/itemisationdeletion.h"
 #include "sales/itemisations/itemisationposting.h"
@@ -1334,6 +1335,82 @@ public:
         c.debugMode = debugMode;
         sales::StornirajRacun(db(), c);
         return { invoiceDone(QStringLiteral("storno"), *racun) };
+    }
+
+    // The store's open delivery notes, typed or brought in by a package,
+    // turned into invoices as "Računi iz otpremnica" turns them.
+    Done invoicedDeliveryNotes()
+    {
+        QList<int> open;
+        for (const sales::OpenDeliveryNote &n : sales::otvoreneOtpremnice(db(), store, year))
+            open << n.broj;
+        if (open.isEmpty())
+            return { {}, true };
+        db().exec(QStringLiteral("UPDATE OTPREMNICE SET SIFRA_PARTNERA = ?, \"UVJET PRODAJE\" = 2 WHERE SKLADISTE = ? "
+                                 "AND GODINA = ? AND COALESCE(SIFRA_PARTNERA, 0) = 0"),
+            { kupac, store, year });
+        sales::DeliveryNoteInvoicing run;
+        run.skladiste = store;
+        run.godina = year;
+        run.korisnik = QStringLiteral("admin");
+        run.debugMode = debugMode;
+        run.izabrane = open;
+        QStringList made;
+        for (const int broj : sales::RacuniIzOtpremnica(db(), run))
+            made << QString::number(broj);
+        return { QStringLiteral("računi %1 iz otpremnica").arg(made.join(QStringLiteral(", "))) };
+    }
+
+    // A lot of the store that a posted invoice, receipt or delivery note
+    // sold from re-priced by a price change typed by hand, and then the
+    // later levelling: the sale left at the lot's old price and must not be
+    // levelled again.
+    Done repricedThenLevelled(Draws &d)
+    {
+        QSqlQuery q = db().exec(QStringLiteral("SELECT DISTINCT N.BROJ_PRIMKE, N.SIFRA_ARTIKLA, N.\"VELEPRODAJNA CIJENA\" "
+                                               "FROM STAVKE_RACUNA S JOIN NABAVE N ON N.SKLADISTE = S.SKLADISTE "
+                                               "AND N.GODINA = S.GODINA AND N.BROJ_PRIMKE = S.BROJ_PRIMKE "
+                                               "AND N.SIFRA_ARTIKLA = S.SIFRA WHERE S.SKLADISTE = ? AND S.GODINA = ? "
+                                               "AND S.TIP_STAVKE = 'ART' AND N.KOLICINA <> 0 ORDER BY 1, 2"),
+            { store, year });
+        QList<std::array<double, 3>> sold;
+        while (q.next())
+            sold.append({ q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble() });
+        if (sold.isEmpty())
+            return { {}, true };
+        const std::array<double, 3> lot = sold[d.pick(int(sold.size()))];
+        const double nova = d.price();
+        const int multiuser = core::NovaMultiuserSifra(db());
+        const stock::PriceChangeDraft draft { store, year, stock::NoviBrojIzmjeneCijena(db(), store, year), multiuser };
+        try {
+            stock::upisiStavkuIzmjene(db(), draft, int(lot[0]), int(lot[1]), lot[2], nova);
+            stock::KnjiziIzmjenuCijena(db(), store, year, draft.broj, today, multiuser, debugMode);
+        } catch (...) {
+            core::ObrisiPrivremene(db(), core::PrivremeneStavke::IzmjeneCijena, multiuser);
+            throw;
+        }
+        Draws onStore(std::array<std::uint32_t, 12> {}); // its first pick is the store
+        return { QStringLiteral("izmjena cijena: %1 (primka %2) na %3, %4")
+                     .arg(name(int(lot[1])))
+                     .arg(int(lot[0]))
+                     .arg(number(nova), laterLevelling(onStore).text) };
+    }
+
+    // The later levelling of the store's or the shop's invoices, as
+    // "Naknadne izmjene cijena" runs it. Its postings levelled every
+    // invoice the steps made, so it finds nothing to level.
+    Done laterLevelling(Draws &d)
+    {
+        const int skladiste = d.pick(2) == 0 ? store : shop;
+        const QList<sales::LevelledInvoice> levelled = sales::NaknadneIzmjeneCijena(db(), skladiste, year);
+        QStringList which;
+        for (const sales::LevelledInvoice &l : levelled)
+            which << QStringLiteral("%1/%2").arg(l.ira).arg(l.brojRacuna);
+        const QString what = QStringLiteral("naknadne izmjene cijena %1").arg(warehouseName(skladiste));
+        if (!levelled.isEmpty())
+            throw std::logic_error(
+                (what + QStringLiteral(" levelled invoices a posting had levelled: ") + which.join(u' ')).toStdString());
+        return { what };
     }
 
     // One of the year's posted invoices, of those not cancelled when

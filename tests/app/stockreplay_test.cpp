@@ -40,8 +40,10 @@ struct Operation
 // Receiving-note operations first, then the till's, then invoices and
 // delivery notes with their deletions and cancellations, then the stock-taking, transfers, write-offs, stock
 // removals, returns to suppliers, work orders made by hand, issue and return notes, and
-// specifikacije with their line deletion, cancellation and deletion, and
-// packages of another installation's receiving and delivery notes brought in.
+// specifikacije with their line deletion, cancellation and deletion,
+// packages of another installation's receiving and delivery notes brought
+// in, invoices made from the open delivery notes, and the later levelling
+// of the invoices.
 const Operation operations[] = {
     { "primka", 4, [](Shop &s, Draws &d) { return s.receivingNote(d, false); } },
     { "primka s troškovima", 2, [](Shop &s, Draws &d) { return s.receivingNote(d, true); } },
@@ -133,6 +135,10 @@ const Operation operations[] = {
     { "brisanje specifikacije", 2, [](Shop &s, Draws &d) { return s.reversedItemisation(d, true); } },
     { "donos primki", 2, [](Shop &s, Draws &d) { return s.importedPackage(d, exchange::PackageKind::ReceivingNotes); } },
     { "donos otpremnica", 2, [](Shop &s, Draws &d) { return s.importedPackage(d, exchange::PackageKind::DeliveryNotes); } },
+    { "računi iz otpremnica", 2, [](Shop &s, Draws &) { return s.invoicedDeliveryNotes(); } },
+    { "naknadne izmjene cijena", 2, [](Shop &s, Draws &d) { return s.laterLevelling(d); } },
+    { "izmjena cijena prodanog lota, pa naknadne izmjene cijena", 8,
+        [](Shop &s, Draws &d) { return s.repricedThenLevelled(d); } },
 };
 
 struct Step

@@ -151,7 +151,8 @@ TEST_F(ReceivingNoteChanges, AFailedAdditionLeavesTheNoteTheBookAndTheLotsAsThey
         {"the note was deleted meanwhile", 14, {kruh, 1, 1, 1, 2, 2}, "Greška kod upisa nove nabave artikla.",
          "Ne postoji proknjižena primka broj 14."},
         {"a stock difference in debug mode", 12, {kruh, 1, 1, 1, 2, 2}, "Greška kod provjere.",
-         "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj vrijednosti.", true},
+         "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj vrijednosti, skladište ",
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
@@ -160,7 +161,8 @@ TEST_F(ReceivingNoteChanges, AFailedAdditionLeavesTheNoteTheBookAndTheLotsAsThey
             ADD_FAILURE() << "posted";
         } catch (const core::PostingError &e) {
             EXPECT_EQ(e.step(), c.step);
-            EXPECT_EQ(e.message(), c.cause);
+            // The check's message goes on to name the article and figures.
+            EXPECT_TRUE(e.message() == c.cause || (c.debugMode && e.message().startsWith(c.cause))) << e.what();
         }
         EXPECT_EQ(postedLines(12), QStringList{QStringLiteral("ART %1 1 10").arg(sok)});
         EXPECT_TRUE(postedLines(14).isEmpty());

@@ -306,9 +306,10 @@ TEST(ReceivingNoteDebugMode, LotsAgreeWithTheArticleCardsUnderEveryMethod)
             ADD_FAILURE() << "the difference went unnoticed";
         } catch (const core::PostingError &e) {
             EXPECT_EQ(e.step(), QStringLiteral("Greška kod provjere."));
-            EXPECT_EQ(e.message(),
-                QString::fromUtf8("S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u "
-                                  "nabavnoj vrijednosti."));
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("S ovom promjenom pojavila bi se razlika stanja "
+                                                                 "skladišta i kartica artikala u nabavnoj vrijednosti, "
+                                                                 "skladište ")))
+                << e.what();
         }
         d.exec(QStringLiteral("DELETE FROM STAVKE_PRIMKE_PRIVREMENO WHERE Multiuser_sifra = ?"), { multiuser });
         EXPECT_EQ(test::tableDump(d,

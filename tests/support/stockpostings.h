@@ -286,8 +286,8 @@ public:
             if (p.vrsta == core::SalesDocument::Racun)
                 m_db.exec(
                     QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
-                                   "RBR_TK, IZMJENA_CIJENA) SELECT ?, SIFRA, ?, ?, SKIDA, ?, ?, ? FROM KNJIGE_IRA "
-                                   "WHERE SIFRA = ?"),
+                                   "RBR_TK, IZMJENA_CIJENA, \"SIFRA PARTNERA\") SELECT ?, SIFRA, ?, ?, SKIDA, ?, ?, ?, 1 "
+                                   "FROM KNJIGE_IRA WHERE SIFRA = ?"),
                     { p.skladiste, p.godina, p.broj, db::isoDate(p.datum), documents.rbrTk, documents.brojIzmjeneCijena,
                         p.ira });
             else

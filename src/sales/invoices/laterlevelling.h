@@ -21,20 +21,23 @@ struct LevelledInvoice
 };
 
 // The later levelling of posted invoices: every invoice of the warehouse in
-// the year given whose article lines left their lots at another price gets
-// the price change its posting would have made (stock::KnjiziIzmjenuCijenaRacuna):
-// the header tied to the invoice, a line per such invoice line and the
-// change's row in the wholesale trade book, and the invoice's header names
-// the change. An invoice whose header names a change that is still there
-// (posting levels its invoices itself, and so did an earlier walk) is passed
-// over, so the walk may be run again, and so is one
-// whose lines all left at their lots' price, without a write. Each invoice
-// to level is written in a transaction of its own, its lines compared
-// under a multiuser code of the walk's own; an invoice whose partner is gone is
-// told to `bezPartnera` and skipped. An error stops the walk at that
-// invoice as "Greška kod knjiženja izmijene cijena vezane za račun";
-// the invoices before it stay levelled. Returns the invoices levelled.
-// Tells `napredak` how many of the year's invoices it has been through.
+// the year given that took its goods off their lots itself (its book takes
+// goods; not cancelled, not made from delivery notes, not a till receipt
+// waiting for the day's deduction or a summary of receipts) and whose
+// header names no price change that is still there gets the levelling no
+// posting made: the header tied to the invoice, a row per article line
+// that left its lot at a price the lot never held since the sale (the old
+// price being the lot's at the sale) and the change's row in the wholesale
+// trade book, and the invoice's header names the change. Every posting
+// levels its own lines, so what it posted is passed over, and so is an
+// invoice the walk levelled before: it may be run again. An invoice whose
+// partner is gone is skipped, and told to `bezPartnera` after the commit.
+// The walk is one transaction: before it commits, the lots must agree with
+// the article cards and the trade book (stock::ProvjeriZaliheKarticeIKnjigu),
+// or nothing of it stays and the check's error, naming what is apart, is
+// thrown; so is a failing invoice's, as "Greška kod knjiženja izmijene
+// cijena vezane za račun". Returns the invoices levelled. Tells `napredak`
+// how many of the year's invoices it has been through.
 QList<LevelledInvoice> NaknadneIzmjeneCijena(db::Database &db, int skladiste, int godina,
     const std::function<void(int ira, int brojRacuna)> &bezPartnera = {}, db::Progress &napredak = db::noProgress());
 

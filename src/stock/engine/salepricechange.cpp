@@ -67,21 +67,27 @@ int KnjiziIzmjenuCijenaRacuna(db::Database &db, const SaleFromStock &p, int broj
     const AutomaticDocuments &automatski, const QString &korak)
 {
     return core::postingStep(korak, [&] {
-        QList<PriceChangeRow> rows = stavkeSRazlikomCijene(db, p, automatski);
-        if (rows.isEmpty())
-            return 0;
-        // The header takes the RBR that the change's own row below gets.
-        const int broj = startReceiptPriceChange(db, p.skladiste, p.godina, brojRacuna, p.datum);
-        double vrijednost = 0;
-        for (PriceChangeRow &row : rows) {
-            row.brojIzmjene = broj;
-            appendPriceChangeRow(db, row);
-            vrijednost += row.value();
-        }
-        appendPriceChangeToBook(db, p.skladiste, p.godina, broj, p.datum, vrijednost,
-            QStringLiteral("IZMJENA CIJENA (NIVELACIJA) %1 %2").arg(broj).arg(kupac));
-        return broj;
+        return KnjiziNivelacijuRacuna(db, p.skladiste, p.godina, brojRacuna, p.datum, kupac,
+            stavkeSRazlikomCijene(db, p, automatski));
     });
+}
+
+int KnjiziNivelacijuRacuna(db::Database &db, int skladiste, int godina, int brojRacuna, const QDate &datum,
+    const QString &kupac, QList<PriceChangeRow> rows)
+{
+    if (rows.isEmpty())
+        return 0;
+    // The header takes the RBR that the change's own row below gets.
+    const int broj = startReceiptPriceChange(db, skladiste, godina, brojRacuna, datum);
+    double vrijednost = 0;
+    for (PriceChangeRow &row : rows) {
+        row.brojIzmjene = broj;
+        appendPriceChangeRow(db, row);
+        vrijednost += row.value();
+    }
+    appendPriceChangeToBook(db, skladiste, godina, broj, datum, vrijednost,
+        QStringLiteral("IZMJENA CIJENA (NIVELACIJA) %1 %2").arg(broj).arg(kupac));
+    return broj;
 }
 
 } // namespace velto::stock

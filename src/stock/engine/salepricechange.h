@@ -1,6 +1,11 @@
 #pragma once
 
+#include "stock/engine/automaticpricechange.h"
+
+#include <QList>
 #include <QString>
+
+class QDate;
 
 namespace velto::db {
 class Database;
@@ -27,6 +32,12 @@ inline const QString izmjenaUzRacun = QStringLiteral("Greška kod knjiženja izm
 inline const QString izmjenaUzOtpremnicu = QStringLiteral("Greška kod knjiženja izmijene cijena vezane za otpremnicu");
 int KnjiziIzmjenuCijenaRacuna(db::Database &db, const SaleFromStock &p, int brojRacuna, const QString &kupac,
     const AutomaticDocuments &automatski, const QString &korak = izmjenaUzRacun);
+
+// The rows of such a levelling, already compared: the header tied to
+// invoice `brojRacuna` dated `datum`, the rows under its number and its
+// row in the trade book. Returns the number, 0 for no rows.
+int KnjiziNivelacijuRacuna(db::Database &db, int skladiste, int godina, int brojRacuna, const QDate &datum,
+    const QString &kupac, QList<PriceChangeRow> rows);
 
 // The sale's article lines beside the selling price of their lots: the
 // article, the lot compared, quantity, price after discount, the lot's

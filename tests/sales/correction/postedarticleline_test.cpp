@@ -283,9 +283,9 @@ TEST_F(PostedArticleLine, CheckFindingLotsAndCardsApartRollsBackTheWholeAccept)
         ADD_FAILURE() << "accepted";
     } catch (const core::PostingError &e) {
         EXPECT_EQ(e.step(), QStringLiteral("Greška kod provjere."));
-        EXPECT_EQ(e.message(),
-            QStringLiteral("S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj "
-                           "vrijednosti."));
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("S ovom promjenom pojavila bi se razlika stanja skladišta i "
+                                                          "kartica artikala u nabavnoj vrijednosti, skladište ")))
+            << e.what();
     }
     EXPECT_EQ(everything(), before);
     // Without debug mode nothing is checked.

@@ -526,9 +526,11 @@ TEST_F(StockCheck, PassesWhenTheLotsMatchTheCardsAndNamesTheValueThatDiffers)
     const Case cases[] = {
         { "UPDATE NABAVE SET \"NABAVNA CIJENA\" = 4.0005", "" }, // 0.0035 off: within the tolerance
         { "UPDATE NABAVE SET KOLICINA = 8",
-            "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj vrijednosti." },
+            "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj vrijednosti, "
+            "skladište 1, godina 2024, artikal 5: zalihe 32,00, a kartice 28,00." },
         { "UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 6.5",
-            "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u prodajnoj vrijednosti." },
+            "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u prodajnoj vrijednosti, "
+            "skladište 1, godina 2024, artikal 5: zalihe 45,50, a kartice 42,00." },
         { "UPDATE NABAVE SET KOLICINA = 8", "", false },
         { "UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = 42.009 WHERE RBR = 3", "" },
         { "UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = 40 WHERE RBR = 3",
@@ -559,7 +561,7 @@ TEST_F(StockCheck, TheBookOfAFullYearIsReachedAlongItsKey)
                           "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
                           "BROJ_DOKUMENTA, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE) "
                           "SELECT CASE WHEN i > 4000 THEN 2 ELSE 1 END, ?, CASE WHEN i > 4000 THEN i - 4000 ELSE i END + 3, "
-                          "'1RAČUN', i, 0, 0, 42 FROM n"),
+                          "'1RAČUN', i, CASE WHEN i = 4001 THEN 42 ELSE 0 END, 0, 42 FROM n"),
         { bookYear });
     db::refreshPlannerStatistics(d);
     const stock::BookStatement s = stock::zaliheIKnjiga();
@@ -567,6 +569,57 @@ TEST_F(StockCheck, TheBookOfAFullYearIsReachedAlongItsKey)
                                                          QStringLiteral("K"), QStringLiteral("D"), QStringLiteral("C") }),
         "");
     EXPECT_NO_THROW(stock::ProvjeriSkladisteIKartice(d, true));
+}
+
+// Rows broken behind the program's back, each found and named, though the
+// sums over everything still agree or the book's last balance still
+// matches the lots.
+TEST_F(StockCheck, EachBrokenRowIsFoundAndNamed)
+{
+    const struct
+    {
+        const char *why;
+        QStringList changes;
+        const char *message;
+    } cases[] = {
+        { "two articles apart in opposite directions",
+            { QStringLiteral("UPDATE NABAVE SET KOLICINA = 6 WHERE SIFRA_ARTIKLA = 5"),
+                QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                               "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") VALUES (1, %1, 0, 6, 1, 4, 6)")
+                    .arg(bookYear) },
+            "S ovom promjenom pojavila bi se razlika stanja skladišta i kartica artikala u nabavnoj vrijednosti, "
+            "skladište 1, godina 2024, artikal 5 Čokolada: zalihe 24,00, a kartice 28,00." },
+        { "a middle row's amount changed",
+            { QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET PRODAJA_VRIJEDNOST = 10 WHERE RBR = 2") },
+            "S ovom promjenom pojavila bi se razlika u trgovačkoj knjizi veleprodaje: skladište 1, godina 2024, "
+            "redni broj 2 (RASHOD 1) ima stanje robe 35,00, a prema prethodnom redu i svom iznosu 40,00." },
+        { "a middle row's balance changed",
+            { QStringLiteral("UPDATE TRGOVACKA_KNJIGA_VELEPRODAJE SET STANJE_ROBE = 30 WHERE RBR = 2") },
+            "S ovom promjenom pojavila bi se razlika u trgovačkoj knjizi veleprodaje: skladište 1, godina 2024, "
+            "redni broj 2 (RASHOD 1) ima stanje robe 30,00, a prema prethodnom redu i svom iznosu 35,00." },
+        { "a middle row deleted",
+            { QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR = 2") },
+            "S ovom promjenom pojavila bi se razlika u trgovačkoj knjizi veleprodaje: skladište 1, godina 2024, "
+            "redni broj 3 (IZMJENA CIJENA 1) ima stanje robe 42,00, a prema prethodnom redu i svom iznosu 57,00." },
+        { "the first row deleted",
+            { QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE RBR = 1") },
+            "S ovom promjenom pojavila bi se razlika u trgovačkoj knjizi veleprodaje: skladište 1, godina 2024, "
+            "redni broj 2 (RASHOD 1) ima stanje robe 35,00, a prema prethodnom redu i svom iznosu -15,00." },
+    };
+    company.db().exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV) VALUES (5, 'Čokolada')"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        db::Transaction undo(company.db());
+        for (const QString &change : c.changes)
+            company.db().exec(change);
+        try {
+            stock::ProvjeriZaliheKarticeIKnjigu(company.db());
+            ADD_FAILURE() << "passed";
+        } catch (const core::PostingError &e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
+            EXPECT_EQ(e.step(), QStringLiteral("Greška kod provjere."));
+        }
+    }
 }
 
 } // namespace
