@@ -3,6 +3,8 @@
 // (in an anonymous namespace, or static at namespace scope) build only
 // while the batches keep them apart. No target holds two such: a type, a
 // constant or a function of one signature is named once in its target.
+#include "joinedlines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,8 +87,9 @@ std::string squeezed(const std::string &text)
 enum class Scope { Anonymous, Named, Other };
 
 // The file-local things a source defines, each as "scope::kind name",
-// functions with their parameters.
-std::set<std::string> fileLocalNames(const std::string &source)
+// functions with their parameters; an alias with the type it names (it
+// may be declared again for the same type), anything else with nothing.
+std::map<std::string, std::string> fileLocalNames(const std::string &source)
 {
     static const std::regex type(R"((?:^|\s)(?:struct|class|union|enum(?: class| struct)?)\s+(\w+)(?:\s*:[^(){}]*)?$)");
     static const std::regex function(R"((?:^|[\s*&>])(~?\w+)\s*\(([^{}]*)\)\s*(?:const\s*)?(?:noexcept\s*)?(?:->[^{}]*)?$)");
@@ -97,7 +100,7 @@ std::set<std::string> fileLocalNames(const std::string &source)
     const std::string code = codeOnly(source);
     std::vector<Scope> scopes;
     std::vector<std::string> named;
-    std::set<std::string> found;
+    std::map<std::string, std::string> found;
     std::size_t start = 0;
     // Only what stands straight in namespaces, one of them anonymous or the
     // thing static, is file-local.
@@ -146,17 +149,17 @@ std::set<std::string> fileLocalNames(const std::string &source)
             const std::string declared = squeezed(head.substr(0, head.find('=')));
             const bool hasCall = declared.find('(') != std::string::npos;
             if (c == '{' && !hasCall && std::regex_search(declared, m, type))
-                found.insert(where() + "type " + m[1].str());
+                found[where() + "type " + m[1].str()];
             else if (std::regex_search(head, m, alias))
-                found.insert(where() + "type " + m[1].str());
+                found[where() + "type " + m[1].str()] = m.suffix().str();
             else if (c == '{' && hasCall && std::regex_search(declared, m, function) && !notNames.count(m[1])
                 && !std::all_of(m[1].first, m[1].second, [](char l) {
                        return std::isupper(static_cast<unsigned char>(l)) || l == '_';
                    }))
-                found.insert(where() + "function " + m[1].str() + '(' + squeezed(m[2]) + ')');
+                found[where() + "function " + m[1].str() + '(' + squeezed(m[2]) + ')'];
             else if (!hasCall && declared.find(' ') != std::string::npos && head.rfind("using", 0) != 0
                 && std::regex_search(declared, m, variable))
-                found.insert(where() + "name " + m[1].str());
+                found[where() + "name " + m[1].str()];
         }
         if (c == '{')
             scopes.push_back(Scope::Other);
@@ -178,7 +181,7 @@ std::vector<std::string> namedTwiceInATarget(const fs::path &lists, const fs::pa
         std::ifstream in(list);
         std::string folder;
         std::getline(in, folder);
-        std::map<std::string, std::vector<std::string>> holders;
+        std::map<std::string, std::vector<std::pair<std::string, std::string>>> holders;
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || fs::path(line).extension() != ".cpp")
                 continue;
@@ -186,27 +189,21 @@ std::vector<std::string> namedTwiceInATarget(const fs::path &lists, const fs::pa
             const std::string shown = fs::relative(file, root).generic_string();
             if (shown.rfind("..", 0) == 0)
                 continue; // made by the build (moc), not written by hand
-            for (const std::string &name : fileLocalNames(readAll(file)))
-                holders[name].push_back(shown);
+            for (const auto &[name, aliased] : fileLocalNames(readAll(file)))
+                holders[name].emplace_back(shown, aliased);
         }
         for (const auto &[name, files] : holders) {
-            if (files.size() < 2)
+            const bool oneAlias = std::all_of(files.begin(), files.end(),
+                [&](const auto &f) { return !f.second.empty() && f.second == files.front().second; });
+            if (files.size() < 2 || oneAlias)
                 continue;
             std::string line = list.stem().string() + ": " + name + ':';
-            for (const std::string &file : files)
+            for (const auto &[file, aliased] : files)
                 line += ' ' + file;
             twice.push_back(line);
         }
     }
     return twice;
-}
-
-std::string joined(const std::vector<std::string> &lines)
-{
-    std::ostringstream out;
-    for (const std::string &line : lines)
-        out << line << '\n';
-    return out.str();
 }
 
 TEST(BatchedNames, NoTargetNamesOneFileLocalThingInTwoSources)
@@ -232,6 +229,7 @@ TEST(BatchedNames, FindsWhatWouldClashInOneBatch)
         "int nextNumber(db::Database &db, const Key &key)\n{\n    return 1;\n}\n"
         "const QString step = QStringLiteral(\"{a}\");\n"
         "enum class Kind { A, B };\n"
+        "using Figure = Other::Figure;\n"
         "void shown(int n) { auto f = [&] { return n; }; }\n"
         "// struct Commented {\n"
         "} // namespace\n"
@@ -245,6 +243,7 @@ TEST(BatchedNames, FindsWhatWouldClashInOneBatch)
         "int nextNumber(db::Database &db,\n                const Key &key)\n{\n    return 2;\n}\n"
         "const QString step = \"b\";\n"
         "using Kind = Other::Kind;\n"
+        "using Figure = Other::Figure;\n"
         "void shown(const QString &text) {}\n"
         "struct Commented {};\n"
         "}\n"

@@ -2,6 +2,8 @@
 // database up, and an area includes only areas beneath it. A new area is
 // added to the table, in its place, before its first include is accepted.
 // No two areas hold sources of one name.
+#include "joinedlines.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,14 +133,6 @@ std::vector<std::string> namesInTwoAreas(const fs::path &root)
         doubled.push_back(line);
     }
     return doubled;
-}
-
-std::string joined(const std::vector<std::string> &lines)
-{
-    std::ostringstream out;
-    for (const std::string &line : lines)
-        out << line << '\n';
-    return out.str();
 }
 
 TEST(IncludeOrder, EveryAreaIncludesOnlyAreasBeneathIt)

@@ -83,8 +83,9 @@ SalesLine spojeneStavke(const SalesLine &existing, const SalesLine &added);
 void upisiPrivremenuStavku(db::Database &db, const DocumentLines &document, const SalesLine &line);
 
 // The number after the highest line number of the open documents of the
-// program instance in the warehouse and year (their lines share one
-// numbering until posting); 1 when none has a line.
+// program instance in the warehouse and year: the book and the receipt
+// number are not part of the numbering, a code's lines are one document.
+// 1 when none has a line.
 int sljedeciRbrPrivremeneStavke(db::Database &db, const DocumentLines &document);
 
 // Where one line of a posted document is found: its table, and the

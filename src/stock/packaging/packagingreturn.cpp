@@ -23,17 +23,6 @@ QString tipStavkeAmbalaze(double kolicina)
     return kolicina < 0 ? QStringLiteral("AMP") : QStringLiteral("AMB");
 }
 
-// The book and the receipt number are not part of the numbering: a code's
-// lines are one document.
-int sljedeciRbrPrivremeneStavke(db::Database &db, const DocumentLines &lines)
-{
-    return db.scalar(QStringLiteral("SELECT MAX(RBR_STAVKE) FROM STAVKE_RACUNA_PRIVREMENO "
-                                    "WHERE Multiuser_sifra = ? AND SKLADISTE = ? AND GODINA = ?"),
-                 { lines.multiuser, lines.skladiste, lines.godina })
-               .toInt()
-        + 1;
-}
-
 } // namespace
 
 void UpisiPovratAmbalaze(db::Database &db, const DocumentLines &lines, int ambalaza, double kolicina)

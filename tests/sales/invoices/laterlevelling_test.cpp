@@ -22,6 +22,8 @@
 
 using namespace velto;
 
+// Named, so that its constants meet no other test file's of the program.
+namespace laterlevellingtest {
 namespace {
 
 constexpr int skladiste = 1;
@@ -442,3 +444,4 @@ TEST(LaterLevellingOfPostings, AWalkThatWouldPartTheLotsFromTheBookLeavesNothing
 }
 
 } // namespace
+} // namespace laterlevellingtest

@@ -11,6 +11,8 @@
 
 using namespace velto;
 
+// Named, so that its constants meet no other test file's of the program.
+namespace articleoverviewtest {
 namespace {
 
 constexpr int skladiste = 1;
@@ -18,8 +20,8 @@ constexpr int godina = 2026;
 
 struct Lot
 {
-    int skladiste = ::skladiste;
-    int godina = ::godina;
+    int skladiste = articleoverviewtest::skladiste;
+    int godina = articleoverviewtest::godina;
     int brojPrimke = 0;
     QVariant kolicina {};
     QVariant nabavna {};
@@ -31,8 +33,8 @@ struct Stavka
     int brojPrimke;
     QVariant dobavljac; // partner name; none for a note without a supplier
     QString tip = QStringLiteral("ART");
-    int skladiste = ::skladiste;
-    int godina = ::godina;
+    int skladiste = articleoverviewtest::skladiste;
+    int godina = articleoverviewtest::godina;
 };
 
 class PregledArtikla : public ::testing::Test
@@ -205,3 +207,4 @@ TEST_F(PregledArtikla, StockSumIsZeroForAnEmptyArticleCode)
 }
 
 } // namespace
+} // namespace articleoverviewtest
