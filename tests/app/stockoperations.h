@@ -216,12 +216,22 @@ public:
         // goods leave lots that sales may have emptied before it. Not a
         // note of hundreds of thousands: on a lot of thirds its going
         // leaves digits below what a double holds.
+        // The note stands when its deletion is refused (a lot already
+        // below zero stays so): the refusal is the deletion's, the posting
+        // before it is done.
         if (!large && d.pick(5) == 0) {
-            db::Transaction transaction(db());
-            purchasing::ObrisiPrimku(db(), store, year, broj, debugMode);
-            transaction.commit();
-            notes.removeLast();
-            done += QStringLiteral(", pa izbrisana");
+            const QStringList posted = tableDump(db(), stockTables());
+            try {
+                db::Transaction transaction(db());
+                purchasing::ObrisiPrimku(db(), store, year, broj, debugMode);
+                transaction.commit();
+                notes.removeLast();
+                done += QStringLiteral(", pa izbrisana");
+            } catch (const purchasing::RefusedDeletion &refused) {
+                if (tableDump(db(), stockTables()) != posted)
+                    throw std::logic_error("a refused deletion left the stock changed");
+                done += QStringLiteral(", brisanje odbijeno: ") + refused.message();
+            }
         }
         return { done };
     }
