@@ -380,8 +380,14 @@ StagedCompany::StagedCompany(const CompanyLocation &final)
         // Two builds into one name: the second is told the first builds it.
         m_serverClaim
             = std::make_unique<Database>(CompanyLocation::server(address->maintenance()), Database::Kind::Standalone);
-        if (!takeBuildLock(*m_serverClaim, address->database))
-            throw Error(inUse(m_final));
+        // A build whose program was killed holds its lock until the server
+        // notices the connection is gone, a moment later.
+        QDeadlineTimer patience(5000);
+        while (!takeBuildLock(*m_serverClaim, address->database)) {
+            if (patience.hasExpired())
+                throw Error(inUse(m_final));
+            QThread::msleep(100);
+        }
         clearServerLeftovers(*m_serverClaim, m_final, m_building);
     } else {
         const QString path = m_building.filePath();
