@@ -544,8 +544,8 @@ TEST_F(VatReturns, TheComputationRefusesAPeriodThatIsNoPeriodOfTheYear)
             SCOPED_TRACE(std::string(c.name) + ", " + variant);
             state().GodinaKnjizenja = c.godina;
             books::VatReturnWindow *window = nullptr;
-            const QStringList messages
-                = test::messagesDuring([&] { window = otvori(QLatin1String(c.od), QLatin1String(c.doDana)); });
+            const QStringList messages = test::messagesDuring(
+                [&, open = otvori] { window = open(QLatin1String(c.od), QLatin1String(c.doDana)); });
             if (!c.poruka) {
                 ASSERT_NE(window, nullptr) << messages.join(u'\n').toStdString();
                 EXPECT_EQ(tekst(*window, "Text_II_2a_P"), QStringLiteral("10,00"));

@@ -193,8 +193,9 @@ std::vector<std::string> namedTwiceInATarget(const fs::path &lists, const fs::pa
                 holders[name].emplace_back(shown, aliased);
         }
         for (const auto &[name, files] : holders) {
+            const std::string &firstAlias = files.front().second;
             const bool oneAlias = std::all_of(files.begin(), files.end(),
-                [&](const auto &f) { return !f.second.empty() && f.second == files.front().second; });
+                [&firstAlias](const auto &f) { return !f.second.empty() && f.second == firstAlias; });
             if (files.size() < 2 || oneAlias)
                 continue;
             std::string line = list.stem().string() + ": " + name + ':';
