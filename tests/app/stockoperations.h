@@ -397,10 +397,7 @@ public:
                 const std::array<double, 3> lot = found[d.pick(int(found.size()))];
                 const double nova = d.price();
                 stock::upisiStavkuIzmjene(db(), draft, int(lot[0]), int(lot[1]), lot[2], nova);
-                text = QStringLiteral("izmjena cijena: %1 (primka %2) na %3")
-                           .arg(name(int(lot[1])))
-                           .arg(int(lot[0]))
-                           .arg(number(nova));
+                text = repricedLot(lot, nova);
                 break;
             }
             case 1: {
@@ -1399,19 +1396,27 @@ public:
             core::ObrisiPrivremene(db(), core::PrivremeneStavke::IzmjeneCijena, multiuser);
             throw;
         }
-        Draws onStore(std::array<std::uint32_t, 12> {}); // its first pick is the store
-        return { QStringLiteral("izmjena cijena: %1 (primka %2) na %3, %4")
-                     .arg(name(int(lot[1])))
-                     .arg(int(lot[0]))
-                     .arg(number(nova), laterLevelling(onStore).text) };
+        return { repricedLot(lot, nova) + QStringLiteral(", ") + laterLevellingOf(store).text };
     }
 
-    // The later levelling of the store's or the shop's invoices, as
-    // "Naknadne izmjene cijena" runs it. Its postings levelled every
-    // invoice the steps made, so it finds nothing to level.
-    Done laterLevelling(Draws &d)
+    // A lot (receiving note, article, price) given a new price, as a step
+    // tells it.
+    QString repricedLot(const std::array<double, 3> &lot, double nova)
     {
-        const int skladiste = d.pick(2) == 0 ? store : shop;
+        return QStringLiteral("izmjena cijena: %1 (primka %2) na %3")
+            .arg(name(int(lot[1])))
+            .arg(int(lot[0]))
+            .arg(number(nova));
+    }
+
+    // The later levelling of the store's or the shop's invoices.
+    Done laterLevelling(Draws &d) { return laterLevellingOf(d.pick(2) == 0 ? store : shop); }
+
+    // The later levelling of a warehouse's invoices, as "Naknadne izmjene
+    // cijena" runs it. Its postings levelled every invoice the steps made,
+    // so it finds nothing to level.
+    Done laterLevellingOf(int skladiste)
+    {
         const QList<sales::LevelledInvoice> levelled = sales::NaknadneIzmjeneCijena(db(), skladiste, year);
         QStringList which;
         for (const sales::LevelledInvoice &l : levelled)

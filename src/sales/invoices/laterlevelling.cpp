@@ -101,12 +101,17 @@ QList<stock::PriceChangeRow> unlevelledLines(db::Database &db, int skladiste, in
         const int artikal = q.value(0).toInt();
         const int lot = q.value(1).toInt();
         const double cijena = q.value(3).toDouble();
+        const double cijenaLota = q.value(4).toDouble();
+        // At its lot's price now: level whatever the lot held between, and
+        // nothing more is read for it (most lines of a year are so).
+        if (core::round10(cijenaLota) == core::round10(cijena))
+            continue;
         // The single lot of the average and the last price takes each later
         // receiving note's price without a change that keeps its old one:
         // what it held at the sale is not known, and nothing is levelled.
         if (lot == 0 && receivedSince(db, skladiste, godina, artikal, r.rbrTk))
             continue;
-        const QList<double> prices = pricesSince(db, skladiste, godina, lot, artikal, r.rbrTk, q.value(4).toDouble());
+        const QList<double> prices = pricesSince(db, skladiste, godina, lot, artikal, r.rbrTk, cijenaLota);
         const bool level = std::any_of(prices.cbegin(), prices.cend(),
             [&](double p) { return core::round10(p) == core::round10(cijena); });
         if (!level)

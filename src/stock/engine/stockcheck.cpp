@@ -57,9 +57,10 @@ namespace {
 // products.
 constexpr double cardTolerance = 0.004;
 
-QString warehouseText(int skladiste, const QString &naziv)
+// A warehouse or an article as a message names it: its code and name.
+QString codeAndName(int sifra, const QString &naziv)
 {
-    return QStringLiteral("%1 %2").arg(skladiste).arg(naziv).trimmed();
+    return QStringLiteral("%1 %2").arg(sifra).arg(naziv).trimmed();
 }
 
 struct ArticleApartFromCards
@@ -110,9 +111,9 @@ void checkLotsAgainstCards(db::Database &db)
             = db.scalar(QStringLiteral("SELECT NAZIV FROM ARTIKLI WHERE SIFRA = ?"), { first->artikal }).toString();
         apart(first->nabavna,
             QStringLiteral(", skladište %1, godina %2, artikal %3")
-                .arg(warehouseText(first->skladiste, skladiste))
+                .arg(codeAndName(first->skladiste, skladiste))
                 .arg(first->godina)
-                .arg(QStringLiteral("%1 %2").arg(first->artikal).arg(artikal).trimmed()),
+                .arg(codeAndName(first->artikal, artikal)),
             first->zalihe, first->kartice);
     }
     // Many small differences may add up where no article shows one.
@@ -168,7 +169,7 @@ void ProvjeriZaliheKarticeIKnjigu(db::Database &db)
             const LotsApartFromBook &first = apart.first();
             throw Error(QStringLiteral("S ovom promjenom pojavila bi se razlika stanja skladišta i trgovačke knjige "
                                        "veleprodaje: skladište %1, godina %2, zalihe %3, a knjiga %4.")
-                            .arg(warehouseText(first.skladiste, first.nazivSkladista))
+                            .arg(codeAndName(first.skladiste, first.nazivSkladista))
                             .arg(first.godina)
                             .arg(core::formatCurrency(first.zalihe), core::formatCurrency(first.knjiga)));
         }
@@ -176,7 +177,7 @@ void ProvjeriZaliheKarticeIKnjigu(db::Database &db)
             throw Error(QStringLiteral("S ovom promjenom pojavila bi se razlika u trgovačkoj knjizi veleprodaje: "
                                        "skladište %1, godina %2, redni broj %3 (%4 %5) ima stanje robe %6, "
                                        "a prema prethodnom redu i svom iznosu %7.")
-                            .arg(warehouseText(row->skladiste, row->nazivSkladista))
+                            .arg(codeAndName(row->skladiste, row->nazivSkladista))
                             .arg(row->godina)
                             .arg(row->rbr)
                             .arg(row->tipDokumenta)
