@@ -123,7 +123,7 @@ std::function<void()> firstPageOf(Raw &raw, const kit::PagedList &list)
     QStringList values;
     for (const QVariant &value : pageValues)
         values << value.toString();
-    return [&raw, sql, values] { raw.run(sql, values); };
+    return [&raw, sql = sql, values] { raw.run(sql, values); };
 }
 
 } // namespace velto::bench

@@ -8,6 +8,7 @@
 #include "company.h"
 #include "measure.h"
 
+#include "db/database.h"
 #include "exchange/packagemaking.h"
 #include "state/programfolder.h"
 

@@ -107,7 +107,9 @@ struct OrderBench
 void AcceptAWorkOrderProduct(benchmark::State &state)
 {
     OrderBench b(state);
-    auto &[company, made, order] = b;
+    OpenedCompany &company = b.company;
+    const QList<int> &made = b.made;
+    production::NewWorkOrder &order = b.order;
     int rawCode = 900000;
     compare(
         state,
@@ -173,7 +175,9 @@ void rawPostAndCancel(Raw &raw, Size size, const QList<int> &made, const QString
 void PostAndCancelAWorkOrder(benchmark::State &state)
 {
     OrderBench b(state);
-    auto &[company, made, order] = b;
+    OpenedCompany &company = b.company;
+    const QList<int> &made = b.made;
+    production::NewWorkOrder &order = b.order;
     int rawBroj = 1000000;
     compare(
         state,
