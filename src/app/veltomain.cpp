@@ -182,8 +182,9 @@ void VeltoMain::connectMenus()
         const QString statusText = name(entry.statusText);
         const auto signal = entry.signal;
         connect(menuAction(name(entry.item)), &QAction::triggered, this, [this, statusText, signal] {
-            if (!statusText.isEmpty())
+            if (!statusText.isEmpty()) {
                 kit::setStatusText(statusText);
+            }
             emit(this->*signal)();
         });
     }

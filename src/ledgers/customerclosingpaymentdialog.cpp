@@ -37,7 +37,7 @@ CustomerClosingPaymentDialog::CustomerClosingPaymentDialog(QWidget *parent)
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od upisa"))
     , m_db(std::make_unique<db::Database>(state().PutanjaBaze))
     , m_fields(new CustomerPaymentFields(this, *m_db,
-          { "Text1", "Upišite datum uplate", "Text3", "Upišite dokument", "Text2", "Upišite uplaćeni iznos",
+          { { "Text1", "Upišite datum uplate", "Text3", "Upišite dokument", "Text2", "Upišite uplaćeni iznos" },
               "DBCombo4" }))
     , m_customers(new QSqlQueryModel(this))
     , m_books(new QSqlQueryModel(this))

@@ -11,7 +11,7 @@ CustomerPaymentDialog::CustomerPaymentDialog(QWidget *parent)
         parent, { "Form104", "Upis uplate kupca", "DBCombo1", "Izaberite kupca" },
         [](QDialog *window, db::Database &db) {
             return new CustomerPaymentFields(window, db,
-                { "Text1", "Upišite datum uplate", "Text3", "Upišite dokument", "Text2", "Upišite uplaćeni iznos",
+                { { "Text1", "Upišite datum uplate", "Text3", "Upišite dokument", "Text2", "Upišite uplaćeni iznos" },
                     "DBCombo2" });
         },
         [this](Entry entry, int partner) -> std::optional<books::StavkaKpi> {

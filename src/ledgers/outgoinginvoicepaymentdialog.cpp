@@ -23,7 +23,8 @@ OutgoingInvoicePaymentDialog::OutgoingInvoicePaymentDialog(const KljucRacuna &ra
     , m_racun(racun)
     , m_db(std::make_unique<db::Database>(state().PutanjaBaze))
     , m_fields(new CustomerPaymentFields(this, *m_db,
-          { "Text1", "Upišite datum naplate", "Text3", "Upišite naziv dokumenta", "Text2", "Upišite naplaćeni iznos",
+          { { "Text1", "Upišite datum naplate", "Text3", "Upišite naziv dokumenta", "Text2",
+                "Upišite naplaćeni iznos" },
               "DBCombo1" }))
 {
     setObjectName(QStringLiteral("Form92"));

@@ -5,6 +5,7 @@
 #include "reports/prints/stockstateprints.h"
 #include "reports/prints/wholesaleinvoicerange.h"
 #include "reports/running/printparts.h"
+#include "reports/running/reportpreviewwindow.h"
 #include "reports/running/reportsteps.h"
 #include "reports/running/reportviewerwindow.h"
 #include "state/programstate.h"

@@ -17,6 +17,9 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 
+#include <algorithm>
+#include <iterator>
+
 namespace velto::reports {
 
 LimitDialog::LimitDialog(const char *name, const char *caption, CancelSignals cancel, QWidget *parent)
@@ -106,8 +109,10 @@ std::optional<LimitDialog::Limits> LimitDialog::checkedLimits() const
         value = core::parseDate(field->text());
         return value.isValid();
     };
-    const bool valid = date(m_datumDo, limits.datumDo) & date(m_datumOd, limits.datumOd)
-        & number(m_brojDo, limits.brojDo) & number(m_brojOd, limits.brojOd);
+    // Each field is read even after one that is wrong.
+    const bool read[] = { date(m_datumDo, limits.datumDo), date(m_datumOd, limits.datumOd),
+        number(m_brojDo, limits.brojDo), number(m_brojOd, limits.brojOd) };
+    const bool valid = std::all_of(std::begin(read), std::end(read), [](bool ok) { return ok; });
     if (!valid || !furtherLimitsValid())
         return std::nullopt;
     return limits;
