@@ -607,6 +607,7 @@ void CompanyRoad::promjenaSkladista(int index)
             return;
         }
         setMenuItemsVisible(consignmentItems(), *consignment);
+        ZapamtiZadnjeSkladiste(s.PutanjaBaze, s.SifraSkladista);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
     }

@@ -23,7 +23,7 @@ const QList<PravoIzbornika> &pravaIzbornika()
         {"Primka", {"Knjizenje_primka", "Pregledi_primke"}, {"SSCommand6"}},
         {"Racun", {"Knjizenje_racun", "Pregledi_racuni"}, {"SSCommand7"}},
         {"POS", {"Knjizenje_kasa"}, {}},
-        {"Otpremnica", {"Knjizenje_otpremnica", "Pregledi_otpremnice"}, {}},
+        {"Otpremnica", {"Knjizenje_otpremnica", "Racuni_iz_otpremnica", "Pregledi_otpremnice"}, {}},
         {"Izmjena cijena", {"Knjizenje_izmjena_cijena", "Pregledi_izmjene_cijena"}, {"SSCommand8"}},
         {"Meduskladisnica", {"Knjizenje_meduskladisnica", "Pregledi_meduskladisnice"}, {"SSCommand9"}},
         {"Povratnica dobavljacu", {"Knjizenje_povratnica_dobavljacu", "Pregledi_povratnice_dobavljacima"}, {}},
@@ -58,6 +58,30 @@ const QList<PravoIzbornika> &pravaIzbornika()
     return table;
 }
 
+const IzborBezPrava &izborBezPrava()
+{
+    // clang-format off
+    static const IzborBezPrava open = {
+        {"Poduzeca", "Otvori", "Zatvori", "Upis_novog", "Baza1", "Baza2", "Baza3", "Izlaz",
+         "Knjizenje_izdatnica", "Knjizenje_povratnica", "Knjizenje_situacija", "Word_dokumenti",
+         "Knjizenje_zapisnik_porez",
+         "Izvjestaji", "Pregledi_izdatnice", "Pregledi_povratnice", "Pregledi_situacije", "Pregledi_storna",
+         "Evidencija_placanja",
+         "Prozori", "Pomoćne_trake", "Poslozi_0", "Poslozi_1", "Poslozi_2",
+         "Pomoc", "Pomoc_pomoc", "O_programu"},
+        {"SSCommand1", "SSCommand2", "SSCommand14", "SSCommand15"},
+        {"F1"},
+    };
+    // clang-format on
+    return open;
+}
+
+const QStringList &stavkeAdministratora()
+{
+    static const QStringList items = {QStringLiteral("Odrzavanje_baze_podataka"), QStringLiteral("Sifarnici_Korisnici")};
+    return items;
+}
+
 void PrimijeniPravaKorisnika()
 {
     VeltoMain *window = glavniProzor();
@@ -82,10 +106,9 @@ void PrimijeniPravaKorisnika()
     // read opens with every governed item closed.
     const auto given = [&red](const QString &stupac) { return red && imaPravo(*red, stupac); };
     const bool admin = red && s.Korisnik == administrator;
-    window->menuAction(QStringLiteral("Odrzavanje_baze_podataka"))->setEnabled(admin);
-    QAction *korisnici = window->menuAction(QStringLiteral("Sifarnici_Korisnici"));
-    korisnici->setVisible(admin);
-    korisnici->setEnabled(admin);
+    for (const QString &stavka : stavkeAdministratora())
+        window->menuAction(stavka)->setEnabled(admin);
+    window->menuAction(QStringLiteral("Sifarnici_Korisnici"))->setVisible(admin);
     for (const PravoIzbornika &pravo : pravaIzbornika()) {
         const bool enabled = given(pravo.stupac);
         for (const QString &stavka : pravo.stavke)

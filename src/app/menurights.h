@@ -19,6 +19,23 @@ struct PravoIzbornika
 // In the order the rights are applied.
 const QList<PravoIzbornika> &pravaIzbornika();
 
+// What no right governs: the menus, items, toolbar buttons and keys of the
+// main window that everyone who reaches them may use, each named here so
+// that no road is left open by being forgotten. An item inside a menu that a
+// right governs whole needs no name of its own, but in the document menu,
+// whose right a till's user holds for the till alone, every document has a
+// right of its own or is named here.
+struct IzborBezPrava
+{
+    QStringList stavke;
+    QStringList gumbi;
+    QStringList tipke; // as QKeySequence writes them
+};
+const IzborBezPrava &izborBezPrava();
+
+// The items only the user "admin" gets.
+const QStringList &stavkeAdministratora();
+
 // Applies the rights of state().Korisnik in the company of
 // state().PutanjaBaze to the main window and the program state. Runs after
 // the toolbar switch, which would otherwise enable the buttons again. A

@@ -1,5 +1,6 @@
 #include "app/recentdatabases.h"
 
+#include <QCryptographicHash>
 #include <QSettings>
 
 namespace velto::app {
@@ -27,6 +28,15 @@ void store(const QStringList &list)
     QSettings settings;
     for (int n = 1; n <= entries; ++n)
         settings.setValue(key(n), list.value(n - 1));
+}
+
+// A company's key: its location's text may hold the separators of a
+// settings key.
+QString warehouseKey(const db::CompanyLocation &company)
+{
+    return QStringLiteral("ZadnjeSkladiste/")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(company.text().toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 } // namespace
@@ -62,6 +72,22 @@ void UkloniZadnjuBazu(int n)
     list.removeAt(n - 1);
     list.append(QString());
     store(list);
+}
+
+void ZapamtiZadnjeSkladiste(const db::CompanyLocation &company, int sifra)
+{
+    QSettings().setValue(warehouseKey(company), sifra);
+}
+
+std::optional<int> predlozenoSkladiste(const db::CompanyLocation &company, const QList<int> &skladista)
+{
+    bool read = false;
+    const int zadnje = QSettings().value(warehouseKey(company)).toInt(&read);
+    if (read && skladista.contains(zadnje))
+        return zadnje;
+    if (skladista.size() == 1)
+        return skladista.first();
+    return std::nullopt;
 }
 
 } // namespace velto::app

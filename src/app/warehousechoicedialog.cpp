@@ -66,6 +66,16 @@ WarehouseChoiceDialog::WarehouseChoiceDialog(QWidget *parent)
     connect(m_acceptButton, &QPushButton::clicked, this, &WarehouseChoiceDialog::acceptChoice);
     connect(m_newWarehouseButton, &QPushButton::clicked, this, &WarehouseChoiceDialog::addWarehouse);
     loadWarehouses();
+    proposeWarehouse();
+}
+
+void WarehouseChoiceDialog::proposeWarehouse()
+{
+    QList<int> skladista;
+    for (int row = 0; row < m_warehouses->rowCount(); ++row)
+        skladista << m_warehouses->index(row, 0).data().toInt();
+    if (const std::optional<int> proposed = predlozenoSkladiste(state().PutanjaBaze, skladista))
+        m_warehouseCombo->setBoundValue(*proposed);
 }
 
 void WarehouseChoiceDialog::changeEvent(QEvent *event)
@@ -153,6 +163,7 @@ void WarehouseChoiceDialog::acceptChoice()
         setMenuItemsVisible(consignmentItems(), *consignment);
         s.SifraSkladista = chosen.toInt();
         s.NazivSkladista = m_warehouseCombo->currentText();
+        ZapamtiZadnjeSkladiste(s.PutanjaBaze, s.SifraSkladista);
         callHook(mainWindowHooks().showWarehouse, s.NazivSkladista);
         hide();
 

@@ -16,9 +16,10 @@ class Database;
 
 namespace velto::app {
 
-// "Izbor skladišta": the user picks the warehouse to work in. Accepting it
-// is the start of work of this program instance; closing it without a
-// warehouse ends the program.
+// "Izbor skladišta": the user picks the warehouse to work in, the one this
+// computer last worked in (or the company's only one) chosen at the
+// opening. Accepting it is the start of work of this program instance;
+// closing it without a warehouse ends the program.
 class WarehouseChoiceDialog : public QDialog
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ protected:
 
 private:
     void loadWarehouses();
+    // Chooses the warehouse this computer last worked in, or the only one.
+    void proposeWarehouse();
     void acceptChoice();
     void addWarehouse();
 

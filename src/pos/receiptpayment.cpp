@@ -1,6 +1,7 @@
 #include "pos/receiptpayment.h"
 
 #include "core/cashtakings.h"
+#include "core/money.h"
 #include "core/postingerror.h"
 #include "db/database.h"
 #include "db/values.h"
@@ -19,6 +20,12 @@ struct PaymentKind
 };
 
 } // namespace
+
+double zaVratiti(double kupacJeDao, double gotovina)
+{
+    // + 0.0 turns a rounded -0 into 0, which shows without its sign.
+    return core::round2(kupacJeDao - gotovina) + 0.0;
+}
 
 bool nedostajeTipKartice(const Payment &payment)
 {

@@ -64,6 +64,11 @@ inline const QString noCardTypesYetMessage
 // is ignored.
 bool nedostajeTipKartice(const Payment &payment);
 
+// The change to give back: what the customer handed over for the cash part
+// of the payment less that part, since cheques and card pay their parts
+// exactly. In cents; negative while the customer has given too little.
+double zaVratiti(double kupacJeDao, double gotovina);
+
 // Writes the payment of the document inside the caller's transaction: for
 // cash, cheques and card in that order, each when its amount is not zero
 // (a refund's negative amount too), one UPLATE row and the NAPLATA row that

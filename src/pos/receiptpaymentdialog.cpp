@@ -183,8 +183,7 @@ void ReceiptPaymentDialog::checkAmount(QLineEdit *field)
 
 void ReceiptPaymentDialog::showChange()
 {
-    // The change is counted from the amount due, not from the cash entered.
-    const double change = shownValue(m_kupacJeDao) - m_target.iznosRacuna;
+    const double change = zaVratiti(shownValue(m_kupacJeDao), shownValue(m_gotovina));
     m_zaVratiti->setText(formatted(change));
     IspisNaDisplejKupca(this, QStringLiteral("Za povrat:"), core::formatCurrency(change));
 }

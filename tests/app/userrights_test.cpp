@@ -11,8 +11,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
+#include <QShortcut>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace velto;
 
@@ -77,11 +83,31 @@ protected:
     app::VeltoMain window;
 };
 
-// Items that no right governs keep the state others give them.
-const QStringList ungoverned = { "Poduzeca", "Izvjestaji", "Prozori", "Pomoc", "Evidencija_placanja", "Zatvori",
-    "Knjizenje_izdatnica", "Knjizenje_povratnica", "Knjizenje_situacija", "Word_dokumenti", "Knjizenje_zapisnik_porez",
-    "Pregledi_izdatnice", "Pregledi_povratnice", "Pregledi_situacije", "Pregledi_storna", "SSCommand2", "SSCommand14",
-    "SSCommand15" };
+// The items and buttons that no right governs, each with the state the
+// frame gives it, which the rights leave.
+QList<std::pair<QString, bool>> ungovernedStates(const app::VeltoMain &window)
+{
+    QList<std::pair<QString, bool>> states;
+    for (const QString &name : app::izborBezPrava().stavke)
+        states.append({ name, window.menuAction(name)->isEnabled() });
+    for (const QString &name : app::izborBezPrava().gumbi)
+        states.append({ name, window.toolbarButton(name)->isEnabled() });
+    return states;
+}
+
+// The names of what in the menu lies under the action, with the names of
+// the menus it lies in, outermost first; separators are no roads.
+void walkMenu(QAction *action, QStringList menus, QList<std::pair<QString, QStringList>> &roads)
+{
+    if (action->isSeparator())
+        return;
+    roads.append({ action->objectName(), menus });
+    if (QMenu *menu = action->menu()) {
+        menus.append(action->objectName());
+        for (QAction *inner : menu->actions())
+            walkMenu(inner, menus, roads);
+    }
+}
 
 TEST_F(UserRights, EveryRightNamesRealItemsAndColumns)
 {
@@ -101,6 +127,54 @@ TEST_F(UserRights, EveryRightNamesRealItemsAndColumns)
     for (const QString &column : stupciPrava())
         listed << column.toLower();
     EXPECT_EQ(designed, listed);
+}
+
+// Every menu item, toolbar button and key of the main window is governed:
+// by a right of its own, by the right of a menu it lies in (the document
+// menu's right opens the menu, not its documents), by being the
+// administrator's, or it is named as open to everyone. Nothing is both a
+// right's and open to everyone.
+TEST_F(UserRights, EveryMenuItemButtonAndKeyHasItsRightOrIsDeclaredOpen)
+{
+    QSet<QString> ofRights;
+    for (const auto &[right, name] : governed())
+        ofRights.insert(name);
+    const app::IzborBezPrava &open = app::izborBezPrava();
+    const QString documentMenu = QStringLiteral("Knjizenje");
+    QList<std::pair<QString, QStringList>> roads;
+    for (QAction *menu : window.menuBar()->actions())
+        walkMenu(menu, {}, roads);
+    ASSERT_GT(roads.size(), 100);
+    QStringList left;
+    for (const auto &[name, menus] : roads) {
+        const bool inGovernedMenu = std::any_of(menus.cbegin(), menus.cend(), [&](const QString &menu) {
+            return menu != documentMenu && ofRights.contains(menu);
+        });
+        if (!ofRights.contains(name) && !inGovernedMenu && !app::stavkeAdministratora().contains(name)
+            && !open.stavke.contains(name))
+            left << name;
+    }
+    const QList<QPushButton *> buttons = window.findChildren<QPushButton *>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QPushButton *button : buttons)
+        if (!ofRights.contains(button->objectName()) && !open.gumbi.contains(button->objectName()))
+            left << button->objectName();
+    const QList<QShortcut *> keys = window.findChildren<QShortcut *>();
+    ASSERT_FALSE(keys.isEmpty());
+    for (const QShortcut *key : keys)
+        if (!open.tipke.contains(key->key().toString()))
+            left << key->key().toString();
+    EXPECT_EQ(left.join(u' ').toStdString(), "");
+
+    // What is declared is there, and open or governed, never both.
+    for (const QString &name : open.stavke + app::stavkeAdministratora()) {
+        EXPECT_TRUE(window.menuAction(name)) << name.toStdString();
+        EXPECT_FALSE(ofRights.contains(name)) << name.toStdString();
+    }
+    for (const QString &name : open.gumbi) {
+        EXPECT_TRUE(window.toolbarButton(name)) << name.toStdString();
+        EXPECT_FALSE(ofRights.contains(name)) << name.toStdString();
+    }
 }
 
 TEST_F(UserRights, AdminGetsEveryItemAndTheAdministration)
@@ -133,11 +207,12 @@ TEST_F(UserRights, UserWithoutRightsSeesDisabledMenusAndKeepsTheUngoverned)
 {
     state().VidljiveNabavneCijene = state().DozvoljenaPromjenaCijene = state().DozvoljenZKase = true;
     userWith(QStringLiteral("Ana"), {});
+    const QList<std::pair<QString, bool>> frame = ungovernedStates(window);
     apply(QStringLiteral("Ana"));
     for (const auto &[right, name] : governed())
         EXPECT_FALSE(enabled(name)) << name.toStdString();
-    for (const QString &name : ungoverned)
-        EXPECT_TRUE(enabled(name)) << name.toStdString();
+    EXPECT_EQ(ungovernedStates(window), frame);
+    EXPECT_TRUE(enabled(QStringLiteral("Knjizenje_izdatnica")));
     for (const char *menu : { "Sifarnici", "Knjizenje", "Izvjestaji" })
         EXPECT_TRUE(window.menuAction(QString::fromUtf8(menu))->isVisible()) << menu;
     EXPECT_FALSE(enabled(QStringLiteral("Odrzavanje_baze_podataka")));
@@ -178,6 +253,12 @@ TEST_F(UserRights, EachRightGovernsItsOwnItems)
         { { "Sifarnici", "Saldakonti dobavljaca" }, { "Sifarnici", "SSCommand3", "SSCommand16", "PL_UFA" },
             { "PL_IFA", "Sifarnici_Korisnici" } },
         { { "Dozvoljen Z kase" }, {}, { "Sifarnici" } },
+        // A till's user reaches the document menu for the till alone; the
+        // invoices of delivery notes are the delivery notes' right.
+        { { "Knjizenje", "POS" }, { "Knjizenje", "Knjizenje_kasa" },
+            { "Racuni_iz_otpremnica", "Knjizenje_otpremnica", "Knjizenje_racun", "SSCommand7" } },
+        { { "Otpremnica" }, { "Racuni_iz_otpremnica", "Knjizenje_otpremnica", "Pregledi_otpremnice" },
+            { "Knjizenje_racun" } },
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -230,12 +311,12 @@ TEST_F(UserRights, UsersThatCannotBeReadCloseEveryGovernedItem)
     state().VidljiveNabavneCijene = state().DozvoljenaPromjenaCijene = state().DozvoljenZKase = true;
     state().DozvoljenoKnjizenje = true;
     company.db().exec(QStringLiteral("DROP TABLE KORISNICI"));
+    const QList<std::pair<QString, bool>> frame = ungovernedStates(window);
     const QStringList told = test::messagesDuring([&] { apply(QStringLiteral("admin")); });
     EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
     for (const auto &[right, name] : governed())
         EXPECT_FALSE(enabled(name)) << name.toStdString();
-    for (const QString &name : ungoverned)
-        EXPECT_TRUE(enabled(name)) << name.toStdString();
+    EXPECT_EQ(ungovernedStates(window), frame);
     EXPECT_FALSE(enabled(QStringLiteral("Odrzavanje_baze_podataka")));
     EXPECT_FALSE(window.menuAction(QStringLiteral("Sifarnici_Korisnici"))->isVisible());
     EXPECT_FALSE(state().VidljiveNabavneCijene);

@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 
 using namespace velto;
@@ -41,6 +42,7 @@ protected:
         mainWindowHooks().setCaption = [this] { ++captions; };
         mainWindowHooks().refillWarehouses = [this] { ++refills; };
         app::setEndProgramHook([] { throw EndedAtOnce(); });
+        QSettings().remove(QStringLiteral("ZadnjeSkladiste"));
     }
     void TearDown() override
     {
@@ -188,6 +190,66 @@ TEST_F(WarehouseChoiceDialogTest, AMissingRateOfTheDayIsAskedWhenTheWarehouseIsC
                          .toDouble(),
                      7.5345);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The dialog opens with the warehouse this computer last worked in in the
+// company, while the company has it, or else with the company's only one;
+// with several and none used here, nothing is chosen.
+TEST_F(WarehouseChoiceDialogTest, ItProposesTheWarehouseLastUsedHereOrTheOnlyOne)
+{
+    const db::CompanyLocation other = db::CompanyLocation::fromText(QStringLiteral("/drugo/poduzece.vlt"));
+    const struct
+    {
+        const char *how;
+        bool onlyTrgovina;
+        std::optional<int> zadnje;
+        bool ofAnotherCompany;
+        const char *proposed;
+    } cases[] = {
+        { "several, none used here", false, std::nullopt, false, "" },
+        { "the last used", false, 2, false, "Trgovina" },
+        { "the last used since deleted", false, 99, false, "" },
+        { "used in another company only", false, 2, true, "" },
+        // Veleprodaja deleted from here on.
+        { "the only one", true, std::nullopt, false, "Trgovina" },
+        { "the only one, the last used deleted", true, 1, false, "Trgovina" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        QSettings().remove(QStringLiteral("ZadnjeSkladiste"));
+        if (c.zadnje)
+            app::ZapamtiZadnjeSkladiste(c.ofAnotherCompany ? other : company.location(), *c.zadnje);
+        if (c.onlyTrgovina)
+            company.db().exec(QStringLiteral("DELETE FROM SKLADISTA WHERE NAZIV = 'Veleprodaja'"));
+        app::WarehouseChoiceDialog dialog;
+        dialog.show();
+        EXPECT_EQ(test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->currentText(),
+            QString::fromUtf8(c.proposed));
+    }
+}
+
+// On a computer new to a company of one warehouse, Enter and Enter start
+// work in it; the warehouse accepted is the one proposed next time.
+TEST_F(WarehouseChoiceDialogTest, TheProposedWarehouseIsAcceptedAndRememberedHere)
+{
+    company.db().exec(QStringLiteral("DELETE FROM SKLADISTA WHERE NAZIV = 'Veleprodaja'"));
+    {
+        app::WarehouseChoiceDialog dialog;
+        test::activate(&dialog);
+        const QStringList told = test::messagesDuring([&] {
+            QTest::keyClick(test::focused(), Qt::Key_Return);
+            QTest::keyClick(test::focused(), Qt::Key_Return);
+        });
+        EXPECT_EQ(told.join(u'|').toStdString(), "");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(state().NazivSkladista, QStringLiteral("Trgovina"));
+    }
+    company.db().exec(QStringLiteral("INSERT INTO SKLADISTA (NAZIV, KOMISIJSKO_SKLADISTE, MALOPRODAJA, "
+                                     "SKLADISTE_ZALIHA) VALUES ('Novo', 0, 0, 1)"));
+    app::WarehouseChoiceDialog dialog;
+    dialog.show();
+    EXPECT_EQ(test::child<kit::BoundCombo>(&dialog, QStringLiteral("DBCombo1"))->currentText(),
+        QStringLiteral("Trgovina"));
 }
 
 TEST_F(WarehouseChoiceDialogTest, NothingChosenIsToldAndTheDialogStays)

@@ -41,9 +41,10 @@ namespace {
 // warehouse 2. The trade book: receiving note 1 of Dobavljač Alfa, the
 // retail invoices 7 (Kupac Ivo, 120) and 8 (Kupac Ana, 80) of 3 March,
 // price change 3 in April, note 9 of warehouse 2; invoice 9 (Kupac Eva) in
-// April, invoice 10 (Kupac Zlatko) cancelled, Kupac Novi's in 2023. The
-// book of receipts and expenditures: "Prodaja robe" and "Najam prostora" in
-// March, "Kasnija stavka" in April, "Prošla godina" in 2011.
+// April, invoice 10 (Kupac Zlatko) of 4 March cancelled on the 20th, Kupac
+// Novi's in 2023. The book of receipts and expenditures: "Prodaja robe" and
+// "Najam prostora" in March, "Kasnija stavka" in April, "Prošla godina" in
+// 2011.
 class BookReports : public test::PrintFixture
 {
 protected:
@@ -85,21 +86,22 @@ protected:
         const struct
         {
             int godina, broj, rbrTk, storno;
-            const char *datum, *kupac;
+            const char *datum, *kupac, *datumStorna;
             double iznos;
         } invoices[] = {
-            { 2012, 7, 2, 0, "2012-03-03", "Kupac Ivo", 120 },
-            { 2012, 8, 3, 0, "2012-03-03", "Kupac Ana", 80 },
-            { 2012, 9, 0, 0, "2012-04-02", "Kupac Eva", 40 },
-            { 2012, 10, 0, 1, "2012-03-04", "Kupac Zlatko", 60 },
-            { 2023, 1, 0, 0, "2023-03-03", "Kupac Novi", 33 },
+            { 2012, 7, 2, 0, "2012-03-03", "Kupac Ivo", nullptr, 120 },
+            { 2012, 8, 3, 0, "2012-03-03", "Kupac Ana", nullptr, 80 },
+            { 2012, 9, 0, 0, "2012-04-02", "Kupac Eva", nullptr, 40 },
+            { 2012, 10, 0, 1, "2012-03-04", "Kupac Zlatko", "2012-03-20", 60 },
+            { 2023, 1, 0, 0, "2023-03-03", "Kupac Novi", nullptr, 33 },
         };
         for (const auto &i : invoices) {
             const qint64 kupac = db.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES (?)"),
                 { QString::fromUtf8(i.kupac) });
             db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
-                                   " \"UVJET PRODAJE\", RBR_TK, STORNO) VALUES (1, 1, ?, ?, ?, ?, 1, ?, ?)"),
-                { i.godina, i.broj, QLatin1String(i.datum), kupac, i.rbrTk, i.storno });
+                                   " \"UVJET PRODAJE\", RBR_TK, STORNO, DATUM_STORNA) VALUES (1, 1, ?, ?, ?, ?, 1, ?, ?, ?)"),
+                { i.godina, i.broj, QLatin1String(i.datum), kupac, i.rbrTk, i.storno,
+                    i.datumStorna ? QVariant(QLatin1String(i.datumStorna)) : QVariant() });
             db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
                                    " BROJ_PRIMKE, KOLICINA, UKUPNO_) VALUES (1, 1, ?, ?, 'ART', 1, 1, 1, ?)"),
                 { i.godina, i.broj, i.iznos });
@@ -190,8 +192,9 @@ TEST_F(BookReports, EachBookPrintsItsRowsUnderTheTitleWithThePeriodAndTheYearsCu
                 "15,00" },
             { "PRIMKA 9", "PRIJENOS NA STRANICU", "1RAČUN" } },
         { "Knjiga_prometa", 2012, "Form76", "", " Knjiga prometa", "Knjiga prometa",
-            { "Knjiga prometa od 1.3.2012 do 31.3.2012", "Iznosi u kn", "Kupac Ivo", "Kupac Ana", "200,00" },
-            { "Kupac Eva", "Kupac Zlatko", "Kupac Novi" } },
+            { "Knjiga prometa od 1.3.2012 do 31.3.2012", "Iznosi u kn", "Kupac Ivo", "Kupac Ana",
+                "Kupac Zlatko (storniran) 60,00", "20.03.2012 10 Kupac Zlatko (storno) -60,00", "200,00" },
+            { "Kupac Eva", "Kupac Novi" } },
         { "Knjiga_prometa", 2023, "Form76", "", " Knjiga prometa", "Knjiga prometa",
             { "Knjiga prometa od 1.3.2023 do 31.3.2023", "Iznosi u EUR", "Kupac Novi", "33,00" },
             { "Kupac Ivo", "Iznosi u kn" } },

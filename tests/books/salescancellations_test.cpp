@@ -349,6 +349,45 @@ TEST_F(SalesCancellations, TheBookPrintsTheCounterEntryOnItsOwnDateAndNumber)
                        }));
 }
 
+// The turnover book of a closed month stays as it was after a later
+// cancellation: a receipt of 25 February for 15,96 cancelled on 10 March
+// keeps its entry in February, and its counter-entry takes it off March on
+// the day of the cancellation. Each month the book totals what the book of
+// outgoing invoices does.
+TEST_F(SalesCancellations, TheTurnoverBookKeepsAClosedMonthAndNetsACancellationOnItsDay)
+{
+    const QDate february1(2026, 2, 1);
+    const QDate february28(2026, 2, 28);
+    const auto turnover = [&](const QDate &od, const QDate &doDana) {
+        return totals("Knjiga_prometa", od, doDana).value(QStringLiteral("IZNOS"));
+    };
+    const auto rows = [&](const QDate &od, const QDate &doDana) {
+        const auto [layout, selection] = test::preparedBookRow("Knjiga_prometa", od, doDana);
+        const reports::ReportData data = reports::readReportData(db(), layout, selection);
+        QStringList entries;
+        for (const QVariantList &r : data.rows)
+            if (r[data.requiredField(QStringLiteral("BROJ"))].toInt() == 12)
+                entries << QStringLiteral("%1 %2 %3")
+                               .arg(r[data.requiredField(QStringLiteral("DATUM"))].toString(),
+                                    r[data.requiredField(QStringLiteral("KUPAC"))].toString())
+                               .arg(r[data.requiredField(QStringLiteral("IZNOS"))].toDouble());
+        return entries.join(u'|').toStdString();
+    };
+    post({2026, 12, 1, "2026-02-25", "", {{"ART", 12.77}}});
+    const double february = turnover(february1, february28);
+    const double march = turnover(march1, march31);
+    db().exec(QStringLiteral("UPDATE RACUNI SET STORNO = -1, DATUM_STORNA = '2026-03-10'"
+                             " WHERE SKLADISTE = 1 AND IRA = 1 AND GODINA = 2026 AND \"BROJ RACUNA\" = 12"));
+    core::PoredajKnjiguIra(db(), 1, 2026, 1);
+    EXPECT_DOUBLE_EQ(turnover(february1, february28), february);
+    EXPECT_DOUBLE_EQ(turnover(march1, march31), core::round2(march - 15.96));
+    EXPECT_EQ(rows(february1, february28), "2026-02-25 Kupac Ivo (storniran) 15.96");
+    EXPECT_EQ(rows(march1, march31), "2026-03-10 Kupac Ivo (storno) -15.96");
+    for (const auto &[od, doDana] : {std::pair{february1, february28}, std::pair{march1, march31}})
+        EXPECT_DOUBLE_EQ(turnover(od, doDana), totals("IRA_ukupno", od, doDana).value(QStringLiteral("UKUPNO")))
+            << od.toString(Qt::ISODate).toStdString();
+}
+
 // Each report reads the entries of its period along indexes, the
 // cancellations of the period too, whatever year their invoices are of;
 // and the lines of each entry along theirs.

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace velto::pos {
 namespace {
 
@@ -301,15 +303,40 @@ TEST_F(PaymentDialogTest, TheCustomerGivesMoreEnterEnterSavesTheExactCash)
     EXPECT_EQ(naplate(), (QList<Row>{{QStringLiteral("gotovina"), 10.004, 0, uplataKeys()[0]}}));
 }
 
-TEST_F(PaymentDialogTest, TheChangeIsCountedFromTheTotalNotFromTheCash)
+// The change is what goes back of the cash the customer handed over: the
+// card and cheques pay their parts exactly.
+TEST(PaymentChange, TheChangeIsWhatIsGivenBackOfTheCash)
 {
-    open(receipt(12.5));
+    const struct
+    {
+        double kupacJeDao, gotovina, zaVratiti;
+    } cases[] = {
+        { 10, 5.50, 4.50 }, // 5,50 in cash and 5,00 by card on 10,50
+        { 20, 10.004, 10 }, // the till's unrounded total in cash
+        { 10.50, 10.50, 0 },
+        { 10, 10.004, 0 }, // no minus before nothing
+        { 5, 5.50, -0.50 }, // too little given
+        { 0, 0, 0 }, // all by card
+        { -25.50, -25.50, 0 }, // a refund paid out
+    };
+    for (const auto &c : cases) {
+        const double change = zaVratiti(c.kupacJeDao, c.gotovina);
+        EXPECT_EQ(change, c.zaVratiti) << c.kupacJeDao << " / " << c.gotovina;
+        EXPECT_FALSE(std::signbit(change) && change == 0) << c.kupacJeDao << " / " << c.gotovina;
+    }
+}
+
+TEST_F(PaymentDialogTest, ASplitPaymentShowsTheChangeOfItsCash)
+{
+    open(receipt(10.5));
     enter(field("Text1"));
+    type(QStringLiteral("5,50"));
+    enter(field("Text3"));
     type(QStringLiteral("5"));
     enter(field("Text4"));
     type(QStringLiteral("10"));
     press(Qt::Key_Return);
-    EXPECT_EQ(change(), QStringLiteral("-2,50"));
+    EXPECT_EQ(change(), QStringLiteral("4,50"));
 }
 
 TEST_F(PaymentDialogTest, AmountsAreCheckedBeforeAnythingIsSaved)

@@ -830,14 +830,30 @@ GROUP BY B.SKLADISTE, B.GODINA, B.Datum;
 -- ---------------------------------------------------------------------------
 -- Turnover book
 
--- The live outgoing invoices of a warehouse and year with their totals, day
--- by day, for the turnover book.
+-- The outgoing invoices of a warehouse and year with their totals, day by
+-- day, for the turnover book. A cancelled invoice keeps its entry on its
+-- own date, and its counter-entry, of the opposite sign, counts on the date
+-- of the cancellation and in that date's year, as in the book of outgoing
+-- invoices: a closed month's book never changes after it. Each part is
+-- selected on its own date, so that a period reaches the invoices along
+-- RACUNI_Datum and the cancellations along RACUNI_DatumStorna.
 CREATE VIEW "Query knjiga prometa" AS
-SELECT R.SKLADISTE, R.GODINA, R.DATUM, R.IRA, R."BROJ RACUNA" AS BROJ,
+SELECT R.SKLADISTE, R.GODINA, R.DATUM, R.IRA, R."BROJ RACUNA" AS BROJ, R.STORNO, 0 AS STORNO_UPIS,
        COALESCE(P.NAZIV, '') AS KUPAC,
        COALESCE((SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
                  WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
                    AND L.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS IZNOS
 FROM RACUNI R
      LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
-WHERE R.STORNO = 0;
+UNION ALL
+SELECT R.SKLADISTE,
+       CASE WHEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) > R.GODINA
+            THEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) ELSE R.GODINA END,
+       R.DATUM_STORNA, R.IRA, R."BROJ RACUNA", R.STORNO, -1,
+       COALESCE(P.NAZIV, ''),
+       -COALESCE((SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
+                  WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+                    AND L.BROJ_RACUNA = R."BROJ RACUNA"), 0)
+FROM RACUNI R
+     LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
+WHERE R.STORNO <> 0;
