@@ -1,5 +1,6 @@
 // Every row of the report catalogue and every chart of "Grafikoni" over the
-// full year, as its menu item makes it once its limits are given: to the
+// full year (the retail rows over the shop's year of till receipts too,
+// as `/shop`), as its menu item makes it once its limits are given: to the
 // first paint of the window it opens, with the peak of the program's
 // memory while it is made, beside the raw statement of the layout's own
 // query (a server's, where the layout gives it one) over the same
@@ -49,17 +50,37 @@ bool asksInItsOwnDialog(const QString &item)
     return own.contains(item);
 }
 
-// The limits a clerk gives for the whole full year: every partner, article
+// Where a row runs: the wholesale warehouse's full year, or the second
+// shop's year of till receipts, the year before.
+struct Year
+{
+    int skladiste;
+    int godina;
+    int brojeva; // the year's numbers of book 1
+};
+constexpr Year wholesaleYear { 1, FullYear::year, FullYear::invoices };
+constexpr Year shopYear { FullYear::receiptShop, FullYear::receiptYear, FullYear::receipts };
+
+// The rows of the retail shop, run over its year of receipts too.
+bool isRetail(const reports::CatalogueRow &row)
+{
+    static const QSet<QString> shops { QStringLiteral("Rekapitulacija_artikala_po_racunima"),
+        QStringLiteral("Trgovacka_knjiga"), QStringLiteral("Knjiga_prometa") };
+    return row.item.startsWith(QLatin1String("m_")) || row.item.contains(QLatin1String("aloprodaj"))
+        || shops.contains(row.item);
+}
+
+// The limits a clerk gives for the whole year: every partner, article
 // and group, the first packaging, the year's every number of book 1.
-reports::LimitValues wholeYear()
+reports::LimitValues wholeYear(const Year &year)
 {
     reports::LimitValues limits;
-    const QDate od(FullYear::year, 1, 1);
-    const QDate doDana(FullYear::year, 12, 31);
+    const QDate od(year.godina, 1, 1);
+    const QDate doDana(year.godina, 12, 31);
     limits.setPeriod({od.toString(u"d.M.yyyy"), doDana.toString(u"d.M.yyyy"), od, doDana});
     limits.set(QStringLiteral("dan"), doDana.toString(u"d.M.yyyy"), doDana);
     limits.setNumber(QStringLiteral("broj_od"), 1);
-    limits.setNumber(QStringLiteral("broj_do"), FullYear::invoices);
+    limits.setNumber(QStringLiteral("broj_do"), year.brojeva);
     limits.set(QStringLiteral("knjiga"), QStringLiteral("Računi"), FullYear::ira);
     limits.set(QStringLiteral("ambalaza"), QStringLiteral("Ambalaža"), 1);
     limits.set(QStringLiteral("trazi"), QStringLiteral("*"), QStringLiteral("*"));
@@ -121,22 +142,23 @@ void makeToFirstPaint(benchmark::State &state, bench::Untimed &untimed, const st
     withPeakMemory(state, [&] { bench::openToFirstPaint(state, untimed, QString(), make); });
 }
 
-void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
+void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, const Year &year)
 {
     bench::OpenedCompany opened(state, 2);
     setProgramFolder(QStringLiteral(VELTO_PROGRAM_DIR));
     menus::registerReportProducers();
-    bench::logOnToMainWarehouse(opened.path, FullYear::year);
+    bench::logOnToMainWarehouse(opened.path, year.godina);
+    velto::state().SifraSkladista = year.skladiste;
     const std::optional<reports::ReportLayout> layout = rowLayout(row);
-    reports::LimitValues limits = wholeYear();
+    reports::LimitValues limits = wholeYear(year);
     if (readsMarks(layout))
         limits.oznake = everyPartnerAndItem;
     // A report of one customer asks for one: the year's first.
     if (row.selection.contains(QLatin1String("[kupac]")) && !row.selection.contains(QLatin1String("[kupac?")))
         limits.set(QStringLiteral("kupac"), QStringLiteral("Kupac 1 d.o.o."), FullYear::firstCustomer);
     reports::LimitValues selected = limits;
-    selected.setNumber(QStringLiteral("skladiste"), 1);
-    selected.setNumber(QStringLiteral("godina"), FullYear::year);
+    selected.setNumber(QStringLiteral("skladiste"), year.skladiste);
+    selected.setNumber(QStringLiteral("godina"), year.godina);
     reports::SqlCondition selection;
     try {
         selection = reports::parseSelection(reports::prepareRun(row, selected).selection);
@@ -218,11 +240,16 @@ void registerCatalogue()
         if (catalogue::asksInItsOwnDialog(row.item) || !row.problem.isEmpty())
             continue;
         const std::string name = "Report/" + row.item.toStdString() + "/" + std::to_string(row.index);
-        benchmark::RegisterBenchmark(name.c_str(), catalogue::CatalogueRow, row)
-            ->Apply(fullYearOnFileAndServer)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        for (const bool shop : { false, true }) {
+            if (shop && !catalogue::isRetail(row))
+                continue;
+            benchmark::RegisterBenchmark((shop ? name + "/shop" : name).c_str(), catalogue::CatalogueRow, row,
+                shop ? catalogue::shopYear : catalogue::wholesaleYear)
+                ->Apply(fullYearOnFileAndServer)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
     }
     for (const reports::ChartItem &item : reports::chartItems()) {
         const std::string name = std::string("Chart/") + item.item;

@@ -1,6 +1,7 @@
 #include "company.h"
 
 #include "fullyear.h"
+#include "measure.h"
 #include "rawinsert.h"
 
 #include "db/database.h"
@@ -37,11 +38,12 @@ constexpr std::array adjectives{"bijeli", "crni", "mliječni", "domaći", "svje�
 
 // The cache folder's entry of the company: its articles, and "-year" with
 // the full year, its invoices and its retail receipts and their year, so
-// that a cache of a smaller year is not taken for it.
+// that a cache of a smaller year is not taken for it; "-paid" since the
+// receipts carry their customer, payments and the company's details.
 QString cacheEntry(Size size)
 {
     return size.fullYear
-        ? QStringLiteral("%1-year-%2-receipts-%3-%4")
+        ? QStringLiteral("%1-year-%2-receipts-%3-%4-paid")
               .arg(size.articles)
               .arg(FullYear::invoices)
               .arg(FullYear::receipts)
@@ -238,7 +240,13 @@ QString serverCompany(Size size)
         QElapsedTimer timer;
         timer.start();
         db::moveCompanyToServer(cachedCompany(size), address);
-        std::fprintf(stderr, "moved %s onto the server in %.1f s\n", qPrintable(entry), timer.elapsed() / 1000.0);
+        const double moved = timer.elapsed() / 1000.0;
+        // As a live server's autovacuum leaves a company's tables once it
+        // has been at work: vacuumed, their visibility maps set, and
+        // analysed. The copies inherit both.
+        Raw(address.toString()).execute(QStringLiteral("VACUUM ANALYZE"));
+        std::fprintf(stderr, "moved %s onto the server in %.1f s, vacuumed and analysed in %.1f s\n", qPrintable(entry),
+            moved, timer.elapsed() / 1000.0 - moved);
         it = companies.moved.emplace(entry, address).first;
     }
     std::vector<db::ServerAddress> &copies = companies.copies[entry];

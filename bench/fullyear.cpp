@@ -3,8 +3,10 @@
 #include "rawinsert.h"
 
 #include "core/amountinwords.h"
+#include "ledgers/invoicepaymentrows.h"
 
 #include <QDate>
+#include <QTime>
 
 #include <cmath>
 
@@ -137,18 +139,34 @@ void invoices(sqlite3 *db, const Size &size)
     }
 }
 
+// The company and its warehouses as a shop fills them in before it
+// prints: the name and address heading every receipt and report.
+void companyDetails(sqlite3 *db)
+{
+    exec(db, "UPDATE PODACI_FIRME SET NAZIV = 'Trgovina Jadran d.o.o.', ADRESA = 'Obala 12', MJESTO = 'Split', "
+             "OIB = '12345678903', \"MB/JMBG\" = '0123456', TELEFON = '021 123 456', ZIRO_RACUN = "
+             "'HR1210010051863000160'");
+    exec(db, "UPDATE SKLADISTA SET ADRESA = 'Obala 12, Split' WHERE ADRESA IS NULL");
+}
+
 // The shop's receipts as the till posts them: a cash sale under the first
-// sales condition, no customer, its lines off the main warehouse's lots
-// and its row in the shop's trade book.
+// sales condition to the till's anonymous customer (partner 1), its lines
+// off the main warehouse's lots, its row in the shop's trade book and its
+// cash payment with the payment's closing of the receipt.
 void retailReceipts(sqlite3 *db, const Size &size)
 {
     static_assert(FullYear::receiptShop == 3);
-    exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, MALOPRODAJA, SKLADISTE_ZALIHA) VALUES (3, 'Prodavaonica na rivi', -1, 1)");
-    Insert header(db, "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, PLACENO, DATUM, "
-                      "\"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", "
-                      "\"NACIN PLACANJA\", \"VEC PLACENO\", IZMJENA_CIJENA, RBR_TK, KORISNIK, "
-                      "DATUM_I_VRIJEME_KNJIZENJA, STORNO) VALUES (?, ?, ?, ?, -1, -1, ?, 0, 1, 0, ?, 'gotovina', ?, "
-                      "0, ?, 'admin', ?, 0)");
+    exec(db, "INSERT INTO SKLADISTA (SIFRA, NAZIV, ADRESA, MALOPRODAJA, SKLADISTE_ZALIHA) "
+             "VALUES (3, 'Prodavaonica na rivi', 'Riva 5, Split', -1, 1)");
+    Insert header(db, "INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, NAKNADNO_SKIDANJE, PLACENO, "
+                      "DATUM, \"SIFRA PARTNERA\", \"UVJET PRODAJE\", \"ISPORUKA NAZIV\", \"ISPORUKA ADRESA\", "
+                      "\"ISPORUKA MJESTO\", \"DATUM ISPORUKE\", \"NACIN ISPORUKE\", \"ROBU PREUZEO\", NARUDZBENICA, "
+                      "OTPREMNICA, \"ROK PLACANJA\", \"DOSPIJECE RACUNA\", \"NACIN PLACANJA\", \"POZIV NA BROJ\", "
+                      "\"VEC PLACENO\", \"DODATNI TEKST\", ZIRO_RACUN, IZMJENA_CIJENA, MALOPRODAJNA_MEDUSKLADISNICA, "
+                      "MALOPRODAJNA_PRIMKA, RBR_TK, KORISNIK, DATUM_I_VRIJEME_KNJIZENJA, STORNO) "
+                      "SELECT ?1, ?2, ?3, ?4, -1, 0, -1, ?5, P.SIFRA, 1, P.NAZIV, P.ADRESA, P.MJESTO, ?5, 'osobno', "
+                      "'', '', ?6, 0, ?5, 'gotovinom', ?6, 0, '', F.ZIRO_RACUN, 0, 0, 0, ?7, 'admin', ?8, 0 "
+                      "FROM PARTNERI P CROSS JOIN PODACI_FIRME F WHERE P.SIFRA = 1");
     Insert line(db, "INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, BROJ_PRIMKE, "
                     "KOLICINA, NABAVNA_CIJENA, NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA_BEZ_RABATA, "
                     "VRIJEDNOST_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, CIJENA_, VRIJEDNOST_, GRUPA_POREZA, \"POREZ_%\", "
@@ -157,6 +175,10 @@ void retailReceipts(sqlite3 *db, const Size &size)
     Insert book(db, "INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, BROJ_DOKUMENTA, "
                     "DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, PRODAJA_POREZ, PRODAJA_UKUPNO, STANJE_ROBE) "
                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)");
+    Insert payment(db, "INSERT INTO UPLATE (Skladiste, Godina, Partner, Tip, Datum, Opis, Iznos) "
+                       "VALUES (?, ?, 1, 'gotovina', ?, ?, ?)");
+    Insert closing(db, "INSERT INTO NAPLATA (\"Skladište\", IRA, Godina, \"Broj računa\", Tip, Datum, "
+                       "\"Opis dokumenta\", Iznos, \"Sifra uplate\") VALUES (?, ?, ?, ?, 'gotovina', ?, ?, ?, ?)");
     double stanje = 0;
     for (int i = 1; i <= FullYear::receipts; ++i) {
         const QDate datum = dayOf(i, FullYear::receipts).addYears(-1);
@@ -178,10 +200,17 @@ void retailReceipts(sqlite3 *db, const Size &size)
         const double ukupno = cents(vrijednost + porez);
         stanje = cents(stanje - vrijednost);
         book(1, FullYear::receiptShop)(2, FullYear::receiptYear)(3, i)(4, QStringLiteral("%1RAČUN").arg(FullYear::ira))(5, i)(
-            6, iso(datum))(7, QStringLiteral("RAČUN %1").arg(i))(8, vrijednost)(9, porez)(10, ukupno)(11, stanje)
+            6, iso(datum))(7, QStringLiteral("RAČUN %1 Maloprodaja").arg(i))(8, vrijednost)(9, porez)(10, ukupno)(11, stanje)
             .run();
-        header(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::receiptYear)(4, i)(5, iso(datum))(6, iso(datum))(7, ukupno)(
-            8, i)(9, iso(datum) + QStringLiteral(" 12:00:00"))
+        // The till's receipts of a day come one after another from its opening.
+        const QString vrijeme = QTime(8, 0).addSecs(i % 280 * 120).toString(Qt::ISODate);
+        header(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::receiptYear)(4, i)(5, iso(datum))(
+            6, QString::number(i))(7, i)(8, iso(datum) + u' ' + vrijeme)
+            .run();
+        const QString opis = ledgers::opisNaplate(i);
+        payment(1, FullYear::receiptShop)(2, FullYear::receiptYear)(3, iso(datum))(4, opis)(5, ukupno).run();
+        closing(1, FullYear::receiptShop)(2, FullYear::ira)(3, FullYear::receiptYear)(4, i)(5, iso(datum))(6, opis)(
+            7, ukupno)(8, qint64(sqlite3_last_insert_rowid(db)))
             .run();
     }
 }
@@ -270,6 +299,7 @@ void bills(sqlite3 *db, const Size &size)
 
 void generateYear(sqlite3 *db, Size size)
 {
+    companyDetails(db);
     invoices(db, size);
     retailReceipts(db, size);
     incomingInvoices(db, size);

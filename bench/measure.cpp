@@ -96,6 +96,20 @@ int Raw::run(const QString &sql, const QStringList &values)
     return rows;
 }
 
+void Raw::execute(const QString &sql)
+{
+    if (!m_server) {
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(m_db));
+        return;
+    }
+    PGresult *result = PQexec(m_server, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+    PQclear(result);
+    if (!ok)
+        throw std::runtime_error(PQerrorMessage(m_server));
+}
+
 int Raw::runOnServer(const QString &sql, const QStringList &values)
 {
     auto [it, added] = m_serverStatements.try_emplace(sql, "s" + QByteArray::number(m_serverStatements.size()));
@@ -162,7 +176,7 @@ void fullYearOnFileAndServer(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"articles", "server", "year"})->Args({100000, 0, 1});
     if (serverNamed())
-        b->Args({10000, 1, 1});
+        b->Args({100000, 1, 1});
 }
 
 void Untimed::operator()(const std::function<void()> &work)

@@ -33,6 +33,8 @@ public:
     // Runs the statement with text values (SQLite stores them by the
     // column's type); returns the rows read.
     int run(const QString &sql, const QStringList &values = {});
+    // Runs a statement that cannot be prepared (VACUUM), as it stands.
+    void execute(const QString &sql);
 
 private:
     int runOnServer(const QString &sql, const QStringList &values);
@@ -100,8 +102,8 @@ void sizesEnginesAndYears(benchmark::internal::Benchmark *b);
 // full year beside it.
 void largeCompanyAndEngines(benchmark::internal::Benchmark *b);
 void largeCompanyEnginesAndYears(benchmark::internal::Benchmark *b);
-// The full year of the 100 000-article company on a file and of the
-// 10 000-article one on the server, when one is named.
+// The full year of the 100 000-article company on a file and on the
+// server, when one is named.
 void fullYearOnFileAndServer(benchmark::internal::Benchmark *b);
 
 // The wall clock and this thread's processor time of one of `n` runs of

@@ -45,6 +45,9 @@ test_server_settings=(
   autovacuum=off jit=off
   max_connections=300 shared_buffers=128MB
 )
+# A caller may add settings of its own, which come after these and so win
+# (scripts/benchserver.sh).
+test_server_settings+=("${test_server_extra_settings[@]}")
 test_server_started=""
 for attempt in 1 2 3 4 5; do
   test_server_port=$((20000 + RANDOM % 30000))

@@ -4,15 +4,15 @@
 #include "db/database.h"
 #include "pos/postextlayout.h"
 
-#include <QSqlQuery>
-
 namespace velto::pos {
 
-QString upitRacunaDana(bool sumirani)
+PosReceipts racuniDana(const ControlTapeDay &day, int skladiste)
 {
-    return QStringLiteral("SELECT \"BROJ RACUNA\" FROM %1 WHERE SKLADISTE = ? AND GODINA = ? AND DATUM >= ? "
-                          "AND DATUM < ? AND IRA = 1 AND \"UVJET PRODAJE\" = 1 ORDER BY \"BROJ RACUNA\"")
-        .arg(sumirani ? QLatin1String("RACUNI_DETALJNO") : QLatin1String("RACUNI"));
+    const PosPeriod period = PosPeriod::of(day.dan, day.dan);
+    return { day.sumirani,
+        QStringLiteral("R.SKLADISTE = ? AND R.GODINA = ? AND R.DATUM >= ? AND R.DATUM < ? AND R.IRA = 1 "
+                       "AND R.\"UVJET PRODAJE\" = 1"),
+        { skladiste, day.godina, period.firstIso(), period.afterLastIso() } };
 }
 
 QString praznaKontrolnaTraka(const QDate &dan)
@@ -22,16 +22,9 @@ QString praznaKontrolnaTraka(const QDate &dan)
 
 ControlTape tekstKontrolneTrake(db::Database &db, const ControlTapeDay &day, const PosReceiptSettings &settings)
 {
-    const PosPeriod period = PosPeriod::of(day.dan, day.dan);
-    QSqlQuery q = db.exec(upitRacunaDana(day.sumirani),
-        { settings.sifraSkladista, day.godina, period.firstIso(), period.afterLastIso() });
-    QList<int> numbers;
-    while (q.next())
-        numbers << q.value(0).toInt();
-
     ControlTape tape;
-    for (const int broj : std::as_const(numbers)) {
-        tape.lines += tekstPosRacuna(db, { day.sumirani, settings.sifraSkladista, 1, day.godina, broj }, settings);
+    for (const QStringList &receipt : tekstoviPosRacuna(db, racuniDana(day, settings.sifraSkladista), settings)) {
+        tape.lines += receipt;
         ++tape.receipts;
     }
     return tape;

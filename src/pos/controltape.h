@@ -26,10 +26,9 @@ struct ControlTape
     int receipts = 0;
 };
 
-// The numbers of a day's retail receipts of book 1 (warehouse, year, the
-// day's first moment and the next day's), in the ordinary or the detailed
-// headers.
-QString upitRacunaDana(bool sumirani);
+// A day's retail receipts of book 1 in the warehouse, in the ordinary or
+// the detailed tables.
+PosReceipts racuniDana(const ControlTapeDay &day, int skladiste);
 
 // What the cashier is told instead of an empty tape.
 QString praznaKontrolnaTraka(const QDate &dan);

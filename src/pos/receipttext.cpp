@@ -9,8 +9,10 @@
 #include "db/values.h"
 #include "pos/postextlayout.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -32,6 +34,22 @@ struct ReceiptLine
     double porezPosto = 0;
     double porezIznos = 0;
     double ukupno = 0;
+    bool artikalNaden = false; // an article line's article is there
+    QVariant nazivArtikla;
+    QVariant opisArtikla;
+};
+
+// A receipt as its statements read it: the header, its lines in order and
+// its payments.
+struct ReceiptRows
+{
+    int broj = 0;
+    QDate datum;
+    QDateTime vrijeme;
+    QString korisnik;
+    int partner = 0;
+    QList<ReceiptLine> lines;
+    QList<std::pair<QString, double>> payments;
 };
 
 bool isEntry(const ReceiptLine &l)
@@ -87,21 +105,171 @@ struct RateSums
     double ukupno = 0;
 };
 
+// What the receipts of one print share: the company, the warehouse of the
+// settings, the domestic currency, the customers and the names and
+// packaging their lines name, each read once.
+class ReceiptHeading
+{
+public:
+    ReceiptHeading(db::Database &db, int sifraSkladista)
+        : m_db(db)
+        , m_sifraSkladista(sifraSkladista)
+    { }
+
+    const QSqlRecord &firma()
+    {
+        if (m_firma.isEmpty()) {
+            QSqlQuery q = m_db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, OIB, \"MB/JMBG\", TELEFON, "
+                                                   "OZNAKA_NA_RACUNU FROM PODACI_FIRME"));
+            if (!q.next())
+                throw Error(QStringLiteral("Podaci o firmi nisu upisani."));
+            m_firma = q.record();
+        }
+        return m_firma;
+    }
+
+    const QSqlRecord &skladiste()
+    {
+        if (m_skladiste.isEmpty()) {
+            QSqlQuery q = m_db.exec(
+                QStringLiteral("SELECT NAZIV, ADRESA FROM SKLADISTA WHERE SIFRA = ?"), { m_sifraSkladista });
+            if (!q.next())
+                throw Error(QStringLiteral("Skladište %1 nije pronađeno.").arg(m_sifraSkladista));
+            m_skladiste = q.record();
+        }
+        return m_skladiste;
+    }
+
+    const QString &valuta()
+    {
+        if (m_valuta.isNull())
+            m_valuta = core::nazivDomaceValute(m_db);
+        return m_valuta;
+    }
+
+    const QSqlRecord &kupac(int partner)
+    {
+        auto it = m_kupci.find(partner);
+        if (it == m_kupci.end()) {
+            QSqlQuery q = m_db.exec(
+                QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, OIB, \"MB/JMBG\" FROM PARTNERI WHERE SIFRA = ?"),
+                { partner });
+            if (!q.next())
+                throw Error(QStringLiteral("Partner %1 s računa nije pronađen.").arg(partner));
+            it = m_kupci.insert(partner, q.record());
+        }
+        return *it;
+    }
+
+    // The name in a code table (services, packaging) of a code a line names.
+    QVariant name(const char *codeTable, int sifra, const QString &what)
+    {
+        const QString key = QString::fromLatin1(codeTable) + u' ' + QString::number(sifra);
+        auto it = m_names.find(key);
+        if (it == m_names.end()) {
+            QSqlQuery q = m_db.exec(
+                QStringLiteral("SELECT NAZIV FROM %1 WHERE SIFRA = ?").arg(QLatin1String(codeTable)), { sifra });
+            if (!q.next())
+                throw Error(QStringLiteral("%1 %2 s računa nije pronađena.").arg(what).arg(sifra));
+            it = m_names.insert(key, q.value(0));
+        }
+        return *it;
+    }
+
+    // The packaging issued with each unit of the article and its quantity.
+    const QList<std::pair<int, double>> &packagingOf(int artikal)
+    {
+        auto it = m_packaging.find(artikal);
+        if (it == m_packaging.end()) {
+            QList<std::pair<int, double>> packaging;
+            QSqlQuery q = m_db.exec(upitAmbalazeArtikla(), { artikal });
+            while (q.next())
+                packaging << std::pair { q.value(0).toInt(), q.value(1).toDouble() };
+            it = m_packaging.insert(artikal, packaging);
+        }
+        return *it;
+    }
+
+private:
+    db::Database &m_db;
+    const int m_sifraSkladista;
+    QSqlRecord m_firma;
+    QSqlRecord m_skladiste;
+    QString m_valuta;
+    QMap<int, QSqlRecord> m_kupci;
+    QHash<QString, QVariant> m_names;
+    QHash<int, QList<std::pair<int, double>>> m_packaging;
+};
+
+QString table(const char *ordinary, bool detaljno)
+{
+    return QString::fromLatin1(ordinary) + (detaljno ? QStringLiteral("_DETALJNO") : QString());
+}
+
+// The receipts of the selection, their lines and payments read by one
+// statement each, in the order of their numbers.
+QList<ReceiptRows> readReceipts(db::Database &db, const PosReceipts &receipts)
+{
+    QList<ReceiptRows> rows;
+    QHash<int, qsizetype> byNumber;
+    QSqlQuery h = db.exec(upitZaglavljaPosRacuna(receipts), receipts.values);
+    while (h.next()) {
+        ReceiptRows r;
+        r.broj = h.value(0).toInt();
+        r.datum = db::dateFromIso(h.value(1));
+        r.vrijeme = db::dateTimeFromIso(h.value(2));
+        r.korisnik = h.value(3).toString();
+        r.partner = h.value(4).toInt();
+        byNumber.insert(r.broj, rows.size());
+        rows << r;
+    }
+    if (rows.isEmpty())
+        return rows;
+    QSqlQuery q = db.exec(upitStavkiPosRacuna(receipts), receipts.values);
+    while (q.next()) {
+        ReceiptLine l;
+        l.tip = q.value(1).toString();
+        l.sifra = q.value(2).toInt();
+        l.kolicina = q.value(3).toDouble();
+        l.cijenaBezRabata = q.value(4).toDouble();
+        l.rabatPosto = q.value(5).toDouble();
+        l.rabatIznos = q.value(6).toDouble();
+        l.vrijednost = q.value(7).toDouble();
+        l.porezPosto = q.value(8).toDouble();
+        l.porezIznos = q.value(9).toDouble();
+        l.ukupno = q.value(10).toDouble();
+        l.artikalNaden = !q.value(11).isNull();
+        l.nazivArtikla = q.value(12);
+        l.opisArtikla = q.value(13);
+        rows[byNumber.value(q.value(0).toInt())].lines << l;
+    }
+    QSqlQuery p = db.exec(upitNaplatePosRacuna(receipts), receipts.values);
+    while (p.next())
+        rows[byNumber.value(p.value(0).toInt())].payments << std::pair { p.value(1).toString(), p.value(2).toDouble() };
+    return rows;
+}
+
 class ReceiptWriter
 {
 public:
-    ReceiptWriter(db::Database &db, const PosReceiptKey &key, const PosReceiptSettings &settings)
-        : m_db(db)
-        , m_key(key)
+    ReceiptWriter(ReceiptHeading &heading, const ReceiptRows &receipt, const PosReceiptSettings &settings)
+        : m_heading(heading)
         , m_settings(settings)
         , m_out(PosReportSettings { settings.sifraSkladista, 0, settings.lineFeedNumber, settings.codePage })
+        , m_broj(receipt.broj)
+        , m_datum(receipt.datum)
+        , m_vrijeme(receipt.vrijeme)
+        , m_korisnik(receipt.korisnik)
+        , m_partner(receipt.partner)
+        , m_lines(receipt.lines)
+        , m_payments(receipt.payments)
+        , m_hasIssuedPackaging(std::any_of(
+              m_lines.cbegin(), m_lines.cend(), [](const ReceiptLine &l) { return l.tip == u"AMB"; }))
     { }
 
     QStringList write()
     {
-        readHeader();
-        m_valuta = core::nazivDomaceValute(m_db);
-        readLines();
+        m_valuta = m_heading.valuta();
         writeHeader();
         writeEntries();
         writeTotals();
@@ -116,20 +284,6 @@ private:
     void converted(const QString &line) { m_out.text(line); }
     void asIs(const QString &line) { m_out.plain(line); }
 
-    QString table(const char *ordinary) const
-    {
-        return QString::fromLatin1(ordinary) + (m_key.detaljno ? QStringLiteral("_DETALJNO") : QString());
-    }
-
-    QString receiptName() const
-    {
-        return QStringLiteral("%1/%2 (skladište %3, knjiga %4)")
-            .arg(m_key.broj)
-            .arg(m_key.godina)
-            .arg(m_key.skladiste)
-            .arg(m_key.ira);
-    }
-
     static QString required(const QVariant &value, const QString &what)
     {
         if (value.isNull())
@@ -137,56 +291,11 @@ private:
         return value.toString();
     }
 
-    void readHeader()
-    {
-        QSqlQuery h = m_db.exec(QStringLiteral("SELECT SKLADISTE, GODINA, \"BROJ RACUNA\", DATUM, "
-                                               "DATUM_I_VRIJEME_KNJIZENJA, KORISNIK, \"SIFRA PARTNERA\" FROM %1 "
-                                               "WHERE SKLADISTE = ? AND IRA = ? AND GODINA = ? AND \"BROJ RACUNA\" = ?")
-                                    .arg(table("RACUNI")),
-            { m_key.skladiste, m_key.ira, m_key.godina, m_key.broj });
-        if (!h.next())
-            throw Error(QStringLiteral("Račun %1 nije pronađen.").arg(receiptName()));
-        m_broj = h.value(2).toInt();
-        m_datum = db::dateFromIso(h.value(3));
-        m_vrijeme = db::dateTimeFromIso(h.value(4));
-        m_korisnik = h.value(5).toString();
-        m_partner = h.value(6).toInt();
-    }
-
-    void readLines()
-    {
-        QSqlQuery q = m_db.exec(upitStavkiPosRacuna(m_key.detaljno), { m_key.skladiste, m_key.godina, m_key.broj });
-        while (q.next()) {
-            ReceiptLine l;
-            l.tip = q.value(0).toString();
-            l.sifra = q.value(1).toInt();
-            l.kolicina = q.value(2).toDouble();
-            l.cijenaBezRabata = q.value(3).toDouble();
-            l.rabatPosto = q.value(4).toDouble();
-            l.rabatIznos = q.value(5).toDouble();
-            l.vrijednost = q.value(6).toDouble();
-            l.porezPosto = q.value(7).toDouble();
-            l.porezIznos = q.value(8).toDouble();
-            l.ukupno = q.value(9).toDouble();
-            m_lines << l;
-        }
-    }
-
     void writeHeader()
     {
-        QSqlQuery firma = m_db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, OIB, \"MB/JMBG\", TELEFON, "
-                                                   "OZNAKA_NA_RACUNU FROM PODACI_FIRME"));
-        if (!firma.next())
-            throw Error(QStringLiteral("Podaci o firmi nisu upisani."));
-        QSqlQuery skladiste = m_db.exec(
-            QStringLiteral("SELECT NAZIV, ADRESA FROM SKLADISTA WHERE SIFRA = ?"), { m_settings.sifraSkladista });
-        if (!skladiste.next())
-            throw Error(QStringLiteral("Skladište %1 nije pronađeno.").arg(m_settings.sifraSkladista));
-        QSqlQuery kupac
-            = m_db.exec(QStringLiteral("SELECT NAZIV, ADRESA, MJESTO, OIB, \"MB/JMBG\" FROM PARTNERI WHERE SIFRA = ?"),
-                { m_partner });
-        if (!kupac.next())
-            throw Error(QStringLiteral("Partner %1 s računa nije pronađen.").arg(m_partner));
+        const QSqlRecord &firma = m_heading.firma();
+        const QSqlRecord &skladiste = m_heading.skladiste();
+        const QSqlRecord &kupac = m_heading.kupac(m_partner);
 
         const QString naziv = required(firma.value(0), QStringLiteral("naziv firme"));
         const bool imenovaniKupac = kupac.value(0).toString() != kupacUMaloprodajiNaziv;
@@ -242,18 +351,15 @@ private:
         converted(QStringLiteral(" Količina   Porez%    Cijena       Iznos"));
         asIs(posDashes);
         for (const ReceiptLine &l : std::as_const(m_lines)) {
-            if (l.tip == u"AMB")
-                m_hasIssuedPackaging = true;
             if (!isEntry(l))
                 continue;
             const bool article = l.tip == u"ART";
             QString first = entryNumber(++m_entries);
             if (article) {
-                QSqlQuery a = m_db.exec(QStringLiteral("SELECT NAZIV, OPIS FROM ARTIKLI WHERE SIFRA = ?"), { l.sifra });
-                if (!a.next())
+                if (!l.artikalNaden)
                     throw Error(QStringLiteral("Artikal %1 s računa nije pronađen.").arg(l.sifra));
-                const QString naziv = required(a.value(0), QStringLiteral("naziv artikla %1").arg(l.sifra));
-                first += articleNameAndCode(naziv, a.value(1), l.rabatPosto);
+                const QString naziv = required(l.nazivArtikla, QStringLiteral("naziv artikla %1").arg(l.sifra));
+                first += articleNameAndCode(naziv, l.opisArtikla, l.rabatPosto);
             } else {
                 const QString naziv = required(
                     name("USLUGE", l.sifra, QStringLiteral("Usluga")), QStringLiteral("naziv usluge %1").arg(l.sifra));
@@ -282,11 +388,7 @@ private:
 
     QVariant name(const char *codeTable, int sifra, const QString &what)
     {
-        QSqlQuery q = m_db.exec(
-            QStringLiteral("SELECT NAZIV FROM %1 WHERE SIFRA = ?").arg(QLatin1String(codeTable)), { sifra });
-        if (!q.next())
-            throw Error(QStringLiteral("%1 %2 s računa nije pronađena.").arg(what).arg(sifra));
-        return q.value(0);
+        return m_heading.name(codeTable, sifra, what);
     }
 
     // The price with tax of the packaging issued with each unit of the
@@ -294,11 +396,13 @@ private:
     double packagingOf(int artikal)
     {
         double iznos = 0;
-        QSqlQuery q = m_db.exec(upitAmbalazeArtikla(), { artikal });
-        while (q.next())
+        // Without packaging issued on the receipt an article charges none.
+        if (!m_hasIssuedPackaging)
+            return iznos;
+        for (const auto &[ambalaza, kolicina] : m_heading.packagingOf(artikal))
             for (const ReceiptLine &l : std::as_const(m_lines))
-                if (l.tip == u"AMB" && l.sifra == q.value(0).toInt() && l.kolicina != 0)
-                    iznos += q.value(1).toDouble() * (l.ukupno / l.kolicina);
+                if (l.tip == u"AMB" && l.sifra == ambalaza && l.kolicina != 0)
+                    iznos += kolicina * (l.ukupno / l.kolicina);
         return iznos;
     }
 
@@ -355,15 +459,12 @@ private:
 
     void writePayments()
     {
-        QSqlQuery q
-            = m_db.exec(upitNaplatePosRacuna(m_key.detaljno), { m_key.skladiste, m_key.ira, m_key.godina, m_key.broj });
         // One line per kind, in the order of Croatian letters.
         QMap<QByteArray, std::pair<QString, double>> byKind;
-        while (q.next()) {
-            const QString tip = q.value(0).toString();
+        for (const auto &[tip, iznos] : m_payments) {
             auto &kind = byKind[db::croatianSortKey(tip) + '\0' + tip.toUtf8()];
             kind.first = tip;
-            kind.second += q.value(1).toDouble();
+            kind.second += iznos;
         }
         // The kind is cut so that the label keeps to its 18 columns: to 9
         // letters beside "kn", to 8 beside "EUR".
@@ -380,42 +481,62 @@ private:
         asIs(m_settings.podnozje);
     }
 
-    db::Database &m_db;
-    const PosReceiptKey m_key;
+    ReceiptHeading &m_heading;
     const PosReceiptSettings m_settings;
     PosText m_out;
 
-    int m_broj = 0;
-    QDate m_datum;
-    QDateTime m_vrijeme;
-    QString m_korisnik;
-    int m_partner = 0;
+    const int m_broj;
+    const QDate m_datum;
+    const QDateTime m_vrijeme;
+    const QString m_korisnik;
+    const int m_partner;
     QString m_valuta; // the domestic currency's name
 
-    QList<ReceiptLine> m_lines;
+    const QList<ReceiptLine> m_lines;
+    const QList<std::pair<QString, double>> m_payments;
     double m_ukupno = 0;
     double m_popust = 0;
     double m_zaPlatiti = 0;
-    bool m_hasIssuedPackaging = false;
+    const bool m_hasIssuedPackaging;
     int m_entries = 0;
 };
 
 } // namespace
 
-QString upitStavkiPosRacuna(bool detaljno)
+PosReceipts posRacun(const PosReceiptKey &key)
 {
-    return QStringLiteral(
-        "SELECT TIP_STAVKE, SIFRA, KOLICINA, CIJENA_BEZ_RABATA, \"RABAT_%\", RABAT_IZNOS, VRIJEDNOST_, "
-        "\"POREZ_%\", POREZ_IZNOS, UKUPNO_ FROM %1 WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? "
-        "AND BROJ_RACUNA = ? ORDER BY RBR_STAVKE")
-        .arg(detaljno ? QLatin1String("STAVKE_RACUNA_DETALJNO") : QLatin1String("STAVKE_RACUNA"));
+    return { key.detaljno,
+        QStringLiteral("R.SKLADISTE = ? AND R.IRA = ? AND R.GODINA = ? AND R.\"BROJ RACUNA\" = ?"),
+        { key.skladiste, key.ira, key.godina, key.broj } };
 }
 
-QString upitNaplatePosRacuna(bool detaljno)
+QString upitZaglavljaPosRacuna(const PosReceipts &receipts)
 {
-    return QStringLiteral("SELECT Tip, Iznos FROM %1 WHERE \"Skladište\" = ? AND IRA = ? AND Godina = ? "
-                          "AND \"Broj računa\" = ?")
-        .arg(detaljno ? QLatin1String("NAPLATA_DETALJNO") : QLatin1String("NAPLATA"));
+    return QStringLiteral("SELECT R.\"BROJ RACUNA\", R.DATUM, R.DATUM_I_VRIJEME_KNJIZENJA, R.KORISNIK, "
+                          "R.\"SIFRA PARTNERA\" FROM %1 R WHERE %2 ORDER BY R.\"BROJ RACUNA\"")
+        .arg(table("RACUNI", receipts.detaljno), receipts.uvjet);
+}
+
+// Joined on every column of the lines' index, so that each receipt finds
+// its lines along it.
+QString upitStavkiPosRacuna(const PosReceipts &receipts)
+{
+    return QStringLiteral(
+        "SELECT S.BROJ_RACUNA, S.TIP_STAVKE, S.SIFRA, S.KOLICINA, S.CIJENA_BEZ_RABATA, S.\"RABAT_%\", S.RABAT_IZNOS, "
+        "S.VRIJEDNOST_, S.\"POREZ_%\", S.POREZ_IZNOS, S.UKUPNO_, A.SIFRA, A.NAZIV, A.OPIS FROM %1 R "
+        "INNER JOIN %2 S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = 1 AND S.GODINA = R.GODINA "
+        "AND S.BROJ_RACUNA = R.\"BROJ RACUNA\" "
+        "LEFT JOIN ARTIKLI A ON S.TIP_STAVKE = 'ART' AND A.SIFRA = S.SIFRA "
+        "WHERE %3 ORDER BY S.BROJ_RACUNA, S.RBR_STAVKE")
+        .arg(table("RACUNI", receipts.detaljno), table("STAVKE_RACUNA", receipts.detaljno), receipts.uvjet);
+}
+
+QString upitNaplatePosRacuna(const PosReceipts &receipts)
+{
+    return QStringLiteral("SELECT N.\"Broj računa\", N.Tip, N.Iznos FROM %1 R INNER JOIN %2 N "
+                          "ON N.\"Skladište\" = R.SKLADISTE AND N.IRA = R.IRA AND N.Godina = R.GODINA "
+                          "AND N.\"Broj računa\" = R.\"BROJ RACUNA\" WHERE %3")
+        .arg(table("RACUNI", receipts.detaljno), table("NAPLATA", receipts.detaljno), receipts.uvjet);
 }
 
 QString upitAmbalazeArtikla()
@@ -423,9 +544,25 @@ QString upitAmbalazeArtikla()
     return QStringLiteral("SELECT Ambalaza, Kolicina FROM ARTIKLI_AMBALAZA WHERE Artikal = ?");
 }
 
+QList<QStringList> tekstoviPosRacuna(db::Database &db, const PosReceipts &receipts, const PosReceiptSettings &settings)
+{
+    ReceiptHeading heading(db, settings.sifraSkladista);
+    QList<QStringList> texts;
+    for (const ReceiptRows &receipt : readReceipts(db, receipts))
+        texts << ReceiptWriter(heading, receipt, settings).write();
+    return texts;
+}
+
 QStringList tekstPosRacuna(db::Database &db, const PosReceiptKey &key, const PosReceiptSettings &settings)
 {
-    return ReceiptWriter(db, key, settings).write();
+    const QList<QStringList> texts = tekstoviPosRacuna(db, posRacun(key), settings);
+    if (texts.isEmpty())
+        throw Error(QStringLiteral("Račun %1/%2 (skladište %3, knjiga %4) nije pronađen.")
+                        .arg(key.broj)
+                        .arg(key.godina)
+                        .arg(key.skladiste)
+                        .arg(key.ira));
+    return texts.first();
 }
 
 } // namespace velto::pos

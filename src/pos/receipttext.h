@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace velto::db {
 class Database;
@@ -44,11 +45,25 @@ struct PosReceiptSettings
 // customer block.
 inline const QString kupacUMaloprodajiNaziv = QStringLiteral("Kupac u maloprodaji");
 
-// The statements that read the receipt's lines (warehouse, year, number),
-// its payments (warehouse, book, year, number) and the packaging that goes
-// with an article (the article's code).
-QString upitStavkiPosRacuna(bool detaljno);
-QString upitNaplatePosRacuna(bool detaljno);
+// Receipts chosen by a condition on their headers (the header table named
+// R, its values in order), in the ordinary or the detailed tables.
+struct PosReceipts
+{
+    bool detaljno = false;
+    QString uvjet;
+    QVariantList values;
+};
+
+// The one receipt of the key.
+PosReceipts posRacun(const PosReceiptKey &key);
+
+// The statements that read the receipts' headers, their lines with their
+// articles and their payments, each keyed by the receipt's number, all of
+// the selection at once; and the packaging that goes with an article (the
+// article's code).
+QString upitZaglavljaPosRacuna(const PosReceipts &receipts);
+QString upitStavkiPosRacuna(const PosReceipts &receipts);
+QString upitNaplatePosRacuna(const PosReceipts &receipts);
 QString upitAmbalazeArtikla();
 
 // The receipt's lines, those with letters already converted for the code
@@ -56,5 +71,10 @@ QString upitAmbalazeArtikla();
 // (partner, article, service, packaging, the warehouse, currency 1) is
 // missing, or a name or address it prints is empty in the database (null).
 QStringList tekstPosRacuna(db::Database &db, const PosReceiptKey &key, const PosReceiptSettings &settings);
+
+// The texts of the selected receipts in the order of their numbers, none
+// when it selects none; the company, the warehouse and each customer read
+// once for all of them. Throws velto::Error as tekstPosRacuna does.
+QList<QStringList> tekstoviPosRacuna(db::Database &db, const PosReceipts &receipts, const PosReceiptSettings &settings);
 
 } // namespace velto::pos

@@ -4,6 +4,12 @@
 #include "support/queryplans.h"
 #include "support/receiptpostingfixture.h"
 
+#include <QSqlDriver>
+
+#include <sqlite3.h>
+
+#include <functional>
+
 using namespace velto;
 
 namespace {
@@ -139,6 +145,40 @@ TEST_F(ControlTape, OnlyThePrintedTapeShowsAServiceWithoutDiscount)
     }
 }
 
+// The statements a company file's connection runs while the work runs.
+int statementsRun(db::Database &db, const std::function<void()> &work)
+{
+    auto *connection = *static_cast<sqlite3 *const *>(db.connection().driver()->handle().constData());
+    int count = 0;
+    const auto counted = [](unsigned, void *context, void *, void *) {
+        ++*static_cast<int *>(context);
+        return 0;
+    };
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, counted, &count);
+    work();
+    sqlite3_trace_v2(connection, 0, nullptr, nullptr);
+    return count;
+}
+
+// A shop's day holds hundreds of receipts: the tape reads them all with the
+// same few statements, not each receipt's rows apart (the articles, one
+// with its packaging, read once each).
+TEST_F(ControlTape, ADayReadsInTheSameStatementsWhateverItsReceipts)
+{
+    if (test::onTestServer())
+        GTEST_SKIP() << "counted by the file's own connection";
+    sell(till.kruh, 2, "gotovina", 2.00);
+    sell(till.sok, 1, "kartica", 3.00);
+    const auto statementsOfTheDay = [&] {
+        return statementsRun(till.db(), [&] { tape(test::tillDate); });
+    };
+    const int one = statementsOfTheDay();
+    for (int more = 0; more < 4; ++more)
+        sell(more % 2 ? till.kruh : till.sok, 1, more % 2 ? "gotovina" : "kartica", 1.00);
+    ASSERT_EQ(tape(test::tillDate).receipts, 6);
+    EXPECT_EQ(statementsOfTheDay(), one);
+}
+
 TEST(ControlTapePlans, TheDaysReceiptsAreFoundOnTheirDateIndex)
 {
     if (test::onTestServer())
@@ -146,8 +186,10 @@ TEST(ControlTapePlans, TheDaysReceiptsAreFoundOnTheirDateIndex)
     test::TempCompany company;
     for (const bool sumirani : { false, true }) {
         SCOPED_TRACE(sumirani);
-        EXPECT_EQ(
-            test::fullScans(company.db(), pos::upitRacunaDana(sumirani), { 1, 2026, "2026-12-17", "2026-12-18" }), "");
+        const pos::PosReceipts day = pos::racuniDana({ QDate(2026, 12, 17), sumirani, 2026 }, 1);
+        for (const QString &sql :
+            { pos::upitZaglavljaPosRacuna(day), pos::upitStavkiPosRacuna(day), pos::upitNaplatePosRacuna(day) })
+            EXPECT_EQ(test::fullScans(company.db(), sql, day.values), "") << sql.toStdString();
     }
 }
 

@@ -347,8 +347,10 @@ TEST(ReceiptTextPlans, TheReceiptsRowsAreFoundOnIndexes)
     test::TempCompany company;
     for (const bool detaljno : { false, true }) {
         SCOPED_TRACE(detaljno);
-        EXPECT_EQ(test::fullScans(company.db(), pos::upitStavkiPosRacuna(detaljno), { 1, 2026, 5 }), "");
-        EXPECT_EQ(test::fullScans(company.db(), pos::upitNaplatePosRacuna(detaljno), { 1, 1, 2026, 5 }), "");
+        const pos::PosReceipts receipt = pos::posRacun({ detaljno, 1, 1, 2026, 5 });
+        for (const QString &sql : { pos::upitZaglavljaPosRacuna(receipt), pos::upitStavkiPosRacuna(receipt),
+                 pos::upitNaplatePosRacuna(receipt) })
+            EXPECT_EQ(test::fullScans(company.db(), sql, receipt.values), "") << sql.toStdString();
     }
     EXPECT_EQ(test::fullScans(company.db(), pos::upitAmbalazeArtikla(), { 7 }), "");
 }
