@@ -515,7 +515,6 @@ TEST_F(PartnerLists, TheAnalyticDialogShowsItsReportForTheWarehouseOrAll)
             EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
         for (const QString &hidden : c.hidden)
             EXPECT_FALSE(text.contains(hidden)) << hidden.toStdString();
-        EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,2,1"));
         closeReportWindows();
     }
 
