@@ -79,11 +79,10 @@ void LimitDialog::checkFields(QLineEdit *brojOd, QLineEdit *brojDo, QLineEdit *d
     m_datumDo = datumDo;
 }
 
-void LimitDialog::done(int result)
+void LimitDialog::showEvent(QShowEvent *event)
 {
-    if (result != QDialog::Accepted)
-        m_accepted.reset();
-    QDialog::done(result);
+    m_accepted.reset();
+    QDialog::showEvent(event);
 }
 
 std::optional<LimitDialog::Limits> LimitDialog::accepted() const

@@ -52,10 +52,9 @@ public:
         Razdoblje razdoblje() const { return {datumOdTekst, datumDoTekst, datumOd, datumDo}; }
     };
 
-    // The limits "Prihvati" accepted; none after a cancel.
+    // The limits "Prihvati" accepted since the dialog was last shown; none
+    // after a cancel.
     std::optional<Limits> accepted() const;
-
-    void done(int result) override;
 
     QPushButton *const acceptButton;
     QPushButton *const cancelButton;
@@ -65,6 +64,8 @@ public:
     static void presetPeriod(QLineEdit *datumOd, QLineEdit *datumDo);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+
     LimitDialog(const char *name, const char *caption, MinusOnes minusOnes, QWidget *parent);
 
     QLineEdit *numberField(const char *name, const char *tip);
