@@ -112,7 +112,7 @@ void EnvelopeWindow::addPartner()
         return;
     }
     if (added.isValid())
-        partnerCombo->setBoundValue(state().NoviPartnerSifra);
+        partnerCombo->setBoundValue(added);
     partnerCombo->setFocus();
 }
 

@@ -140,8 +140,7 @@ void LetterListWindow::sendCircular()
         hide();
         reports::PartnerPicker picker(reports::PartnerPicker::Vrsta::Partneri, db, reports::popisPartnera(),
             parentWidget());
-        picker.exec();
-        if (state().IzvjestajOdustani == -1) {
+        if (picker.exec() != QDialog::Accepted) {
             close();
             return;
         }

@@ -173,7 +173,7 @@ void LetterWindow::addPartner()
         return;
     }
     if (added.isValid())
-        m_partnerCombo->setBoundValue(state().NoviPartnerSifra);
+        m_partnerCombo->setBoundValue(added);
     m_partnerCombo->setFocus();
 }
 

@@ -179,7 +179,7 @@ void WordDocumentsWindow::addPartner()
         kit::showError(this, error);
     }
     if (added.isValid())
-        partnerCombo->setBoundValue(state().NoviPartnerSifra);
+        partnerCombo->setBoundValue(added);
     partnerCombo->setFocus();
 }
 

@@ -107,7 +107,7 @@ OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt 
     if (company.isEmpty())
         return refuse(why, OpenCheck::Failed, QStringLiteral("Nije izabrana datoteka baze podataka."));
     const bool file = company.isFile();
-    const QString &path = company.filePath();
+    const QString &path = company.filePath(); // empty for a server company
     if (file && !QFileInfo(path).isFile())
         return refuse(why, OpenCheck::Failed, db::checkDatabaseFile(path).message);
     try {

@@ -235,11 +235,8 @@ VatReturnWindow *otvoriObracunPdvPoNaplati(const QString &datumOd, const QString
 void PrijavaPdvObrasca()
 {
     kit::setStatusText(QStringLiteral(" PDV obrazac"));
-    {
-        reports::ReportPeriodDialog dialog;
-        dialog.exec();
-    }
-    if (state().IzvjestajOdustani)
+    const std::optional<reports::Razdoblje> razdoblje = reports::ReportPeriodDialog::ask(nullptr);
+    if (!razdoblje)
         return;
     QString oznaka;
     try {
@@ -250,9 +247,9 @@ void PrijavaPdvObrasca()
         return;
     }
     if (oznaka == QLatin1String("R-2"))
-        otvoriObracunPdvPoNaplati(state().IzvjestajDatumOd, state().IzvjestajDatumDo);
+        otvoriObracunPdvPoNaplati(razdoblje->odTekst, razdoblje->doTekst);
     else
-        otvoriObracunPdvPoRacunima(state().IzvjestajDatumOd, state().IzvjestajDatumDo);
+        otvoriObracunPdvPoRacunima(razdoblje->odTekst, razdoblje->doTekst);
 }
 
 } // namespace velto::books

@@ -130,6 +130,12 @@ const QStringList &databaseFileSuffixes()
     return suffixes;
 }
 
+const QString &CompanyLocation::filePath() const
+{
+    static const QString none;
+    return m_onServer ? none : m_text;
+}
+
 QString CompanyLocation::displayName() const
 {
     return m_server ? m_server->displayName() : m_text;

@@ -39,8 +39,9 @@ public:
     // that does not read.
     const std::optional<ServerAddress> &serverAddress() const { return m_server; }
 
-    // The company file's path; for a server company its address.
-    const QString &filePath() const { return m_text; }
+    // The company file's path; empty for a server company, which has no
+    // file (text() and displayName() name it).
+    const QString &filePath() const;
     // The files beside a company file are named from its stem: the path
     // less the extension ".mdb" (in any case), which every company made
     // with the program's own extension carries, or the whole path of any

@@ -287,11 +287,12 @@ void OutgoingInvoicePaymentsWindow::printSlips()
         reports::ReportLimitsDialog dialog(this);
         reports::fillRetailInvoiceRange(dialog);
         dialog.exec();
-        const ProgramState &s = state();
-        if (s.IzvjestajBrojOd == -1 && s.IzvjestajBrojDo == -1)
+        const std::optional<reports::LimitDialog::Limits> limits = dialog.accepted();
+        if (!limits)
             return;
-        reports::IspisUplatnicaIzlaznihRacuna({ s.SifraSkladista, 0, s.GodinaKnjizenja, s.IzvjestajBrojOd,
-            s.IzvjestajBrojDo, s.IzvjestajDatumOdCR, s.IzvjestajDatumDoCR });
+        const ProgramState &s = state();
+        reports::IspisUplatnicaIzlaznihRacuna({ s.SifraSkladista, 0, s.GodinaKnjizenja, limits->brojOd,
+            limits->brojDo, reports::datumCR(limits->datumOd), reports::datumCR(limits->datumDo) });
     } catch (const Error &e) {
         kit::showError(this, e);
     }

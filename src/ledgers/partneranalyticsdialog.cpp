@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/datefield.h"
 #include "kit/enternavigation.h"
+#include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/statustext.h"
 #include "kit/windowplacing.h"
@@ -74,27 +75,24 @@ PartnerAnalyticsDialog::PartnerAnalyticsDialog(Partneri partneri, bool skladista
 
 void PartnerAnalyticsDialog::showReport()
 {
-    ProgramState &s = state();
+    const ProgramState &s = state();
     const QDate od = core::parseDate(fromEdit->text());
     const QDate doDana = core::parseDate(toEdit->text());
-    // A field that holds no date leaves the last report's period.
-    if (od.isValid() && doDana.isValid()) {
-        s.IzvjestajDatumOd = fromEdit->text();
-        s.IzvjestajDatumDo = toEdit->text();
-        s.IzvjestajDatumOdCR = reports::datumCR(od);
-        s.IzvjestajDatumDoCR = reports::datumCR(doDana);
+    // Leaving a field puts a date into it; one set otherwise is refused.
+    if (!od.isValid() || !doDana.isValid()) {
+        kit::inform(this, QStringLiteral("Ograničenja nisu ispravno upisana."));
+        return;
     }
     const bool kupci = m_partneri == Partneri::Kupci;
     const QString caption = kupci ? QStringLiteral("Analitika kupaca") : QStringLiteral("Analitika dobavljača");
     kit::setStatusText(QStringLiteral(" ") + caption);
-    AnalitikaPartnera analitika { m_partneri, core::parseDate(s.IzvjestajDatumOd), core::parseDate(s.IzvjestajDatumDo),
-        std::nullopt, byBalanceOption->isChecked() };
+    AnalitikaPartnera analitika { m_partneri, od, doDana, std::nullopt, byBalanceOption->isChecked() };
     if (kupci && m_skladistaOdvojeno)
         analitika.skladiste = s.SifraSkladista;
     const QString file = QStringLiteral("kart_%1_%2.rpt")
                              .arg(kupci ? QStringLiteral("kupaca") : QStringLiteral("dobavljaca"),
                                  analitika.poSaldima ? QStringLiteral("as") : QStringLiteral("aa"));
-    const QString naslov = caption + QStringLiteral(" od ") + s.IzvjestajDatumOd + QStringLiteral(" do ") + s.IzvjestajDatumDo;
+    const QString naslov = caption + QStringLiteral(" od ") + fromEdit->text() + QStringLiteral(" do ") + toEdit->text();
     accept();
     prikaziIzvjestajPartnera(file, caption, naslov, [&] {
         db::Database db(s.PutanjaBaze);

@@ -22,13 +22,10 @@ struct Razdoblje
 // The period of the print, or none when the dialog was cancelled.
 std::optional<Razdoblje> pitajRazdoblje(QWidget *parent)
 {
-    {
-        reports::ReportPeriodDialog dialog(parent);
-        dialog.exec();
-    }
-    if (state().IzvjestajOdustani)
+    const std::optional<reports::Razdoblje> razdoblje = reports::ReportPeriodDialog::ask(parent);
+    if (!razdoblje)
         return std::nullopt;
-    return Razdoblje { state().IzvjestajDatumOd, state().IzvjestajDatumDo };
+    return Razdoblje { razdoblje->odTekst, razdoblje->doTekst };
 }
 
 // A card print: the status text, then the rows in the period under the

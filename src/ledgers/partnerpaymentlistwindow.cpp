@@ -66,19 +66,17 @@ void PartnerPaymentListWindow::print(bool poDanima)
         return;
     const QString perDay = poDanima ? QStringLiteral(" zbrojene po danima") : QString();
     const auto period = [&] {
-        return whosePayments(partneri) + QStringLiteral(" od ") + state().IzvjestajDatumOd + QStringLiteral(" do ")
-            + state().IzvjestajDatumDo + perDay;
+        return whosePayments(partneri) + QStringLiteral(" od ") + m_od + QStringLiteral(" do ") + m_do + perDay;
     };
     // While the period is asked the status still shows the last one.
     kit::setStatusText(QStringLiteral(" ") + period());
-    {
-        reports::ReportPeriodDialog dialog(this);
-        dialog.exec();
-    }
-    if (state().IzvjestajOdustani)
+    const std::optional<reports::Razdoblje> razdoblje = reports::ReportPeriodDialog::ask(this);
+    if (!razdoblje)
         return;
-    const QDate od = core::parseDate(state().IzvjestajDatumOd);
-    const QDate doDana = core::parseDate(state().IzvjestajDatumDo);
+    m_od = razdoblje->odTekst;
+    m_do = razdoblje->doTekst;
+    const QDate od = razdoblje->od;
+    const QDate doDana = razdoblje->doDana;
     const bool kupci = partneri == Partneri::Kupci;
     const QString file = QStringLiteral("uplate%1%2.rpt")
                              .arg(kupci ? QString() : QStringLiteral("_ura"), poDanima ? QStringLiteral("_dan") : QString());

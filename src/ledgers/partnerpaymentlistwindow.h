@@ -24,6 +24,10 @@ protected:
 
 private:
     void print(bool poDanima);
+
+    // The period printed last, which the status shows while the next is asked.
+    QString m_od;
+    QString m_do;
 };
 
 // The cards' "Uplate": a new list of the customers' or the suppliers'

@@ -3,6 +3,7 @@
 #include "books/incominginvoices.h"
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/columnlimits.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -172,7 +173,7 @@ std::optional<books::StavkaKpi> UpisiUplatuDobavljacu(
         s.brojTemeljnice = QStringLiteral("-");
         s.opis = naziv + u'-' + u.dokument;
         s.iznos(izdatakPoVrsti(u.tip)) = u.iznos;
-        const double osnovica = core::asFormatted(u.iznos / (1 + books::StopaPorezaPoRedu(db, 2) / 100), formatBrojeva);
+        const double osnovica = core::asFormatted(core::cijenaBezPoreza(u.iznos, books::StopaPorezaPoRedu(db, 2)), formatBrojeva);
         s.iznos(books::KpiIznos::UkupnoDopustenIzdaci) = osnovica;
         s.iznos(books::KpiIznos::PdvUIzdacima) = u.iznos - osnovica;
         kpi = s;

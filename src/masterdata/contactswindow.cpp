@@ -165,14 +165,11 @@ void ContactsWindow::print(IspisKontakata vrsta)
     if (!m_db)
         return;
     kit::setStatusText(QStringLiteral(" Ispis kontakata"));
-    {
-        reports::ReportPeriodDialog period(this);
-        period.exec();
-    }
-    if (state().IzvjestajOdustani)
+    const std::optional<reports::Razdoblje> razdoblje = reports::ReportPeriodDialog::ask(this);
+    if (!razdoblje)
         return;
-    const PeriodIspisa period{state().IzvjestajDatumOd, state().IzvjestajDatumDo, state().IzvjestajDatumOdCR,
-                              state().IzvjestajDatumDoCR};
+    const PeriodIspisa period{razdoblje->odTekst, razdoblje->doTekst, reports::datumCR(razdoblje->od),
+                              reports::datumCR(razdoblje->doDana)};
     kit::BusyCursor busy;
     try {
         reports::ReportPreviewWindow::prikazi(*m_db,

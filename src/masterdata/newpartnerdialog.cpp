@@ -154,8 +154,7 @@ bool NewPartnerDialog::store()
     try {
         db::Database db(state().PutanjaBaze);
         const int sifra = upisiNovogPartnera(db, partner);
-        state().NoviPartnerNaziv = partner.naziv;
-        state().NoviPartnerSifra = sifra;
+        m_addedName = partner.naziv;
         added(sifra);
         return true;
     } catch (const OdbijeniPartner &refused) {

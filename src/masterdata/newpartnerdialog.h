@@ -17,15 +17,18 @@ class BoundCombo;
 namespace velto::masterdata {
 
 // "Upis novog partnera": the one way a partner is added, opened modal by
-// the partner list and by every window with a partner choice. A stored
-// partner is handed back in NoviPartnerNaziv and NoviPartnerSifra of the
-// program state; a cancel leaves both as they were.
+// the partner list and by every window with a partner choice. addRow()
+// hands back the stored partner's code and addedName() its name; a cancel
+// hands back none.
 class NewPartnerDialog : public EntryDialog
 {
     Q_OBJECT
 public:
     explicit NewPartnerDialog(QWidget *parent = nullptr);
     ~NewPartnerDialog() override;
+
+    // The name of the partner stored, empty while none is.
+    const QString &addedName() const { return m_addedName; }
 
     QLineEdit *const nameEdit; // NAZIV
     QLineEdit *const addressEdit; // ADRESA
@@ -51,6 +54,7 @@ private:
 
     std::unique_ptr<db::Database> m_db;
     QSqlQueryModel *const deliveryMethods;
+    QString m_addedName;
 };
 
 } // namespace velto::masterdata

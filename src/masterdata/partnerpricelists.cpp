@@ -1,5 +1,6 @@
 #include "masterdata/partnerpricelists.h"
 
+#include "core/taxedprices.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -94,7 +95,7 @@ std::optional<double> cijenaSPorezom(db::Database &db, int artikal, double cijen
     const std::optional<double> stopa = stopaPoreza(db, artikal);
     if (!stopa)
         return std::nullopt;
-    return cijenaBezPoreza * (1 + *stopa / 100);
+    return core::cijenaSPorezom(cijenaBezPoreza, *stopa);
 }
 
 std::optional<double> cijenaBezPoreza(db::Database &db, int artikal, double cijenaSPorezom)
@@ -102,7 +103,7 @@ std::optional<double> cijenaBezPoreza(db::Database &db, int artikal, double cije
     const std::optional<double> stopa = stopaPoreza(db, artikal);
     if (!stopa)
         return std::nullopt;
-    return cijenaSPorezom / (1 + *stopa / 100);
+    return core::cijenaBezPoreza(cijenaSPorezom, *stopa);
 }
 
 QString cijeneCjenikaSql()

@@ -84,7 +84,7 @@ struct Opener
 };
 
 // New documents opened from the menu belong to no situation.
-template<void (*open)(const QVariant &)>
+template<auto open>
 void withoutSituation()
 {
     open(QVariant());

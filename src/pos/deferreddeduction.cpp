@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "core/numbering.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -180,7 +181,7 @@ struct ArticleNaming
     QString jedinica;
     double stopa = 0;
 
-    double withTax(double value) const { return value * (1 + stopa / 100); }
+    double withTax(double value) const { return core::cijenaSPorezom(value, stopa); }
 };
 
 ArticleNaming namingOf(db::Database &db, int sifra)

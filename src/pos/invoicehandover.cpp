@@ -83,7 +83,7 @@ struct Usluga
 // added when the list lacks it.
 Usluga uslugaRacuna(db::Database &db, const ObavljenaUsluga &obavljena, const PdvGrupa &pdv)
 {
-    const double neto = obavljena.cijena / (1 + pdv.stopa / 100);
+    const double neto = core::cijenaBezPoreza(obavljena.cijena, pdv.stopa);
     QSqlQuery found = db.select(upitPoNazivu("USLUGE", "SIFRA, GRUPA_P"), { obavljena.naziv });
     Usluga u;
     QVariant grupa;

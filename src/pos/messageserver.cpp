@@ -225,7 +225,6 @@ Outcome postWaiting(ProgramState &s, const QString &datoteka)
             return Outcome::Nothing;
         const UvezeniRacun uvezeni
             = UveziRacunIzXml(*db, { s.SifraSkladista, s.GodinaKnjizenja, s.Korisnik, datoteka });
-        s.NoviPartnerSifra = uvezeni.kupac;
         broj = uvezeni.broj;
     } catch (const Error &error) {
         showImportFailure(error);

@@ -44,7 +44,7 @@ bool primaPoruke();
 // Posts the announced invoice (UveziRacunIzXml) into the open company,
 // the current warehouse and year, by the logged-on user, from the
 // hand-over file of the workstation's settings, after one that an
-// interrupted import left; the customer's code is left in NoviPartnerSifra.
+// interrupted import left.
 // Without a file to post it does nothing; a failure is told, and nothing
 // is posted. Announcements are taken one at a time: those that arrive
 // while one waits or runs are dropped (one of them makes the server look

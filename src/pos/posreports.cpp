@@ -86,22 +86,18 @@ void PosRekapitulacijaRacunaPoStavkama(
     printReport(parent, print, [&] { return tekstRekapitulacijeRacunaPoStavkama(db, print.text, period); });
 }
 
-bool pitajRazdobljeOdDanas(QWidget *parent)
+std::optional<reports::Razdoblje> pitajRazdobljeOdDanas(QWidget *parent)
 {
-    reports::ReportPeriodDialog dialog(parent);
     const QString danas = core::formatDate(QDate::currentDate());
-    dialog.fromEdit->setText(danas);
-    dialog.toEdit->setText(danas);
-    dialog.exec();
-    return state().IzvjestajOdustani != -1;
+    return reports::ReportPeriodDialog::ask(parent, danas, danas);
 }
 
 void PrometUMaloprodajiPos(QWidget *parent, db::Database &db, bool saDetaljnima, bool sviProdavaci)
 {
-    if (!pitajRazdobljeOdDanas(parent))
+    const std::optional<reports::Razdoblje> razdoblje = pitajRazdobljeOdDanas(parent);
+    if (!razdoblje)
         return;
-    PosPeriod period { core::parseDate(state().IzvjestajDatumOd), core::parseDate(state().IzvjestajDatumDo),
-        state().IzvjestajDatumOd, state().IzvjestajDatumDo };
+    PosPeriod period { razdoblje->od, razdoblje->doDana, razdoblje->odTekst, razdoblje->doTekst };
     PosReportPrint print = posReportPrint(state());
     print.text.saDetaljnima = saDetaljnima; // the recapitulations read what the turnover reads
     const QString korisnik = state().Korisnik;

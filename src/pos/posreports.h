@@ -2,6 +2,7 @@
 
 #include "pos/posprinter.h"
 #include "pos/postextlayout.h"
+#include "reports/limits/reportlimits.h"
 
 #include <QString>
 
@@ -51,9 +52,8 @@ void PosRekapitulacijaRacunaPoGrupama(
 void PosRekapitulacijaRacunaPoStavkama(
     QWidget *parent, db::Database &db, const PosReportPrint &print, const PosPeriod &period);
 
-// The period dialog with both days today; false when it was cancelled,
-// else the period stands in the program state.
-bool pitajRazdobljeOdDanas(QWidget *parent);
+// The period dialog with both days today; none when it was cancelled.
+std::optional<reports::Razdoblje> pitajRazdobljeOdDanas(QWidget *parent);
 
 // The X report of the till: asks the period (today preset), prints the
 // turnover of the current warehouse and then offers the user "admin" the

@@ -3,6 +3,7 @@
 #include "core/domesticcurrency.h"
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -368,7 +369,7 @@ private:
                     : naziv.left(22);
             }
             converted(first);
-            const double cijena = l.cijenaBezRabata * (1 + l.porezPosto / 100) + (article ? packagingOf(l.sifra) : 0);
+            const double cijena = core::cijenaSPorezom(l.cijenaBezRabata, l.porezPosto) + (article ? packagingOf(l.sifra) : 0);
             converted(priceLine(l.kolicina, l.porezPosto, cijena));
         }
         asIs(posDashes);
@@ -452,7 +453,7 @@ private:
             const QString naziv = required(name("AMBALAZA", l.sifra, QStringLiteral("Ambalaža")),
                 QStringLiteral("naziv ambalaže %1").arg(l.sifra));
             converted(entryNumber(++m_entries) + naziv.left(22));
-            converted(priceLine(l.kolicina, l.porezPosto, l.cijenaBezRabata * (1 + l.porezPosto / 100)));
+            converted(priceLine(l.kolicina, l.porezPosto, core::cijenaSPorezom(l.cijenaBezRabata, l.porezPosto)));
         }
         asIs(doubleSeparator);
     }

@@ -141,11 +141,12 @@ void TillWindow::deductDeferredReceipts()
 // and says nothing.
 void TillWindow::sumRetailReceipts()
 {
-    if (!pitajRazdobljeOdDanas(this))
+    const std::optional<reports::Razdoblje> razdoblje = pitajRazdobljeOdDanas(this);
+    if (!razdoblje)
         return;
     const ProgramState &s = state();
-    const ReceiptSumming run { s.SifraSkladista, s.GodinaKnjizenja, s.SkladisnaMetoda, s.Korisnik,
-        core::parseDate(s.IzvjestajDatumOd), core::parseDate(s.IzvjestajDatumDo), s.DebugMode };
+    const ReceiptSumming run { s.SifraSkladista, s.GodinaKnjizenja, s.SkladisnaMetoda, s.Korisnik, razdoblje->od,
+        razdoblje->doDana, s.DebugMode };
     try {
         kit::BusyCursor busy;
         SumirajMaloprodajneRacune(database(), run);

@@ -101,12 +101,12 @@ void TillWindow::warehouseChanged()
 void TillWindow::newPartner()
 {
     masterdata::NewPartnerDialog dialog(this);
-    const bool added = dialog.exec() == QDialog::Accepted;
+    const QVariant added = dialog.addRow();
     try {
         const QVariant chosen = customerCombo->boundValue();
         readCustomers();
         // A cancelled dialog leaves the customer as it was.
-        customerCombo->setBoundValue(added ? QVariant(state().NoviPartnerSifra) : chosen);
+        customerCombo->setBoundValue(added.isValid() ? added : chosen);
     } catch (const Error &error) {
         kit::showError(this, error);
     }

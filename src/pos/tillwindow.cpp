@@ -518,7 +518,6 @@ void TillWindow::ObrisiStavku()
 
 void TillWindow::UpisiSlozeniProizvod()
 {
-    state().FormaRacuna = this;
     const TillReceipt r = receipt();
     sales::CompositeLineOpener opener;
     opener.objectName = "Form200";

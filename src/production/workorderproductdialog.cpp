@@ -3,6 +3,7 @@
 #include "core/numberformat.h"
 #include "core/postingerror.h"
 #include "core/retailprice.h"
+#include "core/taxedprices.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "kit/boundcombo.h"
@@ -180,7 +181,7 @@ void WorkOrderProductDialog::chooseProduct()
         priceEdit->setText(cijena == 0 ? formatted(0) : core::formatNumber(cijena));
         m_priceTag = cijena == 0 ? QStringLiteral("0") : priceEdit->text();
         taxedPriceEdit->setText(
-            cijena == 0 ? formatted(0) : core::formatNumber(cijena + cijena * StopaPoreza / 100));
+            cijena == 0 ? formatted(0) : core::formatNumber(core::cijenaSPorezom(cijena, StopaPoreza)));
     } catch (const Error &error) {
         kit::showError(this, error);
     }
@@ -245,7 +246,7 @@ void WorkOrderProductDialog::leavePrice()
 {
     m_priceTag = priceEdit->text();
     if (const std::optional<double> price = core::readNumber(priceEdit->text()))
-        taxedPriceEdit->setText(core::formatNumber(*price + *price * StopaPoreza / 100));
+        taxedPriceEdit->setText(core::formatNumber(core::cijenaSPorezom(*price, StopaPoreza)));
 }
 
 void WorkOrderProductDialog::leaveTaxedPrice()
@@ -255,7 +256,7 @@ void WorkOrderProductDialog::leaveTaxedPrice()
         kit::inform(this, QStringLiteral("Nije ispravno upisan broj !"));
         return;
     }
-    priceEdit->setText(core::formatNumber(*taxed / (StopaPoreza / 100 + 1)));
+    priceEdit->setText(core::formatNumber(core::cijenaBezPoreza(*taxed, StopaPoreza)));
     m_priceTag = priceEdit->text();
 }
 

@@ -4,6 +4,7 @@
 #include "books/incominginvoices.h"
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -51,7 +52,7 @@ IncomingInvoiceHandover pripremiPrijenosUKnjiguURA(
                                        "prenijeti u knjigu ulaznih računa.")
                             .arg(core::formatNumber(stopa, {})));
         }
-        h.ukupno += (1 + stopa / 100) * osnovica;
+        h.ukupno += core::cijenaSPorezom(osnovica, stopa);
     }
 
     const QVariant packaging = db.scalar(QStringLiteral("SELECT SUM(NETTO_FAKTURNA_VRIJEDNOST) FROM STAVKE_PRIMKI "

@@ -1,6 +1,7 @@
 #include "purchasing/pricecalculation.h"
 
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/error.h"
 
 #include <cmath>
@@ -237,7 +238,7 @@ void PriceCalculation::forward(const CalculationContext &c, bool roundPriceWitho
     store(P::MaloprodajnaMarzaIznos, v[P::CijenaBezPoreza] * v[P::MaloprodajnaMarza] / 100);
     const double maloprodajnaBezPoreza = v[P::CijenaBezPoreza] + v[P::MaloprodajnaMarzaIznos];
     store(P::MaloprodajnaCijena,
-        rounded(maloprodajnaBezPoreza + maloprodajnaBezPoreza * v[P::PorezPosto] / 100, c.formatBrojeva));
+        rounded(core::cijenaSPorezom(maloprodajnaBezPoreza, v[P::PorezPosto]), c.formatBrojeva));
     // The margin agrees with the price without tax as it was rounded.
     store(P::MarzaPosto, quotient((v[P::CijenaBezPoreza] - v[P::NabavnaCijena]) * 100, v[P::NabavnaCijena]));
     store(P::MarzaIznos, v[P::NabavnaCijena] * (v[P::MarzaPosto] / 100));

@@ -350,7 +350,7 @@ void PurchaseOrderWindow::newSupplier()
     }
     // A correction keeps its supplier, and a cancelled dialog the choice;
     // a new order takes the partner added, once it is a supplier.
-    supplierCombo->setBoundValue(!isCorrection() && added.isValid() ? QVariant(state().NoviPartnerSifra) : chosen);
+    supplierCombo->setBoundValue(!isCorrection() && added.isValid() ? added : chosen);
 }
 
 void ZapocniNarudzbenicu()

@@ -45,11 +45,9 @@ void ReceivingNoteWindow::connectHandlers()
     connect(costsButton, &QPushButton::clicked, this, &ReceivingNoteWindow::spreadCosts);
     connect(postButton, &QPushButton::clicked, this, &ReceivingNoteWindow::post);
     connect(printButton, &QPushButton::clicked, this, [this] {
-        state().FormaPrimke = this;
         printMenu(*this)->popup(printButton->mapToGlobal(QPoint(0, printButton->height())));
     });
     connect(deleteButton, &QPushButton::clicked, this, [this] {
-        state().FormaPrimke = this;
         deletionMenu(*this)->popup(deleteButton->mapToGlobal(QPoint(0, deleteButton->height())));
     });
     kit::deleteKeyRuns(articleGrid, [this] { deleteArticleLine(); });
@@ -58,7 +56,6 @@ void ReceivingNoteWindow::connectHandlers()
 
 void ReceivingNoteWindow::openArticles()
 {
-    state().FormaPrimke = this;
     if (isCorrection()) {
         openItemDialog(int(ReceivingItemDialog::Mode::Ispravak), 0, 0);
         return;
@@ -106,7 +103,8 @@ void ReceivingNoteWindow::openPackaging()
 void ReceivingNoteWindow::addPartner()
 {
     try {
-        const QVariant added = masterdata::NewPartnerDialog(this).addRow();
+        masterdata::NewPartnerDialog dialog(this);
+        const QVariant added = dialog.addRow();
         const QVariant chosen = supplierCombo->boundValue();
         const QString shown = supplierCombo->currentText();
         bind(suppliers, m_supplierList);
@@ -114,9 +112,9 @@ void ReceivingNoteWindow::addPartner()
         // A correction keeps the note's supplier; a new note takes the
         // partner just added.
         if (!isCorrection() && added.isValid()) {
-            supplierCombo->setBoundValue(state().NoviPartnerSifra);
+            supplierCombo->setBoundValue(added);
             if (supplierCombo->currentIndex() < 0)
-                supplierCombo->setShownText(state().NoviPartnerNaziv);
+                supplierCombo->setShownText(dialog.addedName());
             supplierCombo->setFocus();
         } else {
             supplierCombo->setBoundValue(chosen);
@@ -136,7 +134,6 @@ void ReceivingNoteWindow::changeArticle()
         kit::inform(this, QStringLiteral("Nema označenog artikla za promjenu."));
         return;
     }
-    state().FormaPrimke = this;
     openItemDialog(int(ReceivingItemDialog::Mode::Promjena), noteNumber(), sifra);
 }
 

@@ -3,8 +3,8 @@
 class QMenu;
 
 // The popup menus of the receiving-note window's "Ispis" and "Brisanje"
-// buttons. Each item works on the window that popped it up (FormaPrimke)
-// and shows its own errors.
+// buttons. Each item works on the window that popped it up and shows
+// its own errors.
 namespace velto::purchasing {
 
 class ReceivingNoteWindow;

@@ -122,7 +122,6 @@ constexpr int preview = 0;
 
 void print(SalesDocumentWindow &window)
 {
-    state().FormaRacuna = &window;
     if (postedKind(window) == core::SalesDocument::RacunDetaljno) {
         if (!state().PosPrinter)
             kit::inform(&window,
@@ -157,7 +156,7 @@ void newPartner(SalesDocumentWindow &window)
     }
     // A correction keeps its customer; a cancelled dialog keeps the choice.
     if (!window.isCorrection() && added.isValid()) {
-        chooseRow(*window.customerCombo, { state().NoviPartnerSifra, state().NoviPartnerNaziv });
+        chooseRow(*window.customerCombo, { added.toInt(), dialog.addedName() });
         window.customerCombo->setFocus();
     } else {
         window.customerCombo->setBoundValue(chosen);
@@ -237,7 +236,6 @@ void articles(SalesDocumentWindow &window)
 {
     if (!readyForLines(window))
         return;
-    state().FormaRacuna = &window;
     if (state().VanjskiIzvorArtikala) {
         externalArticles(window);
         return;
@@ -262,7 +260,6 @@ void articles(SalesDocumentWindow &window)
 // under the document's number like the article lines of "Artikli".
 void compositeArticle(SalesDocumentWindow &window)
 {
-    state().FormaRacuna = &window;
     if (!window.provjeriDokument())
         return;
     const ProgramState &s = state();
@@ -423,7 +420,6 @@ void connectLineButtons(SalesDocumentWindow &window)
     });
     QObject::connect(window.printButton, &QPushButton::clicked, &window, [&window] { print(window); });
     QObject::connect(window.deleteButton, &QPushButton::clicked, &window, [&window] {
-        state().FormaRacuna = &window;
         if (QMenu *menu = deletionMenu(window))
             menu->popup(QCursor::pos());
     });

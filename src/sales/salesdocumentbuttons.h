@@ -12,8 +12,7 @@ class Database;
 
 // The buttons of the sales document window that open the line dialogs,
 // add a partner or sales condition, print a posted document and delete a
-// line through a popup menu. A button that works on the document stores
-// the window in FormaRacuna first, so that what it opens finds it.
+// line through a popup menu.
 namespace velto::sales {
 
 class SalesDocumentWindow;

@@ -86,7 +86,7 @@ void fill(SalesDocumentWindow &window, core::SalesDocument vrsta, const QVariant
     window.compositeArticleButton->setEnabled(true);
 }
 
-void zapocni(const Otvaranje &otvaranje, const QVariant &situacija, const core::ComboChoice &kupac = {})
+SalesDocumentWindow *zapocni(const Otvaranje &otvaranje, const QVariant &situacija, const core::ComboChoice &kupac = {})
 {
     kit::setStatusText(otvaranje.statusText);
     auto window = std::make_unique<SalesDocumentWindow>();
@@ -104,19 +104,18 @@ void zapocni(const Otvaranje &otvaranje, const QVariant &situacija, const core::
     } catch (const Error &error) {
         giveCodesBack(*window);
         kit::showError(childArea(), error);
-        return;
+        return nullptr;
     }
-    // The buttons of the other kinds' windows register them themselves.
-    if (otvaranje.vrsta == core::SalesDocument::Racun)
-        state().FormaRacuna = window.get();
+    SalesDocumentWindow *opened = window.get();
     showChildWindow(window.release());
+    return opened;
 }
 
 } // namespace
 
-void ZapocniRacun(const QVariant &situacija)
+SalesDocumentWindow *ZapocniRacun(const QVariant &situacija)
 {
-    zapocni({ core::SalesDocument::Racun, QStringLiteral(" Knjiženje računa") }, situacija);
+    return zapocni({ core::SalesDocument::Racun, QStringLiteral(" Knjiženje računa") }, situacija);
 }
 
 void ZapocniOtpremnicu(const QVariant &situacija)

@@ -10,7 +10,10 @@
 // delivery note is posted under. Offers and pro-formas belong to none.
 namespace velto::sales {
 
-void ZapocniRacun(const QVariant &situacija = {});
+class SalesDocumentWindow;
+
+// The invoice's window, null when none opened.
+SalesDocumentWindow *ZapocniRacun(const QVariant &situacija = {});
 void ZapocniOtpremnicu(const QVariant &situacija = {});
 // An invoice or a delivery note of a situation starts with the situation's
 // partner as its customer (code 0: none).

@@ -2,17 +2,15 @@
 
 #include "db/companylocation.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 namespace velto {
 
 // The program-wide record of this program instance: the open company, the
 // logged-on user and their rights, the multiuser codes, the current
-// warehouse, the company's and the workstation's settings, and what dialogs
-// hand back. It lives from start to exit and nothing of it is saved; the
+// warehouse, the company's and the workstation's settings, and the article
+// added last. It lives from start to exit and nothing of it is saved; the
 // settings come back from their databases at every start and opening.
 //
 // Everything runs on the user-interface thread, so fields are read and
@@ -113,25 +111,10 @@ struct ProgramState
     // velto_racun.xml in the program's data folder.
     QString DatotekaPredanogRacuna;
 
-    // Report limits handed back by the report-limit dialogs.
-    int IzvjestajOdustani = 0; // -1 cancelled, 0 accepted
-    QString IzvjestajDatumOd;
-    QString IzvjestajDatumDo;
-    QString IzvjestajDatumOdCR;
-    QString IzvjestajDatumDoCR;
-    int IzvjestajBrojOd = 0;
-    int IzvjestajBrojDo = 0;
-    int IzvjestajKnjigaIRA = 0;
-    int IzvjestajKnjigaURA = 0;
-
-    // The document window a dialog works on; empty until a window sets it.
-    QPointer<QWidget> FormaRacuna;
-    QPointer<QWidget> FormaPrimke;
-    QPointer<QWidget> FormaMeduskladisnice;
-
-    // What the new-partner and new-article dialogs added last.
-    QString NoviPartnerNaziv;
-    int NoviPartnerSifra = 0;
+    // The article the new-article dialog stored last in this run, empty
+    // and 0 before the first. Not the dialog's answer alone: the item
+    // dialogs that open it take this article also after a cancel, so that
+    // one added earlier in the run, by any window, is offered again.
     QString NoviArtikalNaziv;
     int NoviArtikalSifra = 0;
 };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <cstdlib>
 
@@ -190,6 +191,9 @@ TEST(CompanyHeldAtTheEnd, IsLetGoCleanlyAsTheProgramEnds)
 
 TEST(FirstStart, FlagClearsOnce)
 {
+    // As on a machine the program never started on: a test that ran the
+    // start-up before has marked it done.
+    QSettings().remove(QStringLiteral("Instalacija/PrvoPokretanje"));
     EXPECT_TRUE(app::prvoPokretanje());
     app::zavrsiPrvoPokretanje();
     EXPECT_FALSE(app::prvoPokretanje());

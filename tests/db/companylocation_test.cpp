@@ -67,6 +67,7 @@ TEST(CompanyLocation, TellsFilesFromServersAndGivesBackItsText)
             EXPECT_EQ(CompanyLocation::file(text), location) << c.text;
             continue;
         }
+        EXPECT_TRUE(location.filePath().isEmpty()) << c.text << ": a server company has no file";
         if (!c.host) {
             EXPECT_FALSE(location.serverAddress().has_value()) << c.text;
             EXPECT_EQ(location.displayName(), text) << c.text;

@@ -515,7 +515,6 @@ TEST_F(PartnerLists, TheAnalyticDialogShowsItsReportForTheWarehouseOrAll)
             EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << "\n" << text.toStdString();
         for (const QString &hidden : c.hidden)
             EXPECT_FALSE(text.contains(hidden)) << hidden.toStdString();
-        EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,2,1"));
         closeReportWindows();
     }
 
@@ -527,6 +526,10 @@ TEST_F(PartnerLists, TheAnalyticDialogShowsItsReportForTheWarehouseOrAll)
     payment(Partneri::Dobavljaci, zvono, feb, "virman", 200);
     PartnerAnalyticsDialog suppliers(Partneri::Dobavljaci, false);
     suppliers.fromEdit->setText(QStringLiteral("01.02.2012"));
+    // A field that holds no date prints nothing over another report's period.
+    suppliers.toEdit->setText(QStringLiteral("nije datum"));
+    EXPECT_EQ(test::messagesDuring([&] { suppliers.acceptButton->click(); }),
+        QStringList { QStringLiteral("Ograničenja nisu ispravno upisana.") });
     suppliers.toEdit->setText(QStringLiteral("29.02.2012"));
     suppliers.byNameOption->setChecked(true);
     suppliers.acceptButton->click();

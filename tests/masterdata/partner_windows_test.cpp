@@ -32,8 +32,6 @@ protected:
     void SetUp() override
     {
         state().PutanjaBaze = company.location();
-        state().NoviPartnerNaziv = QStringLiteral("Zadnji");
-        state().NoviPartnerSifra = 77;
         dostava = masterdata::upisiNacinIsporuke(company.db(), QStringLiteral("Dostava"));
         masterdata::NoviPartner alfa;
         alfa.naziv = QStringLiteral("Alfa");
@@ -106,8 +104,8 @@ TEST_F(PartnerWindows, NewPartnerDialogRefusesTheFirstBadFieldAndPutsTheFocusBac
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(field->text(), c.text);
         EXPECT_EQ(count(), before);
-        EXPECT_EQ(state().NoviPartnerNaziv, QStringLiteral("Zadnji"));
-        EXPECT_EQ(state().NoviPartnerSifra, 77);
+        EXPECT_FALSE(dialog.addedCode().isValid());
+        EXPECT_EQ(dialog.addedName(), QString());
     }
 }
 
@@ -140,8 +138,8 @@ TEST_F(PartnerWindows, NewPartnerDialogTypedThroughWithEnterStoresThePartnerAndH
     QTest::keyClick(dialog.acceptButton, Qt::Key_Return);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(state().NoviPartnerNaziv, QStringLiteral("Gama d.d."));
-    const int sifra = state().NoviPartnerSifra;
+    EXPECT_EQ(dialog.addedName(), QStringLiteral("Gama d.d."));
+    const int sifra = dialog.addedCode().toInt();
     QSqlQuery q = company.db().exec(QStringLiteral("SELECT * FROM PARTNERI WHERE SIFRA = ?"), { sifra });
     ASSERT_TRUE(q.next());
     const QSqlRecord r = q.record();
@@ -169,8 +167,8 @@ TEST_F(PartnerWindows, NewPartnerDialogCancelAndCloseBoxWriteNothingAndHandNothi
             dialog.cancelButton->click();
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_EQ(count(), before);
-        EXPECT_EQ(state().NoviPartnerNaziv, QStringLiteral("Zadnji"));
-        EXPECT_EQ(state().NoviPartnerSifra, 77);
+        EXPECT_FALSE(dialog.addedCode().isValid());
+        EXPECT_EQ(dialog.addedName(), QString());
     }
 }
 
@@ -189,7 +187,7 @@ TEST_F(PartnerWindows, NewPartnerDialogOffersADeliveryMethodAddedThroughTheButto
     ASSERT_GE(row, 0);
     dialog.deliveryMethodCombo->setCurrentIndex(row);
     dialog.acceptButton->click();
-    EXPECT_EQ(column(state().NoviPartnerSifra, QStringLiteral("NacinIsporuke")),
+    EXPECT_EQ(column(dialog.addedCode().toInt(), QStringLiteral("NacinIsporuke")),
         company.db().scalar(QStringLiteral("SELECT SIFRA FROM NACINI_ISPORUKE WHERE NAZIV = 'Kurir'")));
 }
 

@@ -354,8 +354,7 @@ TEST(MenuDispatch, ReportPickersOpenFromTheirItems)
         static_cast<QDialog *>(shown)->reject();
     });
     actions.value(QStringLiteral("Dugovi_uvjet_prodaje"))->trigger();
-    EXPECT_EQ(asked, QStringList{"Form93"});
-    EXPECT_EQ(state().IzvjestajOdustani, -1);
+    EXPECT_EQ(asked, QStringList{"Form93"}) << "a cancelled debtor picker asks no condition";
 }
 
 // The wholesale "Ispis računa od - do" asks its range in "Form88", the

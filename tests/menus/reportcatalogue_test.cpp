@@ -166,8 +166,8 @@ TEST(ReportCatalogue, APeriodRowBuildsTheTitleAndSelectionOfTheContactsPrint)
     });
     reports::runCatalogueRow(row);
     EXPECT_EQ(asked, QStringLiteral("Form76"));
-    const masterdata::PeriodIspisa period { state().IzvjestajDatumOd, state().IzvjestajDatumDo,
-        state().IzvjestajDatumOdCR, state().IzvjestajDatumDoCR };
+    const masterdata::PeriodIspisa period { QStringLiteral("5.3.2012"), QStringLiteral("31.03.2012"),
+        QStringLiteral("2012,3,5"), QStringLiteral("2012,3,31") };
     const reports::ReportRequest contacts
         = masterdata::zahtjevIspisaKontakata(masterdata::IspisKontakata::Popis, QString(), QString(), period);
     const reports::ReportSource &handed = reports::reportControl().mainReport();

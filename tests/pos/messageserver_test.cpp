@@ -190,13 +190,10 @@ TEST_F(Announcement, ImportsTheHandedOverInvoice)
     ASSERT_EQ(imported.size(), 1);
     EXPECT_FALSE(QFile::exists(file()));
     EXPECT_EQ(company.db()
-                  .scalar(QStringLiteral("SELECT \"SIFRA PARTNERA\" FROM RACUNI WHERE SKLADISTE = 4 AND IRA = 1 "
-                                         "AND GODINA = 2026 AND \"BROJ RACUNA\" = ?"),
+                  .scalar(QStringLiteral("SELECT P.NAZIV FROM RACUNI R JOIN PARTNERI P ON P.SIFRA = R.\"SIFRA PARTNERA\" "
+                                         "WHERE R.SKLADISTE = 4 AND R.IRA = 1 AND R.GODINA = 2026 "
+                                         "AND R.\"BROJ RACUNA\" = ?"),
                           { imported[0] })
-                  .toInt(),
-              state().NoviPartnerSifra);
-    EXPECT_EQ(company.db()
-                  .scalar(QStringLiteral("SELECT NAZIV FROM PARTNERI WHERE SIFRA = ?"), { state().NoviPartnerSifra })
                   .toString(),
               QStringLiteral("Kovač Ivo"));
     EXPECT_EQ(count("STAVKE_RACUNA"), 1);

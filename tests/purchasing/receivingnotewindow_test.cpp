@@ -170,7 +170,6 @@ TEST_F(NewReceivingNote, ArticlesAndPackagingNeedTheDocumentAndASupplier)
     EXPECT_EQ(test::messageOf([window] { window->articlesButton->click(); }),
               QStringLiteral("Dokument dobavljača mora biti upisan"));
     EXPECT_FALSE(window->numberEdit->isEnabled()) << "locked all the same";
-    EXPECT_EQ(state().FormaPrimke, window);
 
     window->documentEdit->setText(QStringLiteral("R-77"));
     EXPECT_EQ(test::messageOf([window] { window->articlesButton->click(); }), QStringLiteral("Nije izabran dobavljač !"));

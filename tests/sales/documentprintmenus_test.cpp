@@ -50,7 +50,6 @@ protected:
         QStringList texts;
         for (const QString &item : items) {
             closePreviews();
-            state().FormaRacuna = &w;
             QMenu *menu = sales::printMenu(w);
             const QStringList told = messagesDuring(
                 [&] {
@@ -168,7 +167,6 @@ TEST_F(DocumentPrintMenus, ADocumentNotPostedPrintsNothing)
     sales::SalesDocumentWindow &w = window(
         core::loadInvoiceForCorrection(db(), 1, 1, 2012, 5, core::SalesDocument::Racun, sales::priceRights()));
     db().exec(QStringLiteral("DELETE FROM RACUNI"));
-    state().FormaRacuna = &w;
     QMenu *menu = sales::printMenu(w);
     const QStringList told = messagesDuring([&] {
         for (QAction *a : menu->actions())

@@ -136,7 +136,6 @@ protected:
 
     QMenu *deletionMenu()
     {
-        state().FormaRacuna = w;
         return sales::deletionMenu(*w);
     }
 
@@ -449,7 +448,6 @@ TEST_F(SalesWindowLines, ArticlesOpensTheArticleDialogWithTheCustomersDiscount)
     // Book 1 takes goods off stock: only the juice has a lot with goods.
     EXPECT_EQ(offered, 1);
     EXPECT_FALSE(w->numberEdit->isEnabled());
-    EXPECT_EQ(state().FormaRacuna, w);
 }
 
 // The customer's discount changed in another instance after this window

@@ -26,7 +26,10 @@ class NewSalesDocument : public test::SalesFixture
 protected:
     SalesDocumentWindow *invoice(const QVariant &situacija = {})
     {
-        return opened([&] { sales::ZapocniRacun(situacija); });
+        SalesDocumentWindow *handedBack = nullptr;
+        SalesDocumentWindow *w = opened([&] { handedBack = sales::ZapocniRacun(situacija); });
+        EXPECT_EQ(handedBack, w) << "hands back the window it opened, or none";
+        return w;
     }
     SalesDocumentWindow *deliveryNote(const QVariant &situacija = {})
     {
@@ -73,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
+TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesOfTheirOwn)
 {
     line(instanceCode); // left behind by this instance: thrown away
     // A window of another instance that is still running: kept.
@@ -90,7 +93,6 @@ TEST_F(NewSalesDocument, TwoInvoicesGetFourCodesAndTheSecondIsFormaRacuna)
     EXPECT_EQ(codes.size(), 4u);
     for (int code : codes)
         EXPECT_TRUE(codeExists(code)) << code;
-    EXPECT_EQ(state().FormaRacuna, second);
     EXPECT_EQ(linesOf(instanceCode), 0);
     EXPECT_EQ(linesOf(otherWindow), 1);
 
@@ -164,7 +166,7 @@ TEST_F(NewSalesDocument, DeliveryNoteHidesTheBookButKeepsTheCondition)
     lot(10, 3);
     db().exec(QStringLiteral("INSERT INTO OTPREMNICE (SKLADISTE, GODINA, BROJ_OTPREMNICE) VALUES (?, ?, 4)"),
         { skladiste, godina });
-    SalesDocumentWindow *invoiceWindow = invoice();
+    ASSERT_TRUE(invoice());
     db().exec(QStringLiteral("UPDATE NABAVE SET KOLICINA_PRIVREMENO = 3"));
 
     SalesDocumentWindow *w = deliveryNote(7);
@@ -181,7 +183,6 @@ TEST_F(NewSalesDocument, DeliveryNoteHidesTheBookButKeepsTheCondition)
     EXPECT_EQ(w->conditionCombo->boundText(), QStringLiteral("2"));
     EXPECT_EQ(w->bookCombo->boundText(), QStringLiteral("1")) << "the hidden book list still holds book 1";
     EXPECT_NE(w->MultiuserRacun, w->MultiuserRacunMeduskladisnica);
-    EXPECT_EQ(state().FormaRacuna, invoiceWindow) << "a delivery note does not register itself";
     EXPECT_DOUBLE_EQ(freeQuantity(), 3) << "a delivery note leaves the stock lots alone";
 }
 
@@ -313,7 +314,6 @@ TEST_F(NewSalesDocument, MissingConditionShowsTheErrorAndOpensNothing)
     EXPECT_EQ(invoice(), nullptr);
     EXPECT_EQ(message, QStringLiteral("Ne postoji uvjet prodaje sa šifrom 2."));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser")), codesBefore) << "no code is left behind";
-    EXPECT_EQ(state().FormaRacuna, nullptr);
 }
 
 // A window whose lines cannot be bound once its codes were taken gives the
@@ -352,7 +352,6 @@ TEST_F(NewSalesDocument, CompanyThatCannotBeOpenedIsToldAndOpensNothing)
     const QString missing = test::onTestServer() ? QStringLiteral("Na poslužitelju") : QStringLiteral("Nema datoteke baze podataka");
     for (const QString &message : messages)
         EXPECT_TRUE(message.startsWith(missing)) << message.toStdString();
-    EXPECT_EQ(state().FormaRacuna, nullptr);
 }
 
 } // namespace

@@ -76,18 +76,16 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensNewAndLeavesOnlyTheTransferCodeWhen
         const char *tip;
         const char *status;
         const char *number;
-        bool registers; // FormaRacuna
         bool bookShown;
         double freeQuantity; // after opening
     } cases[] = {
-        { [] { sales::ZapocniPonudu(); }, "Ponuda", " Izrada ponude", "4", false, true, 3 },
-        { [] { sales::ZapocniPredracun(); }, "Predračun", " Izrada predračuna", "7", false, true, 3 },
-        { [] { sales::ZapocniOtpremnicu(); }, "Otpremnica", " Knjiženje otpremnice", "1", false, false, 3 },
-        { [] { sales::ZapocniRacun(); }, "Račun", " Knjiženje računa", "1", true, true, 3 },
+        { [] { sales::ZapocniPonudu(); }, "Ponuda", " Izrada ponude", "4", true, 3 },
+        { [] { sales::ZapocniPredracun(); }, "Predračun", " Izrada predračuna", "7", true, 3 },
+        { [] { sales::ZapocniOtpremnicu(); }, "Otpremnica", " Knjiženje otpremnice", "1", false, 3 },
+        { [] { sales::ZapocniRacun(); }, "Račun", " Knjiženje računa", "1", true, 3 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.tip);
-        state().FormaRacuna = nullptr;
         SalesDocumentWindow *w = opened(c.open);
         ASSERT_TRUE(w);
         const QString tip = QString::fromUtf8(c.tip);
@@ -101,7 +99,6 @@ TEST_F(SalesDocumentWindowTest, EachKindOpensNewAndLeavesOnlyTheTransferCodeWhen
         EXPECT_EQ(w->conditionCombo->boundText(), QStringLiteral("2"));
         EXPECT_EQ(w->bookCombo->isHidden(), !c.bookShown);
         EXPECT_EQ(w->Situacija(), 0);
-        EXPECT_EQ(state().FormaRacuna == w, c.registers);
         EXPECT_DOUBLE_EQ(
             db().scalar(QStringLiteral("SELECT KOLICINA_PRIVREMENO FROM NABAVE WHERE SIFRA_ARTIKLA = 100")).toDouble(),
             c.freeQuantity);

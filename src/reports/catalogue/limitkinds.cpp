@@ -27,16 +27,11 @@ namespace {
 void askPeriod(const LimitHooks &, const CatalogueRow &, const RunOverLimits &run)
 {
     QWidget *parent = QApplication::activeWindow();
-    {
-        ReportPeriodDialog dialog(parent);
-        dialog.exec();
-    }
-    if (state().IzvjestajOdustani)
+    const std::optional<Razdoblje> razdoblje = ReportPeriodDialog::ask(parent);
+    if (!razdoblje)
         return;
-    const ProgramState &s = state();
     LimitValues limits;
-    limits.setPeriod({ s.IzvjestajDatumOd, s.IzvjestajDatumDo, core::parseDate(s.IzvjestajDatumOd),
-        core::parseDate(s.IzvjestajDatumDo) });
+    limits.setPeriod(*razdoblje);
     run(parent, limits);
 }
 
@@ -92,11 +87,11 @@ template <StockStateDialog::Mode mode> void askStockLimits(const LimitHooks &hoo
 
 // "Određivanje ograničenja izvještaja" with the first and the last number
 // of the row's kind of document (or, for the invoices of every book, of
-// book 1's invoices) and the default period; a cancel leaves both numbers
-// -1.
+// book 1's invoices) and the default period.
 template <bool ofBookOne> void askNumbersAndPeriod(const LimitHooks &, const CatalogueRow &row, const RunOverLimits &run)
 {
     QWidget *parent = QApplication::activeWindow();
+    std::optional<LimitDialog::Limits> accepted;
     try {
         ReportLimitsDialog dialog(parent);
         if constexpr (ofBookOne)
@@ -104,18 +99,17 @@ template <bool ofBookOne> void askNumbersAndPeriod(const LimitHooks &, const Cat
         else
             dialog.presetRange(row.prefill);
         dialog.exec();
+        accepted = dialog.accepted();
     } catch (const Error &error) {
         kit::showError(parent, error);
         return;
     }
-    const ProgramState &s = state();
-    if (s.IzvjestajBrojOd == -1 && s.IzvjestajBrojDo == -1)
+    if (!accepted)
         return;
     LimitValues limits;
-    limits.setNumber(QStringLiteral("broj_od"), s.IzvjestajBrojOd);
-    limits.setNumber(QStringLiteral("broj_do"), s.IzvjestajBrojDo);
-    limits.setPeriod({ s.IzvjestajDatumOd, s.IzvjestajDatumDo, core::parseDate(s.IzvjestajDatumOd),
-        core::parseDate(s.IzvjestajDatumDo) });
+    limits.setNumber(QStringLiteral("broj_od"), accepted->brojOd);
+    limits.setNumber(QStringLiteral("broj_do"), accepted->brojDo);
+    limits.setPeriod(accepted->razdoblje());
     run(parent, limits);
 }
 
@@ -208,17 +202,14 @@ template <DebtSide side> void askDebtors(const LimitHooks &, const CatalogueRow 
     try {
         db::Database db(state().PutanjaBaze);
         PartnerPicker picker(PartnerPicker::Vrsta::Duznici, db, debtorsOf(side), parent);
-        picker.exec();
-        if (state().IzvjestajOdustani == -1)
+        if (picker.exec() != QDialog::Accepted)
             return;
         limits.oznake = { { Oznake::IzabraniPartneri, picker.izbor() } };
+        limits.setPeriod(picker.razdoblje());
     } catch (const Error &error) {
         kit::showError(parent, error);
         return;
     }
-    const ProgramState &s = state();
-    limits.setPeriod({ s.IzvjestajDatumOd, s.IzvjestajDatumDo, core::parseDate(s.IzvjestajDatumOd),
-        core::parseDate(s.IzvjestajDatumDo) });
     run(parent, limits);
 }
 
@@ -240,8 +231,7 @@ void askEnvelopePartners(const LimitHooks &hooks, const CatalogueRow &, const Ru
     try {
         db::Database db(state().PutanjaBaze);
         PartnerPicker picker(PartnerPicker::Vrsta::Kuverte, db, popisPartnera(), parent, hooks.newPartner);
-        picker.exec();
-        if (state().IzvjestajOdustani == -1)
+        if (picker.exec() != QDialog::Accepted)
             return;
         limits.oznake = { { Oznake::Partneri, picker.izbor() } };
     } catch (const Error &error) {

@@ -30,7 +30,7 @@ bool outgoing(InvoiceBook book)
 
 InvoiceBookLimitsDialog::InvoiceBookLimitsDialog(InvoiceBook book, QWidget *parent)
     : LimitDialog(outgoing(book) ? "Form142" : "Form143", "Određivanje ograničenja izvještaja",
-                  {.flag = true, .numberRange = true}, parent)
+                  outgoing(book) ? MinusOnes::Accepted : MinusOnes::Cancel, parent)
     , firstNumberEdit(numberField("Text1", "Upišite redni broj od kojega želite izvještaj"))
     , lastNumberEdit(numberField("Text2", "Upišite redni broj do kojega želite izvještaj"))
     , firstDateEdit(dateField("Text3", "Upišite datum od kojega želite izvještaj"))
@@ -98,14 +98,16 @@ std::optional<InvoiceBookLimits> InvoiceBookLimitsDialog::ask(InvoiceBook book, 
         break;
     }
     dialog.exec();
-    const ProgramState &s = state();
-    const bool cancelled = outgoing(book) ? s.IzvjestajOdustani == -1
-                                          : s.IzvjestajBrojOd == -1 && s.IzvjestajBrojDo == -1;
-    if (cancelled)
+    const std::optional<Limits> accepted = dialog.accepted();
+    if (!accepted)
         return std::nullopt;
-    return InvoiceBookLimits{s.IzvjestajBrojOd,    s.IzvjestajBrojDo,    s.IzvjestajDatumOd,
-                             s.IzvjestajDatumDo,   s.IzvjestajDatumOdCR, s.IzvjestajDatumDoCR,
-                             outgoing(book) ? s.IzvjestajKnjigaIRA : s.IzvjestajKnjigaURA};
+    return InvoiceBookLimits{accepted->brojOd,
+                             accepted->brojDo,
+                             accepted->datumOdTekst,
+                             accepted->datumDoTekst,
+                             datumCR(accepted->datumOd),
+                             datumCR(accepted->datumDo),
+                             *dialog.bookCombo->boundCode()};
 }
 
 void InvoiceBookLimitsDialog::hideNumbers()
@@ -137,16 +139,12 @@ bool InvoiceBookLimitsDialog::furtherLimitsValid() const
     return bookCombo->boundCode().has_value();
 }
 
-void InvoiceBookLimitsDialog::handOver(const Limits &limits)
+void InvoiceBookLimitsDialog::onAccepted(const Limits &)
 {
-    LimitDialog::handOver(limits);
-    ProgramState &s = state();
-    const int knjiga = *bookCombo->boundCode();
-    if (!outgoing(m_book)) {
-        s.IzvjestajKnjigaURA = knjiga;
+    if (!outgoing(m_book))
         return;
-    }
-    s.IzvjestajKnjigaIRA = knjiga;
+    const ProgramState &s = state();
+    const int knjiga = *bookCombo->boundCode();
     kit::BusyCursor busy;
     db::Database db(s.PutanjaBaze);
     core::PoredajKnjiguIra(db, s.SifraSkladista, s.GodinaKnjizenja, knjiga);

@@ -35,7 +35,7 @@ struct BookNumbers
     int knjiga = 1; // the book chosen to begin with
 };
 
-// What the dialog handed back (as the program state holds it too).
+// What the dialog handed back.
 struct InvoiceBookLimits
 {
     int brojOd = 0;
@@ -52,12 +52,11 @@ struct InvoiceBookLimits
 // by name (book 1 to begin with). Choosing a book (or clicking the list
 // again) fills the numbers with its first and last invoice of the
 // warehouse and year (of incoming invoices: its first and last entry of
-// the year). "Prihvati" also wants a book; it hands back the range, the
-// period and the book's code (IzvjestajKnjigaIRA or IzvjestajKnjigaURA),
-// and for outgoing invoices then renumbers the chosen book in date order
-// (PoredajKnjiguIra): a renumbering that fails is shown, and the dialog
-// stays open as a cancel. IzvjestajOdustani stays -1 unless accepted; any
-// cancel also sets IzvjestajBrojOd and IzvjestajBrojDo to -1.
+// the year). "Prihvati" also wants a book; for outgoing invoices it first
+// renumbers the chosen book in date order (PoredajKnjiguIra): a
+// renumbering that fails is shown, and the dialog stays open as a cancel.
+// The range, the period and the book's code are handed back; of incoming
+// invoices an accepted -1 in both numbers is a cancel.
 class InvoiceBookLimitsDialog : public LimitDialog
 {
     Q_OBJECT
@@ -66,9 +65,7 @@ public:
 
     // The call of every report on a book: the dialog with the default
     // period, the book and the numbers preset as asked; the limits accepted,
-    // none when cancelled (as its callers tell a cancel: of outgoing
-    // invoices by IzvjestajOdustani, of incoming ones by -1 in both
-    // numbers).
+    // none when cancelled.
     static std::optional<InvoiceBookLimits> ask(InvoiceBook book, const BookNumbers &numbers = {},
                                                 QWidget *parent = nullptr);
 
@@ -86,7 +83,7 @@ public:
 
 protected:
     bool furtherLimitsValid() const override;
-    void handOver(const Limits &limits) override;
+    void onAccepted(const Limits &limits) override;
 
 private:
     void loadBooks();

@@ -13,7 +13,7 @@
 namespace velto::reports {
 
 NumberRangeDialog::NumberRangeDialog(QWidget *parent)
-    : LimitDialog("Form88", "Određivanje ograničenja", {.numberRange = true}, parent)
+    : LimitDialog("Form88", "Određivanje ograničenja", MinusOnes::Cancel, parent)
     , firstNumberEdit(numberField("Text1", "Upišite broj od kojega želite izvještaj"))
     , lastNumberEdit(numberField("Text2", "Upišite broj do kojega želite izvještaj"))
 {
@@ -38,10 +38,10 @@ std::optional<std::pair<int, int>> NumberRangeDialog::ask(QWidget *parent, int o
     dialog.firstNumberEdit->setText(QString::number(od));
     dialog.lastNumberEdit->setText(QString::number(doBroja));
     dialog.exec();
-    const ProgramState &s = state();
-    if (s.IzvjestajBrojOd == -1 && s.IzvjestajBrojDo == -1)
+    const std::optional<Limits> accepted = dialog.accepted();
+    if (!accepted)
         return std::nullopt;
-    return std::pair(s.IzvjestajBrojOd, s.IzvjestajBrojDo);
+    return std::pair(accepted->brojOd, accepted->brojDo);
 }
 
 } // namespace velto::reports

@@ -6,6 +6,15 @@
 // The limits the report dialogs offer and hand back.
 namespace velto::reports {
 
+// The period as typed and as read.
+struct Razdoblje
+{
+    QString odTekst;
+    QString doTekst;
+    QDate od;
+    QDate doDana;
+};
+
 struct Period
 {
     QDate od;

@@ -14,7 +14,7 @@
 namespace velto::reports {
 
 ReportLimitsDialog::ReportLimitsDialog(QWidget *parent)
-    : LimitDialog("Form38", "Određivanje ograničenja izvještaja", {.numberRange = true}, parent)
+    : LimitDialog("Form38", "Određivanje ograničenja izvještaja", MinusOnes::Cancel, parent)
     , firstNumberEdit(numberField("Text1", "Upišite redni broj od kojega želite izvještaj"))
     , lastNumberEdit(numberField("Text2", "Upišite redni broj do kojega želite izvještaj"))
     , firstDateEdit(dateField("Text3", "Upišite datum od kojega želite izvještaj"))

@@ -11,10 +11,8 @@ namespace velto::reports {
 
 // "Određivanje ograničenja izvještaja" with a number range and a period.
 // The opener fills the four fields (and may hide the dates) before showing
-// it. "Prihvati" hands back IzvjestajBrojOd/Do, IzvjestajDatumOd/Do as
-// the fields show them and IzvjestajDatumOdCR/DoCR as the selection
-// formulas write them. Any cancel sets IzvjestajBrojOd and IzvjestajBrojDo
-// to -1; IzvjestajOdustani is left as it was.
+// it, and takes what accepted() hands back: the numbers and the dates; an
+// accepted -1 in both numbers is a cancel.
 class ReportLimitsDialog : public LimitDialog
 {
     Q_OBJECT

@@ -22,17 +22,15 @@
 
 namespace velto::reports {
 
-LimitDialog::LimitDialog(const char *name, const char *caption, CancelSignals cancel, QWidget *parent)
+LimitDialog::LimitDialog(const char *name, const char *caption, MinusOnes minusOnes, QWidget *parent)
     : QDialog(parent)
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za izradu izvještaja"))
     , cancelButton(kit::button(this, "Command2", "Odustani", "Kliknite ovdje za odustajanje od izvještaja"))
-    , m_cancel(cancel)
+    , m_minusOnes(minusOnes)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QString::fromUtf8(caption));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    if (m_cancel.flag)
-        state().IzvjestajOdustani = -1;
     kit::enterMovesFocus(this);
     acceptButton->setAutoDefault(false);
     cancelButton->setAutoDefault(false);
@@ -84,13 +82,17 @@ void LimitDialog::checkFields(QLineEdit *brojOd, QLineEdit *brojDo, QLineEdit *d
     m_datumDo = datumDo;
 }
 
-void LimitDialog::reject()
+void LimitDialog::showEvent(QShowEvent *event)
 {
-    if (m_cancel.numberRange) {
-        state().IzvjestajBrojOd = -1;
-        state().IzvjestajBrojDo = -1;
-    }
-    QDialog::reject();
+    m_accepted.reset();
+    QDialog::showEvent(event);
+}
+
+std::optional<LimitDialog::Limits> LimitDialog::accepted() const
+{
+    if (m_accepted && m_minusOnes == MinusOnes::Cancel && m_accepted->brojOd == -1 && m_accepted->brojDo == -1)
+        return std::nullopt;
+    return m_accepted;
 }
 
 std::optional<LimitDialog::Limits> LimitDialog::checkedLimits() const
@@ -115,29 +117,11 @@ std::optional<LimitDialog::Limits> LimitDialog::checkedLimits() const
     const bool valid = std::all_of(std::begin(read), std::end(read), [](bool ok) { return ok; });
     if (!valid || !furtherLimitsValid())
         return std::nullopt;
+    if (m_datumOd)
+        limits.datumOdTekst = m_datumOd->text();
+    if (m_datumDo)
+        limits.datumDoTekst = m_datumDo->text();
     return limits;
-}
-
-void LimitDialog::handOverDates(const Limits &limits)
-{
-    ProgramState &s = state();
-    if (m_datumOd) {
-        s.IzvjestajDatumOd = m_datumOd->text();
-        s.IzvjestajDatumOdCR = datumCR(limits.datumOd);
-    }
-    if (m_datumDo) {
-        s.IzvjestajDatumDo = m_datumDo->text();
-        s.IzvjestajDatumDoCR = datumCR(limits.datumDo);
-    }
-}
-
-void LimitDialog::handOver(const Limits &limits)
-{
-    if (m_brojOd)
-        state().IzvjestajBrojOd = limits.brojOd;
-    if (m_brojDo)
-        state().IzvjestajBrojDo = limits.brojDo;
-    handOverDates(limits);
 }
 
 void LimitDialog::prihvati()
@@ -148,13 +132,12 @@ void LimitDialog::prihvati()
         return;
     }
     try {
-        handOver(*limits);
+        onAccepted(*limits);
     } catch (const Error &error) {
         kit::showError(this, error);
         return;
     }
-    if (m_cancel.flag)
-        state().IzvjestajOdustani = 0;
+    m_accepted = limits;
     accept();
 }
 

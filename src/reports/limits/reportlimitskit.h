@@ -1,7 +1,10 @@
 #pragma once
 
+#include "reports/limits/reportlimits.h"
+
 #include <QDate>
 #include <QDialog>
+#include <QString>
 
 #include <optional>
 
@@ -13,8 +16,8 @@ namespace velto::reports {
 
 // What every report-limit dialog shares ("Određivanje ograničenja
 // izvještaja" and its kin): the number and date fields, "Prihvati" with its
-// one combined check, "Odustani" and the cancel signals it writes into the
-// program state.
+// one combined check, "Odustani", and the limits accepted, handed back to
+// the opener.
 //
 // - A number field selects its text on focus; "Prihvati" takes a number in
 //   the regional format rounded to a whole one (2,5 to 2, 3,5 to 4), and
@@ -23,34 +26,35 @@ namespace velto::reports {
 //   left, or told and set to today.
 // - "Prihvati" refuses any field that fails, and a dialog's own further
 //   condition, with "Ograničenja nisu ispravno upisana.": nothing written,
-//   the dialog stays open. A failure while the limits are handed over
-//   (a renumbering) is shown and keeps the dialog open as a cancel.
+//   the dialog stays open. A failure of what accepting runs besides (a
+//   renumbering) is shown and keeps the dialog open as a cancel.
 // - Every way out but an accepted "Prihvati" is a cancel: "Odustani", Esc and
-//   the window's close box alike, so no caller runs over limits an earlier
-//   dialog left.
+//   the window's close box alike: accepted() hands back none.
 class LimitDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // How the dialog's callers tell a cancel: IzvjestajOdustani -1 from the
-    // dialog's opening until "Prihvati" sets 0, and/or IzvjestajBrojOd and
-    // IzvjestajBrojDo both -1, written by a cancel.
-    struct CancelSignals
-    {
-        bool flag = false;
-        bool numberRange = false;
-    };
+    // Whether an accepted -1 in both numbers is taken for a cancel, as the
+    // callers of a dialog of a number range have always taken it.
+    enum class MinusOnes { Accepted, Cancel };
 
-    // What "Prihvati" accepted, of the fields the dialog checks.
+    // What "Prihvati" accepted, of the fields the dialog checks: the
+    // numbers, the dates as read and as the fields show them.
     struct Limits
     {
         int brojOd = 0;
         int brojDo = 0;
         QDate datumOd;
         QDate datumDo;
+        QString datumOdTekst;
+        QString datumDoTekst;
+
+        Razdoblje razdoblje() const { return {datumOdTekst, datumDoTekst, datumOd, datumDo}; }
     };
 
-    void reject() override;
+    // The limits "Prihvati" accepted since the dialog was last shown; none
+    // after a cancel.
+    std::optional<Limits> accepted() const;
 
     QPushButton *const acceptButton;
     QPushButton *const cancelButton;
@@ -60,7 +64,9 @@ public:
     static void presetPeriod(QLineEdit *datumOd, QLineEdit *datumDo);
 
 protected:
-    LimitDialog(const char *name, const char *caption, CancelSignals cancel, QWidget *parent);
+    void showEvent(QShowEvent *event) override;
+
+    LimitDialog(const char *name, const char *caption, MinusOnes minusOnes, QWidget *parent);
 
     QLineEdit *numberField(const char *name, const char *tip);
     // The rows (name shown, code bound) of a code list (KNJIGE_IRA,
@@ -74,19 +80,16 @@ protected:
 
     // A further condition of the check (a book chosen).
     virtual bool furtherLimitsValid() const { return true; }
-    // Writes the accepted limits into the program state: the numbers and
-    // the dates checked. May throw velto::Error, which keeps the dialog
-    // open.
-    virtual void handOver(const Limits &limits);
-    // The dates alone, as handOver writes them: the texts as the fields
-    // show them and their selection-formula form.
-    void handOverDates(const Limits &limits);
+    // What accepting the checked limits runs besides handing them back. May
+    // throw velto::Error, which keeps the dialog open as a cancel.
+    virtual void onAccepted(const Limits &) { }
 
 private:
     void prihvati();
     std::optional<Limits> checkedLimits() const;
 
-    CancelSignals m_cancel;
+    MinusOnes m_minusOnes;
+    std::optional<Limits> m_accepted;
     QLineEdit *m_brojOd = nullptr;
     QLineEdit *m_brojDo = nullptr;
     QLineEdit *m_datumOd = nullptr;

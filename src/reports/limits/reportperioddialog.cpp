@@ -10,7 +10,7 @@
 namespace velto::reports {
 
 ReportPeriodDialog::ReportPeriodDialog(QWidget *parent)
-    : LimitDialog("Form76", "Određivanje ograničenja izvještaja", {.flag = true}, parent)
+    : LimitDialog("Form76", "Određivanje ograničenja izvještaja", MinusOnes::Accepted, parent)
     , fromEdit(dateField("Text1", "Upišite datum od kojega želite izvještaj"))
     , toEdit(dateField("Text2", "Upišite datum do kojega želite izvještaj"))
 {
@@ -25,6 +25,20 @@ ReportPeriodDialog::ReportPeriodDialog(QWidget *parent)
         .place(cancelButton, 0.4, 0.55, 0.25)
         .place(acceptButton, 0.7, 0.55, 0.25);
     kit::setTabOrder({fromEdit, toEdit, acceptButton, cancelButton});
+}
+
+std::optional<Razdoblje> ReportPeriodDialog::ask(QWidget *parent, const QString &od, const QString &doDana)
+{
+    ReportPeriodDialog dialog(parent);
+    if (!od.isNull())
+        dialog.fromEdit->setText(od);
+    if (!doDana.isNull())
+        dialog.toEdit->setText(doDana);
+    dialog.exec();
+    const std::optional<Limits> accepted = dialog.accepted();
+    if (!accepted)
+        return std::nullopt;
+    return accepted->razdoblje();
 }
 
 } // namespace velto::reports

@@ -378,7 +378,6 @@ PartnerPicker::PartnerPicker(Vrsta vrsta, db::Database &db, const kit::PagedList
     setObjectName(QLatin1String(texts.window));
     setWindowTitle(QString::fromUtf8(texts.caption));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    state().IzvjestajOdustani = 0;
     partnerList->setObjectName(QLatin1String(texts.list));
     partnerList->setToolTip(QString::fromUtf8(texts.listTip));
     partnerList->read(db, partneri, sifra, naziv);
@@ -419,14 +418,6 @@ PartnerPicker::~PartnerPicker()
     partnerList->clear();
 }
 
-void PartnerPicker::done(int result)
-{
-    // Every way out but "Prihvati" (the close box too) is a cancel.
-    if (result != QDialog::Accepted)
-        state().IzvjestajOdustani = -1;
-    QDialog::done(result);
-}
-
 void PartnerPicker::addPartner()
 {
     if (m_newPartner)
@@ -445,20 +436,18 @@ void PartnerPicker::prihvati()
         const std::optional<Razdoblje> razdoblje = razdobljePolja(this, fromEdit, toEdit);
         if (!razdoblje)
             return;
-        state().IzvjestajDatumOd = razdoblje->odTekst;
-        state().IzvjestajDatumDo = razdoblje->doTekst;
-        state().IzvjestajDatumOdCR = datumCR(razdoblje->od);
-        state().IzvjestajDatumDoCR = datumCR(razdoblje->doDana);
+        m_razdoblje = *razdoblje;
     }
     m_izbor = m_vrsta == Vrsta::Duznici ? izborDuznika(izborListe(*partnerList)) : izborListe(*partnerList);
     accept();
 }
 
-SalesConditionPicker::SalesConditionPicker(Izbor duznici, Accept accept, QWidget *parent)
+SalesConditionPicker::SalesConditionPicker(Izbor duznici, Razdoblje razdoblje, Accept accept, QWidget *parent)
     : QDialog(parent)
     , conditionCombo(kit::editableBoundCombo(this, "DBCombo1", "Izaberite uvjet prodaje"))
     , acceptButton(kit::button(this, "Command1", "Prihvati", "Kliknite ovdje za potvrdu izbora uvjeta prodaje"))
     , m_duznici(std::move(duznici))
+    , m_razdoblje(std::move(razdoblje))
     , m_accept(std::move(accept))
 {
     setObjectName(QStringLiteral("Form130"));
@@ -498,9 +487,7 @@ void SalesConditionPicker::prihvati()
         conditionCombo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const Razdoblje razdoblje{state().IzvjestajDatumOd, state().IzvjestajDatumDo,
-                              core::parseDate(state().IzvjestajDatumOd), core::parseDate(state().IzvjestajDatumDo)};
-    DebtorConditionChoice choice{razdoblje, 0, QString(), {{Oznake::IzabraniPartneri, m_duznici}}};
+    DebtorConditionChoice choice{m_razdoblje, 0, QString(), {{Oznake::IzabraniPartneri, m_duznici}}};
     if (!uvjet.isEmpty()) {
         conditionCombo->setCurrentIndex(row);
         choice.sifraUvjeta = *conditionCombo->boundCode();
@@ -514,19 +501,20 @@ void DuzniciPoUvjetimaProdaje(const SalesConditionPicker::Accept &accept)
 {
     QWidget *parent = mainWindow();
     Izbor duznici;
+    Razdoblje razdoblje;
     try {
         db::Database db(state().PutanjaBaze);
         PartnerPicker picker(PartnerPicker::Vrsta::Duznici, db, popisDuznika(), parent);
-        picker.exec();
-        if (state().IzvjestajOdustani == -1)
+        if (picker.exec() != QDialog::Accepted)
             return;
         duznici = picker.izbor();
+        razdoblje = picker.razdoblje();
     } catch (const Error &error) {
         kit::showError(parent, error);
         return;
     }
     kit::setStatusText(QStringLiteral(" Dužnici po datumu računa i uvjetu prodaje"));
-    SalesConditionPicker(std::move(duznici), accept, parent).exec();
+    SalesConditionPicker(std::move(duznici), std::move(razdoblje), accept, parent).exec();
 }
 
 } // namespace velto::reports

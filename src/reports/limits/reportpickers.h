@@ -107,9 +107,8 @@ private:
 // "Izbor dužnika" (Form93, with a period) and "Izbor partnera" (Form140):
 // the partners of a list, every one chosen as it opens; "Ispis kuverti"
 // (Form162): every partner, none chosen as it opens, and "..." for a new
-// partner, who joins the list. "Prihvati" hands back the choice (and the
-// period in the report limits); "Odustani", Esc and the window's close box
-// set IzvjestajOdustani to -1.
+// partner, who joins the list. "Prihvati" accepts the choice (and the
+// period); "Odustani", Esc and the window's close box reject.
 class PartnerPicker : public QDialog
 {
     Q_OBJECT
@@ -124,6 +123,8 @@ public:
     ~PartnerPicker() override;
 
     const Izbor &izbor() const { return m_izbor; }
+    // The period accepted (Form93 only).
+    const Razdoblje &razdoblje() const { return m_razdoblje; }
 
     kit::ChoiceList *const partnerList;
     QLineEdit *const fromEdit; // Form93 only
@@ -132,8 +133,6 @@ public:
     QPushButton *const cancelButton; // not in Form162
     QPushButton *const newPartnerButton; // Form162 only
 
-    void done(int result) override;
-
 private:
     void addPartner();
     void prihvati();
@@ -141,6 +140,7 @@ private:
     Vrsta m_vrsta;
     NewPartner m_newPartner;
     Izbor m_izbor;
+    Razdoblje m_razdoblje;
 };
 
 // The partners of the debt query "Query dužnici", the suppliers of "Query
@@ -168,14 +168,15 @@ struct DebtorConditionChoice
 
 // "Izbor uvjeta prodaje" (Form130): after the debtor picker, one sales
 // condition or (an empty text) all; "Prihvati" hands the choice on, with
-// the period in the report limits, and closes once its report is made.
+// the debtors and the period chosen before, and closes once its report is
+// made.
 class SalesConditionPicker : public QDialog
 {
     Q_OBJECT
 public:
     using Accept = std::function<bool(QWidget *picker, const DebtorConditionChoice &choice)>;
 
-    SalesConditionPicker(Izbor duznici, Accept accept, QWidget *parent = nullptr);
+    SalesConditionPicker(Izbor duznici, Razdoblje razdoblje, Accept accept, QWidget *parent = nullptr);
     ~SalesConditionPicker() override;
 
     kit::BoundCombo *const conditionCombo;
@@ -185,6 +186,7 @@ private:
     void prihvati();
 
     Izbor m_duznici;
+    Razdoblje m_razdoblje;
     Accept m_accept;
     std::unique_ptr<db::Database> m_db;
 };

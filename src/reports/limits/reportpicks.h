@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/report.h"
+#include "reports/limits/reportlimits.h"
 
 #include <QDate>
 #include <QList>
@@ -77,15 +78,6 @@ struct IspisIzbora
 {
     ReportRequest request;
     QString caption;
-};
-
-// The period as typed and as read.
-struct Razdoblje
-{
-    QString odTekst;
-    QString doTekst;
-    QDate od;
-    QDate doDana;
 };
 
 // The unpaid invoices by invoice date or by due date, of one customer

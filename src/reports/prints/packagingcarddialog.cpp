@@ -138,11 +138,6 @@ void PackagingCardDialog::prihvati()
         kit::inform(this, QStringLiteral("Datumi nisu ispravno upisani."));
         return;
     }
-    ProgramState &s = state();
-    s.IzvjestajDatumOd = fromEdit->text();
-    s.IzvjestajDatumDo = toEdit->text();
-    s.IzvjestajDatumOdCR = datumCR(od);
-    s.IzvjestajDatumDoCR = datumCR(doDana);
     bool chosen = false;
     const int sifra = packagingCombo->boundText().toInt(&chosen);
     if (!chosen) {
@@ -152,7 +147,7 @@ void PackagingCardDialog::prihvati()
     }
     // A dialog made without its card only gathers.
     const PackagingCardChoice choice{sifra, packagingCombo->currentText(),
-                                     {s.IzvjestajDatumOd, s.IzvjestajDatumDo, od, doDana}};
+                                     {fromEdit->text(), toEdit->text(), od, doDana}};
     if (m_accept && m_accept(this, choice))
         accept();
 }

@@ -97,23 +97,25 @@ void printInvoiceRange(QWidget *parent, int skladiste, int ira, int godina, int 
 void IspisMaloprodajnihRacunaOdDo(const PosInvoicePrint &posPrint, QWidget *parent)
 {
     kit::setStatusText(QStringLiteral(" Ispis maloprodajnih računa od - do"));
+    std::optional<LimitDialog::Limits> limits;
     try {
         ReportLimitsDialog dialog(parent);
         fillRetailInvoiceRange(dialog);
         // The dates only pass its check.
         dialog.hideDates();
         dialog.exec();
+        limits = dialog.accepted();
     } catch (const Error &error) {
         kit::showError(parent, error);
         return;
     }
-    const ProgramState &s = state();
-    if (s.IzvjestajBrojOd == -1 && s.IzvjestajBrojDo == -1)
+    if (!limits)
         return;
+    const ProgramState &s = state();
     const int skladiste = s.SifraSkladista;
     const int godina = s.GodinaKnjizenja;
     const bool posPrinter = s.PosPrinter;
-    printInvoiceRange(parent, skladiste, knjigaMaloprodaje, godina, s.IzvjestajBrojOd, s.IzvjestajBrojDo, [&](int broj) {
+    printInvoiceRange(parent, skladiste, knjigaMaloprodaje, godina, limits->brojOd, limits->brojDo, [&](int broj) {
         if (posPrinter)
             posPrint(skladiste, godina, broj);
         else

@@ -19,7 +19,7 @@
 namespace velto::reports {
 
 StockStateDialog::StockStateDialog(Mode mode, NewGroup newGroup, QWidget *parent)
-    : LimitDialog("Form172", "Određivanje ograničenja izvještaja", {.flag = true}, parent)
+    : LimitDialog("Form172", "Određivanje ograničenja izvještaja", MinusOnes::Accepted, parent)
     , groupCombo(kit::editableBoundCombo(this, "DBCombo1",
                                          "Izaberite grupu artikala ili ostavite prazno za sve grupe artikala"))
     , newGroupButton(kit::button(this, "Command3", "...", "Kliknite ovdje za upis nove grupe artikala"))
@@ -82,13 +82,6 @@ std::optional<ArticleGroup> StockStateDialog::chosenGroup() const
     return ArticleGroup{*sifra, groupCombo->currentText()};
 }
 
-void StockStateDialog::handOver(const Limits &limits)
-{
-    // The numbers go to the recapitulation alone, not to the program state.
-    handOverDates(limits);
-    m_accepted = limits;
-}
-
 std::optional<StockStateChoice> StockStateDialog::ask(Mode mode, const NewGroup &newGroup, QWidget *parent)
 {
     StockStateDialog dialog(mode, newGroup, parent);
@@ -107,12 +100,13 @@ std::optional<StockStateChoice> StockStateDialog::ask(Mode mode, const NewGroup 
             return std::nullopt;
         }
     }
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.exec();
+    const std::optional<Limits> accepted = dialog.accepted();
+    if (!accepted)
         return std::nullopt;
-    const Limits &accepted = dialog.m_accepted;
     return StockStateChoice{dialog.chosenGroup(),
-                            {accepted.brojOd, accepted.brojDo, dialog.firstDateEdit->text(),
-                             dialog.lastDateEdit->text(), accepted.datumOd, accepted.datumDo}};
+                            {accepted->brojOd, accepted->brojDo, accepted->datumOdTekst, accepted->datumDoTekst,
+                             accepted->datumOd, accepted->datumDo}};
 }
 
 } // namespace velto::reports

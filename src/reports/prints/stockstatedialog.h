@@ -29,8 +29,7 @@ struct StockStateChoice
 // the day alone) and the recapitulation of the articles sold on invoices
 // ("Rekapitulacija": invoice numbers and a period). "..." adds a group,
 // which can be chosen at once. "Prihvati" checks the dates (and the
-// numbers of the recapitulation) and hands the dates back as every limit
-// dialog does. IzvjestajOdustani stays -1 unless accepted.
+// numbers of the recapitulation) and hands them back.
 class StockStateDialog : public LimitDialog
 {
     Q_OBJECT
@@ -55,15 +54,11 @@ public:
     QLineEdit *const firstDateEdit;
     QLineEdit *const lastDateEdit;
 
-protected:
-    void handOver(const Limits &limits) override;
-
 private:
     void loadGroups();
 
     const NewGroup m_newGroup;
     QStandardItemModel *const m_groups;
-    Limits m_accepted;
 };
 
 } // namespace velto::reports

@@ -3,7 +3,7 @@
 // After a line of a posted offer or delivery note open for correction has
 // been written or deleted, the window shows the posted lines and their
 // totals again. Each routine works on the window it is given (the line
-// dialogs and popup menus pass FormaRacuna); the document is the window's
+// dialogs and popup menus pass theirs); the document is the window's
 // warehouse and year, the book chosen in its book list and the number in
 // its number field.
 namespace velto::sales {

@@ -98,17 +98,13 @@ void DeliveryNoteInvoicingDialog::checkDate(QLineEdit *field)
 
 void DeliveryNoteInvoicingDialog::prihvati()
 {
-    ProgramState &s = state();
+    const ProgramState &s = state();
     const QDate od = core::parseDate(fromEdit->text().trimmed());
     const QDate doDana = core::parseDate(toEdit->text().trimmed());
     if (!od.isValid() || !doDana.isValid()) {
         kit::inform(this, QStringLiteral("Ograničenja nisu ispravno upisana."));
         return;
     }
-    s.IzvjestajDatumOd = fromEdit->text();
-    s.IzvjestajDatumDo = toEdit->text();
-    s.IzvjestajDatumOdCR = reports::datumCR(od);
-    s.IzvjestajDatumDoCR = reports::datumCR(doDana);
     bool chosen = false;
     const int kupac = customerCombo->boundText().toInt(&chosen);
     if (!chosen && !kit::ask(this, QStringLiteral("Želite li napraviti račune za otvorene otpremnice svih kupaca ?")))

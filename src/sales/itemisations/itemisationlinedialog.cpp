@@ -3,6 +3,7 @@
 #include "core/money.h"
 #include "core/numberformat.h"
 #include "core/retailprice.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/transaction.h"
 #include "kit/boundcombo.h"
@@ -78,11 +79,11 @@ ItemisationLineDialog::ItemisationLineDialog(ItemisationWindow &window)
     kit::checkNumberEntry(taxedPriceEdit, QStringLiteral("0"));
     kit::whenLeft(priceEdit, [this] {
         if (const std::optional<double> p = core::readNumber(priceEdit->text()))
-            taxedPriceEdit->setText(core::formatNumber(*p * m_stopa / 100 + *p));
+            taxedPriceEdit->setText(core::formatNumber(core::cijenaSPorezom(*p, m_stopa)));
     });
     kit::whenLeft(taxedPriceEdit, [this] {
         if (const std::optional<double> p = core::readNumber(taxedPriceEdit->text()))
-            priceEdit->setText(core::formatNumber(*p / (m_stopa / 100 + 1)));
+            priceEdit->setText(core::formatNumber(core::cijenaBezPoreza(*p, m_stopa)));
     });
     kit::checkNumberEntry(quantityEdit, core::formatNumber(0, state().FormatBrojeva));
     connect(quantityEdit, &QLineEdit::textChanged, this, &ItemisationLineDialog::testQuantity);
@@ -164,7 +165,7 @@ void ItemisationLineDialog::PrikaziPodatkeArtikla()
         m_lotQuantity = lot ? lot->kolicina : 0;
         quantityEdit->setText(core::formatNumber(m_lotQuantity));
         priceEdit->setText(lot ? core::formatNumber(lot->cijena) : QString());
-        taxedPriceEdit->setText(lot ? core::formatNumber(lot->cijena + lot->cijena * m_stopa / 100) : QString());
+        taxedPriceEdit->setText(lot ? core::formatNumber(core::cijenaSPorezom(lot->cijena, m_stopa)) : QString());
     } catch (const Error &) {
         // The figures keep what they showed.
     }

@@ -1,5 +1,6 @@
 #include "sales/lines/articleline.h"
 
+#include "core/taxedprices.h"
 #include "sales/lines/articlelinefigures.h"
 
 #include "core/numberformat.h"
@@ -129,7 +130,7 @@ std::optional<LoadedArticle> UcitajArtikal(db::Database &db, const LineContext &
         a.lot = LoadedArticle::Lot::Chosen;
         a.nabavnaCijena = chosen->nabavnaCijena;
         a.cijena = priceFor(db, c, artikal, lot, uValuti, a.poruke).value_or(0);
-        a.cijenaSPorezom = cijenaSPorezom(a.cijena, a.stopaPoreza);
+        a.cijenaSPorezom = core::cijenaSPorezom(a.cijena, a.stopaPoreza);
         if (a.cijena != 0)
             a.maxRabat = 1 - a.nabavnaCijena / a.cijena;
         a.kolicinaLota = chosen->kolicina;

@@ -1,6 +1,7 @@
 #include "sales/lines/articlelinefigures.h"
 
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 
 namespace velto::sales {
 
@@ -16,7 +17,7 @@ double shown(double value, const QString &format)
 // and the discount amount follow the price, the discount and the value.
 void tail(LineFigures &f, double stopaPoreza)
 {
-    f.cijenaSPorezom = cijenaSPorezom(netoCijena(f), stopaPoreza);
+    f.cijenaSPorezom = core::cijenaSPorezom(netoCijena(f), stopaPoreza);
     f.vrijednostSPorezom = f.kolicina * f.cijenaSPorezom;
     f.rabatIznos = f.vrijednost * f.rabatPosto / 100;
 }
@@ -26,11 +27,6 @@ void tail(LineFigures &f, double stopaPoreza)
 double netoCijena(const LineFigures &f)
 {
     return f.cijena - f.cijena * f.rabatPosto / 100;
-}
-
-double cijenaSPorezom(double cijena, double stopaPoreza)
-{
-    return cijena + stopaPoreza * cijena / 100;
 }
 
 LineFigures recomputed(LineFigures f, LineField left, double stopaPoreza, const QString &format)
@@ -55,13 +51,13 @@ LineFigures recomputed(LineFigures f, LineField left, double stopaPoreza, const 
         f.rabatPosto = quotient(f.rabatIznos, f.vrijednost) * 100;
         break;
     case LineField::CijenaSPorezom:
-        f.cijena = quotient(shown(f.cijenaSPorezom, format) / (stopaPoreza / 100 + 1), 1 - f.rabatPosto / 100);
+        f.cijena = quotient(core::cijenaBezPoreza(shown(f.cijenaSPorezom, format), stopaPoreza), 1 - f.rabatPosto / 100);
         f.vrijednost = f.kolicina * f.cijena;
         break;
     case LineField::VrijednostSPorezom: {
         // The discount amount stays; the percent follows it.
         const double w = shown(f.vrijednostSPorezom, format);
-        f.vrijednost = f.rabatIznos + w / (stopaPoreza / 100 + 1);
+        f.vrijednost = f.rabatIznos + core::cijenaBezPoreza(w, stopaPoreza);
         f.cijena = quotient(f.vrijednost, f.kolicina);
         f.rabatPosto = quotient(f.rabatIznos, f.vrijednost) * 100;
         break;

@@ -39,10 +39,6 @@ using stock::quotient;
 // The net price per unit, the line's tax base: S = P − P × D / 100.
 double netoCijena(const LineFigures &f);
 
-// The price with tax of a price and a tax rate, the discount left out: what
-// a line shows as soon as its article is loaded.
-double cijenaSPorezom(double cijena, double stopaPoreza);
-
 // The figures after the field was left with its value already in `f`. The
 // price with tax and the value with tax, when typed, count as the number
 // they show in the format (the price is worked out from what the clerk

@@ -3,6 +3,7 @@
 #include "core/exchangerate.h"
 #include "core/numberformat.h"
 #include "core/retailprice.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "sales/lines/articlelinefigures.h"
@@ -74,7 +75,7 @@ LoadedArticle UcitajVanjskiArtikal(
     if (const std::optional<LineLot> chosen = lotArtikla(vanjska, c, artikal, lot)) {
         a.lot = LoadedArticle::Lot::Chosen;
         a.cijena = priceOf(vanjska, c, source, *chosen, uValuti, danas, a.poruke);
-        a.cijenaSPorezom = cijenaSPorezom(a.cijena, a.stopaPoreza);
+        a.cijenaSPorezom = core::cijenaSPorezom(a.cijena, a.stopaPoreza);
         a.cijenaUValuti = core::formatCurrency(source.cijenaUValuti) + u' ' + source.oznakaValute;
         a.kolicinaLota = chosen->kolicina;
     } else if (const std::optional<LineLot> first = lotArtikla(vanjska, c, artikal, std::nullopt)) {

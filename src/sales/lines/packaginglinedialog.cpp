@@ -65,7 +65,6 @@ void PackagingLineDialog::write(db::Database &db, int ambalaza, double kolicina)
 
 void openPackagingLineDialog(SalesDocumentWindow &window)
 {
-    state().FormaRacuna = &window;
     window.numberEdit->setEnabled(false);
     if (!window.isCorrection() && !window.provjeriDokument())
         return;

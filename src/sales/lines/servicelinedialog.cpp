@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "core/saleslists.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -249,7 +250,7 @@ void ServiceLineDialog::PrikaziPodatkeUsluge()
     const bool zeroRated = usluga->grupa && usluga->grupa->stopa == 0;
     chooseCondition(rowNamed(*m_conditions, zeroRated ? zeroRatedCondition : m_target.uvjetNaziv));
     m_values.cijena = computedField(usluga->cijena, format());
-    m_values.cijenaSPorezom = computedField(usluga->cijena * (m_stopa / 100 + 1), format());
+    m_values.cijenaSPorezom = computedField(core::cijenaSPorezom(usluga->cijena, m_stopa), format());
     showValues();
 }
 

@@ -97,7 +97,6 @@ void showWritten(SalesDocumentWindow &window, const ServiceLineTarget &target)
 
 void openServiceLineDialog(SalesDocumentWindow &window)
 {
-    state().FormaRacuna = &window;
     try {
         const ServiceLineTarget target = targetOf(window);
         ServiceLineDialog dialog(window.database(), target, &window);

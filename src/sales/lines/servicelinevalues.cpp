@@ -1,6 +1,7 @@
 #include "sales/lines/servicelinevalues.h"
 
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/error.h"
 
 namespace velto::sales {
@@ -172,15 +173,14 @@ QString cassaSconto(ServiceLineValues &values, double postotak, double vrijednos
     values.kolicina = { QStringLiteral("1"), QStringLiteral("1") };
     values.cijena = computedField(-vrijednostDokumenta * (postotak / 100), format);
     values.vrijednost = computedField(number(values.cijena.kept), format);
-    values.cijenaSPorezom = computedField(number(values.cijena.kept) * (stopa / 100 + 1), format);
+    values.cijenaSPorezom = computedField(core::cijenaSPorezom(number(values.cijena.kept), stopa), format);
     values.vrijednostSPorezom = computedField(number(values.cijenaSPorezom.kept), format);
     return core::formatNumber(postotak, QString()) + u'%';
 }
 
 double cijenaSPorezom(double cijena, double rabat, double stopa)
 {
-    const double neto = cijena - cijena * rabat / 100;
-    return neto + stopa * neto / 100;
+    return core::cijenaSPorezom(cijena - cijena * rabat / 100, stopa);
 }
 
 ServiceLineAmounts serviceLineAmounts(double cijena, double vrijednostBezRabata, double rabat, double stopa)

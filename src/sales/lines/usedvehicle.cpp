@@ -1,5 +1,6 @@
 #include "sales/lines/usedvehicle.h"
 
+#include "core/taxedprices.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/transaction.h"
@@ -74,7 +75,7 @@ void UpisiPolovnoVozilo(db::Database &db, const stock::DocumentLines &document, 
 
     // The margin with tax of one vehicle, and the base that carries it.
     const double marza = cijenaSPorezom - vozilo.nabavnaCijena;
-    const double osnovica = marza / (1 + group.stopa / 100);
+    const double osnovica = core::cijenaBezPoreza(marza, group.stopa);
     stock::SalesLine s;
     s.tipStavke = QStringLiteral("USL");
     s.sifra = poreznaOsnovica;

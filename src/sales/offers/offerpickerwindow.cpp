@@ -70,10 +70,8 @@ const Words &words(core::SalesDocument vrsta)
 // filled.
 void fillNewInvoice(core::SalesDocument vrsta, const core::SalesDocumentKey &izvor)
 {
-    const QPointer<QWidget> before = state().FormaRacuna;
-    ZapocniRacun();
-    auto *w = qobject_cast<SalesDocumentWindow *>(state().FormaRacuna.data());
-    if (!w || w == before)
+    SalesDocumentWindow *w = ZapocniRacun();
+    if (!w)
         return;
     QStringList notices;
     try {

@@ -276,7 +276,7 @@ void ReservationWindow::newCustomer()
     }
     // A correction keeps its customer; a cancelled dialog keeps the choice.
     if (!isCorrection() && added.isValid())
-        chooseRow(*customerCombo, { state().NoviPartnerSifra, state().NoviPartnerNaziv });
+        chooseRow(*customerCombo, { added.toInt(), dialog.addedName() });
     else
         customerCombo->setBoundValue(chosen);
 }

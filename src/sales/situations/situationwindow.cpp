@@ -254,7 +254,7 @@ void SituationWindow::addPartner()
     }
     // A correction keeps its partner.
     if (!isCorrection() && added.isValid()) {
-        m_partnerCombo->setBoundValue(state().NoviPartnerSifra);
+        m_partnerCombo->setBoundValue(added);
         m_partnerCombo->setFocus();
     }
 }

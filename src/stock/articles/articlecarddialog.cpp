@@ -177,10 +177,6 @@ void ArticleCardDialog::showCard()
         kit::inform(this, QStringLiteral("Datumi nisu ispravno upisani."));
         return;
     }
-    state().IzvjestajDatumOd = fromEdit->text();
-    state().IzvjestajDatumDo = toEdit->text();
-    state().IzvjestajDatumOdCR = reports::datumCR(od);
-    state().IzvjestajDatumDoCR = reports::datumCR(doDana);
     const QVariant artikal = articleCombo->boundValue();
     if (!artikal.isValid() || articleCombo->currentIndex() < 0) {
         kit::inform(this, QStringLiteral("Nije izabran artikal."));

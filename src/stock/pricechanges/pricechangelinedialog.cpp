@@ -2,6 +2,7 @@
 
 #include "core/numberformat.h"
 #include "core/retailprice.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "kit/boundcombo.h"
@@ -93,11 +94,11 @@ PriceChangeLineDialog::PriceChangeLineDialog(PriceChangeWindow *window)
     connect(acceptButton, &QPushButton::clicked, this, &PriceChangeLineDialog::accept);
     kit::whenLeft(newPriceEdit, [this] {
         if (const std::optional<double> p = core::readNumber(newPriceEdit->text()))
-            newPriceWithTaxEdit->setText(core::formatNumber(*p + *p * m_stopa / 100));
+            newPriceWithTaxEdit->setText(core::formatNumber(core::cijenaSPorezom(*p, m_stopa)));
     });
     kit::whenLeft(newPriceWithTaxEdit, [this] {
         if (const std::optional<double> q = core::readNumber(newPriceWithTaxEdit->text()))
-            newPriceEdit->setText(core::formatNumber(*q / (m_stopa / 100 + 1)));
+            newPriceEdit->setText(core::formatNumber(core::cijenaBezPoreza(*q, m_stopa)));
     });
 
     try {

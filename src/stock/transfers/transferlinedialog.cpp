@@ -2,6 +2,7 @@
 
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "core/taxedprices.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/transaction.h"
@@ -196,7 +197,7 @@ void TransferLineDialog::lotChosen()
     m_naZalihi = o.kolicina;
     quantityEdit->setText(plain(o.kolicina));
     priceEdit->setText(plain(o.cijena));
-    taxedPriceEdit->setText(plain(o.cijena + m_stopaPoreza * o.cijena / 100));
+    taxedPriceEdit->setText(plain(core::cijenaSPorezom(o.cijena, m_stopaPoreza)));
 }
 
 void TransferLineDialog::quantityChanged()
@@ -222,13 +223,13 @@ void TransferLineDialog::quantityChanged()
 void TransferLineDialog::priceLeft()
 {
     if (const std::optional<double> cijena = core::readNumber(priceEdit->text()))
-        taxedPriceEdit->setText(plain(*cijena + *cijena * m_stopaPoreza / 100));
+        taxedPriceEdit->setText(plain(core::cijenaSPorezom(*cijena, m_stopaPoreza)));
 }
 
 void TransferLineDialog::taxedPriceLeft()
 {
     if (const std::optional<double> cijena = core::readNumber(taxedPriceEdit->text()))
-        priceEdit->setText(plain(*cijena / (1 + m_stopaPoreza / 100)));
+        priceEdit->setText(plain(core::cijenaBezPoreza(*cijena, m_stopaPoreza)));
 }
 
 void TransferLineDialog::barcodeEntered()

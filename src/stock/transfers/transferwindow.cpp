@@ -204,7 +204,6 @@ void TransferWindow::novoSkladiste()
 
 bool TransferWindow::targetChosen()
 {
-    state().FormaMeduskladisnice = this;
     numberEdit->setEnabled(false);
     try {
         const bool chosen = JeOdredisnoSkladiste(database(), warehouseCombo->boundValue());
@@ -394,7 +393,6 @@ bool TransferWindow::writeLineNumber(int row, int column, const QString &typed)
 
 void TransferWindow::ucitajSkladiste()
 {
-    state().FormaMeduskladisnice = this;
     const std::optional<TransferTarget> t = transferTarget();
     if (isCorrection() || !t)
         return;

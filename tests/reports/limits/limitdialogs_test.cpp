@@ -172,8 +172,6 @@ TEST_F(LimitDialogs, PrihvatiRoundsNumbersAndRefusesWhatNoIntHolds)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.od) + " / " + c.doBroja);
-        state().IzvjestajBrojOd = 77;
-        state().IzvjestajBrojDo = 78;
         reports::ReportLimitsDialog dialog;
         dialog.firstNumberEdit->setText(QString::fromUtf8(c.od));
         dialog.lastNumberEdit->setText(QString::fromUtf8(c.doBroja));
@@ -186,15 +184,16 @@ TEST_F(LimitDialogs, PrihvatiRoundsNumbersAndRefusesWhatNoIntHolds)
         dialog.acceptButton->click();
         if (c.handedBack) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
-            EXPECT_EQ(state().IzvjestajBrojOd, c.handedBack->first);
-            EXPECT_EQ(state().IzvjestajBrojDo, c.handedBack->second);
-            EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2007,3,5"));
-            EXPECT_EQ(state().IzvjestajDatumDoCR, QStringLiteral("2007,11,12"));
+            const std::optional<reports::LimitDialog::Limits> accepted = dialog.accepted();
+            ASSERT_TRUE(accepted);
+            EXPECT_EQ(accepted->brojOd, c.handedBack->first);
+            EXPECT_EQ(accepted->brojDo, c.handedBack->second);
+            EXPECT_EQ(reports::datumCR(accepted->datumOd), QStringLiteral("2007,3,5"));
+            EXPECT_EQ(reports::datumCR(accepted->datumDo), QStringLiteral("2007,11,12"));
         } else {
             EXPECT_TRUE(message.endsWith(refused)) << message.toStdString();
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(state().IzvjestajBrojOd, 77);
-            EXPECT_EQ(state().IzvjestajBrojDo, 78);
+            EXPECT_FALSE(dialog.accepted());
         }
     }
 }
@@ -206,18 +205,22 @@ TEST_F(LimitDialogs, ANumberBeyondAnIntIsRefusedInEveryDialog)
     const struct
     {
         const char *what;
-        std::function<void()> open;
+        std::function<bool()> handsBack;
         const char *numberField;
     } cases[] = {
-        {"Form88", [] { reports::NumberRangeDialog::ask(nullptr, 4, 9); }, "Text2"},
-        {"Form142", [] { reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Outgoing); }, "Text2"},
-        {"Form143", [] { reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Incoming); }, "Text2"},
-        {"Form172", [] { reports::StockStateDialog::ask(reports::StockStateDialog::Mode::Rekapitulacija, {}); },
+        {"Form88", [] { return reports::NumberRangeDialog::ask(nullptr, 4, 9).has_value(); }, "Text2"},
+        {"Form142", [] { return reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Outgoing).has_value(); },
+         "Text2"},
+        {"Form143", [] { return reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Incoming).has_value(); },
+         "Text2"},
+        {"Form172",
+         [] {
+             return reports::StockStateDialog::ask(reports::StockStateDialog::Mode::Rekapitulacija, {}).has_value();
+         },
          "Text4"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        state().IzvjestajBrojDo = 55;
         QString message;
         bool stayedOpen = false;
         test::whenModalShown([&](QWidget *dialog) {
@@ -227,46 +230,36 @@ TEST_F(LimitDialogs, ANumberBeyondAnIntIsRefusedInEveryDialog)
             stayedOpen = dialog->isVisible();
             QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         });
-        c.open();
+        EXPECT_FALSE(c.handsBack());
         EXPECT_TRUE(message.endsWith(refused)) << message.toStdString();
         EXPECT_TRUE(stayedOpen);
-        EXPECT_EQ(state().IzvjestajBrojDo, c.what == std::string("Form172") ? 55 : -1);
         EXPECT_TRUE(previews().isEmpty());
     }
     EXPECT_EQ(bookOrder(1), "2:0/0 4:0/0 9:0/0");
 }
 
-// The close box is a cancel in every dialog: the callers' test sees a
-// cancel, never the limits an earlier dialog left.
+// The close box is a cancel in every dialog: none is handed back.
 TEST_F(LimitDialogs, TheCloseBoxIsACancelInEveryDialog)
 {
     const struct
     {
         const char *what;
-        std::function<QDialog *()> make;
-        bool flag;
-        bool numberRange;
+        std::function<reports::LimitDialog *()> make;
     } cases[] = {
-        {"Form38", [] { return new reports::ReportLimitsDialog; }, false, true},
-        {"Form76", [] { return new reports::ReportPeriodDialog; }, true, false},
-        {"Form88", [] { return new reports::NumberRangeDialog; }, false, true},
-        {"Form142", [] { return new reports::InvoiceBookLimitsDialog(reports::InvoiceBook::Outgoing); }, true, true},
-        {"Form143", [] { return new reports::InvoiceBookLimitsDialog(reports::InvoiceBook::Incoming); }, true, true},
-        {"Form172",
-         [] { return new reports::StockStateDialog(reports::StockStateDialog::Mode::Stanje, {}); }, true, false},
+        {"Form38", [] { return new reports::ReportLimitsDialog; }},
+        {"Form76", [] { return new reports::ReportPeriodDialog; }},
+        {"Form88", [] { return new reports::NumberRangeDialog; }},
+        {"Form142", [] { return new reports::InvoiceBookLimitsDialog(reports::InvoiceBook::Outgoing); }},
+        {"Form143", [] { return new reports::InvoiceBookLimitsDialog(reports::InvoiceBook::Incoming); }},
+        {"Form172", [] { return new reports::StockStateDialog(reports::StockStateDialog::Mode::Stanje, {}); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        state().IzvjestajOdustani = 0;
-        state().IzvjestajBrojOd = 5;
-        state().IzvjestajBrojDo = 7;
-        std::unique_ptr<QDialog> dialog(c.make());
+        std::unique_ptr<reports::LimitDialog> dialog(c.make());
         EXPECT_EQ(dialog->objectName(), QString::fromLatin1(c.what));
         test::whenModalShown([](QWidget *shown) { shown->close(); });
         EXPECT_EQ(dialog->exec(), QDialog::Rejected);
-        EXPECT_EQ(state().IzvjestajOdustani, c.flag ? -1 : 0);
-        EXPECT_EQ(state().IzvjestajBrojOd, c.numberRange ? -1 : 5);
-        EXPECT_EQ(state().IzvjestajBrojDo, c.numberRange ? -1 : 7);
+        EXPECT_FALSE(dialog->accepted());
     }
     // The stock dialog hands back nothing after it.
     test::whenModalShown([](QWidget *shown) { shown->close(); });
@@ -335,8 +328,6 @@ TEST_F(LimitDialogs, TheOutgoingBookIsRenumberedByDateBeforeItsReport)
         = reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Outgoing);
     ASSERT_TRUE(limits);
     EXPECT_EQ(limits->knjiga, 1);
-    EXPECT_EQ(state().IzvjestajKnjigaIRA, 1);
-    EXPECT_EQ(state().IzvjestajOdustani, 0);
     EXPECT_EQ(limits->brojOd, 2);
     EXPECT_EQ(limits->brojDo, 9);
     EXPECT_EQ(limits->datumOdCR, QStringLiteral("2012,3,5"));
@@ -349,7 +340,6 @@ TEST_F(LimitDialogs, TheOutgoingBookIsRenumberedByDateBeforeItsReport)
         = reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Incoming);
     ASSERT_TRUE(ura);
     EXPECT_EQ(ura->knjiga, 1);
-    EXPECT_EQ(state().IzvjestajKnjigaURA, 1);
     EXPECT_EQ(ura->brojDo, 8);
 }
 
@@ -370,7 +360,6 @@ TEST_F(LimitDialogs, AFailedRenumberingStopsTheReport)
     EXPECT_EQ(reports::InvoiceBookLimitsDialog::ask(reports::InvoiceBook::Outgoing), std::nullopt);
     EXPECT_TRUE(message.contains(QStringLiteral("Zaključano."))) << message.toStdString();
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(state().IzvjestajOdustani, -1);
     EXPECT_EQ(bookOrder(1), "2:0/0 4:0/0 9:0/0");
 }
 

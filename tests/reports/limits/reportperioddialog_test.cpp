@@ -57,18 +57,17 @@ TEST_F(ReportPeriodDialogTest, DefaultPeriodRunsFromNewYearToTodayOrToTheEndOfAn
 TEST_F(ReportPeriodDialogTest, LoadShowsTheDefaultPeriodAndCountsAsCancelled)
 {
     state().GodinaKnjizenja = QDate::currentDate().year() - 1;
-    state().IzvjestajOdustani = 0;
     reports::ReportPeriodDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Određivanje ograničenja izvještaja"));
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Datumi"));
     EXPECT_EQ(dialog.fromEdit->text(), QStringLiteral("01.01.%1").arg(state().GodinaKnjizenja));
     EXPECT_EQ(dialog.toEdit->text(), QStringLiteral("31.12.%1").arg(state().GodinaKnjizenja));
-    EXPECT_EQ(state().IzvjestajOdustani, -1);
+    EXPECT_FALSE(dialog.accepted());
 
     dialog.show();
     dialog.cancelButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(state().IzvjestajOdustani, -1);
+    EXPECT_FALSE(dialog.accepted());
 }
 
 TEST_F(ReportPeriodDialogTest, AcceptRefusesAnythingButTwoDates)
@@ -89,7 +88,7 @@ TEST_F(ReportPeriodDialogTest, AcceptRefusesAnythingButTwoDates)
         dialog.acceptButton->click();
         EXPECT_EQ(message, QStringLiteral("Ograničenja nisu ispravno upisana."));
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(state().IzvjestajOdustani, -1);
+        EXPECT_FALSE(dialog.accepted());
     }
 }
 
@@ -101,11 +100,12 @@ TEST_F(ReportPeriodDialogTest, AcceptHandsBackTheTextsAsTypedAndTheFormulaDates)
     dialog.toEdit->setText(QStringLiteral("31.12.12"));
     dialog.acceptButton->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(state().IzvjestajOdustani, 0);
-    EXPECT_EQ(state().IzvjestajDatumOd, QStringLiteral("5.3.2012"));
-    EXPECT_EQ(state().IzvjestajDatumDo, QStringLiteral("31.12.12"));
-    EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,3,5"));
-    EXPECT_EQ(state().IzvjestajDatumDoCR, QStringLiteral("2012,12,31"));
+    const std::optional<reports::LimitDialog::Limits> accepted = dialog.accepted();
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->datumOdTekst, QStringLiteral("5.3.2012"));
+    EXPECT_EQ(accepted->datumDoTekst, QStringLiteral("31.12.12"));
+    EXPECT_EQ(reports::datumCR(accepted->datumOd), QStringLiteral("2012,3,5"));
+    EXPECT_EQ(reports::datumCR(accepted->datumDo), QStringLiteral("2012,12,31"));
 }
 
 } // namespace

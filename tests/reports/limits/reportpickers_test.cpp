@@ -481,25 +481,25 @@ TEST_F(ReportPickers, TheEnvelopePickerTakesInANewPartner)
     EXPECT_EQ(picker.focusWidget(), list);
 
     picker.acceptButton->click();
-    EXPECT_EQ(state().IzvjestajOdustani, 0);
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
     EXPECT_EQ(picker.izbor().sifre, QList<int>{zora});
 }
 
 // The debtor picker hands back its period and choice; a cancel by its
-// button or by the close box is told by IzvjestajOdustani. The sales-
+// button or by the close box rejects it. The sales-
 // condition picker refuses a condition typed that names none.
 TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
 {
     for (const auto vrsta : {reports::PartnerPicker::Vrsta::Duznici, reports::PartnerPicker::Vrsta::Partneri})
         for (const bool byCloseBox : {false, true}) {
             reports::PartnerPicker picker(vrsta, db(), reports::popisPartnera());
-            EXPECT_EQ(state().IzvjestajOdustani, 0);
-            picker.show();
-            if (byCloseBox)
-                picker.close();
-            else
-                picker.cancelButton->click();
-            EXPECT_EQ(state().IzvjestajOdustani, -1);
+            test::whenModalShown([&](QWidget *) {
+                if (byCloseBox)
+                    picker.close();
+                else
+                    picker.cancelButton->click();
+            });
+            EXPECT_EQ(picker.exec(), QDialog::Rejected);
         }
     // The circular letter's picker hands back the partners left chosen.
     reports::PartnerPicker partners(reports::PartnerPicker::Vrsta::Partneri, db(), reports::popisPartnera());
@@ -507,7 +507,7 @@ TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
     QTest::mouseClick(partners.partnerList->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       partners.partnerList->visualRect(partners.partnerList->model()->index(0, 1)).center());
     partners.acceptButton->click();
-    EXPECT_EQ(state().IzvjestajOdustani, 0);
+    EXPECT_EQ(partners.result(), QDialog::Accepted);
     EXPECT_TRUE(partners.izbor().svi);
     EXPECT_EQ(partners.izbor().osim.size(), 1);
 
@@ -515,8 +515,9 @@ TEST_F(ReportPickers, DebtorAndConditionPickersHandBackTheirChoiceOrACancel)
     picker.fromEdit->setText(QStringLiteral("5.3.2012"));
     picker.toEdit->setText(QStringLiteral("31.3.2012"));
     picker.acceptButton->click();
-    EXPECT_EQ(state().IzvjestajOdustani, 0);
-    EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,3,5"));
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+    EXPECT_EQ(picker.razdoblje().odTekst, QStringLiteral("5.3.2012"));
+    EXPECT_EQ(picker.razdoblje().doDana, QDate(2012, 3, 31));
     EXPECT_TRUE(picker.izbor().svi);
 
     // Its menu item asks the debtors, then the condition, over that period.

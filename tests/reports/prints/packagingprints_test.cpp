@@ -239,8 +239,6 @@ TEST_F(PackagingPrints, TheCardDialogTakesAScannedPackagingAndChecksItsDates)
         dialog.packagingCombo->setCurrentIndex(-1);
         EXPECT_EQ(test::messagesDuring([&] { dialog.acceptButton->click(); }),
             QStringList { QStringLiteral("Nije izabrana ambalaža.") });
-        EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,3,1"))
-            << "the limits are set before the packaging is asked";
 
         dialog.packagingCombo->setBoundValue(gajba);
         dialog.acceptButton->click();

@@ -58,7 +58,7 @@ protected:
 };
 
 // "Prihvati" takes two whole numbers and two dates, else it says so and
-// stays; what it accepts goes back in the program state.
+// stays; what it accepts it hands back.
 TEST_F(ReportLimits, AcceptTakesWholeNumbersAndValidDates)
 {
     EXPECT_EQ(dialog.objectName(), QStringLiteral("Form38"));
@@ -89,16 +89,18 @@ TEST_F(ReportLimits, AcceptTakesWholeNumbersAndValidDates)
     QTest::mouseClick(dialog.acceptButton, Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(state().IzvjestajBrojOd, 1205);
-    EXPECT_EQ(state().IzvjestajBrojDo, -3);
-    EXPECT_EQ(state().IzvjestajDatumOd, QStringLiteral("5.3.2012"));
-    EXPECT_EQ(state().IzvjestajDatumDoCR, QStringLiteral("2012,12,31"));
-    EXPECT_EQ(state().IzvjestajDatumOdCR, QStringLiteral("2012,3,5"));
+    const std::optional<reports::LimitDialog::Limits> accepted = dialog.accepted();
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->brojOd, 1205);
+    EXPECT_EQ(accepted->brojDo, -3);
+    EXPECT_EQ(accepted->datumOdTekst, QStringLiteral("5.3.2012"));
+    EXPECT_EQ(accepted->datumDo, QDate(2012, 12, 31));
+    EXPECT_EQ(accepted->datumOd, QDate(2012, 3, 5));
 }
 
-// "Odustani", Escape and the close box all hand back -1 and -1, so that
-// no range runs over the numbers of an earlier use.
-TEST_F(ReportLimits, EveryWayOfCancellingHandsBackMinusOne)
+// "Odustani", Escape and the close box all hand back none, also after an
+// earlier use was accepted; so does an accepted -1 and -1.
+TEST_F(ReportLimits, EveryWayOfCancellingHandsBackNone)
 {
     const std::function<void()> ways[] = {
         [&] { QTest::mouseClick(dialog.cancelButton, Qt::LeftButton); },
@@ -106,14 +108,20 @@ TEST_F(ReportLimits, EveryWayOfCancellingHandsBackMinusOne)
         [&] { dialog.close(); },
     };
     for (const auto &cancel : ways) {
-        state().IzvjestajBrojOd = 5;
-        state().IzvjestajBrojDo = 7;
+        fill("5", "7", "1.1.2012", "31.12.2012");
+        dialog.show();
+        QTest::mouseClick(dialog.acceptButton, Qt::LeftButton);
+        ASSERT_TRUE(dialog.accepted());
         dialog.show();
         cancel();
         EXPECT_FALSE(dialog.isVisible());
-        EXPECT_EQ(state().IzvjestajBrojOd, -1);
-        EXPECT_EQ(state().IzvjestajBrojDo, -1);
+        EXPECT_FALSE(dialog.accepted());
     }
+    fill("-1", "-1", "1.1.2012", "31.12.2012");
+    dialog.show();
+    QTest::mouseClick(dialog.acceptButton, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.accepted());
 }
 
 class RetailInvoiceRange : public test::InvoiceFixture

@@ -412,7 +412,6 @@ TEST_F(PostedLineDeletion, BrisanjeDeletesTheChosenLinesOfACorrection)
         s.grid->setCurrentIndex(s.grid->model()->index(s.row, 1));
         QString question;
         answer(QStringLiteral("Da"), &question);
-        state().FormaRacuna = &w;
         QMenu *menu = sales::deletionMenu(w);
         for (QAction *a : menu->actions())
             if (a->text() == QString::fromUtf8(s.item))

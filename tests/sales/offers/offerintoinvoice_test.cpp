@@ -353,7 +353,6 @@ TEST_F(OfferPicker, TheInvoiceButtonMakesANewInvoiceOfTheChosenDocument)
             EXPECT_EQ(storno(key), -1);
         }
         EXPECT_EQ(told, expected);
-        EXPECT_EQ(state().FormaRacuna, w);
         EXPECT_EQ(w->TipDokumenta, QStringLiteral("Račun"));
         EXPECT_EQ(w->customerCombo->boundText(), QString::number(kupac));
         EXPECT_EQ(w->conditionCombo->boundText(), QStringLiteral("3"));
@@ -388,7 +387,8 @@ TEST_F(OfferPicker, ANewInvoiceThatCannotOpenLeavesTheOlderOneAlone)
     ASSERT_EQ(picker->customerLabel->text(), QStringLiteral("Kupac d.o.o."));
     const QStringList told = answeredYes([&] { QTest::mouseClick(picker->invoiceButton, Qt::LeftButton); });
     EXPECT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
-    EXPECT_EQ(state().FormaRacuna, older);
+    EXPECT_EQ(older->articleLines->rowCount(), 0);
+    EXPECT_EQ(older->serviceLines->rowCount(), 0);
     EXPECT_EQ(temporaryRows(), 0);
 }
 

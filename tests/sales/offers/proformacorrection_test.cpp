@@ -74,7 +74,6 @@ TEST_F(ProFormaCorrection, OpensThePostedProFormaOfItsBook)
     EXPECT_EQ(w->articleLines->rowCount(), 1);
     EXPECT_EQ(w->serviceLines->rowCount(), 1);
     EXPECT_EQ(w->packagingLines->rowCount(), 0);
-    EXPECT_EQ(state().FormaRacuna, nullptr);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser")), codesBefore) << "a correction takes no code";
 
     // Opened again: a second window on the same rows; closing asks nothing.
