@@ -260,31 +260,38 @@ TEST_F(SalesCancellations, EachReportsTaxIsTheVatReturnsOfThePeriod)
 }
 
 // Weighed articles on three receipts of one April day and on a wholesale
-// invoice, each line keeping its tax unrounded (0,1575 of 3,15 at 5 %): the
-// tax every book and recapitulation prints is the documents' cents, 4 ×
-// 0,16, and so is the return's, where the lines make 0,63. The tax reports
-// by article are left out: each of their rows sums an article's lines over
-// many documents, so their tax is the lines', not any document's.
+// invoice, each line keeping its tax unrounded (0,1575 of 3,15 at 5 %), and
+// an invoice at two rates that each keep a half cent (0,1575 at 5 %, 0,325
+// of 2,50 at 13 %): the tax every book and recapitulation prints is the
+// documents' cents rate by rate, 5 × 0,16 at 5 % and 0,33 at 13 %, and so is
+// the return's, where the lines make 0,79 and 0,33, and the last invoice's
+// tax over both rates at once 0,48. The tax reports by article are left
+// out: each of their rows sums an article's lines over many documents, so
+// their tax is the lines', not any document's.
 TEST_F(SalesCancellations, WeighedArticlesPrintTheReturnsTaxInEveryBookAndRecapitulation)
 {
     const Line weighed { "ART", 3.15, 5, 0.1575 };
     for (const Invoice &i : { Invoice { 2026, 21, 1, "2026-04-02", "", { weighed } },
              Invoice { 2026, 22, 1, "2026-04-02", "", { weighed } },
              Invoice { 2026, 23, 1, "2026-04-02", "", { weighed } },
-             Invoice { 2026, 24, 2, "2026-04-03", "", { weighed } } })
+             Invoice { 2026, 24, 2, "2026-04-03", "", { weighed } },
+             Invoice { 2026, 25, 2, "2026-04-03", "", { weighed, { "ART", 2.5, 13, 0.325 } } } })
         post(i);
     core::PoredajKnjiguIra(db(), 1, 2026, 1);
     const QDate april1(2026, 4, 1);
     const QDate april30(2026, 4, 30);
-    ASSERT_DOUBLE_EQ(vatReturnTax(april1, april30, { 5 }), 0.64);
+    ASSERT_DOUBLE_EQ(vatReturnTax(april1, april30, { 5 }), 0.8);
+    ASSERT_DOUBLE_EQ(vatReturnTax(april1, april30, { 13 }), 0.33);
     for (const TaxReports &group : taxReports) {
         if (QByteArray(group.items.front()).startsWith("ObracunPoreza"))
             continue;
-        const char *field = group.fields.front().porez; // 5 % alone, or every rate
-        double porez = 0;
-        for (const char *item : group.items)
-            porez += printedTotal(item, april1, april30, QLatin1String(field));
-        EXPECT_DOUBLE_EQ(core::round2(porez), 0.64) << group.items.front();
+        for (const TaxField &field : group.fields) {
+            double porez = 0;
+            for (const char *item : group.items)
+                porez += printedTotal(item, april1, april30, QLatin1String(field.porez));
+            EXPECT_DOUBLE_EQ(core::round2(porez), vatReturnTax(april1, april30, field.stope))
+                << group.items.front() << " " << field.porez;
+        }
     }
 }
 

@@ -75,7 +75,11 @@ WHERE R.STORNO <> 0;
 -- Each posted invoice with the columns its recapitulation shows and the
 -- sums of its lines, read in one pass along the lines' index. It is
 -- grouped by the invoice's own columns, so that a selection on any of them
--- narrows the invoices along their indexes before a line is read.
+-- narrows the invoices along their indexes before a line is read. Its base
+-- and tax are the cents its print shows at each rate, added up: each rate
+-- the books keep columns for is summed and rounded apart (a line is at a
+-- rate when its rate rounds to it, tested on the half-open hundredth about
+-- it as the books test it), every other rate together.
 CREATE VIEW ZBROJEVI_RACUNA AS
 SELECT R.SKLADISTE,
        R.IRA,
@@ -92,8 +96,32 @@ SELECT R.SKLADISTE,
        COALESCE(SUM(S.RUC_IZNOS), 0) AS RUC_IZNOS,
        COALESCE(SUM(S.VRIJEDNOST_BEZ_RABATA), 0) AS VRIJEDNOST_BEZ_RABATA,
        COALESCE(SUM(S.RABAT_IZNOS), 0) AS RABAT_IZNOS,
-       COALESCE(SUM(S.VRIJEDNOST_), 0) AS VRIJEDNOST_,
-       COALESCE(SUM(S.POREZ_IZNOS), 0) AS POREZ_IZNOS,
+       CAST(COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 5.005 AND S."POREZ_%" >= 4.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 10.005 AND S."POREZ_%" >= 9.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 13.005 AND S."POREZ_%" >= 12.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 22.005 AND S."POREZ_%" >= 21.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 23.005 AND S."POREZ_%" >= 22.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 25.005 AND S."POREZ_%" >= 24.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 5.005 AND S."POREZ_%" >= 4.995
+                                  OR S."POREZ_%" < 10.005 AND S."POREZ_%" >= 9.995
+                                  OR S."POREZ_%" < 13.005 AND S."POREZ_%" >= 12.995
+                                  OR S."POREZ_%" < 22.005 AND S."POREZ_%" >= 21.995
+                                  OR S."POREZ_%" < 23.005 AND S."POREZ_%" >= 22.995
+                                  OR S."POREZ_%" < 25.005 AND S."POREZ_%" >= 24.995
+                             THEN NULL ELSE S.VRIJEDNOST_ END) AS NUMERIC), 2), 0) AS REAL) AS VRIJEDNOST_,
+       CAST(COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 5.005 AND S."POREZ_%" >= 4.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 10.005 AND S."POREZ_%" >= 9.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 13.005 AND S."POREZ_%" >= 12.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 22.005 AND S."POREZ_%" >= 21.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 23.005 AND S."POREZ_%" >= 22.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 25.005 AND S."POREZ_%" >= 24.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 5.005 AND S."POREZ_%" >= 4.995
+                                  OR S."POREZ_%" < 10.005 AND S."POREZ_%" >= 9.995
+                                  OR S."POREZ_%" < 13.005 AND S."POREZ_%" >= 12.995
+                                  OR S."POREZ_%" < 22.005 AND S."POREZ_%" >= 21.995
+                                  OR S."POREZ_%" < 23.005 AND S."POREZ_%" >= 22.995
+                                  OR S."POREZ_%" < 25.005 AND S."POREZ_%" >= 24.995
+                             THEN NULL ELSE S.POREZ_IZNOS END) AS NUMERIC), 2), 0) AS REAL) AS POREZ_IZNOS,
        COALESCE(SUM(S.UKUPNO_), 0) AS UKUPNO_
 FROM RACUNI R
 LEFT JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
