@@ -3,6 +3,7 @@
 #include "core/firstlastnumbers.h"
 #include "core/money.h"
 #include "core/numberformat.h"
+#include "core/receiptcents.h"
 #include "core/postingerror.h"
 #include "db/columnlimits.h"
 #include "db/database.h"
@@ -31,17 +32,20 @@ const QString takingsKinds = QString::fromUtf8(" AND N.Tip IN ('gotovina', 'ček
 QString upitOsnoviceNaplata()
 {
     // Each invoice once, with what the day's takings paid of it, then its
-    // lines' base and total in one walk along their key. An invoice whose
-    // lines give no base has no tax to split off: its takings count whole.
-    return QStringLiteral("SELECT SUM(CASE WHEN COALESCE(Q.OSNOVICA, 0) = 0 OR COALESCE(Q.UKUPNO, 0) = 0 "
-                          "THEN Q.NAPLACENO ELSE Q.NAPLACENO * Q.OSNOVICA / Q.UKUPNO END) FROM ("
-                          "SELECT P.NAPLACENO, SUM(S.VRIJEDNOST_) AS OSNOVICA, SUM(S.UKUPNO_) AS UKUPNO FROM ("
-                          "SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\" AS BROJ, SUM(N.Iznos) AS NAPLACENO")
+    // lines' base and total in the cents the receipt shows at each rate, in
+    // one walk along their key. An invoice whose lines give no base has no
+    // tax to split off: its takings count whole.
+    const QString placeno = QStringLiteral("(SELECT R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\" AS BROJ, "
+                                           "SUM(N.Iznos) AS NAPLACENO")
         + collectionsWithInvoices + retailOfTheDay + takingsKinds
         + QStringLiteral(" GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R.\"BROJ RACUNA\") P"
-                         " LEFT JOIN STAVKE_RACUNA S ON S.SKLADISTE = P.SKLADISTE AND S.IRA = P.IRA"
-                         " AND S.GODINA = P.GODINA AND S.BROJ_RACUNA = P.BROJ"
-                         " GROUP BY P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.NAPLACENO) Q");
+                         " LEFT JOIN STAVKE_RACUNA L ON L.SKLADISTE = P.SKLADISTE AND L.IRA = P.IRA"
+                         " AND L.GODINA = P.GODINA AND L.BROJ_RACUNA = P.BROJ");
+    return QStringLiteral("SELECT SUM(CASE WHEN COALESCE(Q.OSNOVICA, 0) = 0 OR COALESCE(Q.UKUPNO, 0) = 0 "
+                          "THEN Q.NAPLACENO ELSE Q.NAPLACENO * Q.OSNOVICA / Q.UKUPNO END) FROM ("
+                          "SELECT C.NAPLACENO, SUM(C.OSNOVICA) AS OSNOVICA, SUM(C.UKUPNO) AS UKUPNO FROM (")
+        + centiRacunaPoStopama(QStringLiteral("P.SKLADISTE, P.IRA, P.GODINA, P.BROJ, P.NAPLACENO"), placeno)
+        + QStringLiteral(") C GROUP BY C.SKLADISTE, C.IRA, C.GODINA, C.BROJ, C.NAPLACENO) Q");
 }
 
 QString upitNaplataPoVrsti()

@@ -15,10 +15,11 @@ inline const QString cashTakingsStep = QStringLiteral("Greška kod knjiženja u 
 // the date's "promet u gotovini" row of the book of receipts and
 // expenditures of the year from the retail invoices' (sales condition 1)
 // collections of that date in cash, by cheque and by card, split into base
-// and tax as the collected invoices' lines are: each invoice's lines once,
-// weighed by the share of its total those collections paid, so that an
-// invoice cancelled on the date (its counter-collections net its own) adds
-// nothing and one cancelled later takes its share out on that day. Lines
+// and tax as the collected invoices show them: each invoice's base and
+// total once, in the cents its print shows at each rate, weighed by the
+// share of its total those collections paid, so that an invoice cancelled
+// on the date (its counter-collections net its own) adds nothing and one
+// cancelled later takes its share out on that day. Lines
 // without a base give no tax: their takings are booked whole. The row
 // keeps its number (else it goes to the end of the year's book); a date
 // whose three sums are all zero keeps no row. Amounts are stored as the

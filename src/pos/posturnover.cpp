@@ -1,5 +1,6 @@
 #include "pos/posturnover.h"
 
+#include "core/receiptcents.h"
 #include "db/croatian.h"
 #include "db/database.h"
 
@@ -50,6 +51,9 @@ private:
             .arg(table("STAVKE_RACUNA"), table("RACUNI"));
     }
 
+    // A receipt's columns: its sums are the cents it shows at each rate.
+    static inline const QString receiptKey = QStringLiteral("H.SKLADISTE, H.IRA, H.GODINA, H.\"BROJ RACUNA\"");
+
     // The seller's condition and its value, when one seller is reported.
     QString sellerOnly(QVariantList &values) const
     {
@@ -68,19 +72,20 @@ private:
         double ukupno = 0;
     };
 
-    // A group's sales come before its cancellations.
+    // A group's sales come before its cancellations, each receipt adding
+    // the cents it shows at each rate.
     QList<GroupRow> taxGroupRows()
     {
         QList<GroupRow> rows;
         for (const bool storno : { false, true }) {
             QVariantList values { m_settings.skladiste, m_period.firstIso(), m_period.afterLastIso() };
             const QString seller = sellerOnly(values);
-            QSqlQuery q = m_db.exec(
-                QStringLiteral("SELECT COALESCE(L.GRUPA_POREZA, ''), SUM(L.VRIJEDNOST_), SUM(L.POREZ_IZNOS), "
-                               "SUM(L.UKUPNO_) FROM %1 WHERE H.SKLADISTE = ? AND H.\"UVJET PRODAJE\" = 1 AND %2%3 >= ? "
-                               "AND %3 < ?%4 GROUP BY COALESCE(L.GRUPA_POREZA, '')")
-                    .arg(headerJoin(), storno ? QLatin1String("H.STORNO <> 0 AND ") : QLatin1String(),
-                        storno ? QLatin1String("H.DATUM_STORNA") : QLatin1String("H.DATUM"), seller),
+            QSqlQuery q = m_db.exec(QStringLiteral("SELECT C.GRUPA, SUM(C.OSNOVICA), SUM(C.POREZ), SUM(C.UKUPNO) FROM (")
+                    + core::centiRacunaPoStopama(receiptKey,
+                        QStringLiteral("%1 WHERE H.SKLADISTE = ? AND H.\"UVJET PRODAJE\" = 1 AND %2%3 >= ? AND %3 < ?%4")
+                            .arg(headerJoin(), storno ? QLatin1String("H.STORNO <> 0 AND ") : QLatin1String(),
+                                storno ? QLatin1String("H.DATUM_STORNA") : QLatin1String("H.DATUM"), seller))
+                    + QStringLiteral(") C GROUP BY C.GRUPA"),
                 values);
             const double sign = storno ? -1 : 1;
             while (q.next())
@@ -122,11 +127,12 @@ private:
     {
         m_out.text(QStringLiteral("Prodavač                           Iznos"));
         m_out.plain(posDashes);
-        QSqlQuery q = m_db.exec(
-            QStringLiteral(
-                "SELECT H.KORISNIK, SUM(L.UKUPNO_) FROM %1 WHERE H.SKLADISTE = ? AND H.\"UVJET PRODAJE\" = 1 "
-                "AND H.DATUM >= ? AND H.DATUM < ? GROUP BY H.KORISNIK ORDER BY %2")
-                .arg(headerJoin(), db::croatianOrder(QStringLiteral("H.KORISNIK"))),
+        QSqlQuery q = m_db.exec(QStringLiteral("SELECT C.KORISNIK, SUM(C.UKUPNO) FROM (")
+                + core::centiRacunaPoStopama(QStringLiteral("H.KORISNIK, ") + receiptKey,
+                    headerJoin()
+                        + QStringLiteral(" WHERE H.SKLADISTE = ? AND H.\"UVJET PRODAJE\" = 1 AND H.DATUM >= ? "
+                                         "AND H.DATUM < ?"))
+                + QStringLiteral(") C GROUP BY C.KORISNIK ORDER BY %1").arg(db::croatianOrder(QStringLiteral("C.KORISNIK"))),
             { m_settings.skladiste, m_period.firstIso(), m_period.afterLastIso() });
         while (q.next())
             m_out.text(cutPadded(q.value(0).toString(), 30) + rightAligned(posAmount(q.value(1).toDouble()), 10));

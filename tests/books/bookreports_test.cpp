@@ -251,22 +251,29 @@ TEST_F(BookReports, EachBookPrintsItsRowsUnderTheTitleWithThePeriodAndTheYearsCu
 // STRANICU n+1", both with the sums of the book so far. Cash entry k of
 // warehouse 1, ten a day from 1 March, receives 10 when odd and pays 4
 // when even; the trade book's row r charges r and discharges 1; the book
-// of receipts and expenditures' entry k receives k and spends 1.
+// of receipts and expenditures' entry k receives k and spends 1. Every
+// entry's text is long enough to wrap in its column: a page of 40 such
+// rows is then kept to one line a row rather than run over its sheet, a
+// page of 9 fits its sheet as it wraps.
 TEST_F(BookReports, EveryPageOfAPagedBookIsAPrintedPageBetweenItsCarryRows)
 {
     db::Database &db = company.db();
+    const QString wordy = QStringLiteral("Stavka %1: gotovina primljena od kupca Ivana Horvata iz Zagreba po računu "
+                                         "za robu isporučenu prošloga mjeseca");
     for (int k = 1; k <= 85; ++k) {
         test::addCashEntry(db, 2013, k, QDate(2013, 3, 1).addDays((k - 1) / 10));
         db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA,"
-                               " BROJ_DOKUMENTA, DATUM, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST)"
-                               " VALUES (1, 2013, ?, 'IZMJENA CIJENA', ?, '2013-05-01', ?, 1)"),
-            { k, 100 + k, k });
+                               " BROJ_DOKUMENTA, DATUM, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, OPIS)"
+                               " VALUES (1, 2013, ?, 'DIREKTAN UPIS', ?, '2013-05-01', ?, 1, ?)"),
+            { k, 100 + k, k, wordy.arg(k) });
     }
+    db.exec(QStringLiteral("UPDATE BLAGAJNA_UPLATNICE SET \"Od koga\" = ?"), { wordy.arg(QStringLiteral("uplatnice")) });
+    db.exec(QStringLiteral("UPDATE BLAGAJNA_ISPLATNICE SET Kome = ?"), { wordy.arg(QStringLiteral("isplatnice")) });
     for (int k = 1; k <= 20; ++k)
         db.exec(QStringLiteral("INSERT INTO KNJIGA_PRIMITAKA_I_IZDATAKA_UPIS (GODINA, \"REDNI BROJ\","
                                " \"NADNEVAK PRIMITKA / IZDATKA\", \"OPIS ISPRAVA\", \"UKUPNI PRIMICI\","
                                " \"UKUPNO DOPUSTENI IZDACI\") VALUES (2013, ?, ?, ?, ?, 1)"),
-            { k, QDate(2013, 3, 1).addDays(k - 1).toString(Qt::ISODate), QStringLiteral("Stavka %1").arg(k), k });
+            { k, QDate(2013, 3, 1).addDays(k - 1).toString(Qt::ISODate), wordy.arg(k), k });
     state().GodinaKnjizenja = 2013;
 
     const struct
@@ -274,13 +281,14 @@ TEST_F(BookReports, EveryPageOfAPagedBookIsAPrintedPageBetweenItsCarryRows)
         const char *item;
         qsizetype columns, text; // the book's columns, its text's among them
         int entries; // of a full page
+        bool oneLine; // a full page's wrapped rows are kept to one line each
         // The amounts carried into each page, from the first on.
         QList<QStringList> carried;
     } cases[] = {
-        { "Blag_izv1", 7, 3, 40,
+        { "Blag_izv1", 7, 3, 40, true,
             { { "0,00", "0,00", "0,00" }, { "200,00", "80,00", "120,00" }, { "400,00", "160,00", "240,00" } } },
-        { "kp2", 6, 3, 40, { { "0,00", "0,00" }, { "820,00", "40,00" }, { "3.240,00", "80,00" } } },
-        { "KPI_Izvjestaj", 9, 4, 9,
+        { "kp2", 6, 3, 40, true, { { "0,00", "0,00" }, { "820,00", "40,00" }, { "3.240,00", "80,00" } } },
+        { "KPI_Izvjestaj", 9, 4, 9, false,
             { { "0,00", "0,00", "0,00", "0,00" }, { "45,00", "0,00", "9,00", "0,00" },
                 { "171,00", "0,00", "18,00", "0,00" } } },
     };
@@ -303,13 +311,17 @@ TEST_F(BookReports, EveryPageOfAPagedBookIsAPrintedPageBetweenItsCarryRows)
         // The book's rows of each printed page; a page after the book (the
         // cash book's summary) holds none.
         QList<QList<QStringList>> pages;
+        int keptToOneLine = 0;
         for (qsizetype p = 0; p < report.pages.size(); ++p) {
             QList<QStringList> rows;
             for (const reports::ReportLine &line : report.pages[p].lines)
-                if (line.kind == reports::ReportLine::Kind::Row && line.cells.size() == c.columns)
+                if (line.kind == reports::ReportLine::Kind::Row && line.cells.size() == c.columns) {
                     rows << line.cells;
+                    keptToOneLine += line.oneLine;
+                }
             pages << rows;
         }
+        EXPECT_EQ(keptToOneLine > 0, c.oneLine) << keptToOneLine;
         while (!pages.isEmpty() && pages.last().isEmpty())
             pages.removeLast();
         ASSERT_EQ(pages.size(), c.carried.size());

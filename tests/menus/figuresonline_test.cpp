@@ -213,7 +213,8 @@ TEST_F(FiguresOnOneLine, EveryTotalOfTheCatalogueIsTheSumOfTheRowsAboveItAsPrint
             totalled << row.item;
         }
     });
-    for (const char *item : {"IRA_ukupno", "IRA_DP", "URA_Izvještaj"})
+    for (const char *item : {"IRA_ukupno", "IRA_DP", "URA_Izvještaj", "ObracunPorezaMaloprodajaArtikli",
+                             "ObracunPorezaVeleprodajaArtikli"})
         EXPECT_TRUE(totalled.contains(QString::fromUtf8(item))) << item;
 }
 

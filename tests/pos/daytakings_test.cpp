@@ -2,6 +2,7 @@
 #include "core/numberformat.h"
 #include "db/database.h"
 #include "db/transaction.h"
+#include "db/values.h"
 #include "ledgers/customerpayments.h"
 #include "pos/posturnover.h"
 #include "pos/receiptpayment.h"
@@ -89,6 +90,16 @@ protected:
         return { core::round2(q.value(0).toDouble()), core::round2(q.value(1).toDouble()) };
     }
 
+    // The day's row of the book of receipts by days: its tax and total.
+    std::pair<double, double> bookByDays()
+    {
+        QSqlQuery q = till.db().exec(QStringLiteral("SELECT PDV, UKUPNO FROM MALOPRODAJA_IRA_PO_DANIMA "
+                                                    "WHERE SKLADISTE = ? AND IRA = 1 AND GODINA = ? AND DATUM = ?"),
+            { test::shop, test::tillYear, db::isoDate(test::tillDate) });
+        EXPECT_TRUE(q.next());
+        return { core::round2(q.value(0).toDouble()), core::round2(q.value(1).toDouble()) };
+    }
+
     int visa = 0;
 };
 
@@ -116,6 +127,29 @@ TEST_F(DayTakings, TheDaysTakingsRowHoldsTheZReportsTax)
         EXPECT_EQ(takingsRow(), zReport());
     }
     EXPECT_GT(zReport().first, 0);
+}
+
+// Cheese weighed on three receipts, each line keeping its tax to the
+// fraction of a cent: each receipt shows its tax and total in cents, and
+// the Z report, the takings row and the book of receipts by days add
+// those, not the lines beneath them.
+TEST_F(DayTakings, WeighedGoodsAddTheCentsEachReceiptShows)
+{
+    const int sir = till.article("Sir", "3850003", test::pdv);
+    lot(3, sir, 10, 7.36);
+    for (int broj : { 1, 2, 3 }) {
+        enter(sir, 0.45, 0, broj);
+        pay(post(posting(broj)));
+    }
+    const double porez = till.db()
+                             .scalar(QStringLiteral("SELECT POREZ_IZNOS FROM STAVKE_RACUNA WHERE BROJ_RACUNA = 1 "
+                                                    "AND TIP_STAVKE = 'ART'"))
+                             .toDouble();
+    ASSERT_NE(core::round2(3 * porez), 3 * core::round2(porez)) << porez; // the lines would make another tax
+    const std::pair<double, double> z = zReport();
+    EXPECT_DOUBLE_EQ(z.first, core::round2(3 * core::round2(porez)));
+    EXPECT_EQ(takingsRow(), z);
+    EXPECT_EQ(bookByDays(), z);
 }
 
 } // namespace

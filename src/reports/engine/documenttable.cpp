@@ -110,16 +110,33 @@ qreal TablePlacement::pageTop(qsizetype page) const
     return page == 0 && !m_onNewPage ? m_geometry.top : m_geometry.furtherTop;
 }
 
+void TablePlacement::keepPageOnOneLine()
+{
+    for (auto r = size_t(m_starts.back()); r < m_heights.size(); ++r)
+        if (m_heights[r] > documentLineHeight) {
+            m_top -= m_heights[r] - documentLineHeight;
+            m_heights[r] = documentLineHeight;
+            m_oneLine[r] = true;
+        }
+    m_pageOnOneLine = true;
+}
+
 bool TablePlacement::layOut(const DocumentTableRows &rows, TableLineHeights &heights, qsizetype most)
 {
     for (auto r = qsizetype(m_heights.size()); r < rows.size() && most > 0; ++r, --most) {
-        const qreal height = heights.of(Kind::Row, rows.wrappingCells(r), m_spans, documentLineHeight);
+        const qreal wrapped = heights.of(Kind::Row, rows.wrappingCells(r), m_spans, documentLineHeight);
         const bool opens = r > m_starts.back() && rows.opensPage(r);
+        if (!opens && !m_pageOnOneLine && rows.breaksPages() && m_top + wrapped > m_geometry.bottom)
+            keepPageOnOneLine();
+        qreal height = m_pageOnOneLine ? documentLineHeight : wrapped;
         if (opens || m_top + height > m_geometry.bottom) {
             m_starts.push_back(r);
             m_top = m_geometry.furtherTop + m_captionsHeight;
+            m_pageOnOneLine = false;
+            height = wrapped;
         }
         m_heights.push_back(height);
+        m_oneLine.push_back(height < wrapped);
         m_top += height;
     }
     return qsizetype(m_heights.size()) == rows.size();
@@ -136,7 +153,9 @@ QList<PlacedPages::Line> TablePlacement::lines(const DocumentTableRows &rows, qs
     top += m_captionsHeight;
     for (qsizetype r = from; r < to; ++r) {
         const qreal height = m_heights[size_t(r)];
-        placed.append({ReportLine{Kind::Row, rows.cells(r), top, height}, table});
+        ReportLine line{Kind::Row, rows.cells(r), top, height};
+        line.oneLine = m_oneLine[size_t(r)];
+        placed.append({line, table});
         top += height;
     }
     return placed;

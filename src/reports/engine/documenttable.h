@@ -49,6 +49,8 @@ public:
     // Whether the row begins a page of its own: its page break field
     // holds another value than the row before.
     bool opensPage(qsizetype row) const { return row < qsizetype(m_opensPage.size()) && m_opensPage[size_t(row)]; }
+    // Whether each page of the data is a printed page.
+    bool breaksPages() const { return m_breakField >= 0; }
 
     bool isTotalled() const { return !m_layout.totals.isEmpty(); }
     // The texts of the sums under their columns, empty where a column has
@@ -92,7 +94,11 @@ struct TableGeometry
 // The rows of a table laid out in columns of given widths: the captions
 // open each of its pages, and they do not stay alone at the foot of the
 // page the table begins on; a row that does not fit goes to the next page,
-// and so does a row that opens a page of the data.
+// and so does a row that opens a page of the data. A page of the data
+// whose wrapped rows would run over its sheet keeps each of its rows to
+// one text line instead (a book's page of entries stays one sheet with
+// its carry rows at its foot); only rows that would not fit even so run
+// on over further pages.
 class TablePlacement
 {
 public:
@@ -123,7 +129,11 @@ private:
     TableGeometry m_geometry;
     qreal m_captionsHeight = 0;
     bool m_onNewPage = false;
+    void keepPageOnOneLine();
+
     std::vector<qreal> m_heights; // of each row laid out
+    std::vector<bool> m_oneLine; // of each row laid out: kept to one text line
+    bool m_pageOnOneLine = false; // the last page's rows are kept so
     std::vector<qsizetype> m_starts; // the first row of each page
     qreal m_top = 0;
 };

@@ -30,6 +30,9 @@ struct ReportLine
     // A barcode's Code 128 barcode-font text is its one cell.
     QList<QRectF> cellSpans{};
     QList<bool> cellIsNumber{};
+    // A table line whose every cell keeps to one text line, a text shrunk
+    // and cut as a figure is: a row of a page that must stay one sheet.
+    bool oneLine = false;
 };
 
 struct ReportPage

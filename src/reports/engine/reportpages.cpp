@@ -87,23 +87,24 @@ QStringList wrappedLines(const QString &text, const QFont &font, qreal width)
 }
 
 // A cell's text as it is drawn in the cell's width: one that stays on one
-// line, measured once, shrunk to the width; any other wrapped.
-CellLines cellLines(const QString &text, const QFont &font, const QFontMetricsF &metrics, qreal width)
+// line (or is kept to one), measured once, shrunk to the width; any other
+// wrapped.
+CellLines cellLines(const QString &text, const QFont &font, const QFontMetricsF &metrics, qreal width, bool oneLine)
 {
-    if (!staysOnOneLine(text))
+    if (!oneLine && !staysOnOneLine(text))
         return {wrappedLines(text, font, width), 1.0};
     const qreal natural = metrics.horizontalAdvance(text);
     return {{text}, natural > width ? std::max(smallestTextScale, width / natural) : 1.0};
 }
 
 // Every cell's text of a table line as it is drawn in its cell.
-QList<CellLines> wrappedCells(Kind kind, const QStringList &cells, const QList<QRectF> &spans)
+QList<CellLines> wrappedCells(Kind kind, const QStringList &cells, const QList<QRectF> &spans, bool oneLine = false)
 {
     const QFont font = fontOf(kind);
     const QFontMetricsF metrics(font);
     QList<CellLines> wrapped;
     for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i)
-        wrapped << cellLines(cells[i], font, metrics, cellBox(spans[i]).width());
+        wrapped << cellLines(cells[i], font, metrics, cellBox(spans[i]).width(), oneLine);
     return wrapped;
 }
 
@@ -658,7 +659,7 @@ QFont textFont(const QString &style)
 
 QList<CellLines> cellLinesOf(const ReportLine &line)
 {
-    return wrappedCells(line.kind, line.cells, line.cellSpans);
+    return wrappedCells(line.kind, line.cells, line.cellSpans, line.oneLine);
 }
 
 qreal wrappedLineHeight(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
@@ -757,7 +758,7 @@ void paintPage(QPainter &painter, const ReportPage &page)
             painter.drawLine(QPointF(spans.first().left(), line.top), QPointF(spans.last().right(), line.top));
         // Each text line of a cell sits where a one-line cell's text sits,
         // the further ones a line spacing lower each.
-        const QList<CellLines> wrapped = wrappedCells(line.kind, line.cells, spans);
+        const QList<CellLines> wrapped = wrappedCells(line.kind, line.cells, spans, line.oneLine);
         const qreal spacing = metrics.lineSpacing();
         const qreal oneLine = line.height - qreal(mostLines(wrapped) - 1) * spacing;
         for (int i = 0; i < wrapped.size(); ++i) {

@@ -58,7 +58,9 @@ constexpr qreal smallestTextScale = 2.0 / 3;
 // asks, down to smallestTextScale; narrower still, it keeps that size and
 // is cut at the cell's edges, since a figure broken onto two lines reads
 // as another figure. Any other text wraps between words, and inside a
-// word only where the word alone is wider than the cell.
+// word only where the word alone is wider than the cell, unless its line
+// keeps to one text line (ReportLine::oneLine): then it is shrunk and cut
+// as a figure is.
 struct CellLines
 {
     QStringList lines;

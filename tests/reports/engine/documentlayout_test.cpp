@@ -296,7 +296,10 @@ TEST(DocumentLayout, LongTablesBreakWithTheirCaptionsAndEveryPageIsNumbered)
 // A table whose layout breaks pages by a field begins a printed page at
 // each new value, as its own rows and as a subreport's: a value's rows
 // longer than a page run on over further pages of their own, and the
-// first row opens no empty page.
+// first row opens no empty page. A value's 40 rows whose descriptions wrap
+// onto two lines stay on one sheet, as a book's page of 40 entries with
+// its carry rows does, each row then kept to one text line; rows that fit
+// a sheet as they wrap keep wrapping.
 TEST(DocumentLayout, ANewValueOfThePageBreakFieldBeginsAPrintedPage)
 {
     const QString columns = QStringLiteral("column: STR | Str. | 10 | #,##0\ncolumn: OPIS | Opis | 60\n"
@@ -307,25 +310,32 @@ TEST(DocumentLayout, ANewValueOfThePageBreakFieldBeginsAPrintedPage)
     const reports::ReportLayout document = reports::parseLayout(
         QStringLiteral("query: SELECT 1\nhead: 0 | 0 | 80 | big | Knjiga\nbody: 18\nsubreport: stavke\n"));
     const reports::ReportLayout lines = reports::parseLayout(QStringLiteral("query: SELECT 1\n") + columns);
+    const QString wordy = QStringLiteral(" uplata gotovine od kupca Ivana Horvata po računu");
     const struct
     {
         QList<std::pair<int, int>> runs; // value, rows of it
         QList<int> pages; // the value on each printed page
+        bool wraps = false; // every description wraps onto two lines
+        QList<int> oneLine = {}; // the values whose rows are kept to one text line
     } cases[] = {
         {{{1, 3}, {2, 2}, {3, 1}}, {1, 2, 3}},
         {{{1, 3}, {2, 90}, {3, 1}}, {1, 2, 2, 3}},
         {{{5, 4}}, {5}},
+        {{{1, 40}, {2, 40}, {3, 2}}, {1, 2, 3}, true, {1, 2}},
+        {{{1, 3}, {2, 2}}, {1, 2}, true},
     };
     for (const auto &c : cases) {
         reports::ReportData rows{{QStringLiteral("STR"), QStringLiteral("OPIS")}, {}};
         QStringList expected;
         for (const auto &[value, count] : c.runs)
             for (int i = 0; i < count; ++i) {
-                rows.rows << QVariantList{value, QStringLiteral("Stavka %1").arg(rows.rows.size() + 1)};
+                rows.rows << QVariantList{value, QStringLiteral("Stavka %1").arg(rows.rows.size() + 1)
+                                                     + (c.wraps ? wordy : QString())};
                 expected << QString::number(value) + u'|' + rows.rows.last()[1].toString();
             }
         for (const bool subreport : {false, true}) {
-            SCOPED_TRACE(std::to_string(rows.rows.size()) + (subreport ? " rows of a subreport" : " own rows"));
+            SCOPED_TRACE(std::to_string(rows.rows.size()) + (subreport ? " rows of a subreport" : " own rows")
+                         + (c.wraps ? ", wrapping" : ""));
             const reports::ReportPages pages
                 = subreport ? reports::layOutDocument(document, {}, {{QStringLiteral("X")}, {{1}}},
                                                       {{QStringLiteral("stavke"), {lines, rows}}})
@@ -338,6 +348,10 @@ TEST(DocumentLayout, ANewValueOfThePageBreakFieldBeginsAPrintedPage)
                     if (line.kind == Kind::Row) {
                         printed << line.cells.join(u'|');
                         onPage << line.cells.value(0);
+                        const qsizetype textLines = reports::cellLinesOf(line).value(1).lines.size();
+                        const bool kept = c.oneLine.contains(line.cells.value(0).toInt());
+                        EXPECT_EQ(textLines, c.wraps && !kept ? 2 : 1) << line.cells.join(u'|').toStdString();
+                        EXPECT_LE(line.top + line.height, reports::pageSizePoints().height()) << p;
                     }
                 EXPECT_EQ(onPage.size(), 1) << p;
                 values << onPage.values().value(0).toInt();

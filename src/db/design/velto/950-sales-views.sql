@@ -75,7 +75,11 @@ WHERE R.STORNO <> 0;
 -- Each posted invoice with the columns its recapitulation shows and the
 -- sums of its lines, read in one pass along the lines' index. It is
 -- grouped by the invoice's own columns, so that a selection on any of them
--- narrows the invoices along their indexes before a line is read.
+-- narrows the invoices along their indexes before a line is read. Its base
+-- and tax are the cents its print shows at each rate, added up: each rate
+-- the books keep columns for is summed and rounded apart (a line is at a
+-- rate when its rate rounds to it, tested on the half-open hundredth about
+-- it as the books test it), every other rate together.
 CREATE VIEW ZBROJEVI_RACUNA AS
 SELECT R.SKLADISTE,
        R.IRA,
@@ -92,8 +96,32 @@ SELECT R.SKLADISTE,
        COALESCE(SUM(S.RUC_IZNOS), 0) AS RUC_IZNOS,
        COALESCE(SUM(S.VRIJEDNOST_BEZ_RABATA), 0) AS VRIJEDNOST_BEZ_RABATA,
        COALESCE(SUM(S.RABAT_IZNOS), 0) AS RABAT_IZNOS,
-       COALESCE(SUM(S.VRIJEDNOST_), 0) AS VRIJEDNOST_,
-       COALESCE(SUM(S.POREZ_IZNOS), 0) AS POREZ_IZNOS,
+       CAST(COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 5.005 AND S."POREZ_%" >= 4.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 10.005 AND S."POREZ_%" >= 9.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 13.005 AND S."POREZ_%" >= 12.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 22.005 AND S."POREZ_%" >= 21.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 23.005 AND S."POREZ_%" >= 22.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 25.005 AND S."POREZ_%" >= 24.995 THEN S.VRIJEDNOST_ END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 5.005 AND S."POREZ_%" >= 4.995
+                                  OR S."POREZ_%" < 10.005 AND S."POREZ_%" >= 9.995
+                                  OR S."POREZ_%" < 13.005 AND S."POREZ_%" >= 12.995
+                                  OR S."POREZ_%" < 22.005 AND S."POREZ_%" >= 21.995
+                                  OR S."POREZ_%" < 23.005 AND S."POREZ_%" >= 22.995
+                                  OR S."POREZ_%" < 25.005 AND S."POREZ_%" >= 24.995
+                             THEN NULL ELSE S.VRIJEDNOST_ END) AS NUMERIC), 2), 0) AS REAL) AS VRIJEDNOST_,
+       CAST(COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 5.005 AND S."POREZ_%" >= 4.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 10.005 AND S."POREZ_%" >= 9.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 13.005 AND S."POREZ_%" >= 12.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 22.005 AND S."POREZ_%" >= 21.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 23.005 AND S."POREZ_%" >= 22.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 25.005 AND S."POREZ_%" >= 24.995 THEN S.POREZ_IZNOS END) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(CASE WHEN S."POREZ_%" < 5.005 AND S."POREZ_%" >= 4.995
+                                  OR S."POREZ_%" < 10.005 AND S."POREZ_%" >= 9.995
+                                  OR S."POREZ_%" < 13.005 AND S."POREZ_%" >= 12.995
+                                  OR S."POREZ_%" < 22.005 AND S."POREZ_%" >= 21.995
+                                  OR S."POREZ_%" < 23.005 AND S."POREZ_%" >= 22.995
+                                  OR S."POREZ_%" < 25.005 AND S."POREZ_%" >= 24.995
+                             THEN NULL ELSE S.POREZ_IZNOS END) AS NUMERIC), 2), 0) AS REAL) AS POREZ_IZNOS,
        COALESCE(SUM(S.UKUPNO_), 0) AS UKUPNO_
 FROM RACUNI R
 LEFT JOIN STAVKE_RACUNA S ON S.SKLADISTE = R.SKLADISTE AND S.IRA = R.IRA AND S.GODINA = R.GODINA
@@ -212,14 +240,16 @@ LEFT JOIN (SELECT SKLADISTE, GODINA, BROJ_SPECIFIKACIJE,
 -- BROJ and DATUM; whether they take retail (the first sales condition) or
 -- wholesale invoices, articles or services, is each report's own. They sum
 -- the lines by code and name the sums from ARTIKLI or USLUGE after, so no
--- line reads a name.
+-- line reads a name. GODINA_RACUNA is the invoice's own year, which with
+-- SKLADISTE, IRA, BROJ and STORNO_UPIS names an entry.
 -- Each kind of entry is a view of its own as well: a file's engine merges
 -- no union into a statement that looks one article's lines up, or orders
 -- the lines to find the smallest rate, so those find their indexes only in
 -- one kind at a time.
 CREATE VIEW POREZ_RACUNA AS
 SELECT R.SKLADISTE, R.GODINA, R."BROJ RACUNA" AS BROJ, R.DATUM, R.IRA, R."UVJET PRODAJE", 0 AS STORNO_UPIS,
-       L.TIP_STAVKE, L.SIFRA, L.GRUPA_POREZA, L."POREZ_%", L.KOLICINA, L.VRIJEDNOST_, L.POREZ_IZNOS, L.UKUPNO_
+       L.TIP_STAVKE, L.SIFRA, L.GRUPA_POREZA, L."POREZ_%", L.KOLICINA, L.VRIJEDNOST_, L.POREZ_IZNOS, L.UKUPNO_,
+       R.GODINA AS GODINA_RACUNA
 FROM RACUNI R
 INNER JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
                           AND L.BROJ_RACUNA = R."BROJ RACUNA";
@@ -230,7 +260,7 @@ SELECT R.SKLADISTE,
             THEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) ELSE R.GODINA END AS GODINA,
        R."BROJ RACUNA" AS BROJ, R.DATUM_STORNA AS DATUM, R.IRA, R."UVJET PRODAJE", -1 AS STORNO_UPIS,
        L.TIP_STAVKE, L.SIFRA, L.GRUPA_POREZA, L."POREZ_%", -L.KOLICINA AS KOLICINA, -L.VRIJEDNOST_ AS VRIJEDNOST_,
-       -L.POREZ_IZNOS AS POREZ_IZNOS, -L.UKUPNO_ AS UKUPNO_
+       -L.POREZ_IZNOS AS POREZ_IZNOS, -L.UKUPNO_ AS UKUPNO_, R.GODINA AS GODINA_RACUNA
 FROM RACUNI R
 INNER JOIN STAVKE_RACUNA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
                           AND L.BROJ_RACUNA = R."BROJ RACUNA"
@@ -238,11 +268,11 @@ WHERE R.STORNO <> 0;
 
 CREATE VIEW POREZ AS
 SELECT SKLADISTE, GODINA, BROJ, DATUM, IRA, "UVJET PRODAJE", STORNO_UPIS, TIP_STAVKE, SIFRA, GRUPA_POREZA, "POREZ_%",
-       KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_
+       KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_, GODINA_RACUNA
 FROM POREZ_RACUNA
 UNION ALL
 SELECT SKLADISTE, GODINA, BROJ, DATUM, IRA, "UVJET PRODAJE", STORNO_UPIS, TIP_STAVKE, SIFRA, GRUPA_POREZA, "POREZ_%",
-       KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_
+       KOLICINA, VRIJEDNOST_, POREZ_IZNOS, UKUPNO_, GODINA_RACUNA
 FROM POREZ_STORNA;
 
 -- The quantities of each article sold in each month of a warehouse's year:
