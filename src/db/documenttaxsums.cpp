@@ -204,36 +204,65 @@ std::vector<std::string> serverTrigger(std::string_view name, std::string_view e
 }
 
 // A server moves the lines of the articles a statement changed once, when
-// the statement ends: its row trigger writes each article's groups into a
-// table of the session's own, the group it leaves with -1 and the one it
-// comes to with +1 (0 for no article), so that a change of all articles'
-// group moves their lines in one reading rather than article by article.
-constexpr std::string_view movedArticles = "pg_temp.velto_premjesteni_artikli";
-constexpr std::string_view articleStatementTrigger = "ARTIKLI_GrupePorezaNaredba";
-
-std::string articleQueued()
+// the statement ends, from the rows it wrote and those it replaced (its
+// transition tables, STARI and NOVI): each row before takes its article's
+// lines from its group to 0, each row after from 0 to its group, and what
+// nets to nothing (a row whose code and group stayed) moves nothing. So a
+// change of all articles' group moves their lines in one statement, and
+// nothing grows with the transaction: each statement reads only its own
+// rows. A statement's plan is kept for the session whatever its first rows
+// were, so each moved article's lines are looked up by the article (the
+// subquery kept apart by its OFFSET), never by reading all the lines.
+struct ArticleEvent
 {
-    const std::string into = cat({ "        INSERT INTO ", movedArticles, " (SIFRA, GRUPA_P, PREDZNAK) VALUES " });
-    return cat({ "    IF to_regclass('", movedArticles, "') IS NULL THEN\n        CREATE TEMP TABLE ",
-                 movedArticles.substr(movedArticles.find('.') + 1),
-                 " (SIFRA integer, GRUPA_P integer, PREDZNAK integer) ON COMMIT DELETE ROWS;\n    END IF;\n",
-                 "    IF TG_OP = 'UPDATE' AND OLD.SIFRA = NEW.SIFRA AND ", articleGroup("OLD"), " = ", articleGroup("NEW"),
-                 " THEN\n        RETURN NULL;\n    END IF;\n",
-                 "    IF TG_OP <> 'INSERT' THEN\n", into, "(OLD.SIFRA, ", articleGroup("OLD"), ", -1), (OLD.SIFRA, 0, 1);\n",
-                 "    END IF;\n    IF TG_OP <> 'DELETE' THEN\n", into, "(NEW.SIFRA, 0, -1), (NEW.SIFRA, ", articleGroup("NEW"),
-                 ", 1);\n    END IF;\n" });
+    std::string_view event; // as in a file's trigger names
+    std::string_view sql;
+    bool before;
+    bool after;
+};
+
+constexpr ArticleEvent articleEvents[] = {
+    { fileEvents[0], "INSERT", false, true },
+    { fileEvents[1], "DELETE", true, false },
+    { fileEvents[2], "UPDATE", true, true },
+};
+
+std::string articleMoves(const ArticleEvent &e)
+{
+    std::string arms;
+    const auto arm = [&](std::string_view rows, std::string_view group, std::string_view sign) {
+        arms.append(arms.empty() ? "" : " UNION ALL ")
+            .append(cat({ "SELECT SIFRA, ", group, " AS GRUPA_P, ", sign, " AS PREDZNAK FROM ", rows }));
+    };
+    if (e.before) {
+        arm("STARI", articleGroup("STARI"), "-1");
+        arm("STARI", "0", "1");
+    }
+    if (e.after) {
+        arm("NOVI", "0", "-1");
+        arm("NOVI", articleGroup("NOVI"), "1");
+    }
+    return cat({ "(SELECT SIFRA, GRUPA_P, SUM(PREDZNAK) AS PREDZNAK FROM (", arms,
+                 ") P GROUP BY SIFRA, GRUPA_P HAVING SUM(PREDZNAK) <> 0)" });
 }
 
-std::string articlesMoved()
+std::string articlesMoved(const ArticleEvent &e)
 {
-    std::string out = cat({ "    IF to_regclass('", movedArticles, "') IS NULL THEN\n        RETURN NULL;\n    END IF;\n" });
+    const std::string moves = articleMoves(e);
+    std::string out = cat({ "    IF NOT EXISTS (SELECT 1 FROM ", moves, " M) THEN\n        RETURN NULL;\n    END IF;\n" });
     for (const SummedLines &lines : summedLines)
         out.append(cat({ "    ", insertInto(), "SELECT '", lines.table, "', ", documentKey(lines, "L"),
                          ", M.GRUPA_P, SUM(M.PREDZNAK), SUM(M.PREDZNAK * COALESCE(", of(lines.purchase, "L"),
-                         ", 0)), SUM(M.PREDZNAK * COALESCE(", of(lines.selling, "L"), ", 0)) FROM ", movedArticles,
-                         " M JOIN ", lines.table, " L ON L.SIFRA = M.SIFRA WHERE L.TIP_STAVKE = 'ART' GROUP BY ",
+                         ", 0)), SUM(M.PREDZNAK * COALESCE(", of(lines.selling, "L"), ", 0)) FROM ", moves,
+                         " M CROSS JOIN LATERAL (SELECT * FROM ", lines.table,
+                         " WHERE SIFRA = M.SIFRA AND TIP_STAVKE = 'ART' OFFSET 0) L GROUP BY ",
                          groupedDocumentKey(lines, "L"), ", M.GRUPA_P", addedToKept(), ";\n" }));
-    return out.append(cat({ "    DELETE FROM ", movedArticles, ";\n" }));
+    return out;
+}
+
+std::string articleTransitionTables(const ArticleEvent &e)
+{
+    return cat({ "ARTIKLI REFERENCING", e.before ? " OLD TABLE AS STARI" : "", e.after ? " NEW TABLE AS NOVI" : "" });
 }
 
 std::vector<std::string> serverStatements()
@@ -250,9 +279,9 @@ std::vector<std::string> serverStatements()
                                 body({ lineCounted(lines, "NEW", "") }, "        "), "    END IF;\n",
                                 "    IF TG_OP <> 'INSERT' THEN\n",
                                 body({ emptiedGroupsDeleted(lines, "OLD") }, "        "), "    END IF;\n" })));
-    const std::string_view articleEvents = "INSERT OR DELETE OR UPDATE OF SIFRA, GRUPA_P";
-    add(serverTrigger(articleTrigger, articleEvents, "ARTIKLI", articleQueued()));
-    add(serverTrigger(articleStatementTrigger, articleEvents, "ARTIKLI", articlesMoved(), "STATEMENT"));
+    for (const ArticleEvent &e : articleEvents)
+        add(serverTrigger(cat({ articleTrigger, e.event }), e.sql, articleTransitionTables(e), articlesMoved(e),
+                          "STATEMENT"));
     return statements;
 }
 
@@ -281,20 +310,16 @@ std::vector<std::string> documentTaxSumStatements(bool server)
 
 std::vector<DocumentTaxSumTrigger> documentTaxSumTriggers(bool server)
 {
-    std::vector<std::pair<std::string, std::string_view>> bases;
-    for (const SummedLines &lines : summedLines)
-        bases.emplace_back(triggerName(lines), lines.table);
-    bases.emplace_back(std::string(articleTrigger), "ARTIKLI");
     std::vector<DocumentTaxSumTrigger> triggers;
-    for (const auto &[name, table] : bases) {
+    for (const SummedLines &lines : summedLines) {
         if (server)
-            triggers.push_back({ name, std::string(table) });
+            triggers.push_back({ triggerName(lines), std::string(lines.table) });
         else
             for (std::string_view event : fileEvents)
-                triggers.push_back({ cat({ name, event }), std::string(table) });
+                triggers.push_back({ cat({ triggerName(lines), event }), std::string(lines.table) });
     }
-    if (server)
-        triggers.push_back({ std::string(articleStatementTrigger), "ARTIKLI" });
+    for (std::string_view event : fileEvents)
+        triggers.push_back({ cat({ articleTrigger, event }), "ARTIKLI" });
     return triggers;
 }
 
