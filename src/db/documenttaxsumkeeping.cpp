@@ -49,9 +49,8 @@ bool keepDocumentTaxSums(Database &db)
     if (!hasTable(db, table))
         return false;
     const QString stamp = text(documentTaxSumStamp(db.onServer()));
-    const QList<DocumentTaxSumTrigger> present = presentTriggers(db);
     QSet<QString> presentNames;
-    for (const DocumentTaxSumTrigger &trigger : present)
+    for (const DocumentTaxSumTrigger &trigger : presentTriggers(db))
         presentNames.insert(text(trigger.name));
     const std::vector<DocumentTaxSumTrigger> triggers = documentTaxSumTriggers(db.onServer());
     // A table made anew beside triggers that stayed is empty while its
@@ -67,16 +66,21 @@ bool keepDocumentTaxSums(Database &db)
         whole = whole && presentNames.contains(text(trigger.name).toLower());
     if (whole)
         return false;
-    for (const DocumentTaxSumTrigger &trigger : present)
-        if (keepsTheSums(trigger))
-            db.exec(db.onServer()
-                        ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(text(trigger.name), text(trigger.table))
-                        : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(text(trigger.name)));
+    dropDocumentTaxSumTriggers(db);
     for (const std::string &statement : documentTaxSumStatements(db.onServer()))
         db.exec(text(statement));
     refillDocumentTaxSums(db);
     stampDocumentTaxSums(db);
     return true;
+}
+
+void dropDocumentTaxSumTriggers(Database &db)
+{
+    for (const DocumentTaxSumTrigger &trigger : presentTriggers(db))
+        if (keepsTheSums(trigger))
+            db.exec(db.onServer()
+                        ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(text(trigger.name), text(trigger.table))
+                        : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(text(trigger.name)));
 }
 
 void stampDocumentTaxSums(Database &db)
