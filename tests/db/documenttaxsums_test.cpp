@@ -184,6 +184,31 @@ TEST_F(DocumentTaxSums, AnArticleWriteOfALongTransactionReadsNoMoreThanTheFirst)
     EXPECT_TRUE(documentTaxSumsApart(db).isEmpty());
 }
 
+// A note whose lines are written by one statement, as the year-end writes
+// its opening notes: counting them reads as many pages a line for a long
+// note as for a short one, though each line counts into the same row.
+TEST_F(DocumentTaxSums, ALongNoteWrittenAtOnceReadsNoMoreALineThanAShortOne)
+{
+    Database &db = company.db();
+    velto::db::Transaction transaction(db);
+    const QString numbers = QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?) ");
+    db.exec(numbers + QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV, GRUPA_P) "
+                                     "SELECT 10000 + I, 'Vijak ' || I, ? FROM N"),
+            {5000, food});
+    const auto note = [&](int broj, int lines) {
+        const qint64 before = pagesRead();
+        db.exec(numbers + QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
+                                         "KOLICINA, NABAVNA_CIJENA, CIJENA) SELECT 1, 2026, ?, 'ART', 10000 + I, 1, 2, 3 "
+                                         "FROM N"),
+                {lines, broj});
+        return double(pagesRead() - before) / lines;
+    };
+    const double shortNote = note(1, 1000);
+    const double longNote = note(2, 4000);
+    EXPECT_LE(longNote, shortNote * 1.25) << "pages a line";
+    EXPECT_TRUE(documentTaxSumsApart(db).isEmpty());
+}
+
 // A company made before the sums, and one whose triggers are as the
 // design once had them (its stamp another): the design brought up to date
 // gives each the triggers of now and its lines summed.
