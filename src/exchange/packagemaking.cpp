@@ -1,17 +1,15 @@
 #include "exchange/packagemaking.h"
 
-#include "db/catalog.h"
 #include "db/database.h"
 #include "db/documenttaxsumkeeping.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/tablerows.h"
 #include "db/transaction.h"
-#include "exchange/packagerows.h"
 #include "state/programfolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 
 namespace velto::exchange {
 
@@ -95,23 +93,17 @@ public:
         return m_attached ? QStringLiteral("%1.%2").arg(schema, name) : name;
     }
 
-    // The rows that `where` picks of the company's table into the
+    // The rows that the condition picks of the company's table into the
     // package's, by the columns both have.
     void copy(const QString &name, const QString &where = {}, const QVariantList &values = {})
     {
         if (!m_attached) {
-            packages::copyRows(m_company, m_package, name, where, values);
+            db::copyTable(m_company, m_package, name, where, values);
             return;
         }
-        QSet<QString> source;
-        for (const db::CatalogColumn &c : db::columnsOf(m_company, name))
-            source.insert(c.name.toUpper());
-        QStringList columns;
-        for (const db::CatalogColumn &c : db::columnsOf(m_package, name))
-            if (source.contains(c.name.toUpper()))
-                columns << packages::sqlColumn(c.name);
-        const QString list = columns.join(QStringLiteral(", "));
-        m_package.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3 %4").arg(name, list, table(name), where),
+        const QString columns = db::sharedColumns(m_company, m_package, name).join(QStringLiteral(", "));
+        m_package.exec(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3%4")
+                           .arg(name, columns, table(name), where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
                        values);
     }
 
@@ -135,20 +127,20 @@ void fillPackage(db::Database &company, db::Database &package, const PackageChoi
         package.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     for (const char *table : wholeTables)
         source.copy(QLatin1String(table));
-    const QString ofLines = QStringLiteral("WHERE SIFRA IN (SELECT SIFRA FROM %1 WHERE TIP_STAVKE = '%2' AND %3)");
+    const QString ofLines = QStringLiteral("SIFRA IN (SELECT SIFRA FROM %1 WHERE TIP_STAVKE = '%2' AND %3)");
     const QString headers = source.table(r.headers);
     const QString lines = source.table(r.lines);
     source.copy(QStringLiteral("PARTNERI"),
-                QStringLiteral("WHERE SIFRA IN (SELECT %1 FROM %2 WHERE %3)").arg(r.partnerColumn, headers, r.headerWhere),
+                QStringLiteral("SIFRA IN (SELECT %1 FROM %2 WHERE %3)").arg(r.partnerColumn, headers, r.headerWhere),
                 r.values);
     source.copy(QStringLiteral("ARTIKLI"), ofLines.arg(lines, QStringLiteral("ART"), r.lineWhere), r.values);
     source.copy(QStringLiteral("AMBALAZA"), ofLines.arg(lines, QStringLiteral("AMB"), r.lineWhere), r.values);
     source.copy(QStringLiteral("CJENICI_STAVKE_CIJENA"),
-                QStringLiteral("WHERE SIFRA_ARTIKLA IN (SELECT SIFRA FROM %1 WHERE TIP_STAVKE = 'ART' AND %2)")
+                QStringLiteral("SIFRA_ARTIKLA IN (SELECT SIFRA FROM %1 WHERE TIP_STAVKE = 'ART' AND %2)")
                     .arg(lines, r.lineWhere),
                 r.values);
-    source.copy(r.headers, QStringLiteral("WHERE ") + r.headerWhere, r.values);
-    source.copy(r.lines, QStringLiteral("WHERE ") + r.lineWhere, r.values);
+    source.copy(r.headers, r.headerWhere, r.values);
+    source.copy(r.lines, r.lineWhere, r.values);
     transaction.commit();
 }
 
