@@ -37,7 +37,7 @@ namespace velto::db {
 std::vector<std::string> documentTaxSumStatements(bool server);
 
 // The names of those triggers, each with its table, for the check whether
-// a company has them all.
+// a company has them all: an event's each, the same on both engines.
 struct DocumentTaxSumTrigger
 {
     std::string name;
