@@ -16,18 +16,29 @@ QString text(const std::string &sql)
     return QString::fromStdString(sql);
 }
 
-// A server keeps unquoted names in small letters.
-QSet<QString> presentTriggers(Database &db)
+// The company's triggers, each with its table; a server keeps unquoted
+// names in small letters.
+QList<DocumentTaxSumTrigger> presentTriggers(Database &db)
 {
     QSqlQuery names = db.exec(db.onServer()
-                                  ? QStringLiteral("SELECT t.tgname FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid "
-                                                   "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                  ? QStringLiteral("SELECT t.tgname, c.relname FROM pg_trigger t JOIN pg_class c "
+                                                   "ON c.oid = t.tgrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
                                                    "WHERE n.nspname = 'public' AND NOT t.tgisinternal")
-                                  : QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'trigger'"));
-    QSet<QString> present;
+                                  : QStringLiteral("SELECT name, tbl_name FROM main.sqlite_master WHERE type = 'trigger'"));
+    QList<DocumentTaxSumTrigger> present;
     while (names.next())
-        present.insert(names.value(0).toString().toLower());
+        present.append({ names.value(0).toString().toLower().toStdString(), names.value(1).toString().toStdString() });
     return present;
+}
+
+// A trigger of the sums by its name, whatever design made it: those of a
+// design before may be named otherwise than today's.
+bool keepsTheSums(const DocumentTaxSumTrigger &trigger)
+{
+    for (const DocumentTaxSumTrigger &kept : documentTaxSumTriggers(false))
+        if (text(trigger.name).startsWith(text(kept.table) + QStringLiteral("_grupeporeza"), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -38,7 +49,9 @@ bool keepDocumentTaxSums(Database &db)
     if (!hasTable(db, table))
         return false;
     const QString stamp = text(documentTaxSumStamp(db.onServer()));
-    const QSet<QString> present = presentTriggers(db);
+    QSet<QString> presentNames;
+    for (const DocumentTaxSumTrigger &trigger : presentTriggers(db))
+        presentNames.insert(text(trigger.name));
     const std::vector<DocumentTaxSumTrigger> triggers = documentTaxSumTriggers(db.onServer());
     // A table made anew beside triggers that stayed is empty while its
     // lines are not.
@@ -50,17 +63,24 @@ bool keepDocumentTaxSums(Database &db)
                                   .arg(table))
                         .toBool();
     for (const DocumentTaxSumTrigger &trigger : triggers)
-        whole = whole && present.contains(text(trigger.name).toLower());
+        whole = whole && presentNames.contains(text(trigger.name).toLower());
     if (whole)
         return false;
-    for (const DocumentTaxSumTrigger &trigger : triggers)
-        db.exec(db.onServer() ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(text(trigger.name), text(trigger.table))
-                              : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(text(trigger.name)));
+    dropDocumentTaxSumTriggers(db);
     for (const std::string &statement : documentTaxSumStatements(db.onServer()))
         db.exec(text(statement));
     refillDocumentTaxSums(db);
     stampDocumentTaxSums(db);
     return true;
+}
+
+void dropDocumentTaxSumTriggers(Database &db)
+{
+    for (const DocumentTaxSumTrigger &trigger : presentTriggers(db))
+        if (keepsTheSums(trigger))
+            db.exec(db.onServer()
+                        ? QStringLiteral("DROP TRIGGER IF EXISTS %1 ON %2").arg(text(trigger.name), text(trigger.table))
+                        : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(text(trigger.name)));
 }
 
 void stampDocumentTaxSums(Database &db)

@@ -22,6 +22,11 @@ bool keepDocumentTaxSums(Database &db);
 // has no table of them.
 void refillDocumentTaxSums(Database &db);
 
+// Drops the triggers of the sums, those an older design named otherwise
+// too: for a copy whose reader reads no sum (a transfer package), and
+// before they are made again.
+void dropDocumentTaxSumTriggers(Database &db);
+
 // Writes the stamp of the engine's triggers, as a company whose triggers
 // and sums are the design's has it.
 void stampDocumentTaxSums(Database &db);

@@ -189,51 +189,111 @@ std::vector<std::string> fileStatements()
 // A function of PL/pgSQL and its trigger; search_path pinned, the session's
 // own tables last, so that a private table of a company table's name (the
 // work tables of db/privatework.h) cannot stand in for the company's.
-std::vector<std::string> serverTrigger(std::string_view name, std::string_view events, std::string_view table,
-                                       std::string_view code, std::string_view each = "ROW")
+// Each is a statement's, with its rows before and after as transition
+// tables STARI and NOVI.
+std::vector<std::string> serverTrigger(std::string_view name, std::string_view event, std::string_view table,
+                                       bool before, bool after, std::string_view code, std::string_view declared = {})
 {
     std::string function = cat({ "velto_", name });
     for (char &c : function)
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
     return { cat({ "CREATE OR REPLACE FUNCTION ", function,
-                   "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $body$\nBEGIN\n", code,
-                   "    RETURN NULL;\nEND\n$body$" }),
-             cat({ "CREATE TRIGGER ", name, " AFTER ", events, " ON ", table, " FOR EACH ", each,
-                   " EXECUTE FUNCTION ", function, "()" }) };
+                   "() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, public, pg_temp AS $body$\n",
+                   declared.empty() ? "" : "DECLARE\n", declared, "BEGIN\n", code, "    RETURN NULL;\nEND\n$body$" }),
+             cat({ "CREATE TRIGGER ", name, " AFTER ", event, " ON ", table, " REFERENCING",
+                   before ? " OLD TABLE AS STARI" : "", after ? " NEW TABLE AS NOVI" : "",
+                   " FOR EACH STATEMENT EXECUTE FUNCTION ", function, "()" }) };
+}
+
+// The events of a server's triggers: a file's names, whether the
+// statement has rows before and after.
+struct ServerEvent
+{
+    std::string_view name;
+    std::string_view sql;
+    bool before;
+    bool after;
+};
+
+constexpr ServerEvent serverEvents[] = {
+    { fileEvents[0], "INSERT", false, true },
+    { fileEvents[1], "DELETE", true, false },
+    { fileEvents[2], "UPDATE", true, true },
+};
+
+// A server counts the lines of a statement by document and group at its
+// end, each document's group once: a row kept by the same transaction
+// again and again leaves a version behind each time, which every later
+// look-up of it steps over, so that counting a long note line by line
+// would cost its lines squared. A line's group is looked up by its
+// article, whatever plan the session keeps.
+std::string lineRows(const SummedLines &lines, std::string_view rows, std::string_view sign)
+{
+    return cat({ "SELECT ", namedDocumentKey(lines, "L"), ", ", groupOf("L"), " AS GRUPA_P, ", sign, "1 AS PREDZNAK, ",
+                 sign, "COALESCE(", of(lines.purchase, "L"), ", 0) AS NABAVNA, ", sign, "COALESCE(",
+                 of(lines.selling, "L"), ", 0) AS PRODAJNA FROM ", rows, " L WHERE L.TIP_STAVKE = 'ART'" });
+}
+
+std::string serverLinesCounted(const SummedLines &lines, const ServerEvent &e)
+{
+    std::string arms;
+    if (e.before)
+        arms = lineRows(lines, "STARI", "-");
+    if (e.after)
+        arms.append(arms.empty() ? "" : " UNION ALL ").append(lineRows(lines, "NOVI", ""));
+    std::string out = cat({ "    ", insertInto(), "SELECT '", lines.table,
+                            "', SKLADISTE, KNJIGA, GODINA, BROJ, GRUPA_P, SUM(PREDZNAK), SUM(NABAVNA), SUM(PRODAJNA) FROM (",
+                            arms, ") M GROUP BY SKLADISTE, KNJIGA, GODINA, BROJ, GRUPA_P HAVING SUM(PREDZNAK) <> 0 OR "
+                            "SUM(NABAVNA) <> 0 OR SUM(PRODAJNA) <> 0", addedToKept(), ";\n" });
+    // Each document a line left, by its key.
+    if (e.before)
+        out.append(cat({ "    FOR R IN SELECT DISTINCT ", documentKey(lines, "L"), " FROM STARI L WHERE L.TIP_STAVKE = 'ART' "
+                         "LOOP\n        ", emptiedGroupsDeleted(lines, "R"), ";\n    END LOOP;\n" }));
+    return out;
 }
 
 // A server moves the lines of the articles a statement changed once, when
-// the statement ends: its row trigger writes each article's groups into a
-// table of the session's own, the group it leaves with -1 and the one it
-// comes to with +1 (0 for no article), so that a change of all articles'
-// group moves their lines in one reading rather than article by article.
-constexpr std::string_view movedArticles = "pg_temp.velto_premjesteni_artikli";
-constexpr std::string_view articleStatementTrigger = "ARTIKLI_GrupePorezaNaredba";
-
-std::string articleQueued()
+// the statement ends, from the rows it wrote and those it replaced (its
+// transition tables, STARI and NOVI): each row before takes its article's
+// lines from its group to 0, each row after from 0 to its group, and what
+// nets to nothing (a row whose code and group stayed) moves nothing. So a
+// change of all articles' group moves their lines in one statement, and
+// nothing grows with the transaction: each statement reads only its own
+// rows. A statement's plan is kept for the session whatever its first rows
+// were, so each moved article's lines are looked up by the article (the
+// subquery kept apart by its OFFSET), never by reading all the lines.
+std::string articleMoves(const ServerEvent &e)
 {
-    const std::string into = cat({ "        INSERT INTO ", movedArticles, " (SIFRA, GRUPA_P, PREDZNAK) VALUES " });
-    return cat({ "    IF to_regclass('", movedArticles, "') IS NULL THEN\n        CREATE TEMP TABLE ",
-                 movedArticles.substr(movedArticles.find('.') + 1),
-                 " (SIFRA integer, GRUPA_P integer, PREDZNAK integer) ON COMMIT DELETE ROWS;\n    END IF;\n",
-                 "    IF TG_OP = 'UPDATE' AND OLD.SIFRA = NEW.SIFRA AND ", articleGroup("OLD"), " = ", articleGroup("NEW"),
-                 " THEN\n        RETURN NULL;\n    END IF;\n",
-                 "    IF TG_OP <> 'INSERT' THEN\n", into, "(OLD.SIFRA, ", articleGroup("OLD"), ", -1), (OLD.SIFRA, 0, 1);\n",
-                 "    END IF;\n    IF TG_OP <> 'DELETE' THEN\n", into, "(NEW.SIFRA, 0, -1), (NEW.SIFRA, ", articleGroup("NEW"),
-                 ", 1);\n    END IF;\n" });
+    std::string arms;
+    const auto arm = [&](std::string_view rows, std::string_view group, std::string_view sign) {
+        arms.append(arms.empty() ? "" : " UNION ALL ")
+            .append(cat({ "SELECT SIFRA, ", group, " AS GRUPA_P, ", sign, " AS PREDZNAK FROM ", rows }));
+    };
+    if (e.before) {
+        arm("STARI", articleGroup("STARI"), "-1");
+        arm("STARI", "0", "1");
+    }
+    if (e.after) {
+        arm("NOVI", "0", "-1");
+        arm("NOVI", articleGroup("NOVI"), "1");
+    }
+    return cat({ "(SELECT SIFRA, GRUPA_P, SUM(PREDZNAK) AS PREDZNAK FROM (", arms,
+                 ") P GROUP BY SIFRA, GRUPA_P HAVING SUM(PREDZNAK) <> 0)" });
 }
 
-std::string articlesMoved()
+std::string articlesMoved(const ServerEvent &e)
 {
-    std::string out = cat({ "    IF to_regclass('", movedArticles, "') IS NULL THEN\n        RETURN NULL;\n    END IF;\n" });
+    const std::string moves = articleMoves(e);
+    std::string out = cat({ "    IF NOT EXISTS (SELECT 1 FROM ", moves, " M) THEN\n        RETURN NULL;\n    END IF;\n" });
     for (const SummedLines &lines : summedLines)
         out.append(cat({ "    ", insertInto(), "SELECT '", lines.table, "', ", documentKey(lines, "L"),
                          ", M.GRUPA_P, SUM(M.PREDZNAK), SUM(M.PREDZNAK * COALESCE(", of(lines.purchase, "L"),
-                         ", 0)), SUM(M.PREDZNAK * COALESCE(", of(lines.selling, "L"), ", 0)) FROM ", movedArticles,
-                         " M JOIN ", lines.table, " L ON L.SIFRA = M.SIFRA WHERE L.TIP_STAVKE = 'ART' GROUP BY ",
+                         ", 0)), SUM(M.PREDZNAK * COALESCE(", of(lines.selling, "L"), ", 0)) FROM ", moves,
+                         " M CROSS JOIN LATERAL (SELECT * FROM ", lines.table,
+                         " WHERE SIFRA = M.SIFRA AND TIP_STAVKE = 'ART' OFFSET 0) L GROUP BY ",
                          groupedDocumentKey(lines, "L"), ", M.GRUPA_P", addedToKept(), ";\n" }));
-    return out.append(cat({ "    DELETE FROM ", movedArticles, ";\n" }));
+    return out;
 }
 
 std::vector<std::string> serverStatements()
@@ -244,15 +304,11 @@ std::vector<std::string> serverStatements()
             statements.push_back(std::move(s));
     };
     for (const SummedLines &lines : summedLines)
-        add(serverTrigger(triggerName(lines), cat({ "INSERT OR DELETE OR UPDATE OF ", lines.changed }), lines.table,
-                          cat({ "    IF TG_OP <> 'INSERT' THEN\n", body({ lineCounted(lines, "OLD", "-") }, "        "),
-                                "    END IF;\n    IF TG_OP <> 'DELETE' THEN\n",
-                                body({ lineCounted(lines, "NEW", "") }, "        "), "    END IF;\n",
-                                "    IF TG_OP <> 'INSERT' THEN\n",
-                                body({ emptiedGroupsDeleted(lines, "OLD") }, "        "), "    END IF;\n" })));
-    const std::string_view articleEvents = "INSERT OR DELETE OR UPDATE OF SIFRA, GRUPA_P";
-    add(serverTrigger(articleTrigger, articleEvents, "ARTIKLI", articleQueued()));
-    add(serverTrigger(articleStatementTrigger, articleEvents, "ARTIKLI", articlesMoved(), "STATEMENT"));
+        for (const ServerEvent &e : serverEvents)
+            add(serverTrigger(cat({ triggerName(lines), e.name }), e.sql, lines.table, e.before, e.after,
+                              serverLinesCounted(lines, e), e.before ? "    R record;\n" : ""));
+    for (const ServerEvent &e : serverEvents)
+        add(serverTrigger(cat({ articleTrigger, e.name }), e.sql, "ARTIKLI", e.before, e.after, articlesMoved(e)));
     return statements;
 }
 
@@ -279,22 +335,14 @@ std::vector<std::string> documentTaxSumStatements(bool server)
     return server ? serverStatements() : fileStatements();
 }
 
-std::vector<DocumentTaxSumTrigger> documentTaxSumTriggers(bool server)
+std::vector<DocumentTaxSumTrigger> documentTaxSumTriggers(bool)
 {
-    std::vector<std::pair<std::string, std::string_view>> bases;
-    for (const SummedLines &lines : summedLines)
-        bases.emplace_back(triggerName(lines), lines.table);
-    bases.emplace_back(std::string(articleTrigger), "ARTIKLI");
     std::vector<DocumentTaxSumTrigger> triggers;
-    for (const auto &[name, table] : bases) {
-        if (server)
-            triggers.push_back({ name, std::string(table) });
-        else
-            for (std::string_view event : fileEvents)
-                triggers.push_back({ cat({ name, event }), std::string(table) });
-    }
-    if (server)
-        triggers.push_back({ std::string(articleStatementTrigger), "ARTIKLI" });
+    for (const SummedLines &lines : summedLines)
+        for (std::string_view event : fileEvents)
+            triggers.push_back({ cat({ triggerName(lines), event }), std::string(lines.table) });
+    for (std::string_view event : fileEvents)
+        triggers.push_back({ cat({ articleTrigger, event }), "ARTIKLI" });
     return triggers;
 }
 

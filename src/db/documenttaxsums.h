@@ -23,9 +23,9 @@
 // leaves them out. A line's article group is read as the writing
 // transaction sees it; the company's writes wait their turn (db/transaction.h).
 //
-// A file runs them as SQLite triggers, a server as functions of PL/pgSQL
-// with their triggers (those of ARTIKLI moving all the articles of one
-// statement when it ends); the statements are whole, not split further.
+// A file runs them as SQLite triggers of each row, a server as functions
+// of PL/pgSQL with triggers of each statement, which count its rows before
+// and after once when it ends; the statements are whole, not split further.
 
 #include <string>
 #include <vector>
@@ -37,7 +37,7 @@ namespace velto::db {
 std::vector<std::string> documentTaxSumStatements(bool server);
 
 // The names of those triggers, each with its table, for the check whether
-// a company has them all.
+// a company has them all: an event's each, the same on both engines.
 struct DocumentTaxSumTrigger
 {
     std::string name;

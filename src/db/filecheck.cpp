@@ -60,6 +60,15 @@ bool isReadOnlyFile(const QString &path)
     return mayAccess(path, R_OK) && !mayAccess(path, W_OK);
 }
 
+namespace {
+
+QString fileUri(const QString &path)
+{
+    return QString::fromUtf8(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
+}
+
+} // namespace
+
 QString engineOpenName(const QString &path)
 {
     if (!isReadOnlyFile(path))
@@ -69,8 +78,12 @@ QString engineOpenName(const QString &path)
     // file never changes; such a connection does not see what an owner who
     // opens the company afterwards saves, until it is opened again.
     const bool journalOpen = QFileInfo::exists(path + QStringLiteral("-wal"));
-    const QString uri = QString::fromUtf8(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded());
-    return uri + (journalOpen ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));
+    return fileUri(path) + (journalOpen ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1"));
+}
+
+QString readingOpenName(const QString &path)
+{
+    return isReadOnlyFile(path) ? engineOpenName(path) : fileUri(path) + QStringLiteral("?mode=ro");
 }
 
 QStringList tablesOfUnchangingFile(const QString &path)
@@ -78,8 +91,7 @@ QStringList tablesOfUnchangingFile(const QString &path)
     QStringList names;
     if (!QFileInfo(path).isFile())
         return names;
-    const QString uri =
-        QString::fromUtf8(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded()) + QStringLiteral("?immutable=1");
+    const QString uri = fileUri(path) + QStringLiteral("?immutable=1");
     sqlite3 *raw = nullptr;
     const int opened =
         sqlite3_open_v2(QFile::encodeName(uri).constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);

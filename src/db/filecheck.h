@@ -37,6 +37,9 @@ bool isReadOnlyFile(const QString &path);
 // journal files (immutable while no other instance has a journal open,
 // plain read-only beside one).
 QString engineOpenName(const QString &path);
+// The same for a connection that only reads the file, though this user
+// may write it: it then takes no write lock of it.
+QString readingOpenName(const QString &path);
 
 // The names of the tables of a file nobody writes while it is read (the
 // program's templates), read without locking or journal files; empty when

@@ -1,7 +1,6 @@
 #include "exchange/packagerows.h"
 
 #include "db/database.h"
-#include "db/streamedrows.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -42,28 +41,6 @@ qint64 insertRow(db::Database &db, const QString &table, const QStringList &colu
     const QString marks = QStringList(QList<QString>(columns.size(), QStringLiteral("?"))).join(QStringLiteral(", "));
     return db.insert(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QStringLiteral(", ")), marks),
                      values);
-}
-
-void copyRows(db::Database &from, db::Database &to, const QString &table, const QString &where,
-              const QVariantList &values)
-{
-    db::StreamedRows q = from.readForward(QStringLiteral("SELECT * FROM %1 %2").arg(table, where), values);
-    QString sql;
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        if (sql.isEmpty()) {
-            QStringList names;
-            for (int i = 0; i < r.count(); ++i)
-                names << sqlColumn(r.fieldName(i).toUpper());
-            const QString marks
-                = QStringList(QList<QString>(r.count(), QStringLiteral("?"))).join(QStringLiteral(", "));
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QStringLiteral(", ")), marks);
-        }
-        QVariantList row;
-        for (int i = 0; i < r.count(); ++i)
-            row << r.value(i);
-        to.exec(sql, row);
-    }
 }
 
 } // namespace velto::exchange::packages

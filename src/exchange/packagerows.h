@@ -29,9 +29,4 @@ double number(const Row &r, const char *column);
 // Appends a row with the columns given; returns the new row's id.
 qint64 insertRow(db::Database &db, const QString &table, const QStringList &columns, const QVariantList &values);
 
-// Copies the rows that `where` picks of a table from one database into the
-// same table of another, every column as it stands.
-void copyRows(db::Database &from, db::Database &to, const QString &table, const QString &where = {},
-              const QVariantList &values = {});
-
 } // namespace velto::exchange::packages

@@ -2,7 +2,7 @@
 
 #include "db/database.h"
 #include "db/streamedrows.h"
-#include "yearend/yearendrows.h"
+#include "db/tablerows.h"
 
 namespace velto::yearend {
 
@@ -22,13 +22,13 @@ QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
             values << rows.value(i);
         noveSifre.insert(rows.value(0).toLongLong(), nova.insert(insert, values));
     }
-    const QStringList vozila = sharedColumns(stara, nova, QStringLiteral("ARTIKLI_VOZILA"));
+    const QStringList vozila = db::sharedColumns(stara, nova, QStringLiteral("ARTIKLI_VOZILA"));
     db::StreamedRows podaci = stara.readForward(
         QStringLiteral("SELECT %1 FROM ARTIKLI_VOZILA ORDER BY SIFRA").arg(vozila.join(QStringLiteral(", "))));
     int sifra = 0;
     while (sifra < vozila.size() && vozila.at(sifra).compare(QStringLiteral("\"SIFRA\""), Qt::CaseInsensitive) != 0)
         ++sifra;
-    RowBatch batch(nova, QStringLiteral("ARTIKLI_VOZILA"), vozila);
+    db::RowBatch batch(nova, QStringLiteral("ARTIKLI_VOZILA"), vozila);
     while (podaci.next()) {
         const auto it = noveSifre.constFind(podaci.value(sifra).toLongLong());
         if (it == noveSifre.constEnd())
@@ -56,7 +56,7 @@ void prenesiSastavnice(db::Database &stara, db::Database &nova, const QHash<qint
     }
     db::StreamedRows parts = stara.readForward(QStringLiteral("SELECT SIFRA_SASTAVNICE, SIFRA_DIJELA, KOLICINA FROM STAVKE_SASTAVNICA "
                                                 "ORDER BY SIFRA_SASTAVNICE, SIFRA_DIJELA"));
-    RowBatch batch(nova, QStringLiteral("STAVKE_SASTAVNICA"),
+    db::RowBatch batch(nova, QStringLiteral("STAVKE_SASTAVNICA"),
                    {QStringLiteral("SIFRA_SASTAVNICE"), QStringLiteral("SIFRA_DIJELA"), QStringLiteral("KOLICINA")});
     while (parts.next()) {
         const auto bill = sastavnice.constFind(parts.value(0).toLongLong());

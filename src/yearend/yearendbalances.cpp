@@ -3,7 +3,7 @@
 #include "core/money.h"
 #include "db/database.h"
 #include "db/streamedrows.h"
-#include "yearend/yearendrows.h"
+#include "db/tablerows.h"
 
 #include <utility>
 
@@ -17,7 +17,7 @@ void prenesiPocetnaStanja(db::Database &stara, db::Database &nova, int godina, c
     };
     db::StreamedRows kupci = stara.readForward(QStringLiteral(
         "SELECT \"Skladište\", \"Šifra kupca\", Saldo FROM \"Kartice kupaca analitika za prijenos\""));
-    RowBatch kupciStanja(nova, QStringLiteral("\"PARTNERI POCETNO STANJE\""),
+    db::RowBatch kupciStanja(nova, QStringLiteral("\"PARTNERI POCETNO STANJE\""),
                          {QStringLiteral("Skladiste"), QStringLiteral("GODINA"), QStringLiteral("Partner"),
                           QStringLiteral("Datum"), QStringLiteral("Opis"), QStringLiteral("Duguje"),
                           QStringLiteral("\"Potražuje\"")});
@@ -31,7 +31,7 @@ void prenesiPocetnaStanja(db::Database &stara, db::Database &nova, int godina, c
     kupciStanja.finish();
     db::StreamedRows dobavljaci
         = stara.readForward(QStringLiteral("SELECT \"Šifra dobavljača\", Saldo FROM \"Kartice dobavljača analitika\""));
-    RowBatch dobavljaciStanja(nova, QStringLiteral("\"DOBAVLJACI POCETNO STANJE\""),
+    db::RowBatch dobavljaciStanja(nova, QStringLiteral("\"DOBAVLJACI POCETNO STANJE\""),
                               {QStringLiteral("Partner"), QStringLiteral("GODINA"), QStringLiteral("Datum"),
                                QStringLiteral("Opis"), QStringLiteral("Duguje"), QStringLiteral("\"Potražuje\"")});
     while (dobavljaci.next()) {

@@ -2,15 +2,15 @@
 
 #include "db/database.h"
 #include "db/streamedrows.h"
-#include "yearend/yearendrows.h"
+#include "db/tablerows.h"
 #include "yearend/yearendtransfer.h"
 
 namespace velto::yearend {
 
 void prenesiSifarnike(db::Database &stara, db::Database &nova, int godina)
 {
-    const auto empty = [&](const char *table) { emptyTable(nova, QLatin1String(table)); };
-    const auto copy = [&](const char *table) { copyTable(stara, nova, QLatin1String(table)); };
+    const auto empty = [&](const char *table) { db::emptyTable(nova, QLatin1String(table)); };
+    const auto copy = [&](const char *table) { db::copyTable(stara, nova, QLatin1String(table)); };
     empty("Konfiguracija");
     copy("Konfiguracija");
     UpisiKonfiguracijuPrijenosa(nova, godina, false);
@@ -39,7 +39,7 @@ void prenesiSifarnike(db::Database &stara, db::Database &nova, int godina)
     copy("KORISNICI");
     for (const char *table : {"KPI_TIPOVI_UPISA", "KONTAKTI_TIPOVI_UPISA"}) {
         nova.exec(QStringLiteral("DELETE FROM %1 WHERE SIFRA <> 1").arg(QLatin1String(table)));
-        copyTable(stara, nova, QLatin1String(table), QStringLiteral("SIFRA <> 1"));
+        db::copyTable(stara, nova, QLatin1String(table), QStringLiteral("SIFRA <> 1"));
     }
 }
 
@@ -54,7 +54,7 @@ void prenesiPartnere(db::Database &stara, db::Database &nova)
         QStringLiteral("Cjenik")};
     db::StreamedRows rows = stara.readForward(
         QStringLiteral("SELECT %1 FROM PARTNERI ORDER BY SIFRA").arg(columns.join(QStringLiteral(", "))));
-    RowBatch batch(nova, QStringLiteral("PARTNERI"), columns);
+    db::RowBatch batch(nova, QStringLiteral("PARTNERI"), columns);
     while (rows.next()) {
         QVariantList row;
         for (int i = 0; i < columns.size(); ++i)

@@ -4,8 +4,8 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/streamedrows.h"
+#include "db/tablerows.h"
 #include "stock/engine/stocklots.h"
-#include "yearend/yearendrows.h"
 #include "yearend/yearendtransfer.h"
 
 #include <optional>
@@ -44,7 +44,7 @@ void prenesiZalihe(db::Database &stara, db::Database &nova, const PrijenosUNovuG
                                                "ORDER BY SKLADISTE, SIFRA_ARTIKLA, BROJ_PRIMKE"),
                                 {p.staraGodina});
     const bool poLotovima = p.skladisnaMetoda == stock::metodaFifo;
-    RowBatch batch(nova, QStringLiteral("NABAVE"), lotColumns);
+    db::RowBatch batch(nova, QStringLiteral("NABAVE"), lotColumns);
     const auto write = [&](const Lot &l) {
         batch.add({l.skladiste, godina, l.broj, l.artikl, l.kolicina, l.privremeno, l.nabavna, l.veleprodajna,
                    l.marza});

@@ -2,6 +2,7 @@
 
 #include "db/columnlimits.h"
 #include "db/database.h"
+#include "db/documenttaxsumkeeping.h"
 #include "db/error.h"
 #include "db/stagedcompany.h"
 #include "state/emptycompany.h"
@@ -100,6 +101,9 @@ void PrijenosUNovuBazu(const PrijenosUNovuGodinu &p, db::Progress &napredak)
               },
               [&](db::Database &nova) {
                   db::Database stara(p.staraBaza, db::Database::Kind::Company, db::Database::Access::ReadOnly);
+                  // The new company's kept sums are summed once, when its
+                  // rows are in, rather than by each article and line.
+                  db::dropDocumentTaxSumTriggers(nova);
                   napredak.step(QStringLiteral("Prijenos šifarnika"));
                   prenesiSifarnike(stara, nova, godina);
                   napredak.step(QStringLiteral("Prijenos partnera"));
@@ -114,6 +118,7 @@ void PrijenosUNovuBazu(const PrijenosUNovuGodinu &p, db::Progress &napredak)
                   UpisiTecajPrijenosa(nova, p.datum);
                   napredak.step(QStringLiteral("Izrada primki prijenosa"));
                   NapraviPrimkePrijenosa(nova, godina, p.datum, p.skladisnaMetoda);
+                  db::keepDocumentTaxSums(nova);
               });
 }
 

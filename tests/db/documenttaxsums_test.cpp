@@ -4,11 +4,15 @@
 #include "db/documenttaxsumkeeping.h"
 #include "db/documenttaxsums.h"
 #include "db/designindexes.h"
+#include "db/filehandle.h"
+#include "db/transaction.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <functional>
 
@@ -78,6 +82,25 @@ protected:
         return out;
     }
 
+    // The pages the connection has read so far: a server's of every table
+    // and index in this transaction, the session's own included; a file's
+    // from its page cache, hit or not.
+    qint64 pagesRead()
+    {
+        Database &db = company.db();
+        if (db.onServer())
+            return db.scalar(QStringLiteral("SELECT SUM(pg_stat_get_xact_blocks_fetched(oid)) FROM pg_class"))
+                .toLongLong();
+        qint64 pages = 0;
+        for (const int counter : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+            int now = 0;
+            int highest = 0;
+            sqlite3_db_status(velto::db::fileHandleOf(db.connection()), counter, &now, &highest, 0);
+            pages += now;
+        }
+        return pages;
+    }
+
     velto::test::TempCompany company;
 };
 
@@ -134,6 +157,58 @@ TEST_F(DocumentTaxSums, FollowEveryChangeOfLinesAndArticles)
            "without their article, while the line of 5 came into the group of the article that took its code";
 }
 
+// A long transaction of single-row writes of articles, each a new article
+// of a group moved to another group, as the year-end, a package's import
+// and the article list write them: the last writes read no more pages
+// than the first, whatever the writes before them left behind.
+TEST_F(DocumentTaxSums, AnArticleWriteOfALongTransactionReadsNoMoreThanTheFirst)
+{
+    Database &db = company.db();
+    velto::db::Transaction transaction(db);
+    int code = 1000;
+    const auto write = [&](int articles) {
+        const qint64 before = pagesRead();
+        for (int i = 0; i < articles; ++i) {
+            db.exec(QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV, GRUPA_P) VALUES (?, ?, ?)"),
+                    {++code, QStringLiteral("Artikal %1").arg(code), food});
+            db.exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = ? WHERE SIFRA = ?"), {drinks, code});
+        }
+        return pagesRead() - before;
+    };
+    write(500); // the indexes of the articles as deep as they stay
+    const qint64 first = write(100);
+    write(2000);
+    const qint64 last = write(100);
+    EXPECT_LE(last, first * 5 / 4) << "the first 100 read " << first << " pages";
+    db.exec(QStringLiteral("UPDATE ARTIKLI SET GRUPA_P = ? WHERE SIFRA IN (101, 102)"), {drinks});
+    EXPECT_TRUE(documentTaxSumsApart(db).isEmpty());
+}
+
+// A note whose lines are written by one statement, as the year-end writes
+// its opening notes: counting them reads as many pages a line for a long
+// note as for a short one, though each line counts into the same row.
+TEST_F(DocumentTaxSums, ALongNoteWrittenAtOnceReadsNoMoreALineThanAShortOne)
+{
+    Database &db = company.db();
+    velto::db::Transaction transaction(db);
+    const QString numbers = QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < ?) ");
+    db.exec(numbers + QStringLiteral("INSERT INTO ARTIKLI (SIFRA, NAZIV, GRUPA_P) "
+                                     "SELECT 10000 + I, 'Vijak ' || I, ? FROM N"),
+            {5000, food});
+    const auto note = [&](int broj, int lines) {
+        const qint64 before = pagesRead();
+        db.exec(numbers + QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, "
+                                         "KOLICINA, NABAVNA_CIJENA, CIJENA) SELECT 1, 2026, ?, 'ART', 10000 + I, 1, 2, 3 "
+                                         "FROM N"),
+                {lines, broj});
+        return double(pagesRead() - before) / lines;
+    };
+    const double shortNote = note(1, 1000);
+    const double longNote = note(2, 4000);
+    EXPECT_LE(longNote, shortNote * 1.25) << "pages a line";
+    EXPECT_TRUE(documentTaxSumsApart(db).isEmpty());
+}
+
 // A company made before the sums, and one whose triggers are as the
 // design once had them (its stamp another): the design brought up to date
 // gives each the triggers of now and its lines summed.
@@ -162,6 +237,20 @@ TEST_F(DocumentTaxSums, ACompanyMadeBeforeThemGetsThemSummedWhenItsDesignIsBroug
                 db.exec(QStringLiteral("UPDATE OTISCI_POGLEDA SET OTISAK = 'older' WHERE POGLED = 'DOKUMENTI_PO_GRUPAMA_POREZA'"));
                 db.exec(QStringLiteral("UPDATE DOKUMENTI_PO_GRUPAMA_POREZA SET STAVKI = 5"));
             } },
+        { "with a trigger of the sums that an older design named otherwise",
+            [&](Database &db) {
+                db.exec(QStringLiteral("UPDATE OTISCI_POGLEDA SET OTISAK = 'older' WHERE POGLED = 'DOKUMENTI_PO_GRUPAMA_POREZA'"));
+                const QString counted = QStringLiteral("UPDATE DOKUMENTI_PO_GRUPAMA_POREZA SET STAVKI = STAVKI + 1");
+                if (db.onServer()) {
+                    db.exec(QStringLiteral("CREATE FUNCTION velto_artikli_grupeporezanaredba() RETURNS trigger "
+                                           "LANGUAGE plpgsql AS $$ BEGIN %1; RETURN NULL; END $$").arg(counted));
+                    db.exec(QStringLiteral("CREATE TRIGGER ARTIKLI_GrupePorezaNaredba AFTER UPDATE ON ARTIKLI "
+                                           "FOR EACH STATEMENT EXECUTE FUNCTION velto_artikli_grupeporezanaredba()"));
+                } else {
+                    db.exec(QStringLiteral("CREATE TRIGGER ARTIKLI_GrupePorezaNaredba AFTER UPDATE ON ARTIKLI "
+                                           "BEGIN %1; END").arg(counted));
+                }
+            } },
     };
     for (const auto &road : roads) {
         SCOPED_TRACE(road.company);
@@ -171,6 +260,7 @@ TEST_F(DocumentTaxSums, ACompanyMadeBeforeThemGetsThemSummedWhenItsDesignIsBroug
         receivingLine(2, 101, 1, 1, 1);
 
         velto::db::addMissingDesign(db);
+        db.exec(QStringLiteral("UPDATE ARTIKLI SET NAZIV = 'Preimenovan' WHERE SIFRA = 101"));
         EXPECT_TRUE(documentTaxSumsApart(db).isEmpty());
         QStringList summed = before;
         summed.insert(3, QStringLiteral("STAVKE_PRIMKI 0/2 g1: 1 1 1"));

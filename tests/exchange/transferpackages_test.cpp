@@ -184,6 +184,10 @@ TEST_F(TransferPackages, ReceivingNotesArePostedByNameWithTheirTradeBookValues)
         EXPECT_EQ(countOf(p, QStringLiteral("SELECT COUNT(*) FROM PRIMKE")), 2);
         // "Šećer" of note 3 does not travel.
         EXPECT_EQ(countOf(p, QStringLiteral("SELECT COUNT(*) FROM ARTIKLI")), 2);
+        // Nor any kept sum, which the import does not read, nor the triggers
+        // that would write them line by line.
+        EXPECT_EQ(countOf(p, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger'")), 0);
+        EXPECT_EQ(countOf(p, QStringLiteral("SELECT COUNT(*) FROM DOKUMENTI_PO_GRUPAMA_POREZA")), 0);
     }
 
     // The receiver posted a note of its own first: the imported ones follow.

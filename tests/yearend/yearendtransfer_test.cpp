@@ -3,6 +3,7 @@
 #include "db/companylocation.h"
 #include "db/database.h"
 #include "db/detaillinks.h"
+#include "db/documenttaxsumkeeping.h"
 #include "db/error.h"
 #include "db/progress.h"
 #include "db/servercompany.h"
@@ -278,6 +279,9 @@ TEST_F(YearEndTransfer, CarriesTheStockIntoOpeningNotesWhoseBookSumsIt)
         EXPECT_EQ(rows(nova, lotsOfNewYear), c.lots);
         EXPECT_EQ(rows(nova, itemsOfNewYear), c.items);
         EXPECT_EQ(rows(nova, bookOfNewYear), c.book);
+        // The sums kept by tax group are its lines', and kept from then on.
+        EXPECT_TRUE(db::documentTaxSumsApart(nova).isEmpty());
+        EXPECT_FALSE(db::keepDocumentTaxSums(nova)) << "its triggers and their stamp are the design's";
         EXPECT_EQ(rows(nova, QStringLiteral("SELECT Vrijednost FROM Konfiguracija WHERE Naziv IN "
                                             "('Godina koja se knjiži', 'Baza sa više godina') ORDER BY Naziv")),
                   QStringList({c.way == Way::MultiYear ? "DA" : "NE", "2026"}));

@@ -1,22 +1,18 @@
-#include "yearend/yearendrows.h"
+#include "db/tablerows.h"
 
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/streamedrows.h"
+#include "db/values.h"
 
 #include <QSet>
 
 #include <algorithm>
 
-namespace velto::yearend {
+namespace velto::db {
 
-QString quoted(const QString &name)
-{
-    return u'"' + name + u'"';
-}
-
-RowBatch::RowBatch(db::Database &db, const QString &table, const QStringList &columns)
+RowBatch::RowBatch(Database &db, const QString &table, const QStringList &columns)
     : m_db(db)
     , m_head(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", "))))
     , m_row(u'(' + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')')
@@ -40,29 +36,29 @@ void RowBatch::flush()
     m_rows = 0;
 }
 
-QStringList sharedColumns(db::Database &from, db::Database &to, const QString &table)
+QStringList sharedColumns(Database &from, Database &to, const QString &table)
 {
     QSet<QString> source;
-    for (const db::CatalogColumn &c : db::columnsOf(from, table))
+    for (const CatalogColumn &c : columnsOf(from, table))
         source.insert(c.name.toLower());
     QStringList columns;
-    for (const db::CatalogColumn &c : db::columnsOf(to, table))
+    for (const CatalogColumn &c : columnsOf(to, table))
         if (source.contains(c.name.toLower()))
-            columns << quoted(c.name);
+            columns << quotedName(c.name);
     return columns;
 }
 
-void copyTable(db::Database &from, db::Database &to, const QString &table, const QString &where,
+void copyTable(Database &from, Database &to, const QString &table, const QString &where,
                const QVariantList &values)
 {
     const QStringList columns = sharedColumns(from, to, table);
     if (columns.isEmpty())
         throw Error(QStringLiteral("Tablica %1 ne postoji u novoj bazi podataka.").arg(table));
-    db::StreamedRows rows = from.readForward(QStringLiteral("SELECT %1 FROM %2%3")
-                                   .arg(columns.join(QStringLiteral(", ")), quoted(table),
+    StreamedRows rows = from.readForward(QStringLiteral("SELECT %1 FROM %2%3")
+                                   .arg(columns.join(QStringLiteral(", ")), quotedName(table),
                                         where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
                                values);
-    RowBatch batch(to, quoted(table), columns);
+    RowBatch batch(to, quotedName(table), columns);
     const int n = int(columns.size());
     while (rows.next()) {
         QVariantList row;
@@ -74,9 +70,9 @@ void copyTable(db::Database &from, db::Database &to, const QString &table, const
     batch.finish();
 }
 
-void emptyTable(db::Database &db, const QString &table)
+void emptyTable(Database &db, const QString &table)
 {
-    db.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(quotedName(table)));
 }
 
-} // namespace velto::yearend
+} // namespace velto::db

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// Rows carried from one company into another, table by table: the
+// year-end's new company, a transfer package.
+namespace velto::db {
+
+class Database;
+
+// Rows added to one table many at a time: a statement of several rows'
+// values, prepared once for a full batch.
+class RowBatch
+{
+public:
+    RowBatch(Database &db, const QString &table, const QStringList &columns);
+
+    void add(const QVariantList &row);
+    void finish() { flush(); }
+
+private:
+    void flush();
+
+    Database &m_db;
+    QString m_head;
+    QString m_row;
+    int m_rowsPerStatement;
+    int m_rows = 0;
+    QVariantList m_values;
+};
+
+// The columns both companies' table has, as the one written names them,
+// quoted.
+QStringList sharedColumns(Database &from, Database &to, const QString &table);
+
+// Every row of one company's table (those the condition picks) into the
+// other's, every column both have as it was.
+void copyTable(Database &from, Database &to, const QString &table, const QString &where = {},
+               const QVariantList &values = {});
+
+void emptyTable(Database &db, const QString &table);
+
+} // namespace velto::db
