@@ -1,7 +1,7 @@
 // Every row of the report catalogue and every chart of "Grafikoni" over the
 // full year, as its menu item makes it once its limits are given: to the
-// first paint of the window it opens, with the peak of the program's
-// memory while it is made, beside the raw statement of the layout's own
+// first paint of the window it opens and on to its last page, with the
+// peak of the program's memory while it is made, beside the raw statement of the layout's own
 // query (a server's, where the layout gives it one) over the same
 // selection, every row read. A picker's report has every partner, article
 // and service marked, as "all" chosen marks them.
@@ -116,9 +116,12 @@ QStringList asTexts(const QVariantList &values)
     return texts;
 }
 
-void makeToFirstPaint(benchmark::State &state, bench::Untimed &untimed, const std::function<void()> &make)
+// To the first paint, which is the program's time, and on to the last
+// page, stated as `last_page_ms` (a print or a PDF waits that long).
+void makeToLastPage(benchmark::State &state, bench::Untimed &untimed, bench::PartOfTheWork &lastPage,
+                    const std::function<void()> &make)
 {
-    withPeakMemory(state, [&] { bench::openToFirstPaint(state, untimed, QString(), make); });
+    withPeakMemory(state, [&] { bench::openToLastPage(state, untimed, lastPage, make); });
 }
 
 void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
@@ -152,10 +155,11 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
     if (layout)
         raw = reports::reportQuery(layout->queryOn(opened.db.onServer()), selection, marks ? marks->sifra() : 0);
     const QStringList values = asTexts(raw.values);
+    bench::PartOfTheWork lastPage;
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
-            makeToFirstPaint(state, untimed, [&] {
+            makeToLastPage(state, untimed, lastPage, [&] {
                 if (!reports::runOverLimits(row, nullptr, limits))
                     state.SkipWithError("the report failed");
             });
@@ -175,6 +179,10 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row)
             if (settled)
                 opened.raw.run(QStringLiteral("ROLLBACK"));
         });
+    lastPage.state(state, "last_page");
+    // The whole read against the raw statement's, which reads every row.
+    if (layout && state.counters.count("last_page_ms") && state.counters["raw_ms"] > 0)
+        state.counters["last_page_ratio"] = state.counters["last_page_ms"] / state.counters["raw_ms"];
 }
 
 // "Prihvati" of the chart's window with its first paint after, as the
