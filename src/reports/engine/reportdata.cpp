@@ -117,22 +117,21 @@ namespace {
 
 struct ReportRows::Reading
 {
-    explicit Reading(db::Database &db)
+    Reading(db::Database &db, bool serverCursor)
         : db(db)
+        , serverCursor(serverCursor && db.onServer())
         , readOnly(db)
     {
     }
-    // Runs the statement, read forward: a server sends its rows a block at a
-    // time from a cursor rather than the whole result at once, so that a
-    // list of a million lots is never held whole. The first row is read
-    // here, since a server names the fields only with its first block.
+    // Runs the statement and reads its first row (a server's cursor names
+    // the fields only with its first block).
     void read(const ReportQuery &query)
     {
         rows.reset();
-        if (db.onServer())
+        if (serverCursor)
             rows = cursorOver(query);
         else
-            rows.reset(new db::StreamedRows(db.readForward(query.sql, query.values)));
+            rows = std::make_unique<db::StreamedRows>(db.exec(query.sql, query.values), query.sql, db.location());
         hasFirst = rows->next();
         firstWaits = true;
     }
@@ -163,6 +162,10 @@ struct ReportRows::Reading
     }
 
     db::Database &db;
+    // A server sends the rows a block at a time from a cursor, never the
+    // whole result at once; the layouts of a million rows ask for it, since
+    // a server plans no parallel work for a cursor.
+    const bool serverCursor;
     db::ReadOnlyTransaction readOnly;
     std::unique_ptr<db::StreamedRows> rows;
     bool hasFirst = false;
@@ -231,7 +234,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
     const QString &sql = layout.queryOn(db.onServer());
     ReportQuery whole = singleQuery(layout, sql, selection, oznake);
     try {
-        m_reading = std::make_unique<Reading>(db);
+        m_reading = std::make_unique<Reading>(db, layout.serverCursor);
         // Local to the reading's transaction (or savepoint), which ends with it.
         if (db.onServer())
             for (const auto &[name, value] : layout.serverSettings)

@@ -134,16 +134,18 @@ TEST(ReportLayout, AServersSettingsLastWhileItsRowsAreRead)
 }
 
 // A long list's rows come one at a time, every one once and in order: a
-// server sends them a block at a time from a cursor, never the whole
-// result at once, and the cursor goes with the last row or with a reading
-// given up part-way.
+// server sends those of a layout that asks for it a block at a time from a
+// cursor, never the whole result at once, and the cursor goes with the
+// last row or with a reading given up part-way. Another layout's rows come
+// whole, as its server may sum them in parallel, which no cursor does.
 TEST(ReportLayout, AServerSendsALongListsRowsABlockAtATime)
 {
     test::TempCompany company;
-    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+    const QString text = QStringLiteral(
         "query: WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 25000)\n"
         "  SELECT I FROM N ORDER BY I\n"
-        "column: I | Broj | 20\n"));
+        "column: I | Broj | 20\n");
+    const reports::ReportLayout layout = reports::parseLayout(text + QStringLiteral("serverrows: cursor\n"));
     const bool server = company.db().onServer();
     const auto cursors = [&] {
         return server ? company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_cursors")).toInt() : 0;
@@ -168,6 +170,12 @@ TEST(ReportLayout, AServerSendsALongListsRowsABlockAtATime)
             ASSERT_TRUE(rows.next(row));
     }
     EXPECT_EQ(cursors(), 0);
+    {
+        reports::ReportRows rows(company.db(), reports::parseLayout(text), {}, 0);
+        QVariantList row;
+        ASSERT_TRUE(rows.next(row));
+        EXPECT_EQ(cursors(), 0);
+    }
     EXPECT_FALSE(company.db().inTransaction());
 }
 
