@@ -102,7 +102,7 @@ private:
     const QString m_name;
     const QSet<QWidget *> m_before = shownWindows();
     Untimed &m_untimed;
-    const std::function<void(QWidget &)> &m_close;
+    const std::function<void(QWidget &)> m_close;
     const bool m_heldOpen;
     QPointer<QWidget> m_window;
 };
