@@ -1,11 +1,12 @@
 // Every row of the report catalogue and every chart of "Grafikoni" over the
 // full year (the retail rows over the shop's year of till receipts too,
 // as `/shop`), as its menu item makes it once its limits are given: to the
-// first paint of the window it opens, with the peak of the program's
-// memory while it is made, beside the raw statement of the layout's own
-// query (a server's, where the layout gives it one) over the same
-// selection, every row read. A picker's report has every partner, article
-// and service marked, as "all" chosen marks them.
+// first paint of the window it opens and on to its last page, with the
+// peak of the program's memory while it is made, beside the raw statement
+// of the layout's own query (a server's, where the layout gives it one)
+// over the same selection, every row read, and its subreport's after it.
+// A picker's report has every partner, article and service marked, as
+// "all" chosen marks them.
 
 #include "catalogue.h"
 #include "firstpaint.h"
@@ -116,12 +117,13 @@ const QList<reports::Oznaka> everyPartnerAndItem{everyCode(reports::Oznake::Part
                                                  everyCode(reports::Oznake::Usluge, "USLUGE"),
                                                  everyCode(reports::Oznake::IzabraniPartneri, "PARTNERI")};
 
-// The layout of a row that the engine runs itself; none for a producer's.
-std::optional<reports::ReportLayout> rowLayout(const reports::CatalogueRow &row)
+// The layout of a row that the engine runs itself, or its subreport,
+// selected as the report; none for a producer's.
+std::optional<reports::ReportLayout> rowLayout(const reports::CatalogueRow &row, const QString &file)
 {
-    if (!row.producer.isEmpty() || !row.subreport.isEmpty())
+    if (!row.producer.isEmpty() || file.isEmpty())
         return std::nullopt;
-    return reports::readLayout(reports::layoutFileIn(reports::layoutFolder(), row.layout));
+    return reports::readLayout(reports::layoutFileIn(reports::layoutFolder(), file));
 }
 
 bool readsMarks(const std::optional<reports::ReportLayout> &layout)
@@ -137,9 +139,12 @@ QStringList asTexts(const QVariantList &values)
     return texts;
 }
 
-void makeToFirstPaint(benchmark::State &state, bench::Untimed &untimed, const std::function<void()> &make)
+// To the first paint, which is the program's time, and on to the last
+// page, stated as `last_page_ms` (a print or a PDF waits that long).
+void makeToLastPage(benchmark::State &state, bench::Untimed &untimed, bench::PartOfTheWork &lastPage,
+                    const std::function<void()> &make)
 {
-    withPeakMemory(state, [&] { bench::openToFirstPaint(state, untimed, QString(), make); });
+    withPeakMemory(state, [&] { bench::openToLastPage(state, untimed, lastPage, make); });
 }
 
 void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, const Year &year)
@@ -149,7 +154,8 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, con
     menus::registerReportProducers();
     bench::logOnToMainWarehouse(opened.path, year.godina);
     velto::state().SifraSkladista = year.skladiste;
-    const std::optional<reports::ReportLayout> layout = rowLayout(row);
+    const std::optional<reports::ReportLayout> layout = rowLayout(row, row.layout);
+    const std::optional<reports::ReportLayout> subreport = rowLayout(row, row.subreport);
     reports::LimitValues limits = wholeYear(year);
     if (readsMarks(layout))
         limits.oznake = everyPartnerAndItem;
@@ -170,14 +176,19 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, con
     std::optional<reports::OznakeIspisa> marks;
     if (readsMarks(layout))
         marks.emplace(opened.db, limits.oznake);
-    reports::ReportQuery raw;
-    if (layout)
-        raw = reports::reportQuery(layout->queryOn(opened.db.onServer()), selection, marks ? marks->sifra() : 0);
-    const QStringList values = asTexts(raw.values);
+    // The layout's statement, and its subreport's over the same selection.
+    QList<std::pair<QString, QStringList>> raw;
+    for (const std::optional<reports::ReportLayout> &read : {layout, subreport})
+        if (read) {
+            const reports::ReportQuery query
+                = reports::reportQuery(read->queryOn(opened.db.onServer()), selection, marks ? marks->sifra() : 0);
+            raw.append({query.sql, asTexts(query.values)});
+        }
+    bench::PartOfTheWork lastPage;
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
-            makeToFirstPaint(state, untimed, [&] {
+            makeToLastPage(state, untimed, lastPage, [&] {
                 if (!reports::runOverLimits(row, nullptr, limits))
                     state.SkipWithError("the report failed");
             });
@@ -193,10 +204,15 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, con
                 for (const auto &[name, value] : layout->serverSettings)
                     opened.raw.run(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
             }
-            opened.raw.run(raw.sql, values);
+            for (const auto &[sql, values] : raw)
+                opened.raw.run(sql, values);
             if (settled)
                 opened.raw.run(QStringLiteral("ROLLBACK"));
         });
+    lastPage.state(state, "last_page");
+    // The whole read against the raw statement's, which reads every row.
+    if (layout && state.counters.count("last_page_ms") && state.counters["raw_ms"] > 0)
+        state.counters["last_page_ratio"] = state.counters["last_page_ms"] / state.counters["raw_ms"];
 }
 
 // "Prihvati" of the chart's window with its first paint after, as the

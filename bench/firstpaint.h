@@ -37,6 +37,17 @@ protected:
 void openToFirstPaint(benchmark::State &state, Untimed &untimed, const QString &objectName,
                       const std::function<void()> &open, const std::function<void(QWidget &)> &close = {});
 
+// The same, then on until the last page of every report the window shows
+// is read and laid out, the time from the iteration's start to it stated
+// as `lastPage`; that wait is left out of the program's time, as the
+// window's close is.
+void openToLastPage(benchmark::State &state, Untimed &untimed, PartOfTheWork &lastPage,
+                    const std::function<void()> &open);
+
+// Runs the event loop until every report the window shows is read and laid
+// out to its last page; false when that took over a minute.
+bool waitForLastPage(const QWidget *window);
+
 // The raw side of a list's opening: its first page, read as the list reads it.
 std::function<void()> firstPageOf(Raw &raw, const kit::PagedList &list);
 

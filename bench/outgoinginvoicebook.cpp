@@ -2,10 +2,11 @@
 // 1 with 300 000 taxable lines, their cancellations among them), printed
 // as "Izvještaj ukupno" prints it once its limits are given: the book's
 // rows read through the book's view, laid out in pages and shown in a new
-// preview; and its rows alone, read as the report reads them. Each beside
+// preview to its last page, as a print reads them; and its rows alone, read as the report reads them. Each beside
 // the raw statement reading the same rows with their bases and taxes by
 // rate.
 
+#include "firstpaint.h"
 #include "fullyear.h"
 #include "openedcompany.h"
 
@@ -70,20 +71,33 @@ void PrintOutgoingInvoiceBookOfTheYear(benchmark::State &state)
     limits.setPeriod({ QStringLiteral("1.1.%1").arg(FullYear::year), QStringLiteral("31.12.%1").arg(FullYear::year),
         QDate(FullYear::year, 1, 1), QDate(FullYear::year, 12, 31) });
     const reports::ReportRun run = reports::prepareRun(row, limits);
-    const auto closePreviews = [] {
+    const auto previews = [] {
+        QList<QWidget *> shown;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<reports::ReportPreviewWindow *>(w))
-                w->close();
+                shown << w;
+        return shown;
+    };
+    const auto closePreviews = [&] {
+        for (QWidget *w : previews())
+            w->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
+    bench::PartOfTheWork firstPage;
     bench::compare(
         state,
         [&](bench::Untimed &untimed) {
+            firstPage.start();
             if (!reports::reportProducer(row.producer)->make(run))
                 state.SkipWithError("the book was not printed");
+            firstPage.stop();
+            for (QWidget *preview : previews())
+                if (!bench::waitForLastPage(preview))
+                    state.SkipWithError("the book's last page did not come");
             untimed(closePreviews);
         },
         [&] { rawBook(opened.raw); });
+    firstPage.state(state, "first_page");
 }
 
 void ReadOutgoingInvoiceBookOfTheYear(benchmark::State &state)

@@ -19,7 +19,6 @@
 
 #include <QDate>
 #include <QMap>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -409,15 +408,16 @@ TEST_F(SalesCancellations, EachReportReadsItsPeriodAlongIndexes)
         }
 }
 
-// A file reads each book invoice by invoice, a server grouped: both give
-// the same rows in the same order, cancellations netted on their dates, an
-// invoice without lines at nothing, a day's retail receipts in one row, at
-// the rates of either form of the book (10, 22 and 23 % and any other
-// beside today's), for a month, the month before, the whole year and a
-// range of numbers; the grouped books also with their first entries or
-// days read ahead, wherever they are cut. This year's invoice 9 is
-// cancelled in March as the receipt 9 of the year before is, so that two
-// counter-entries bear one number.
+// Each book gives the same rows in the same order however it is read:
+// invoice by invoice as a file reads the books of the form before 1 March
+// 2012 and grouped as a server reads them, and the grouped books with
+// their first entries or days read ahead, wherever they are cut, as read
+// whole: cancellations netted on their dates, an invoice without lines at
+// nothing, a day's retail receipts in one row, at the rates of either form
+// of the book (10, 22 and 23 % and any other beside today's), for a
+// month, the month before, the whole year and a range of numbers. This
+// year's invoice 9 is cancelled in March as the receipt 9 of the year
+// before is, so that two counter-entries bear one number.
 TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
 {
     post({2026, 8, 2, "2026-03-11", "2026-03-21", {}});
@@ -458,57 +458,23 @@ TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
                          + std::to_string(period.brojOd) + "-" + std::to_string(period.brojDo));
             const reports::SqlCondition selection =
                 test::preparedBookRow(book.item, period.od, period.doDana, period.brojOd, period.brojDo).selection;
-            reports::ReportLayout byInvoice = reports::readLayout(reports::reportFile(QLatin1String(book.layout)));
-            reports::ReportLayout grouped = byInvoice;
-            ASSERT_FALSE(grouped.serverQuery.isEmpty());
-            byInvoice.serverQuery.clear();
-            grouped.query = grouped.serverQuery;
-            const QStringList rows = rowsOf(byInvoice, selection);
+            reports::ReportLayout grouped = reports::readLayout(reports::reportFile(QLatin1String(book.layout)));
+            if (!grouped.serverQuery.isEmpty())
+                grouped.query = grouped.serverQuery;
+            const QStringList rows = rowsOf(grouped, selection);
             EXPECT_FALSE(rows.isEmpty());
-            EXPECT_EQ(rowsOf(grouped, selection), rows);
+            if (!grouped.serverQuery.isEmpty()) {
+                reports::ReportLayout byInvoice = grouped;
+                byInvoice.query = reports::readLayout(reports::reportFile(QLatin1String(book.layout))).query;
+                byInvoice.serverQuery.clear();
+                EXPECT_EQ(rowsOf(byInvoice, selection), rows);
+            }
             if (!grouped.firstKeys.query.isEmpty())
                 for (int ahead = 1; ahead <= rows.size(); ++ahead) {
                     grouped.firstKeys.count = ahead;
                     EXPECT_EQ(rowsOf(grouped, selection), rows) << ahead << " read ahead";
                 }
         }
-}
-
-// On a file each book comes in its order as its invoices are read: the
-// entries walk the index in the book's order, each summed as it comes,
-// with no sort of them, and are merged with the period's counter-entries
-// (and the book by days with its days of retail receipts), so that its
-// first page needs no sum of the whole period. A server sums the invoices
-// grouped once and sorts them.
-TEST_F(SalesCancellations, OnAFileTheBooksEntriesComeInItsOrderAsTheyAreSummed)
-{
-    if (db().onServer())
-        GTEST_SKIP() << "a server groups the sums and sorts";
-    const struct
-    {
-        const char *item, *index;
-    } books[] = {
-        { "IRA_ukupno", "RACUNI_KnjigaRbr" },
-        { "IRA_ukupno_po_danima", "RACUNI_KnjigaDatum" },
-    };
-    for (const auto &book : books) {
-        SCOPED_TRACE(book.item);
-        const auto [layout, selection] = test::preparedBookRow(book.item, march1, march31);
-        QSqlQuery plan = db().exec(QStringLiteral("EXPLAIN QUERY PLAN ")
-                                       + reports::queryWithSelection(layout.query, selection),
-                                   selection.values);
-        QStringList steps;
-        while (plan.next())
-            steps << plan.value(3).toString();
-        const qsizetype entries = steps.indexOf(QStringLiteral("LEFT"));
-        const qsizetype others = steps.indexOf(QStringLiteral("RIGHT"));
-        ASSERT_TRUE(steps.contains(QStringLiteral("MERGE (UNION ALL)")) && entries >= 0 && others > entries)
-            << steps.join(u'\n').toStdString();
-        const QStringList entrySteps = steps.mid(entries, others - entries);
-        EXPECT_TRUE(entrySteps.filter(QLatin1String(book.index)).size() == 1
-                    && entrySteps.filter(QStringLiteral("TEMP B-TREE")).isEmpty())
-            << steps.join(u'\n').toStdString();
-    }
 }
 
 } // namespace

@@ -175,6 +175,10 @@ struct ReportLayout
     // its estimates pick a plan that costs it more; they last while the
     // report reads, never beyond.
     QList<std::pair<QString, QString>> serverSettings;
+    // Whether a server sends the rows from a cursor, a block at a time:
+    // for a result too large to hold at once (a line per lot), since a
+    // server plans no parallel work for a cursor.
+    bool serverCursor = false;
     // The keys of the report's first rows, read ahead where the statement
     // must sum a whole period before its first row: the statement's marks
     // {firstkeys:EXPR} limit it to them first, and once those rows show it

@@ -61,6 +61,8 @@ public:
     void stop();
 
     bool isComplete() const { return m_complete.has_value(); }
+    // Stopped or failed before its pages were complete.
+    bool endedEarly() const { return m_stopped || m_failure.has_value(); }
 
 private:
     // Ends the reading: the statement, its transaction, then what was kept.

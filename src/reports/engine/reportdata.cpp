@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/readonlytransaction.h"
+#include "db/streamedrows.h"
 
 #include <QSet>
 #include <QSqlRecord>
@@ -116,15 +117,59 @@ namespace {
 
 struct ReportRows::Reading
 {
-    explicit Reading(db::Database &db)
+    Reading(db::Database &db, bool serverCursor)
         : db(db)
+        , serverCursor(serverCursor && db.onServer())
         , readOnly(db)
     {
     }
+    // Runs the statement and reads its first row (a server's cursor names
+    // the fields only with its first block).
+    void read(const ReportQuery &query)
+    {
+        rows.reset();
+        if (serverCursor)
+            rows = cursorOver(query);
+        else
+            rows = std::make_unique<db::StreamedRows>(db.exec(query.sql, query.values), query.sql, db.location());
+        hasFirst = rows->next();
+        firstWaits = true;
+    }
+    // A server's cursor over the statement. A statement no cursor takes
+    // (one that writes) is run as it is instead, so that the server tells
+    // what it refuses in it, its savepoint keeping the reading's
+    // transaction alive past the cursor's failure.
+    std::unique_ptr<db::StreamedRows> cursorOver(const ReportQuery &query)
+    {
+        const QString savepoint = QStringLiteral("velto_report_rows");
+        db.exec(QStringLiteral("SAVEPOINT ") + savepoint);
+        std::unique_ptr<db::StreamedRows> cursor;
+        try {
+            cursor.reset(new db::StreamedRows(db.readForward(query.sql, query.values)));
+        } catch (const db::DbError &) {
+            db.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+            return std::make_unique<db::StreamedRows>(db.exec(query.sql, query.values), query.sql, db.location());
+        }
+        db.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
+        return cursor;
+    }
+    // The next row of the statement; false after its last.
+    bool next()
+    {
+        if (std::exchange(firstWaits, false))
+            return hasFirst;
+        return rows->next();
+    }
+
     db::Database &db;
+    // A server sends the rows a block at a time from a cursor, never the
+    // whole result at once; the layouts of a million rows ask for it, since
+    // a server plans no parallel work for a cursor.
+    const bool serverCursor;
     db::ReadOnlyTransaction readOnly;
-    QSqlQuery rows;
-    QString sql;
+    std::unique_ptr<db::StreamedRows> rows;
+    bool hasFirst = false;
+    bool firstWaits = false;
     // The whole statement, still to be read after the first keys' rows,
     // and the key field's values of the rows read so far, which it leaves
     // out: as the rows give them, since the engine's IN may find a key
@@ -185,27 +230,25 @@ QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const Q
 ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
                        FirstRows firstRows)
     : m_file(layout.file)
-    , m_location(db.location())
 {
     const QString &sql = layout.queryOn(db.onServer());
     ReportQuery whole = singleQuery(layout, sql, selection, oznake);
     try {
-        m_reading = std::make_unique<Reading>(db);
+        m_reading = std::make_unique<Reading>(db, layout.serverCursor);
         // Local to the reading's transaction (or savepoint), which ends with it.
         if (db.onServer())
             for (const auto &[name, value] : layout.serverSettings)
                 db.exec(QStringLiteral("SELECT set_config(?, ?, true)"), {name, value});
         const QVariantList keys = firstRows == FirstRows::ReadAhead ? readFirstKeys(db, layout, sql, selection, oznake) : QVariantList();
         ReportQuery first = keys.isEmpty() ? std::move(whole) : singleQuery(layout, sql, selection, oznake, keys);
-        m_reading->rows = db.exec(first.sql, first.values);
-        m_reading->sql = first.sql;
+        m_reading->read(first);
         if (!keys.isEmpty())
             m_reading->whole = std::move(whole);
     } catch (const db::DbError &error) {
         m_reading.reset();
         throwAsTheLayouts(error, m_file);
     }
-    const QSqlRecord record = m_reading->rows.record();
+    const QSqlRecord record = m_reading->rows->record();
     for (int i = 0; i < record.count(); ++i)
         m_fields << record.fieldName(i);
     // Refused whether or not this company has keys yet.
@@ -239,32 +282,29 @@ ReportRows::Step ReportRows::step(QVariantList &row)
 {
     Reading &reading = *m_reading;
     for (;;) {
-        if (!reading.rows.next()) {
-            // A file's engine fails while it steps (a sum past its range, a
-            // read error) as it ends the rows: told, never taken for their end.
-            if (reading.rows.lastError().isValid()) {
-                try {
-                    db::throwQueryError(reading.rows, reading.sql, m_location);
-                } catch (const db::DbError &error) {
-                    throwAsTheLayouts(error, m_file);
-                }
-            }
+        bool hasRow = false;
+        try {
+            // An engine's failure while it steps (a sum past its range, a
+            // read error) is told, never taken for the end of the rows.
+            hasRow = reading.next();
+        } catch (const db::DbError &error) {
+            throwAsTheLayouts(error, m_file);
+        }
+        if (!hasRow) {
             if (!reading.whole)
                 return Step::End;
             if (!std::exchange(reading.paused, true))
                 return Step::Paused;
             const ReportQuery whole = *std::exchange(reading.whole, std::nullopt);
-            reading.rows.finish();
             try {
-                reading.rows = reading.db.exec(whole.sql, whole.values);
+                reading.read(whole);
             } catch (const db::DbError &error) {
                 throwAsTheLayouts(error, m_file);
             }
-            reading.sql = whole.sql;
             continue;
         }
         // A NULL field is among no keys.
-        const QVariant key = reading.keyField >= 0 ? reading.rows.value(reading.keyField) : QVariant();
+        const QVariant key = reading.keyField >= 0 ? reading.rows->value(reading.keyField) : QVariant();
         if (!key.isNull()) {
             if (reading.whole)
                 reading.keysRead.insert(key.toString());
@@ -273,7 +313,7 @@ ReportRows::Step ReportRows::step(QVariantList &row)
         }
         row.clear();
         for (int i = 0; i < m_fields.size(); ++i)
-            row.append(reading.rows.value(i));
+            row.append(reading.rows->value(i));
         return Step::Row;
     }
 }

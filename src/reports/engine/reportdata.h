@@ -1,6 +1,5 @@
 #pragma once
 
-#include "db/companylocation.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/selection.h"
 
@@ -97,7 +96,6 @@ public:
 private:
     struct Reading;
     const QString m_file;
-    const db::CompanyLocation m_location;
     std::unique_ptr<Reading> m_reading;
     QStringList m_fields;
 };

@@ -55,17 +55,22 @@ protected:
     test::TempCompany company;
 };
 
+// However many of the first notes are read ahead of the rest.
 TEST_F(LotFigures, EachNoteListsItsLotsInTheOrderOfTheirNames)
 {
     // PRIMKA, OPIS, NAZIV, JED_M, KOLICINA, NABAVNA_CIJENA, CIJENA,
     // NABAVNA_VRIJEDNOST, PRODAJNA_VRIJEDNOST.
-    const QStringList rows
-        = test::layoutRows(company.db(), "stanje_s_p.rpt", "{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012");
-    EXPECT_EQ(rows.join(u'\n').toStdString(),
-        QStringList({ "Primka 3|A-4|Ananas|kom|4|1.5|2|6|8", "Primka 7|C-3|Čaj|kom|3|2|2.5|6|7.5",
-                        "Primka 7|C-2|Ćevapi|kom|1|4|6|4|6", "Primka 7|Z-1|Žito|kom|2|3|5|6|10" })
-            .join(u'\n')
-            .toStdString());
+    const QString selection = QStringLiteral("{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012");
+    const QString expected = QStringList({ "Primka 3|A-4|Ananas|kom|4|1.5|2|6|8", "Primka 7|C-3|Čaj|kom|3|2|2.5|6|7.5",
+                                             "Primka 7|C-2|Ćevapi|kom|1|4|6|4|6", "Primka 7|Z-1|Žito|kom|2|3|5|6|10" })
+                                 .join(u'\n');
+    reports::ReportLayout layout = test::systemLayout("stanje_s_p.rpt");
+    ASSERT_FALSE(layout.firstKeys.query.isEmpty());
+    for (const int ahead : {1, 2, 20}) {
+        layout.firstKeys.count = ahead;
+        EXPECT_EQ(test::layoutRows(company.db(), layout, selection).join(u'\n').toStdString(), expected.toStdString())
+            << ahead;
+    }
 }
 
 } // namespace

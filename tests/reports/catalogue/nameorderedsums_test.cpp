@@ -154,6 +154,16 @@ TEST_F(NameOrderedSums, EachListGivesItsSumsInTheOrderOfTheirNames)
         int fields; // those the layout prints, the first of each row
         QStringList rows;
     } cases[] = {
+        // OPIS, NAZIV, JED_M, KOLICINA, NABAVNA, PRODAJNA: the stock on
+        // hand by name, the nails sold out left out; searched by code and
+        // by name.
+        { "stanje_s.rpt", "{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012", 6,
+            { "C-4|Čaša|kom|2|2.5|4", "C-3|Ćup|kom|3|6|7.5", "D-6|Dinja|kom|5|5|5", "N-2|Njoki|kom|1|4|6",
+                "Z-5|Zvono|kom|4|4|4" } },
+        { "stanje_s.rpt", "{ARTIKLI.OPIS} like 'C*' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012", 6,
+            { "C-4|Čaša|kom|2|2.5|4", "C-3|Ćup|kom|3|6|7.5" } },
+        { "stanje_s.rpt", "{ARTIKLI.NAZIV} like 'Z*' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012", 6,
+            { "Z-5|Zvono|kom|4|4|4" } },
         // GRUPA, OPIS, NAZIV, JED_M, KOLICINA, NABAVNA, PRODAJNA: the
         // articles without a group first, the nails sold out left out.
         { "stanje_s_g.rpt", "{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012", 7,

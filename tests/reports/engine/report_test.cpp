@@ -133,6 +133,52 @@ TEST(ReportLayout, AServersSettingsLastWhileItsRowsAreRead)
     }
 }
 
+// A long list's rows come one at a time, every one once and in order: a
+// server sends those of a layout that asks for it a block at a time from a
+// cursor, never the whole result at once, and the cursor goes with the
+// last row or with a reading given up part-way. Another layout's rows come
+// whole, as its server may sum them in parallel, which no cursor does.
+TEST(ReportLayout, AServerSendsALongListsRowsABlockAtATime)
+{
+    test::TempCompany company;
+    const QString text = QStringLiteral(
+        "query: WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 25000)\n"
+        "  SELECT I FROM N ORDER BY I\n"
+        "column: I | Broj | 20\n");
+    const reports::ReportLayout layout = reports::parseLayout(text + QStringLiteral("serverrows: cursor\n"));
+    const bool server = company.db().onServer();
+    const auto cursors = [&] {
+        return server ? company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_cursors")).toInt() : 0;
+    };
+    {
+        reports::ReportRows rows(company.db(), layout, {}, 0);
+        QVariantList row;
+        int read = 0;
+        while (rows.next(row)) {
+            ASSERT_EQ(row.value(0).toInt(), ++read);
+            if (read == 1) {
+                EXPECT_EQ(cursors(), server ? 1 : 0);
+            }
+        }
+        EXPECT_EQ(read, 25000);
+        EXPECT_EQ(cursors(), 0);
+    }
+    {
+        reports::ReportRows rows(company.db(), layout, {}, 0);
+        QVariantList row;
+        for (int i = 0; i < 15000; ++i)
+            ASSERT_TRUE(rows.next(row));
+    }
+    EXPECT_EQ(cursors(), 0);
+    {
+        reports::ReportRows rows(company.db(), reports::parseLayout(text), {}, 0);
+        QVariantList row;
+        ASSERT_TRUE(rows.next(row));
+        EXPECT_EQ(cursors(), 0);
+    }
+    EXPECT_FALSE(company.db().inTransaction());
+}
+
 TEST(ReportPages, GroupsRowsAndTotalsThemInTheirFormats)
 {
     const reports::ReportLayout layout = reports::parseLayout(saldaLayout);

@@ -100,32 +100,36 @@ TEST_F(LayoutPlans, OtherDocumentLayoutsReadTheirRowsOnIndexes)
     check(QStringLiteral("r_nalog_p1.rpt"), QStringLiteral("{STAVKE_PRIMKE_PRIVREMENO.Multiuser_sifra}=42"));
 }
 
-// The stock on hand and the quantities sold by month walk the articles in
-// name order along their name index and sum each one's lots or lines
-// through their own, so that their first rows come before every lot or
-// line is read: nothing is sorted, searched by name or code or not.
+// The quantities sold by month walk the articles in name order along their
+// name index and sum each one's lines through their own, and the stock on
+// hand finds its first articles along the same index, those with lots in
+// the selection, so that their first rows come before every lot or line is
+// read: nothing is sorted, searched by name or code or not.
 TEST_F(LayoutPlans, ArticleSumsWalkTheArticlesInNameOrder)
 {
     VELTO_FILE_COMPANY_ONLY();
     const struct
     {
         const char *layout;
+        bool firstKeys; // the statement of the first keys, or the layout's own
         const char *selection;
         const char *summed; // the step that finds one article's rows
     } cases[] = {
-        {"stanje_s.rpt", "{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012", "SEARCH NABAVE USING INDEX NABAVE_ARTIKAL"},
-        {"stanje_s.rpt", "{ARTIKLI.NAZIV} like 'b%' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012",
-         "SEARCH NABAVE USING INDEX NABAVE_ARTIKAL"},
-        {"stanje_s.rpt", "{ARTIKLI.OPIS} like 'c%' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012",
-         "SEARCH NABAVE USING INDEX NABAVE_ARTIKAL"},
-        {"art_mj.rpt", "{Artikli_Mjeseci.SKLADISTE}=1 AND {Artikli_Mjeseci.GODINA}=2012",
+        {"stanje_s.rpt", true, "{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012", "SEARCH NABAVE USING COVERING INDEX NABAVE_ARTIKAL"},
+        {"stanje_s.rpt", true, "{ARTIKLI.NAZIV} like 'b%' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012",
+         "SEARCH NABAVE USING COVERING INDEX NABAVE_ARTIKAL"},
+        {"stanje_s.rpt", true, "{ARTIKLI.OPIS} like 'c%' AND {NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012",
+         "SEARCH NABAVE USING COVERING INDEX NABAVE_ARTIKAL"},
+        {"art_mj.rpt", false, "{Artikli_Mjeseci.SKLADISTE}=1 AND {Artikli_Mjeseci.GODINA}=2012",
          "SEARCH Artikli_Mjeseci USING INDEX STAVKE_RACUNA_Artikal"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " " + c.selection);
         const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QString::fromLatin1(c.layout)));
         const reports::SqlCondition condition = reports::parseSelection(QString::fromUtf8(c.selection));
-        const QString sql = company.db().engineSql(reports::queryWithSelection(layout.query, condition));
+        const QString query = c.firstKeys ? QString(layout.firstKeys.query).replace(QStringLiteral("{firstcount}"), QStringLiteral("2000"))
+                                          : layout.query;
+        const QString sql = company.db().engineSql(reports::queryWithSelection(query, condition));
         QStringList steps;
         QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, condition.values);
         while (plan.next())
@@ -133,7 +137,7 @@ TEST_F(LayoutPlans, ArticleSumsWalkTheArticlesInNameOrder)
         const QString described = steps.join(QStringLiteral("; "));
         EXPECT_TRUE(steps.value(0).startsWith(QStringLiteral("SCAN ARTIKLI USING INDEX ARTIKLI_NAZIV")))
             << described.toStdString();
-        EXPECT_TRUE(steps.value(1).startsWith(QLatin1String(c.summed))) << described.toStdString();
+        EXPECT_TRUE(steps.filter(QLatin1String(c.summed)).size() == 1) << described.toStdString();
         EXPECT_FALSE(described.contains(QStringLiteral("TEMP B-TREE"))) << described.toStdString();
     }
 }
