@@ -95,6 +95,12 @@ void holdCode(Database &db, int code)
     }
 }
 
+void keepCodesHeld(Database &db)
+{
+    if (db.onServer() && codesOfProcess().contains(db.path()))
+        liveHoldingSession(db.path());
+}
+
 QList<int> codesHeldHere(Database &db)
 {
     return codesOfProcess().value(db.path());
@@ -131,8 +137,7 @@ QList<int> deadCodes(Database &db, const QList<int> &codes)
     }
     // This process's own codes are alive: they are locked again first if
     // the server has lost the session that held them.
-    if (codesOfProcess().contains(db.path()))
-        liveHoldingSession(db.path());
+    keepCodesHeld(db);
     QSet<int> held;
     QSqlQuery locks = db.exec(QStringLiteral("SELECT objid::bigint FROM pg_locks WHERE locktype = 'advisory' "
                                              "AND database = (SELECT oid FROM pg_database "

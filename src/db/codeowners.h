@@ -14,9 +14,16 @@ class Database;
 // crashed, its PC switched off), so the code of a process that is gone is
 // known to be dead, and what it left behind can be given back. A server
 // that restarts drops the sessions of living processes too: a process
-// locks all its codes again on a new session as soon as it draws a code or
-// looks for dead ones, so that it never takes its own for a dead one's.
+// locks all its codes again on a new session before it writes anything,
+// draws a code or looks for dead ones, so that no instance takes them for a
+// dead one's once it has written under them.
 void holdCode(Database &db, int code);
+
+// Before this process writes in the company: its codes are locked again on
+// a new session when the server has lost the one that held them (every
+// outermost transaction does this first). Throws DbError when the server
+// cannot be reached.
+void keepCodesHeld(Database &db);
 
 // The codes of the company that this process drew and has not given back
 // (forgetCodes), as holdCode took them.
