@@ -40,6 +40,7 @@
 #include "pos/receiptpaymentdialog.h"
 #include "sales/invoices/laterlevelling.h"
 #include "sales/posting/invoicepayment.h"
+#include "state/instancecodes.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
@@ -190,6 +191,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
 // What the windows of other areas ask of the main window.
 void CompanyRoad::connectHooks()
 {
+    keepInstanceCodesAcrossRestarts();
     MainWindowHooks &hooks = mainWindowHooks();
     hooks.refillWarehouses = [this] {
         QComboBox *combo = m_window.warehouseCombo();

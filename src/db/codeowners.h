@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace velto::db {
 
 class CompanyLocation;
@@ -24,6 +26,14 @@ void holdCode(Database &db, int code);
 // outermost transaction does this first). Throws DbError when the server
 // cannot be reached.
 void keepCodesHeld(Database &db);
+
+// What the process does with its codes that another instance gave back as
+// a dead one's before this one locked them again (their lines are gone,
+// and their rows of Multiuser): the handler gets them once, on the
+// connection about to write, before its next outermost transaction begins.
+// A code given back stays this process's, so that a document typed under
+// it is refused (core::ProvjeriSifruDokumenta).
+void setCodesGivenAwayHandler(std::function<void(Database &db, const QList<int> &codes)> handler);
 
 // The codes of the company that this process drew and has not given back
 // (forgetCodes), as holdCode took them.

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include <cstdlib>
 
@@ -190,6 +191,9 @@ TEST(CompanyHeldAtTheEnd, IsLetGoCleanlyAsTheProgramEnds)
 
 TEST(FirstStart, FlagClearsOnce)
 {
+    // As on a PC the program never started on, whatever test of this
+    // program started it before.
+    QSettings().remove(QStringLiteral("Instalacija/PrvoPokretanje"));
     EXPECT_TRUE(app::prvoPokretanje());
     app::zavrsiPrvoPokretanje();
     EXPECT_FALSE(app::prvoPokretanje());

@@ -3,8 +3,11 @@
 // codes among them, so for a moment every code looks like the code of an
 // instance that is gone. A document posts whole or not at all.
 #include "core/multiuser.h"
+#include "db/codeowners.h"
 #include "purchasing/receivingitems.h"
 #include "purchasing/receivingnoteposting.h"
+#include "state/instancecodes.h"
+#include "state/programstate.h"
 #include "support/helperprocess.h"
 #include "support/stockpostings.h"
 #include "support/tillcompany.h"
@@ -107,6 +110,12 @@ protected:
         return window->scalar(sql, values).toInt();
     }
 
+    void TearDown() override
+    {
+        db::setCodesGivenAwayHandler({});
+        state() = ProgramState();
+    }
+
     test::TillCompany till;
     // A connection opened after the restart, as a window's.
     std::unique_ptr<db::Database> window;
@@ -172,6 +181,38 @@ TEST_F(TypedAcrossAServerRestart, AnOfficeIdleAtTheRestartKeepsPostingAfterATill
     for (int typedNumber : {2, 3})
         expectPosted(purchasing::postReceivingNote(*window, typeNote(*window, office, typedNumber), {}, false));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {office}), 1);
+}
+
+// The same office, a till reopening before the office wrote anything: the
+// till gives the office's codes back as a dead instance's. The office's
+// first write finds them given back and draws new ones, under which the
+// note it then starts posts whole; the codes given back stay the office's,
+// so that no other instance draws or gives them back.
+TEST_F(TypedAcrossAServerRestart, AnOfficeWhoseCodesATillGaveBackFirstPostsUnderNewOnes)
+{
+    keepInstanceCodesAcrossRestarts();
+    ProgramState &s = state();
+    s.PutanjaBaze = till.company.location();
+    s.MultiuserSifra = core::NovaMultiuserSifra(till.db());
+    s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(till.db());
+    s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(till.db());
+    const QList<int> before{s.MultiuserSifra, s.MultiuserSifraProizvodnje, s.MultiuserSifraMeduskladisnice};
+    restartServer();
+    anotherInstanceOpensAReceivingNote();
+    for (int code : before)
+        ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}), 0)
+            << "the till did not give the office's code back";
+
+    // As the receiving note's window starts: the code's earlier lines go.
+    core::ObrisiPrivremene(*window, core::PrivremeneStavke::Primke, s.MultiuserSifra);
+    const QList<int> after{s.MultiuserSifra, s.MultiuserSifraProizvodnje, s.MultiuserSifraMeduskladisnice};
+    for (int code : after) {
+        EXPECT_FALSE(before.contains(code)) << code;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Multiuser WHERE SIFRA = ?"), {code}), 1) << code;
+    }
+    expectPosted(purchasing::postReceivingNote(*window, typeNote(*window, s.MultiuserSifra, 1), {}, false));
+    for (int code : before)
+        EXPECT_TRUE(db::codesHeldHere(*window).contains(code)) << code;
 }
 
 // A receipt typed at the till before the restart, its lines given away by
