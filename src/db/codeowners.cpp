@@ -155,8 +155,15 @@ void keepCodesHeld(Database &db)
     if (db.inTransaction() || !codesGivenAway().contains(db.path()))
         return;
     const QList<int> givenAway = codesGivenAway().take(db.path());
-    if (givenAwayHandler() && !givenAway.isEmpty())
+    if (!givenAwayHandler() || givenAway.isEmpty())
+        return;
+    try {
         givenAwayHandler()(db, givenAway);
+    } catch (const DbError &) {
+        // Handed again before the next write.
+        codesGivenAway()[db.path()] << givenAway;
+        throw;
+    }
 }
 
 void setCodesGivenAwayHandler(std::function<void(Database &db, const QList<int> &codes)> handler)
