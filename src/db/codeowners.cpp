@@ -4,10 +4,12 @@
 #include "db/database.h"
 #include "db/error.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 
 #include <functional>
 
@@ -26,6 +28,14 @@ QHash<QString, Database *> &holdingSessions()
 {
     static QHash<QString, Database *> sessions;
     return sessions;
+}
+
+// The thread each holding session was opened on: the one connection of a
+// thread's own serves no other.
+QHash<QString, QThread *> &holdingThreads()
+{
+    static QHash<QString, QThread *> threads;
+    return threads;
 }
 
 // The codes each company's path has held in this process, lowest first.
@@ -91,6 +101,7 @@ Database &renewHoldingSession(const QString &path, int drawn = 0)
     delete holdingSessions().take(path);
     auto *session = new Database(path, Database::Kind::Standalone);
     holdingSessions().insert(path, session);
+    holdingThreads().insert(path, QThread::currentThread());
     const QList<int> own = codesOfProcess().value(path);
     for (int code : own)
         lockOnHoldingSession(*session, code);
@@ -147,7 +158,14 @@ void holdCode(Database &db, int code)
 
 void keepCodesHeld(Database &db)
 {
-    if (!db.onServer() || !codesOfProcess().contains(db.path()))
+    // The codes are the program's, drawn and held on its main thread; a
+    // connection of another thread (a second instance in a test) writes
+    // beside them and leaves their session alone.
+    const QCoreApplication *program = QCoreApplication::instance();
+    if (!db.onServer() || (program && QThread::currentThread() != program->thread())
+        || !codesOfProcess().contains(db.path()))
+        return;
+    if (const QThread *owner = holdingThreads().value(db.path()); owner && owner != QThread::currentThread())
         return;
     liveHoldingSession(db.path());
     // Inside a transaction what the handler writes would go with its
@@ -197,8 +215,10 @@ void forgetCodes(Database &db, const QList<int> &codes)
 
 void letGoHoldingSession(const CompanyLocation &company)
 {
-    if (!codesOfProcess().contains(company.text()))
+    if (!codesOfProcess().contains(company.text())) {
         delete holdingSessions().take(company.text());
+        holdingThreads().remove(company.text());
+    }
 }
 
 QList<int> deadCodes(Database &db, const QList<int> &codes)
@@ -212,7 +232,8 @@ QList<int> deadCodes(Database &db, const QList<int> &codes)
     }
     // This process's own codes are alive: they are locked again first if
     // the server has lost the session that held them.
-    keepCodesHeld(db);
+    if (codesOfProcess().contains(db.path()))
+        liveHoldingSession(db.path());
     QSet<int> held;
     QSqlQuery locks = db.exec(QStringLiteral("SELECT objid::bigint FROM pg_locks WHERE locktype = 'advisory' "
                                              "AND database = (SELECT oid FROM pg_database "
