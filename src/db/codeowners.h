@@ -23,8 +23,8 @@ void holdCode(Database &db, int code);
 
 // Before this process writes in the company: its codes are locked again on
 // a new session when the server has lost the one that held them (every
-// outermost transaction does this first). Throws DbError when the server
-// cannot be reached.
+// outermost transaction on the program's main thread does this first).
+// Throws DbError when the server cannot be reached.
 void keepCodesHeld(Database &db);
 
 // What the process does with its codes that another instance gave back as
