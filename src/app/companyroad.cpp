@@ -40,6 +40,7 @@
 #include "pos/receiptpaymentdialog.h"
 #include "sales/invoices/laterlevelling.h"
 #include "sales/posting/invoicepayment.h"
+#include "state/instancecodes.h"
 #include "state/mainwindowhooks.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
@@ -48,7 +49,6 @@
 #include "yearend/yearendtransfer.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -161,8 +161,8 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
         }
         // A company just moved onto a server, opened there at once.
         if (const db::CompanyLocation &moved = maintenance.companyToOpen(); !moved.isEmpty()) {
-            if (!state().PutanjaBaze.isEmpty())
-                Zatvori();
+            if (!state().PutanjaBaze.isEmpty() && !Zatvori())
+                return;
             kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
             state().Korisnik.clear();
             state().PutanjaBaze = moved;
@@ -191,6 +191,7 @@ CompanyRoad::CompanyRoad(VeltoMain &window)
 // What the windows of other areas ask of the main window.
 void CompanyRoad::connectHooks()
 {
+    keepInstanceCodesAcrossRestarts();
     MainWindowHooks &hooks = mainWindowHooks();
     hooks.refillWarehouses = [this] {
         QComboBox *combo = m_window.warehouseCombo();
@@ -264,8 +265,8 @@ void CompanyRoad::otvoriZadnju(int n)
     }
     if (!reachRecentServer(&m_window, recent))
         return;
-    if (!state().PutanjaBaze.isEmpty())
-        Zatvori();
+    if (!state().PutanjaBaze.isEmpty() && !Zatvori())
+        return;
     kit::setStatusText(QStringLiteral(" Otvaranje poduzeća"));
     state().PutanjaBaze = recent;
     companyRoad();
@@ -364,19 +365,13 @@ void CompanyRoad::openCompanyState()
     PrimijeniPravaKorisnika();
 }
 
-void CompanyRoad::closeOtherWindows()
-{
-    m_window.mdiArea()->closeAllSubWindows();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != &m_window && w->isVisible())
-            w->close();
-    }
-}
-
-void CompanyRoad::Zatvori()
+bool CompanyRoad::Zatvori()
 {
     kit::setStatusText(QStringLiteral(" Zatvaranje poduzeća"));
-    closeOtherWindows();
+    // A document its user would not give up keeps the company open: closed
+    // under it, its window would show lines already given back.
+    if (!m_window.closeOtherWindows())
+        return false;
     // With its windows closed, the program gives back what its codes hold;
     // a file's statistics are kept fresh here, a server keeps its own.
     try {
@@ -394,10 +389,13 @@ void CompanyRoad::Zatvori()
     m_window.setCompanyOpen(false);
     m_window.toolbar_promjena();
     m_window.PrikaziZadnjeBaze();
+    return true;
 }
 
 void CompanyRoad::zatvoriSKopijom()
 {
+    if (!m_window.closeOtherWindows())
+        return;
     if (ProvjeriBazu(state().PutanjaBaze, askDatabasePassword) == OpenCheck::Ok)
         for (const QString &note : AutomatskaKopijaBaze(state().PutanjaBaze))
             kit::inform(&m_window, note);
@@ -533,8 +531,10 @@ void CompanyRoad::prijenosUNovuGodinu()
     // Open documents belong to the old company and its year; the old one
     // gets its multiuser codes back as a company closed does (a copy on a
     // server is made of a database nobody is connected to, the session
-    // that held the codes included).
-    closeOtherWindows();
+    // that held the codes included). A document its user would not give up
+    // stops the transfer.
+    if (!m_window.closeOtherWindows())
+        return;
     try {
         {
             db::Database old(s.PutanjaBaze);
@@ -595,7 +595,13 @@ void CompanyRoad::promjenaSkladista(int index)
     QComboBox *combo = m_window.warehouseCombo();
     if (index < 0 || combo->itemText(index) == s.NazivSkladista)
         return;
-    closeOtherWindows();
+    // The open documents belong to the warehouse shown: one that stays
+    // open keeps it.
+    if (!m_window.closeOtherWindows()) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(combo->findText(s.NazivSkladista));
+        return;
+    }
     s.SifraSkladista = combo->itemData(index).toInt();
     s.NazivSkladista = combo->itemText(index);
     PostaviNaslovGlavnogProzora();

@@ -15,10 +15,11 @@ class CompanyRoad : public QObject
 public:
     explicit CompanyRoad(VeltoMain &window);
 
-    // The company menu's commands.
+    // The company menu's commands. Closing the company stops, the company
+    // open, when a window of it stays open (false).
     void Otvori();
     void otvoriZadnju(int n);
-    void Zatvori();
+    bool Zatvori();
     void zatvoriSKopijom();
     void UpisNovog();
     void promjenaSkladista(int index);
@@ -38,7 +39,6 @@ private:
     void startWork();
     void openCompanyState();
     bool repair(const QString &damage);
-    void closeOtherWindows();
 
     VeltoMain &m_window;
 };

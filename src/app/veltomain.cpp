@@ -12,6 +12,7 @@
 #include "state/childwindows.h"
 #include "state/programstate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
@@ -378,15 +379,24 @@ void VeltoMain::closeEvent(QCloseEvent *event)
         return;
     }
     // Each document window asks its own question; one No keeps the program.
-    for (QMdiSubWindow *child : m_mdiArea->subWindowList()) {
-        if (!child->close()) {
-            event->ignore();
-            return;
-        }
+    if (!closeOtherWindows()) {
+        event->ignore();
+        return;
     }
     if (m_exitSteps)
         m_exitSteps();
     event->accept();
+}
+
+bool VeltoMain::closeOtherWindows()
+{
+    for (QMdiSubWindow *child : m_mdiArea->subWindowList())
+        if (!child->close())
+            return false;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible() && !window->close())
+            return false;
+    return true;
 }
 
 VeltoMain *glavniProzor()

@@ -70,6 +70,12 @@ public:
     // document window still asks its own, then the exit steps run.
     void leaveWithoutQuestion();
 
+    // Closes every window of the program but this one, each with its own
+    // question and closing steps, as leaving and closing the company do.
+    // False as soon as one stays open (its user answered No): the windows
+    // not yet closed stay open too, and the caller goes no further.
+    bool closeOtherWindows();
+
     const LogoAnimation &logoAnimation() const { return m_logoAnimation; }
 
 signals:

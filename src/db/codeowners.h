@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace velto::db {
 
 class CompanyLocation;
@@ -14,9 +16,24 @@ class Database;
 // crashed, its PC switched off), so the code of a process that is gone is
 // known to be dead, and what it left behind can be given back. A server
 // that restarts drops the sessions of living processes too: a process
-// locks all its codes again on a new session as soon as it draws a code or
-// looks for dead ones, so that it never takes its own for a dead one's.
+// locks all its codes again on a new session before it writes anything,
+// draws a code or looks for dead ones, so that no instance takes them for a
+// dead one's once it has written under them.
 void holdCode(Database &db, int code);
+
+// Before this process writes in the company: its codes are locked again on
+// a new session when the server has lost the one that held them (every
+// outermost transaction on the program's main thread does this first).
+// Throws DbError when the server cannot be reached.
+void keepCodesHeld(Database &db);
+
+// What the process does with its codes that another instance gave back as
+// a dead one's before this one locked them again (their lines are gone,
+// and their rows of Multiuser): the handler gets them once, on the
+// connection about to write, before its next outermost transaction begins.
+// A code given back stays this process's, so that a document typed under
+// it is refused (core::ProvjeriSifruDokumenta).
+void setCodesGivenAwayHandler(std::function<void(Database &db, const QList<int> &codes)> handler);
 
 // The codes of the company that this process drew and has not given back
 // (forgetCodes), as holdCode took them.

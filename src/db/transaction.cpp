@@ -1,5 +1,6 @@
 #include "db/transaction.h"
 
+#include "db/codeowners.h"
 #include "db/database.h"
 #include "db/error.h"
 
@@ -65,7 +66,11 @@ Transaction::Transaction(Database &db)
         // a time, the others wait for it, as long as a busy file is waited
         // for and then the company is in use (a PC gone silent in the middle
         // of a transaction holds the lock until the server notices). Readers
-        // are not held up.
+        // are not held up. A server that restarted since the last write has
+        // dropped the locks of this process's codes: they are taken again
+        // before anything is written under them, or another instance would
+        // give them back as a dead one's.
+        keepCodesHeld(m_db);
         m_db.exec(QStringLiteral("BEGIN"));
         try {
             m_db.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLockKey));

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace velto {
+
+// The program instance's multiuser codes (ProgramState::MultiuserSifra and
+// its two kin) stay usable across a server restart: those that another
+// instance gave back as a dead one's, while the server had lost the session
+// holding them, are replaced by new ones before this instance writes
+// anything more, so that every document typed from then on posts. What was
+// typed under a code given back is refused (core::ProvjeriSifruDokumenta).
+void keepInstanceCodesAcrossRestarts();
+
+} // namespace velto
