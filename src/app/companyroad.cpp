@@ -567,12 +567,7 @@ void CompanyRoad::prijenosUNovuGodinu()
     try {
         zadrziBazu(s.PutanjaBaze);
         db::Database db(s.PutanjaBaze);
-        s.MultiuserSifra = core::NovaMultiuserSifra(db);
-        s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);
-        s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
-        // A copy holds the codes of the instances it was copied from, held
-        // by nobody in it.
-        core::VratiSifreUgaslihInstanci(db);
+        drawInstanceCodes(db);
     } catch (const Error &error) {
         kit::showError(&m_window, error);
     }

@@ -5,7 +5,6 @@
 #include "app/recentdatabases.h"
 #include "app/startofwork.h"
 #include "books/incominginvoices.h"
-#include "core/multiuser.h"
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/designindexes.h"
@@ -19,6 +18,7 @@
 #include "masterdata/dailyrates.h"
 #include "masterdata/newwarehousedialog.h"
 #include "state/companydata.h"
+#include "state/instancecodes.h"
 #include "state/mainwindowhooks.h"
 #include "state/programstate.h"
 #include "state/settingsreading.h"
@@ -147,10 +147,7 @@ void WarehouseChoiceDialog::acceptChoice()
         }
         primijeniPostavkeTvrtke(this, db);
         callHook(mainWindowHooks().refillWarehouses);
-        s.MultiuserSifra = core::NovaMultiuserSifra(db);
-        s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);
-        s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
-        core::VratiSifreUgaslihInstanci(db);
+        drawInstanceCodes(db);
         setMenuItemsVisible(tradesmanBookItems(), UcitajPodatkeFirme(db, s));
 
         const QVariant chosen = m_warehouseCombo->boundValue();

@@ -7,6 +7,15 @@
 
 namespace velto {
 
+void drawInstanceCodes(db::Database &db)
+{
+    ProgramState &s = state();
+    s.MultiuserSifra = core::NovaMultiuserSifra(db);
+    s.MultiuserSifraProizvodnje = core::NovaMultiuserSifra(db);
+    s.MultiuserSifraMeduskladisnice = core::NovaMultiuserSifra(db);
+    core::VratiSifreUgaslihInstanci(db);
+}
+
 void keepInstanceCodesAcrossRestarts()
 {
     db::setCodesGivenAwayHandler([](db::Database &db, const QList<int> &givenAway) {
