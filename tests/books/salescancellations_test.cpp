@@ -349,6 +349,40 @@ TEST_F(SalesCancellations, TheBookPrintsTheCounterEntryOnItsOwnDateAndNumber)
                        }));
 }
 
+// The book by days lists a day's own entries before its cancellations of
+// them: an invoice cancelled on its own date first as issued, a day of
+// retail receipts before the counter-entry of its first receipt; read
+// invoice by invoice as a file reads it, and grouped as a server does.
+TEST_F(SalesCancellations, TheBookByDaysListsADaysOwnEntryBeforeItsCancellation)
+{
+    post({2026, 11, 2, "2026-03-25", "", {{"ART", 10}}});
+    post({2026, 12, 2, "2026-03-25", "2026-03-25", {{"ART", 30}}});
+    // The day's retail receipts, summed in one entry, the first of them
+    // cancelled that day.
+    post({2026, 13, 1, "2026-03-26", "2026-03-26", {{"ART", 20}}});
+    post({2026, 14, 1, "2026-03-26", "", {{"ART", 40}}});
+    for (const char *file : { "i-ra_d.rpt", "i-ra_d_prije_01_03_2012.rpt" })
+        for (const bool grouped : { false, true }) {
+            SCOPED_TRACE(std::string(file) + (grouped ? " grouped" : " by invoice"));
+            reports::ReportLayout layout = reports::readLayout(reports::reportFile(QLatin1String(file)));
+            if (grouped)
+                layout.query = layout.serverQuery;
+            const reports::ReportData data = reports::readReportData(
+                db(), layout,
+                reports::parseSelection(QStringLiteral("{Query knjiga izlaznih računa6.SKLADISTE}=1 AND"
+                                                       " {Query knjiga izlaznih računa6.IRA}=1 AND"
+                                                       " {Query knjiga izlaznih računa6.GODINA}=2026")));
+            QStringList day;
+            for (const QVariantList &r : data.rows)
+                if (r[data.requiredField(QStringLiteral("DATUM"))].toString() >= QStringLiteral("2026-03-25"))
+                    day << r[data.requiredField(QStringLiteral("BROJEVI"))].toString() + u' '
+                               + r[data.requiredField(QStringLiteral("KUPAC"))].toString();
+            EXPECT_EQ(day, (QStringList{ QStringLiteral("11 Kupac Ivo"), QStringLiteral("12 Kupac Ivo (storniran)"),
+                               QStringLiteral("12 Kupac Ivo (storno)"), QStringLiteral("13-14 Maloprodaja"),
+                               QStringLiteral("13 Kupac Ivo (storno)") }));
+        }
+}
+
 // Each report reads the entries of its period along indexes, the
 // cancellations of the period too, whatever year their invoices are of;
 // and the lines of each entry along theirs.
