@@ -8,6 +8,7 @@
 #include "kit/progressdialog.h"
 #include "kit/servercompanydialog.h"
 #include "kit/statustext.h"
+#include "kit/windowplacing.h"
 #include "kit/serverlogon.h"
 #include "state/programstate.h"
 
@@ -39,6 +40,7 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     for (QPushButton *button : {m_compactButton, m_backupButton, m_databasePasswordButton, m_programPasswordButton,
                                 m_transferButton, m_moveButton, m_leftoversButton})
         layout->addWidget(button);
+    kit::keepTitleWhole(this);
     m_compactButton->setObjectName(QStringLiteral("Command1"));
     m_backupButton->setObjectName(QStringLiteral("Command2"));
     m_databasePasswordButton->setObjectName(QStringLiteral("Command3"));

@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QScreen>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -236,6 +238,24 @@ private:
 };
 
 } // namespace
+
+void keepTitleWhole(QWidget *window)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    option.text = window->windowTitle();
+    option.titleBarFlags = window->windowFlags();
+    option.subControls = QStyle::SC_All;
+    QStyle *style = window->style();
+    constexpr int wide = 2000; // what a title bar of this width leaves its title tells what the rest takes
+    option.rect = QRect(0, 0, wide, style->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
+    const int rest = wide - style->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window).width();
+    // Desktops write titles in bold.
+    QFont bold = window->font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(option.text) + rest + 8;
+    window->setMinimumWidth(std::max(window->minimumWidth(), needed));
+}
 
 void placeOnScreen(QWidget *window, double left, double top, double width, double height)
 {

@@ -33,6 +33,10 @@ void fitOnScreen(QWidget *window);
 // itself is left alone.
 void fitInArea(QWidget *window);
 
+// Keeps the window at least as wide as its title needs to show whole in
+// its title bar (a desktop's much as the style draws a child window's).
+void keepTitleWhole(QWidget *window);
+
 // One widget of a centred stack; width 0 keeps the widget's own width.
 struct StackedWidget
 {
