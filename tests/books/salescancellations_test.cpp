@@ -13,7 +13,9 @@
 #include "db/database.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
+#include "reports/engine/documentpages.h"
 #include "reports/engine/reportdata.h"
+#include "reports/engine/reportpages.h"
 #include "reports/running/reportsteps.h"
 #include "support/queryplans.h"
 
@@ -380,6 +382,55 @@ TEST_F(SalesCancellations, TheBookByDaysListsADaysOwnEntryBeforeItsCancellation)
             EXPECT_EQ(day, (QStringList{ QStringLiteral("11 Kupac Ivo"), QStringLiteral("12 Kupac Ivo (storniran)"),
                                QStringLiteral("12 Kupac Ivo (storno)"), QStringLiteral("13-14 Maloprodaja"),
                                QStringLiteral("13 Kupac Ivo (storno)") }));
+        }
+}
+
+// The printed book gives a customer's name of 26 letters at most two lines
+// and keeps "(storniran)" whole, beside amounts of a busy month: in every
+// layout of the book, by entries and by days.
+TEST_F(SalesCancellations, ThePrintedBookGivesANameAtMostTwoLinesAndKeepsItsMarkWhole)
+{
+    const struct
+    {
+        const char *kupac;
+        qsizetype mostLines;
+    } customers[] = {
+        { "Trgovački obrt Ivan Horvat", 2 },
+        { "Trgovački obrt Ivan Horvat (storniran)", 3 },
+        { "Kupac Ivo (storniran)", 2 },
+    };
+    for (const char *file : { "i-ra.rpt", "i-ra_prije_01_03_2012.rpt", "i-ra_d.rpt", "i-ra_d_prije_01_03_2012.rpt" })
+        for (const auto &c : customers) {
+            SCOPED_TRACE(std::string(file) + " " + c.kupac);
+            const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QLatin1String(file)));
+            reports::ReportData data;
+            QVariantList row;
+            qsizetype kupac = -1;
+            for (const reports::ReportColumn &column : layout.columns) {
+                data.fields << column.field;
+                if (column.field == QLatin1String("KUPAC")) {
+                    kupac = row.size();
+                    row << QString::fromUtf8(c.kupac);
+                } else if (column.field == QLatin1String("DATUM")) {
+                    row << QStringLiteral("2026-03-05");
+                } else {
+                    row << (column.isNumber() ? QVariant(123456.78) : QVariant(QStringLiteral("1234-1298")));
+                }
+            }
+            ASSERT_GE(kupac, 0);
+            data.rows = { row };
+            const reports::ReportPages pages = reports::layOutReportPages(layout, {}, data, {});
+            const reports::ReportLine *shown = nullptr;
+            for (const reports::ReportPage &page : pages)
+                for (const reports::ReportLine &line : page.lines)
+                    if (line.kind == reports::ReportLine::Kind::Row)
+                        shown = &line;
+            ASSERT_TRUE(shown);
+            const QStringList lines = reports::cellLinesOf(*shown)[kupac].lines;
+            EXPECT_LE(lines.size(), c.mostLines) << lines.join(u'/').toStdString();
+            if (QString::fromUtf8(c.kupac).contains(QStringLiteral("(storniran)"))) {
+                EXPECT_TRUE(lines.last().endsWith(QStringLiteral("(storniran)"))) << lines.join(u'/').toStdString();
+            }
         }
 }
 
