@@ -333,8 +333,7 @@ const Row census[] = {
      {{Focus, "opens on its first control, the list DBList1"}}},
     {"Form59", "Pregledi_radni_nalozi"},
     {"Form152", "Knjizenje_radni_nalog_dorada"},
-    {"Form168", "Form152/Command5", nullptr,
-     {{Captions, "the lot list DBCombo4 lists nothing until an article is chosen, and is too narrow to say what for"}}},
+    {"Form168", "Form152/Command5"},
     {"Form169", "", "Radni nalog dorada: \"Upis\" of the products once a consumed article is typed; before, it asks "
                     "whether to go on, and the walk answers as Esc does"},
     {"Form170", "Form152/Command6"},

@@ -138,6 +138,16 @@ protected:
         }
     }
 
+    // The rows of book 1 of warehouse 1 in 2026, as the layout reads them
+    // from the view it selects on.
+    reports::ReportData bookOf2026(const reports::ReportLayout &layout, const char *view)
+    {
+        return reports::readReportData(
+            db(), layout,
+            reports::parseSelection(QStringLiteral("{%1.SKLADISTE}=1 AND {%1.IRA}=1 AND {%1.GODINA}=2026")
+                                        .arg(QString::fromUtf8(view))));
+    }
+
     void remove(int godina, int broj)
     {
         for (const char *table : {"STAVKE_RACUNA", "RACUNI"})
@@ -321,12 +331,8 @@ TEST_F(SalesCancellations, TheRecapitulationListsAnInvoiceWithoutLinesAtNothing)
 // of the year before's receipt is an entry of this year's book.
 TEST_F(SalesCancellations, TheBookPrintsTheCounterEntryOnItsOwnDateAndNumber)
 {
-    const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QStringLiteral("i-ra.rpt")));
-    const reports::ReportData data = reports::readReportData(
-        db(), layout,
-        reports::parseSelection(QStringLiteral("{Query knjiga izlaznih računa5.SKLADISTE}=1 AND"
-                                               " {Query knjiga izlaznih računa5.IRA}=1 AND"
-                                               " {Query knjiga izlaznih računa5.GODINA}=2026")));
+    const reports::ReportData data = bookOf2026(
+        reports::readLayout(reports::reportFile(QStringLiteral("i-ra.rpt"))), "Query knjiga izlaznih računa5");
     QStringList entries;
     for (const QVariantList &r : data.rows)
         entries << QStringLiteral("%1 %2 %3 %4 %5")
@@ -369,11 +375,7 @@ TEST_F(SalesCancellations, TheBookByDaysListsADaysOwnEntryBeforeItsCancellation)
             reports::ReportLayout layout = reports::readLayout(reports::reportFile(QLatin1String(file)));
             if (grouped)
                 layout.query = layout.serverQuery;
-            const reports::ReportData data = reports::readReportData(
-                db(), layout,
-                reports::parseSelection(QStringLiteral("{Query knjiga izlaznih računa6.SKLADISTE}=1 AND"
-                                                       " {Query knjiga izlaznih računa6.IRA}=1 AND"
-                                                       " {Query knjiga izlaznih računa6.GODINA}=2026")));
+            const reports::ReportData data = bookOf2026(layout, "Query knjiga izlaznih računa6");
             QStringList day;
             for (const QVariantList &r : data.rows)
                 if (r[data.requiredField(QStringLiteral("DATUM"))].toString() >= QStringLiteral("2026-03-25"))
