@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -239,22 +238,21 @@ private:
 
 } // namespace
 
+int titleBarWidth(const QWidget *window)
+{
+    QFont font = window->font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    else
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 5 * bar;
+}
+
 void keepTitleWhole(QWidget *window)
 {
-    QStyleOptionTitleBar option;
-    option.initFrom(window);
-    option.text = window->windowTitle();
-    option.titleBarFlags = window->windowFlags();
-    option.subControls = QStyle::SC_All;
-    QStyle *style = window->style();
-    constexpr int wide = 2000; // what a title bar of this width leaves its title tells what the rest takes
-    option.rect = QRect(0, 0, wide, style->pixelMetric(QStyle::PM_TitleBarHeight, &option, window));
-    const int rest = wide - style->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, window).width();
-    // Desktops write titles in bold.
-    QFont bold = window->font();
-    bold.setBold(true);
-    const int needed = QFontMetrics(bold).horizontalAdvance(option.text) + rest + 8;
-    window->setMinimumWidth(std::max(window->minimumWidth(), needed));
+    window->setMinimumWidth(std::max(window->minimumWidth(), titleBarWidth(window)));
 }
 
 void placeOnScreen(QWidget *window, double left, double top, double width, double height)

@@ -33,8 +33,13 @@ void fitOnScreen(QWidget *window);
 // itself is left alone.
 void fitInArea(QWidget *window);
 
-// Keeps the window at least as wide as its title needs to show whole in
-// its title bar (a desktop's much as the style draws a child window's).
+// The least width at which a desktop shows the window's title whole: the
+// title in bold, a size larger than the window's own font as desktops set
+// it, beside the icon, the buttons and the margins of a title bar as high
+// as the style's.
+int titleBarWidth(const QWidget *window);
+
+// Keeps the window at least that wide.
 void keepTitleWhole(QWidget *window);
 
 // One widget of a centred stack; width 0 keeps the widget's own width.

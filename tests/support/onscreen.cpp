@@ -1,5 +1,7 @@
 #include "support/onscreen.h"
 
+#include "kit/windowplacing.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -15,7 +17,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionTitleBar>
 #include <QTableView>
 #include <QTextEdit>
 #include <QWidget>
@@ -242,29 +243,17 @@ bool touchesTheRightEdge(const QWidget *window, const QWidget *control)
     return control->mapTo(window, QPoint(control->width() - 1, 0)).x() >= window->width() - 2;
 }
 
-// The window's title, in its title bar: as the style draws a child
-// window's, and as a desktop draws a dialog's much alike.
+// The window's title, in its title bar: as a desktop sets it, at the
+// width the window has there.
 bool cutsItsTitle(const QWidget *window)
 {
-    const QString title = window->windowTitle();
     const QWidget *framed = qobject_cast<const QMdiSubWindow *>(window->parentWidget()) ? window->parentWidget()
         : window->isWindow()                                                            ? window
                                                                                         : nullptr;
-    if (!framed || title.isEmpty() || (framed->windowFlags() & Qt::FramelessWindowHint)
+    if (!framed || window->windowTitle().isEmpty() || (framed->windowFlags() & Qt::FramelessWindowHint)
         || (framed->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return false;
-    QStyleOptionTitleBar option;
-    option.initFrom(framed);
-    option.text = title;
-    option.titleBarFlags = framed->windowFlags();
-    option.subControls = QStyle::SC_All;
-    option.rect = QRect(0, 0, framed->frameGeometry().width(),
-                        framed->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, framed));
-    const QRect room =
-        framed->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, framed);
-    QFont bold = framed->font();
-    bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(title) > room.width();
+    return framed->frameGeometry().width() < kit::titleBarWidth(window);
 }
 
 } // namespace
