@@ -9,6 +9,7 @@
 #include "kit/progressdialog.h"
 #include "kit/modelrows.h"
 #include "kit/proportions.h"
+#include "kit/windowplacing.h"
 #include "state/programstate.h"
 #include "state/userrights.h"
 
@@ -74,6 +75,7 @@ AdministrationWindow::AdministrationWindow(AdministrationActions actions, QWidge
         .place(grid, 0.05, 0.43, 0.90, 0.40)
         .place(checkButton, 0.05, 0.85, 0.90, 0.05)
         .place(levellingButton, 0.05, 0.92, 0.90, 0.05);
+    kit::keepTitleWhole(this);
 
     connect(executeButton, &QPushButton::clicked, this, &AdministrationWindow::executeStatement);
     connect(queryButton, &QPushButton::clicked, this, &AdministrationWindow::executeQuery);

@@ -4,11 +4,14 @@
 #include "db/servermove.h"
 #include "db/stagedcompany.h"
 #include "kit/busycursor.h"
+#include "kit/filedialogs.h"
 #include "kit/messages.h"
 #include "kit/progressdialog.h"
 #include "kit/servercompanydialog.h"
-#include "kit/statustext.h"
 #include "kit/serverlogon.h"
+#include "kit/statustext.h"
+#include "kit/windowplacing.h"
+#include "state/programfolder.h"
 #include "state/programstate.h"
 
 #include <QFileDialog>
@@ -39,6 +42,7 @@ DatabaseMaintenanceDialog::DatabaseMaintenanceDialog(
     for (QPushButton *button : {m_compactButton, m_backupButton, m_databasePasswordButton, m_programPasswordButton,
                                 m_transferButton, m_moveButton, m_leftoversButton})
         layout->addWidget(button);
+    kit::keepTitleWhole(this);
     m_compactButton->setObjectName(QStringLiteral("Command1"));
     m_backupButton->setObjectName(QStringLiteral("Command2"));
     m_databasePasswordButton->setObjectName(QStringLiteral("Command3"));
@@ -105,6 +109,7 @@ void DatabaseMaintenanceDialog::backUp()
     files.setDefaultSuffix(QStringLiteral("cab"));
     // An archive of that name is refused with the system's own message.
     files.setOption(QFileDialog::DontConfirmOverwrite);
+    kit::fitFileDialog(files);
     files.selectFile(
         PredlozenaArhiva(location, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
     // Cancelling makes no archive.
@@ -121,13 +126,12 @@ void DatabaseMaintenanceDialog::backUp()
 void DatabaseMaintenanceDialog::changeDatabasePassword()
 {
     // Any company file may be chosen, the open one or another.
-    QFileDialog files(this, QStringLiteral("Izaberite bazu podataka kojoj mijenjate password"),
-                      state().PutanjaBaze.isFile() ? state().PutanjaBaze.filePath() : QString(),
-                      QStringLiteral("Velto datoteke (*.mdb)"));
-    files.setFileMode(QFileDialog::ExistingFile);
-    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+    const QString chosen = kit::openFileName(this, QStringLiteral("Izaberite bazu podataka kojoj mijenjate password"),
+        state().PutanjaBaze.isFile() ? state().PutanjaBaze.filePath() : companyFolder(),
+        QStringLiteral("Velto datoteke (*.mdb)"));
+    if (chosen.isEmpty())
         return;
-    const db::CompanyLocation company = db::CompanyLocation::file(files.selectedFiles().constFirst());
+    const db::CompanyLocation company = db::CompanyLocation::file(chosen);
     const auto ask = [this](const QString &question) { return askPassword(question); };
     try {
         const std::optional<QString> novi = PromijeniPasswordBaze(company, ask, m_postaviPasswordBaze);
@@ -152,8 +156,9 @@ void DatabaseMaintenanceDialog::changeProgramPassword()
 
 void DatabaseMaintenanceDialog::moveToServer()
 {
-    const QString path = QFileDialog::getOpenFileName(this, m_moveButton->text(), state().PutanjaBaze.text(),
-                                                      QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
+    const QString path = kit::openFileName(this, m_moveButton->text(),
+        state().PutanjaBaze.isFile() ? state().PutanjaBaze.filePath() : companyFolder(),
+        QStringLiteral("Baze podataka (*.mdb);;Sve datoteke (*)"));
     if (path.isEmpty())
         return;
     // The database is not there yet: the user and password are tried on the

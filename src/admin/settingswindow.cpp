@@ -8,14 +8,14 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
+#include "kit/filedialogs.h"
 #include "kit/messages.h"
 #include "kit/proportions.h"
 #include "kit/windowplacing.h"
 #include "state/childwindows.h"
+#include "state/programfolder.h"
 #include "state/programstate.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QPushButton>
 
@@ -72,8 +72,8 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 
 void SettingsWindow::chooseLogo()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Izbor logotipa"), QString(),
-                                                      QStringLiteral("Bitmap datoteke (*.bmp)"));
+    const QString path = kit::openFileName(this, QStringLiteral("Izbor logotipa"), companyFolder(),
+                                           QStringLiteral("Bitmap datoteke (*.bmp)"));
     if (path.isEmpty())
         return;
     try {
@@ -129,9 +129,8 @@ void SettingsWindow::openStatementText()
 void SettingsWindow::chooseDetailDatabase()
 {
     // Detail databases lie beside their companies.
-    const QString folder = QFileInfo(state().PutanjaBaze.filePath()).absolutePath();
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Baza podataka za detaljne račune"), folder,
-                                                      QStringLiteral("Velto datoteke (*.det)"));
+    const QString path = kit::openFileName(this, QStringLiteral("Baza podataka za detaljne račune"), companyFolder(),
+                                           QStringLiteral("Velto datoteke (*.det)"));
     if (path.isEmpty())
         return;
     try {

@@ -15,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace velto::admin {
@@ -57,7 +58,10 @@ UsersWindow::UsersWindow(QWidget *parent, const db::CompanyLocation &company)
     newUser->setAutoDefault(false);
     connect(newUser, &QPushButton::clicked, m_grid, &kit::BoundGrid::addRow);
 
+    // The grid takes the whole window, the button keeps a margin.
     auto *buttons = new QHBoxLayout;
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+    buttons->setContentsMargins(margin, margin / 2, margin, margin / 2);
     buttons->addStretch();
     buttons->addWidget(newUser);
     auto *layout = new QVBoxLayout(this);

@@ -29,6 +29,7 @@
 #include "db/plannerstatistics.h"
 #include "db/serveraddress.h"
 #include "exchange/transferpackagewindow.h"
+#include "kit/filedialogs.h"
 #include "kit/messages.h"
 #include "kit/progressdialog.h"
 #include "kit/servercompanydialog.h"
@@ -78,11 +79,12 @@ std::optional<QString> askDatabasePassword()
 // company when the user gives up.
 db::CompanyLocation chooseCompanyFile(QWidget *parent, const QString &title, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, title, programFolder(), QStringLiteral("Velto datoteke (*.mdb)"));
+    QFileDialog dialog(parent, title, companyFolder(), QStringLiteral("Velto datoteke (*.mdb)"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("mdb"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    kit::fitFileDialog(dialog);
     return dialog.exec() == QDialog::Accepted ? db::CompanyLocation::file(dialog.selectedFiles().value(0))
                                               : db::CompanyLocation();
 }

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <utility>
 
 namespace velto::app {
@@ -119,6 +120,18 @@ VeltoMain::VeltoMain(QWidget *parent)
     statusBar()->addWidget(m_status, 1);
     statusBar()->setSizeGripEnabled(false);
     kit::setStatusLabel(m_status);
+    // A child window shows the status text it opened with, or none; what a
+    // menu item sets before it opens one is that window's.
+    kit::followActiveWindows(m_mdiArea);
+    const std::function<void(const QList<QAction *> &)> markItems = [&markItems](const QList<QAction *> &actions) {
+        for (QAction *action : actions) {
+            if (QMenu *submenu = action->menu())
+                markItems(submenu->actions());
+            else
+                connect(action, &QAction::triggered, action, [] { kit::startOpening(); });
+        }
+    };
+    markItems(menuBar()->actions());
 
     // As designed: the recent-database items wait for their list, and the
     // toolbar item carries its check mark.

@@ -160,6 +160,7 @@ void IncomingInvoiceEntryWindow::layOut()
     if (core::samePrice(m_snizenaStopa, m_opcaStopa))
         m_snizenaStopa = 0;
 
+    QLabel *const taxGroupCaption = kit::label(this, "LabelGrupaPoreza", "Grupa poreza :");
     auto *grid = new QGridLayout(this);
     grid->addWidget(kit::label(this, "Label1", "Rbr :"), 0, 0);
     grid->addWidget(rbrEdit, 0, 1);
@@ -176,20 +177,25 @@ void IncomingInvoiceEntryWindow::layOut()
     grid->addWidget(osnovica0Edit, 2, 1);
     grid->addWidget(osnovica10Label, 3, 0);
     grid->addWidget(osnovica10Edit, 3, 1);
-    grid->addWidget(osnovica23Label, 3, 2);
+    // The general rate's tax group stands before its base, under a caption
+    // of its own.
+    grid->addWidget(taxGroupCaption, 3, 2);
     grid->addWidget(taxGroupCombo, 3, 3);
-    grid->addWidget(osnovica23Edit, 3, 4);
+    grid->addWidget(osnovica23Label, 3, 4);
+    grid->addWidget(osnovica23Edit, 3, 5);
     grid->addWidget(pretporez10Frame, 4, 0, 1, 3);
     grid->addWidget(pretporez23Frame, 4, 3, 1, 3);
     // The reduced and the general rate have fields of their own, shown
     // only when the company has the rate.
-    auto fixedRate = [this](double stopa, QWidget *label, QGroupBox *frame, const RateFields &fields) {
+    auto fixedRate = [this, taxGroupCaption](double stopa, QWidget *label, QGroupBox *frame, const RateFields &fields) {
         if (stopa != 0)
             m_rateFields << fields;
         for (QWidget *w : { label, static_cast<QWidget *>(fields.osnovica), static_cast<QWidget *>(frame) })
             w->setVisible(stopa != 0);
-        if (fields.osnovica == osnovica23Edit)
+        if (fields.osnovica == osnovica23Edit) {
             taxGroupCombo->setVisible(stopa != 0);
+            taxGroupCaption->setVisible(stopa != 0);
+        }
     };
     fixedRate(m_snizenaStopa, osnovica10Label, pretporez10Frame,
         { m_snizenaStopa, osnovica10Edit, pretporezUkupno10Edit, pretporezOdbiti10Edit, pretporezNeOdbiti10Edit });

@@ -153,8 +153,8 @@ SalesCorrection loadDeliveryNoteForCorrection(db::Database &db, int skladiste, i
 
     SalesCorrection c =
         common(db, SalesDocument::Otpremnica, key, *header, rights, QStringLiteral("Otpremnica"));
-    c.hidden << QStringLiteral("Label11") << QStringLiteral("DBCombo3") << QStringLiteral("Command9")
-             << QStringLiteral("Label4");
+    // No book; the condition list stays, and so does its caption.
+    c.hidden << QStringLiteral("Label11") << QStringLiteral("DBCombo3") << QStringLiteral("Command9");
     c.totals = ZbrojOtpremnice(db, skladiste, godina, brojOtpremnice);
     return c;
 }

@@ -8,6 +8,7 @@
 #include "exchange/packageimport.h"
 #include "exchange/packagemaking.h"
 #include "kit/busycursor.h"
+#include "kit/filedialogs.h"
 #include "kit/messages.h"
 #include "kit/progressdialog.h"
 #include "kit/proportions.h"
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -82,9 +82,9 @@ TransferPackageWindow::TransferPackageWindow(QWidget *parent)
         const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, value, &ok);
         return ok ? std::optional<QString>(answer) : std::nullopt;
     };
-    m_questions.folder = [this](const QString &title) { return QFileDialog::getExistingDirectory(this, title); };
+    m_questions.folder = [this](const QString &title) { return kit::existingFolder(this, title, folder()); };
     m_questions.package = [this](const QString &title, const QString &filter) {
-        return QFileDialog::getOpenFileName(this, title, folder(), filter);
+        return kit::openFileName(this, title, folder(), filter);
     };
 }
 

@@ -124,6 +124,19 @@ BoundGrid::BoundGrid(QWidget *parent)
     });
 }
 
+void BoundGrid::setRowNumbersShown(bool shown)
+{
+    m_rowNumbersShown = shown;
+    verticalHeader()->setVisible(rowNumbersShown());
+}
+
+bool BoundGrid::rowNumbersShown() const
+{
+    // The lines' own numbers stand in for the grid's row numbers.
+    return m_rowNumbersShown
+        && std::none_of(m_columns.cbegin(), m_columns.cend(), [](const GridColumn &c) { return c.numbersRows; });
+}
+
 void BoundGrid::setModel(QAbstractItemModel *model)
 {
     {
@@ -212,9 +225,7 @@ void BoundGrid::applyColumns()
     const QScopedValueRollback sizing(m_sizing, true);
     const QScopedValueRollback applying(m_applying, true);
     NumberCells *cells = NumberCells::of(this);
-    // The lines' own numbers stand in for the grid's row numbers.
-    verticalHeader()->setVisible(std::none_of(m_columns.cbegin(), m_columns.cend(),
-                                              [](const GridColumn &c) { return c.numbersRows; }));
+    verticalHeader()->setVisible(rowNumbersShown());
     for (int c = 0; c < model()->columnCount(); ++c) {
         const bool hidden = m_hiddenNames.contains(columnName(model(), c).toCaseFolded());
         if (m_columns.isEmpty()) {

@@ -102,6 +102,12 @@ public:
     void setAddingRows(bool on);
     bool addRow();
 
+    // The grid numbers its rows in front of them, unless a column of the
+    // lines' own numbers stands in for them or the window turns them off
+    // (where the numbers would only stand beside the rows' own keys).
+    void setRowNumbersShown(bool shown);
+    bool rowNumbersShown() const;
+
     using QTableView::edit;
 
 Q_SIGNALS:
@@ -150,6 +156,7 @@ private:
     int m_stretchNeeds = 0; // the stretch column's caption and texts, as last measured
     QList<QMetaObject::Connection> m_modelConnections;
     bool m_addingRows = false;
+    bool m_rowNumbersShown = true;
     QString m_refusal; // of the text the open editor holds
     bool m_committing = false;
     QString m_deleteQuestion;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QScreen>
 #include <QPointer>
@@ -236,6 +237,23 @@ private:
 };
 
 } // namespace
+
+int titleBarWidth(const QWidget *window)
+{
+    QFont font = window->font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    else
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 5 * bar;
+}
+
+void keepTitleWhole(QWidget *window)
+{
+    window->setMinimumWidth(std::max(window->minimumWidth(), titleBarWidth(window)));
+}
 
 void placeOnScreen(QWidget *window, double left, double top, double width, double height)
 {

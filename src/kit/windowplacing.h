@@ -33,6 +33,15 @@ void fitOnScreen(QWidget *window);
 // itself is left alone.
 void fitInArea(QWidget *window);
 
+// The least width at which a desktop shows the window's title whole: the
+// title in bold, a size larger than the window's own font as desktops set
+// it, beside the icon, the buttons and the margins of a title bar as high
+// as the style's.
+int titleBarWidth(const QWidget *window);
+
+// Keeps the window at least that wide.
+void keepTitleWhole(QWidget *window);
+
 // One widget of a centred stack; width 0 keeps the widget's own width.
 struct StackedWidget
 {

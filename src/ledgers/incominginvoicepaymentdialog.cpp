@@ -69,6 +69,7 @@ IncomingInvoicePaymentDialog::IncomingInvoicePaymentDialog(db::Database &db, con
     (new kit::Proportions(this))
         ->place(kit::label(this, "Label1", "Datum :"), 0.02, 0.10, 0.15)
         .place(dateEdit, 0.02, 0.25, 0.15)
+        .place(kit::label(this, "LabelNacin", "Način plaćanja :"), 0.20, 0.10, 0.15)
         .place(typeCombo, 0.20, 0.25, 0.15)
         .place(kit::label(this, "Label3", "Dokument :"), 0.38, 0.10, 0.35)
         .place(documentEdit, 0.38, 0.25, 0.35)

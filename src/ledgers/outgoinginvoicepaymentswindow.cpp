@@ -72,6 +72,8 @@ OutgoingInvoicePaymentsWindow::OutgoingInvoicePaymentsWindow(QWidget *parent)
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Invoices go by their numbers, payments by their dates.
+        grid->setRowNumbersShown(false);
     }
     invoiceGrid->setColumns({ kit::textColumn("Skladiste", "Skladište"), kit::wholeColumn("Godina", "Godina"),
         kit::wholeColumn("Broj", "Broj"), kit::nameColumn("Kupac", "Kupac"), kit::dateColumn("Datum", "Datum"),

@@ -158,6 +158,8 @@ void TillWindow::buildControls()
     lineGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     lineGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     lineGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A receipt's lines read by their articles' codes, first on the left.
+    lineGrid->setRowNumbersShown(false);
     amountLabel = kit::label(this, "Label5", "");
     amountLabel->setToolTip(QStringLiteral("Iznos računa"));
     amountLabel->setFont(arial(34.5));

@@ -24,7 +24,7 @@ ReworkConsumedDialog::ReworkConsumedDialog(ReworkOrderWindow &window)
 {
     lotCombo->setObjectName(QStringLiteral("DBCombo4"));
     lotCombo->setToolTip(QStringLiteral("Izaberite primku po kojoj je artikal zaprimljen"));
-    m_placement->place(lotCombo, 0.87, 0.25, 0.08);
+    m_placement->place(kit::label(this, "LabelPrimka", "Primka :"), 0.87, 0.19, 0.11).place(lotCombo, 0.87, 0.25, 0.08);
     // Nothing chosen yet: no stock and no prices.
     for (QLabel *value : { stockLabel, purchasePriceLabel, sellingPriceLabel })
         value->setText(shownAsNumber(0));

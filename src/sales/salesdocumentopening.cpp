@@ -75,9 +75,9 @@ void fill(SalesDocumentWindow &window, core::SalesDocument vrsta, const QVariant
     if (kupac.code != 0)
         chooseRow(*window.customerCombo, kupac);
     if (vrsta == core::SalesDocument::Otpremnica) {
-        // A delivery note goes into no book; its condition list stays.
-        for (QWidget *w : std::initializer_list<QWidget *> {
-                 window.bookCaption, window.bookCombo, window.newBookButton, window.conditionCaption })
+        // A delivery note goes into no book; its condition list stays with
+        // its caption.
+        for (QWidget *w : std::initializer_list<QWidget *> { window.bookCaption, window.bookCombo, window.newBookButton })
             w->setVisible(false);
     }
     window.TipDokumenta = tipDokumenta(vrsta);

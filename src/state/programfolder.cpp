@@ -1,10 +1,12 @@
 #include "state/programfolder.h"
 
 #include "db/error.h"
+#include "state/programstate.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace velto {
@@ -43,6 +45,13 @@ QString dataFolder()
 void setDataFolder(const QString &folder)
 {
     chosenDataFolder() = folder;
+}
+
+QString companyFolder()
+{
+    const db::CompanyLocation &company = state().PutanjaBaze;
+    return company.isFile() && !company.filePath().isEmpty() ? QFileInfo(company.filePath()).absolutePath()
+                                                             : dataFolder();
 }
 
 void kopirajPredlozak(const QString &name, const QString &target)

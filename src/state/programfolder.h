@@ -19,6 +19,10 @@ void setProgramFolder(const QString &folder);
 QString dataFolder();
 void setDataFolder(const QString &folder);
 
+// Where the program's file dialogs open: the open company's folder, or the
+// data folder while none is open or it lies on a server.
+QString companyFolder();
+
 // Copies the program folder's file `name` (a template: velto.emp,
 // det.emp) to `target`, which must not exist yet, readable and writable by
 // its owner and group; throws velto::Error "Datoteku ... nije moguće

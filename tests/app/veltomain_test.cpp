@@ -627,6 +627,41 @@ TEST_F(MainWindow, WindowMenuArrangesAndListsChildren)
     EXPECT_EQ(area->activeSubWindow(), children[1]);
 }
 
+TEST_F(MainWindow, EachChildWindowShowsItsOwnStatusTextOrNone)
+{
+    app::VeltoMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QMdiArea *area = window.mdiArea();
+    const auto open = [area](const char *title) {
+        auto *child = area->addSubWindow(new QWidget);
+        child->setWindowTitle(s(title));
+        child->show();
+        area->setActiveSubWindow(child);
+        return child;
+    };
+    // A window that says what it does as it opens.
+    kit::setStatusText(QStringLiteral(" Podaci o partnerima"));
+    QMdiSubWindow *partners = open("Partneri");
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Podaci o partnerima"));
+    // A report left its text; a menu item then opens a window that says
+    // nothing.
+    kit::setStatusText(QStringLiteral(" Svi dužnici po izlaznim računima"));
+    window.menuAction(QStringLiteral("Poslozi_0"))->trigger();
+    QMdiSubWindow *cards = open("Kartice dobavljača");
+    EXPECT_EQ(kit::statusText().trimmed(), QString());
+    // Going back and forth, each shows its own again.
+    area->setActiveSubWindow(partners);
+    EXPECT_EQ(kit::statusText(), QStringLiteral(" Podaci o partnerima"));
+    area->setActiveSubWindow(cards);
+    EXPECT_EQ(kit::statusText().trimmed(), QString());
+    // One opened from the active window without a text of its own shows
+    // none either.
+    area->setActiveSubWindow(partners);
+    open("Kontakti");
+    EXPECT_EQ(kit::statusText().trimmed(), QString());
+}
+
 // A document window that refuses to close, as an unfinished one may.
 class Stubborn : public QWidget
 {

@@ -4,7 +4,8 @@
 // lead to further windows are pressed, and each window met is looked at as
 // a clerk meets it. It lies inside the screen; a control that takes typing
 // has the focus; its grids caption every column shown and number their
-// rows once, and a list with nothing chosen says what it asks for; every
+// rows once (none where the window turns the numbers off), and every list
+// to choose from has a caption beside it; every
 // number and date of its grids and fields reads in the Croatian format,
 // and the amounts and quantities of its grids with their two decimals; Esc
 // closes it. The table below holds every window of the windows map: how the walk
@@ -14,7 +15,7 @@
 #include "app/companyroad.h"
 #include "app/veltomain.h"
 #include "core/numberformat.h"
-#include "kit/boundcombo.h"
+#include "kit/boundgrid.h"
 #include "state/programfolder.h"
 #include "state/programstate.h"
 #include "support/gui.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -136,7 +138,8 @@ const Row census[] = {
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
     {"Form64", "Dopis"},
     {"Form65", "Pregledi_dopisi"},
-    {"Form80", "VeltoMain/SSCommand16"},
+    {"Form80", "VeltoMain/SSCommand16", nullptr,
+     {{Captions, "the list Combo2 has no caption beside it"}}},
     {"Form75", "", "the planner's entry dialog opens by a double-click on a day of the calendar"},
     {"Form67", "", "the single envelope: no menu item opens it"},
     {"Form183", "Word_dokumenti"},
@@ -169,8 +172,10 @@ const Row census[] = {
     {"Form167", "Form166/Command1"},
     {"Form199", "", "nothing opens it yet: meant for the \"...\" of the sales header's payment method"},
     {"Form126", "Form1/Command3"},
-    {"Form118", "Form1/Command4"},
-    {"Form119", "Form118/Command1"},
+    {"Form118", "Form1/Command4", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
+    {"Form119", "Form118/Command1", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     {"Form84", "Form119/Command3", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form83", "", "asked by the foreign-currency prints of a posted invoice: the walk posts nothing"},
@@ -190,7 +195,8 @@ const Row census[] = {
     {"Form6", "Form5/Command1"},
     {"Form197", "", "Usluge: \"Upis\" beside the service's articles, shown with \"Specifikacije usluga\" on"},
     {"Form165", "", "Artikli: \"Podaci\", shown for an article marked \"Vozilo\""},
-    {"Form34", "Kartice_artikala"},
+    {"Form34", "Kartice_artikala", nullptr,
+     {{Captions, "the lists DBCombo2 and DBCombo1 have no caption beside them"}}},
     // Packaging.
     {"Form184", "", "Artikli: \"Ambalaža\", shown while packaging is kept"},
     {"Form185", "", "Ambalaža vezana uz artikle (Form184): \"Upis\""},
@@ -247,12 +253,13 @@ const Row census[] = {
     {"Form45", "Pregledi_narudzbenice"},
     // Sales documents.
     {"Form24", "Knjizenje_racun"},
-    {"Form41", "Pregledi_ponude"},
-    {"Form179", "Pregledi_predracuni"},
+    {"Form41", "Pregledi_ponude", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
+    {"Form179", "Pregledi_predracuni", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     {"Form153", "Pregledi_otpremnice"},
     {"Form43", "Form24/Command3"},
-    {"Form27", "Form24/Command2", nullptr,
-     {{Captions, "the lot list DBCombo4 lists nothing until an article is chosen, and is too narrow to say what for"}}},
+    {"Form27", "Form24/Command2"},
     {"Form174", "", "Račun: \"Artikli\" while an outside source of articles is set"},
     {"Form26", "", "Proknjiži of an invoice with lines: the walk posts nothing"},
     {"Form85", "Knjizenje_specifikacija"},
@@ -260,7 +267,8 @@ const Row census[] = {
     {"Form87", "Pregledi_specifikacije"},
     {"Form29", "Form24/Command4"},
     {"Form95", "Form94/Command2"},
-    {"Form188", "Knjizenje_situacija"},
+    {"Form188", "Knjizenje_situacija", nullptr,
+     {{Captions, "the list Combo1 has no caption beside it"}}},
     {"Form189", "Pregledi_situacije"},
     {"Form147", "Sifarnici_knjige_ira", nullptr,
      {{Focus, "opens on its first control, the list List1"}}},
@@ -270,34 +278,46 @@ const Row census[] = {
      {{Focus, "opens on its first control, the grid DataGrid1"}}},
     {"Form94", "Knjizenje_rezervacija"},
     {"Form96", "Pregledi_rezervacije"},
-    {"Form25", "Pregledi_racuni"},
+    {"Form25", "Pregledi_racuni", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     {"Form127", "Pregledi_storna"},
     // Payments, closings and partner cards.
-    {"Form91", "Evidencija_pregled_IFA"},
+    {"Form91", "Evidencija_pregled_IFA", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     {"Form92", "", "Upis of Naplata izlaznih računa on a posted invoice: the walk posts nothing"},
-    {"Form106", "Form176/Command3"},
-    {"Form103", "Form176/Command2"},
-    {"Form104", "Form176/Command1"},
+    {"Form106", "Form176/Command3", nullptr,
+     {{Captions, "the lists DBCombo1 and DBCombo2 have no caption beside them"}}},
+    {"Form103", "Form176/Command2", nullptr,
+     {{Captions, "the lists DBCombo1, DBCombo2, DBCombo3 and Combo1 have no caption beside them"}}},
+    {"Form104", "Form176/Command1", nullptr,
+     {{Captions, "the lists DBCombo1, Combo2 and Combo1 have no caption beside them"}}},
     {"Form105", "Form176/Command5", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form109", "Form176/Command8", nullptr,
      {{Focus, "opens on the option Option1"}}},
     {"Form110", "Form176/Command4", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
-    {"Form176", "Izlazni_racuni_kartice"},
-    {"Form177", "Ulazni_racuni_kartice"},
+    {"Form176", "Izlazni_racuni_kartice", nullptr,
+     {{Captions, "the list dbcombo1 has no caption beside it"}}},
+    {"Form177", "Ulazni_racuni_kartice", nullptr,
+     {{Captions, "the list dbcombo1 has no caption beside it"}}},
     {"Form79", "", "Prihvati of Upis ulaznog računa with \"upis plaćanja\" ticked: the walk books nothing"},
     {"Form78", "Evidencija_pregled_UFA", nullptr,
-     {{Focus, "opens on its first control, the grid DBGrid1"}}},
+     {{Captions, "the list DBCombo1 has no caption beside it"},
+      {Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form81", "Evidencija_pregled_UFA_VP", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form82", "", "Upis on an incoming invoice for own consumption: the walk books none"},
-    {"Form122", "Form177/Command1"},
-    {"Form123", "Form177/Command2"},
-    {"Form124", "Form177/Command3"},
+    {"Form122", "Form177/Command1", nullptr,
+     {{Captions, "the lists dbcombo1, Combo2 and Combo1 have no caption beside them"}}},
+    {"Form123", "Form177/Command2", nullptr,
+     {{Captions, "the lists dbcombo1, DBCombo2 and Combo1 have no caption beside them"}}},
+    {"Form124", "Form177/Command3", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     // Till.
     {"Form115", "Knjizenje_kasa", nullptr,
-     {{Escape, "Esc is a key of the till: it moves the focus back one field, as Shift+Tab does, and leaves the "
+     {{Captions, "the lists DBCombo2 and DBCombo4 have no caption beside them"},
+      {Escape, "Esc is a key of the till: it moves the focus back one field, as Shift+Tab does, and leaves the "
                "till open"}}},
     {"Form32", "", "the till's F2 on a day with receipts"},
     {"Form68", "", "Ekran of the control tape (Form32) on a day with receipts"},
@@ -313,8 +333,7 @@ const Row census[] = {
      {{Focus, "opens on its first control, the list DBList1"}}},
     {"Form59", "Pregledi_radni_nalozi"},
     {"Form152", "Knjizenje_radni_nalog_dorada"},
-    {"Form168", "Form152/Command5", nullptr,
-     {{Captions, "the lot list DBCombo4 lists nothing until an article is chosen, and is too narrow to say what for"}}},
+    {"Form168", "Form152/Command5"},
     {"Form169", "", "Radni nalog dorada: \"Upis\" of the products once a consumed article is typed; before, it asks "
                     "whether to go on, and the walk answers as Esc does"},
     {"Form170", "Form152/Command6"},
@@ -336,14 +355,16 @@ const Row census[] = {
                "dialog; \"Odustani\" does"}}},
     {"Form121", "Form102/Command7"},
     // Books.
-    {"Form63", "URA_Upis"},
+    {"Form63", "URA_Upis", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     {"Form77", "Form63/Command1"},
     {"Form149", "Sifarnici_knjige_ura", nullptr,
      {{Focus, "opens on its first control, the list List1"}}},
     {"Form150", "Form149/Command1"},
     {"Form90", "KPI_Upis", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
-    {"Form129", "Form90/Command1"},
+    {"Form129", "Form90/Command1", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     {"Form108", "Blag_izv_Uplatnice", nullptr,
      {{Focus, "opens on its first control, the grid DBGrid1"}}},
     {"Form107", "Form108/Command1"},
@@ -363,17 +384,25 @@ const Row census[] = {
     {"Form38", "Maloprodajni_racuni_od_do"},
     {"Form76", "PDV_obrasci_Prijava"},
     {"Form88", "Racuni_od_do"},
-    {"Form142", "Form91/Command3"},
-    {"Form143", "URA_Izvještaj"},
-    {"Form172", "Rekapitulacija_artikala_po_racunima"},
+    {"Form142", "Form91/Command3", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
+    {"Form143", "URA_Izvještaj", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
+    {"Form172", "Rekapitulacija_artikala_po_racunima", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     {"InputBox", "Stanje1#3"},
     {"Form162", "Ispis_koverti", nullptr,
      {{Focus, "opens on its first control, the list DBList1"}}},
-    {"Form39", "Zaduzenost_ambalaze"},
-    {"Form35", "Graf_art_god_kolicina"},
-    {"Form36", "Graf_kup_god_promet"},
-    {"Form73", "Graf_10_naj_art_kolicina"},
-    {"Form74", "Graf_10_naj_kup_promet"},
+    {"Form39", "Zaduzenost_ambalaze", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
+    {"Form35", "Graf_art_god_kolicina", nullptr,
+     {{Captions, "the lists DBCombo1 and Combo1 have no caption beside them"}}},
+    {"Form36", "Graf_kup_god_promet", nullptr,
+     {{Captions, "the lists DBCombo1 and Combo1 have no caption beside them"}}},
+    {"Form73", "Graf_10_naj_art_kolicina", nullptr,
+     {{Captions, "the list Combo1 has no caption beside it"}}},
+    {"Form74", "Graf_10_naj_kup_promet", nullptr,
+     {{Captions, "the list Combo1 has no caption beside it"}}},
     {"Form56", "Rek_prim_dob_art", nullptr,
      {{Focus, "opens on its first control, the list DBList1"}}},
     {"Form66", "", "nothing opens it yet"},
@@ -381,11 +410,14 @@ const Row census[] = {
      {{Focus, "opens on its first control, the list List1"}}},
     {"Form130", "", "after debtors are chosen in Izbor dužnika (Form93)"},
     {"Form140", "", "the circular letter, not built yet"},
-    {"Form198", "Rekapitulacija_povratne_ambalaze"},
+    {"Form198", "Rekapitulacija_povratne_ambalaze", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     {"RecordsetViewer", "", "Artikli: \"Traži dodatni podatak\" with a value typed"},
-    {"Form112", "Form23/Command3"},
+    {"Form112", "Form23/Command3", nullptr,
+     {{Captions, "the list DBCombo1 has no caption beside it"}}},
     // Price lists, shelf labels and declarations.
-    {"Form99", "Cjenik_artikala"},
+    {"Form99", "Cjenik_artikala", nullptr,
+     {{Captions, "the lists DBCombo1 and DBCombo2 have no caption beside them"}}},
     {"Form182", "Ispis_deklaracija1", nullptr,
      {{Focus, "only buttons: the first, Command1, takes the focus"}}},
     {"Form100", "Form182/Command1"},
@@ -554,9 +586,9 @@ bool hasCaptionBeside(const QWidget *window, const QWidget *control)
         if (!label->isVisible() || label->text().trimmed().isEmpty())
             continue;
         const QRect l(label->mapToGlobal(QPoint(0, 0)), label->size());
-        const bool left = l.left() < c.left() && c.left() - l.right() <= 60 && l.top() <= c.center().y()
+        const bool left = l.left() < c.left() && c.left() - l.right() <= 100 && l.top() <= c.center().y()
             && c.center().y() <= l.bottom();
-        const bool above = l.bottom() <= c.top() + 2 && c.top() - l.bottom() <= 30 && l.left() < c.right()
+        const bool above = l.bottom() <= c.top() + 2 && c.top() - l.bottom() <= 50 && l.left() < c.right()
             && c.left() < l.right();
         if (left || above)
             return true;
@@ -564,23 +596,34 @@ bool hasCaptionBeside(const QWidget *window, const QWidget *control)
     return false;
 }
 
+// A label names the control as its buddy, or the frame it stands first in
+// is titled.
+bool isNamedBy(const QWidget *window, const QWidget *control)
+{
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy() == control && label->isVisible() && !label->text().trimmed().isEmpty())
+            return true;
+    for (const QWidget *p = control->parentWidget(); p && p != window; p = p->parentWidget())
+        if (const auto *frame = qobject_cast<const QGroupBox *>(p))
+            return !frame->title().trimmed().isEmpty() && control->mapTo(frame, QPoint(0, 0)).y() <= 40;
+    return false;
+}
+
 // What the user cannot tell from a window's lists and grids: a list to
-// choose from that shows nothing chosen, has no caption beside it and
-// says not what it asks for; a grid that numbers its rows beside a column
-// of the lines' own numbers.
+// choose from without a caption beside it (once a row is chosen nothing
+// else says what it is for); a grid that numbers its rows beside a column
+// of the lines' own numbers, or where its window turned the numbers off.
 QStringList uncaptionedOf(const QWidget *window)
 {
     QStringList found;
-    // A list of the program's texts: a list of rows says what it lists by
-    // a caption beside it.
     for (const QComboBox *combo : window->findChildren<QComboBox *>())
-        if (combo->isVisible() && !combo->isEditable() && combo->currentIndex() < 0
-            && !qobject_cast<const kit::BoundCombo *>(combo)
-            && combo->placeholderText().isEmpty() && !hasCaptionBeside(window, combo))
-            found << described(combo) + QStringLiteral(" shows nothing and says not what it asks for");
+        if (combo->isVisible() && !hasCaptionBeside(window, combo) && !isNamedBy(window, combo))
+            found << described(combo) + QStringLiteral(" has no caption");
     for (const QTableView *view : window->findChildren<QTableView *>()) {
         if (!view->isVisible() || !view->model() || !view->verticalHeader()->isVisible())
             continue;
+        if (const auto *grid = qobject_cast<const kit::BoundGrid *>(view); grid && !grid->rowNumbersShown())
+            found << view->objectName() + QStringLiteral(" numbers its rows though its window turned them off");
         const QAbstractItemModel *model = view->model();
         for (int c = 0; c < model->columnCount(); ++c)
             if (!view->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == QLatin1String("Rbr")

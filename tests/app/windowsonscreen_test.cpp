@@ -373,6 +373,13 @@ TEST(WindowsOnScreen, EveryControlOfEveryWindowIsInSight)
         {"Form43", [&owners] { return new sales::PackagingLineDialog(*owners.keep(newInvoice())); }},
         {"Form27", [&owners] { return new sales::ArticleLineDialog(owners.keep(newInvoice())); }},
         {"Form26", [&db] { return new sales::SalesHeaderDialog(db, invoiceDocument, false); }},
+        // A delivery note's header shows fewer fields than an invoice's.
+        {"Form26",
+         [&db] {
+             sales::ProdajniDokument deliveryNote = invoiceDocument;
+             deliveryNote.vrsta = core::SalesDocument::Otpremnica;
+             return new sales::SalesHeaderDialog(db, deliveryNote, false);
+         }},
         {"Form85", [] { return new sales::ItemisationWindow; }},
         {"Form29",
          [&db, &lines] {

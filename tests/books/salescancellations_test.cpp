@@ -13,7 +13,9 @@
 #include "db/database.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
+#include "reports/engine/documentpages.h"
 #include "reports/engine/reportdata.h"
+#include "reports/engine/reportpages.h"
 #include "reports/running/reportsteps.h"
 #include "support/queryplans.h"
 
@@ -133,6 +135,16 @@ protected:
                       {i.godina, i.broj, QLatin1String(l.tip), l.osnovica, l.stopa, porez, l.osnovica + porez,
                        QStringLiteral("PDV %1").arg(l.stopa), ++rbr});
         }
+    }
+
+    // The rows of book 1 of warehouse 1 in 2026, as the layout reads them
+    // from the view it selects on.
+    reports::ReportData bookOf2026(const reports::ReportLayout &layout, const char *view)
+    {
+        return reports::readReportData(
+            db(), layout,
+            reports::parseSelection(QStringLiteral("{%1.SKLADISTE}=1 AND {%1.IRA}=1 AND {%1.GODINA}=2026")
+                                        .arg(QString::fromUtf8(view))));
     }
 
     void remove(int godina, int broj)
@@ -324,12 +336,8 @@ TEST_F(SalesCancellations, TheRecapitulationListsAnInvoiceWithoutLinesAtNothing)
 // of the year before's receipt is an entry of this year's book.
 TEST_F(SalesCancellations, TheBookPrintsTheCounterEntryOnItsOwnDateAndNumber)
 {
-    const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QStringLiteral("i-ra.rpt")));
-    const reports::ReportData data = reports::readReportData(
-        db(), layout,
-        reports::parseSelection(QStringLiteral("{Query knjiga izlaznih računa5.SKLADISTE}=1 AND"
-                                               " {Query knjiga izlaznih računa5.IRA}=1 AND"
-                                               " {Query knjiga izlaznih računa5.GODINA}=2026")));
+    const reports::ReportData data = bookOf2026(
+        reports::readLayout(reports::reportFile(QStringLiteral("i-ra.rpt"))), "Query knjiga izlaznih računa5");
     QStringList entries;
     for (const QVariantList &r : data.rows)
         entries << QStringLiteral("%1 %2 %3 %4 %5")
@@ -391,6 +399,85 @@ TEST_F(SalesCancellations, TheTurnoverBookKeepsAClosedMonthAndNetsACancellationO
     for (const auto &[od, doDana] : {std::pair{february1, february28}, std::pair{march1, march31}})
         EXPECT_DOUBLE_EQ(turnover(od, doDana), totals("IRA_ukupno", od, doDana).value(QStringLiteral("UKUPNO")))
             << od.toString(Qt::ISODate).toStdString();
+}
+
+// The book by days lists a day's own entries before its cancellations of
+// them: an invoice cancelled on its own date first as issued, a day of
+// retail receipts before the counter-entry of its first receipt; read
+// invoice by invoice as a file reads it, and grouped as a server does.
+TEST_F(SalesCancellations, TheBookByDaysListsADaysOwnEntryBeforeItsCancellation)
+{
+    post({2026, 11, 2, "2026-03-25", "", {{"ART", 10}}});
+    post({2026, 12, 2, "2026-03-25", "2026-03-25", {{"ART", 30}}});
+    // The day's retail receipts, summed in one entry, the first of them
+    // cancelled that day.
+    post({2026, 13, 1, "2026-03-26", "2026-03-26", {{"ART", 20}}});
+    post({2026, 14, 1, "2026-03-26", "", {{"ART", 40}}});
+    for (const char *file : { "i-ra_d.rpt", "i-ra_d_prije_01_03_2012.rpt" })
+        for (const bool grouped : { false, true }) {
+            SCOPED_TRACE(std::string(file) + (grouped ? " grouped" : " by invoice"));
+            reports::ReportLayout layout = reports::readLayout(reports::reportFile(QLatin1String(file)));
+            if (grouped)
+                layout.query = layout.serverQuery;
+            const reports::ReportData data = bookOf2026(layout, "Query knjiga izlaznih računa6");
+            QStringList day;
+            for (const QVariantList &r : data.rows)
+                if (r[data.requiredField(QStringLiteral("DATUM"))].toString() >= QStringLiteral("2026-03-25"))
+                    day << r[data.requiredField(QStringLiteral("BROJEVI"))].toString() + u' '
+                               + r[data.requiredField(QStringLiteral("KUPAC"))].toString();
+            EXPECT_EQ(day, (QStringList{ QStringLiteral("11 Kupac Ivo"), QStringLiteral("12 Kupac Ivo (storniran)"),
+                               QStringLiteral("12 Kupac Ivo (storno)"), QStringLiteral("13-14 Maloprodaja"),
+                               QStringLiteral("13 Kupac Ivo (storno)") }));
+        }
+}
+
+// The printed book gives a customer's name of 26 letters at most two lines
+// and keeps "(storniran)" whole, beside amounts of a busy month: in every
+// layout of the book, by entries and by days.
+TEST_F(SalesCancellations, ThePrintedBookGivesANameAtMostTwoLinesAndKeepsItsMarkWhole)
+{
+    const struct
+    {
+        const char *kupac;
+        qsizetype mostLines;
+    } customers[] = {
+        { "Trgovački obrt Ivan Horvat", 2 },
+        { "Trgovački obrt Ivan Horvat (storniran)", 3 },
+        { "Kupac Ivo (storniran)", 2 },
+    };
+    for (const char *file : { "i-ra.rpt", "i-ra_prije_01_03_2012.rpt", "i-ra_d.rpt", "i-ra_d_prije_01_03_2012.rpt" })
+        for (const auto &c : customers) {
+            SCOPED_TRACE(std::string(file) + " " + c.kupac);
+            const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QLatin1String(file)));
+            reports::ReportData data;
+            QVariantList row;
+            qsizetype kupac = -1;
+            for (const reports::ReportColumn &column : layout.columns) {
+                data.fields << column.field;
+                if (column.field == QLatin1String("KUPAC")) {
+                    kupac = row.size();
+                    row << QString::fromUtf8(c.kupac);
+                } else if (column.field == QLatin1String("DATUM")) {
+                    row << QStringLiteral("2026-03-05");
+                } else {
+                    row << (column.isNumber() ? QVariant(123456.78) : QVariant(QStringLiteral("1234-1298")));
+                }
+            }
+            ASSERT_GE(kupac, 0);
+            data.rows = { row };
+            const reports::ReportPages pages = reports::layOutReportPages(layout, {}, data, {});
+            const reports::ReportLine *shown = nullptr;
+            for (const reports::ReportPage &page : pages)
+                for (const reports::ReportLine &line : page.lines)
+                    if (line.kind == reports::ReportLine::Kind::Row)
+                        shown = &line;
+            ASSERT_TRUE(shown);
+            const QStringList lines = reports::cellLinesOf(*shown)[kupac].lines;
+            EXPECT_LE(lines.size(), c.mostLines) << lines.join(u'/').toStdString();
+            if (QString::fromUtf8(c.kupac).contains(QStringLiteral("(storniran)"))) {
+                EXPECT_TRUE(lines.last().endsWith(QStringLiteral("(storniran)"))) << lines.join(u'/').toStdString();
+            }
+        }
 }
 
 // Each report reads the entries of its period along indexes, the

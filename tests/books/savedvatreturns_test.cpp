@@ -159,9 +159,12 @@ TEST_F(SavedVatReturns, EachReturnPreviewsOnItsOwnFormsLayout)
         if (c.box) {
             const QString text = test::pdfText(shown.first()->report(), folder.filePath(QStringLiteral("r.pdf")));
             ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) is needed";
+            // The firm's number is its OIB, and named so.
             for (const QString &s : { QStringLiteral("Obrt Marko"), QStringLiteral("od %1 do %2").arg(c.od, c.doDana),
-                     QStringLiteral("Redni broj: %1").arg(broj), QString::fromLatin1(c.box) })
+                     QStringLiteral("Redni broj: %1").arg(broj), QString::fromLatin1(c.box),
+                     QStringLiteral("OIB: 12345678903") })
                 EXPECT_TRUE(text.contains(s)) << s.toStdString() << "\n" << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("JMBG"))) << text.toStdString();
             for (const char *other : { "111,11", "222,22", "333,33", "444,44" })
                 if (QLatin1String(other) != QLatin1String(c.box)) {
                     EXPECT_FALSE(text.contains(QLatin1String(other))) << other;

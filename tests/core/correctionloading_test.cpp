@@ -227,7 +227,8 @@ TEST_F(CorrectionLoading, DeliveryNoteOpensWithoutBookAndWithoutLocks)
     EXPECT_TRUE(core::openBinding(db(), c.serviceLines).next());
     EXPECT_DOUBLE_EQ(c.totals.total, 137.505);
     EXPECT_EQ(c.disabled, QStringList{"Text1"});
-    EXPECT_EQ(c.hidden, (QStringList{"Label11", "DBCombo3", "Command9", "Label4"}));
+    // The condition list stays, under its caption.
+    EXPECT_EQ(c.hidden, (QStringList{"Label11", "DBCombo3", "Command9"}));
     EXPECT_TRUE(c.notice.isEmpty());
 }
 

@@ -176,10 +176,11 @@ TEST_F(NewSalesDocument, DeliveryNoteHidesTheBookButKeepsTheCondition)
     EXPECT_EQ(w->TipDokumenta, QStringLiteral("Otpremnica"));
     EXPECT_EQ(w->numberEdit->text(), QStringLiteral("5"));
     EXPECT_EQ(w->Situacija(), 7);
-    for (QWidget *hidden :
-        std::initializer_list<QWidget *> { w->bookCaption, w->bookCombo, w->newBookButton, w->conditionCaption })
+    for (QWidget *hidden : std::initializer_list<QWidget *> { w->bookCaption, w->bookCombo, w->newBookButton })
         EXPECT_TRUE(hidden->isHidden()) << qPrintable(hidden->objectName());
+    // The condition list stays, under its caption.
     EXPECT_FALSE(w->conditionCombo->isHidden());
+    EXPECT_FALSE(w->conditionCaption->isHidden());
     EXPECT_EQ(w->conditionCombo->boundText(), QStringLiteral("2"));
     EXPECT_EQ(w->bookCombo->boundText(), QStringLiteral("1")) << "the hidden book list still holds book 1";
     EXPECT_NE(w->MultiuserRacun, w->MultiuserRacunMeduskladisnica);

@@ -1,20 +1,28 @@
 #include "support/onscreen.h"
 
+#include "kit/windowplacing.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace velto::test {
 
@@ -138,30 +146,114 @@ bool liesOverAField(const QWidget *window, const QWidget *control)
     return false;
 }
 
+// A field the user types in or chooses from, as one control (a combo's or
+// spin box's own line edit is part of it).
+bool isField(const QWidget *w)
+{
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QTextEdit *>(w))
+        return true;
+    return qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w->parentWidget())
+        && !qobject_cast<const QAbstractSpinBox *>(w->parentWidget());
+}
+
+// The field a "..." beside it serves: on its line, ending just before
+// the button; null when there is none.
+const QWidget *servedField(const QWidget *window, const QRect &button)
+{
+    constexpr int near = 12; // px between the field and its button
+    for (const QWidget *field : window->findChildren<QWidget *>()) {
+        if (!field->isVisible() || !isField(field))
+            continue;
+        const QRect f = globalRect(field);
+        const int gap = button.left() - f.right() - 1;
+        if (gap >= -2 && gap <= near && f.top() <= button.center().y() && button.center().y() <= f.bottom())
+            return field;
+    }
+    return nullptr;
+}
+
 // A "..." that adds a row to a field's list stands right beside the field,
-// on its line, or just beneath a list of rows.
-bool standsApartFromItsField(const QWidget *window, const QWidget *control)
+// on its line, or just beneath a list of rows; beside a field as wide as
+// the fields above and below it, it stands out past their right edge.
+QString standsApartFromItsField(const QWidget *window, const QWidget *control)
 {
     const auto *button = qobject_cast<const QAbstractButton *>(control);
     if (!button || button->text() != QLatin1String("..."))
-        return false;
-    constexpr int near = 12; // px between the field and its button
+        return {};
+    constexpr int near = 12;
     const QRect rect = globalRect(button);
-    for (const QWidget *field : window->findChildren<QWidget *>()) {
-        if (!field->isVisible())
-            continue;
-        const QRect f = globalRect(field);
-        if (qobject_cast<const QLineEdit *>(field) || qobject_cast<const QComboBox *>(field)) {
-            const int gap = rect.left() - f.right() - 1;
-            if (gap >= -2 && gap <= near && f.top() <= rect.center().y() && rect.center().y() <= f.bottom())
-                return false;
-        } else if (qobject_cast<const QAbstractItemView *>(field)) {
-            const int gap = rect.top() - f.bottom() - 1;
-            if (gap >= -2 && gap <= near && f.left() <= rect.center().x() && rect.center().x() <= f.right())
-                return false;
+    if (const QWidget *served = servedField(window, rect)) {
+        // Beside a field as wide as the others of its column, where nothing
+        // else of the window reaches as far right: it alone stands out.
+        const QRect s = globalRect(served);
+        int column = -1; // the right edge of the other fields beginning where it begins
+        int others = -1; // and of every other control but the "..." buttons
+        for (const QWidget *w : window->findChildren<QWidget *>()) {
+            if (w == served || w == button || !w->isVisible() || w->isWindow())
+                continue;
+            const QRect r = globalRect(w);
+            if (isField(w) && std::abs(r.left() - s.left()) <= 2)
+                column = std::max(column, r.right());
+            const auto *other = qobject_cast<const QAbstractButton *>(w);
+            const bool inAView = w->parentWidget() && qobject_cast<const QAbstractScrollArea *>(w->parentWidget()->parentWidget());
+            if ((isField(w) || qobject_cast<const QLabel *>(w) || other) && !inAView
+                && !(other && other->text() == QLatin1String("...")))
+                others = std::max(others, r.right());
         }
+        if (column >= s.right() - 2 && rect.right() > column + 2 && rect.right() > others + 2)
+            return QStringLiteral("past the right edge of its column's fields");
+        return {};
     }
-    return true;
+    for (const QAbstractItemView *list : window->findChildren<QAbstractItemView *>()) {
+        const QRect f = globalRect(list);
+        const int gap = rect.top() - f.bottom() - 1;
+        if (list->isVisible() && gap >= -2 && gap <= near && f.left() <= rect.center().x()
+            && rect.center().x() <= f.right())
+            return {};
+    }
+    return QStringLiteral("apart from its field");
+}
+
+// A caption that says nothing: a lone dot or bullet.
+bool isLoneDot(const QWidget *control)
+{
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        text = label->text();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        text = button->text();
+    text = text.remove(u'&').trimmed();
+    return text == QLatin1String(".") || text == QStringLiteral("\u2022") || text == QStringLiteral("\u00B7");
+}
+
+// A button or a field of one line that ends at the window's right edge or
+// past it: a window keeps a margin there. Grids, text areas and frames may
+// fill it.
+bool touchesTheRightEdge(const QWidget *window, const QWidget *control)
+{
+    const bool worked = qobject_cast<const QAbstractButton *>(control)
+        || (isField(control) && !qobject_cast<const QAbstractScrollArea *>(control));
+    if (!worked)
+        return false;
+    for (const QWidget *p = control->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p) || qobject_cast<const QAbstractButton *>(p)
+            || qobject_cast<const QComboBox *>(p))
+            return false; // inside a grid or a list, a scroll bar, a field of its own
+    return control->mapTo(window, QPoint(control->width() - 1, 0)).x() >= window->width() - 2;
+}
+
+// The window's title, in its title bar: as a desktop sets it, at the
+// width the window has there.
+bool cutsItsTitle(const QWidget *window)
+{
+    const QWidget *framed = qobject_cast<const QMdiSubWindow *>(window->parentWidget()) ? window->parentWidget()
+        : window->isWindow()                                                            ? window
+                                                                                        : nullptr;
+    if (!framed || window->windowTitle().isEmpty() || (framed->windowFlags() & Qt::FramelessWindowHint)
+        || (framed->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return false;
+    return framed->frameGeometry().width() < kit::titleBarWidth(window);
 }
 
 } // namespace
@@ -191,9 +283,15 @@ QStringList outOfSight(const QWidget *window, const QRect &screen)
             found << controlName(control) + QStringLiteral(" (its caption cut)");
         if (liesOverAField(window, control))
             found << controlName(control) + QStringLiteral(" (over a field)");
-        if (standsApartFromItsField(window, control))
-            found << controlName(control) + QStringLiteral(" (apart from its field)");
+        if (const QString apart = standsApartFromItsField(window, control); !apart.isEmpty())
+            found << controlName(control) + QStringLiteral(" (") + apart + u')';
+        if (isLoneDot(control))
+            found << controlName(control) + QStringLiteral(" (a lone dot for its caption)");
+        if (touchesTheRightEdge(window, control))
+            found << controlName(control) + QStringLiteral(" (at the window's right edge)");
     }
+    if (cutsItsTitle(window))
+        found.prepend(controlName(window) + QStringLiteral(" (its title cut)"));
     return found;
 }
 

@@ -14,7 +14,9 @@ namespace velto::test {
 // window with the title bar a desktop gives it) or outside the window, a
 // label whose wrapped text is higher than the label, a caption of one
 // line (a label's, a button's) wider than its control, a label's text over
-// a field, or a "..." button that stands apart from the field it adds to.
+// a field, a "..." button that stands apart from the field it adds to or
+// out past its column, a caption of a lone dot, a control at the window's
+// right edge, or the window's title cut in its title bar.
 QStringList outOfSight(const QWidget *window, const QRect &screen);
 
 // A caption as a statement or table names its column: with an underscore,

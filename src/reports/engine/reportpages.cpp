@@ -470,6 +470,7 @@ qreal printableWidth()
 ColumnNeeds::ColumnNeeds(const QList<ReportColumn> &columns)
     : m_columns(columns)
     , m_needed(columns.size(), 0.0)
+    , m_twoLines(columns.size(), 0.0)
     , m_measuredRows(size_t(columns.size()))
     , m_advances(std::make_unique<CharacterAdvances>())
 {
@@ -482,6 +483,19 @@ void ColumnNeeds::add(Kind kind, const QStringList &cells)
     const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
     std::optional<QFontMetricsF> metrics;
     for (qsizetype i = 0; i < m_needed.size() && i < cells.size(); ++i) {
+        // A text of words goes in two lines where the page has the room:
+        // the second line takes at most what the first leaves, less than
+        // its widest piece.
+        const bool words = kind == Kind::Row && !m_columns[i].isNumber() && !staysOnOneLine(cells[i]);
+        const auto keepTwoLines = [&](qreal whole, qreal widest) {
+            m_twoLines[i] = std::max(m_twoLines[i], std::min(whole, (whole + widest) / 2) + kerningRoom - padding);
+        };
+        if (words) {
+            const qreal whole = m_advances->of(kind, cells[i]);
+            const qreal widest = m_advances->widestWord(kind, cells[i]);
+            if (whole >= 0 && widest >= 0)
+                keepTwoLines(whole, widest);
+        }
         // A number or a date never breaks: its width is its figures'.
         if (const qreal exact = m_advances->ofFigures(kind, cells[i]); exact >= 0) {
             m_needed[i] = std::max(m_needed[i], exact - padding);
@@ -507,6 +521,8 @@ void ColumnNeeds::add(Kind kind, const QStringList &cells)
             metrics.emplace(fontOf(kind));
         const qreal width = whole ? metrics->horizontalAdvance(cells[i]) : widestPiece(cells[i], *metrics);
         m_needed[i] = std::max(m_needed[i], width - padding);
+        if (words)
+            keepTwoLines(metrics->horizontalAdvance(cells[i]), width);
     }
 }
 
@@ -520,20 +536,23 @@ QList<qreal> ColumnNeeds::widths() const
     for (const ReportColumn &column : m_columns)
         widths << column.widthMm * pointsPerMm * scale;
 
+    // A column lacks room for its widest unbreakable piece; it spares what
+    // it has beyond that, a column of texts only beyond their two lines.
+    const auto lackOf = [&](qsizetype i) { return std::max(0.0, m_needed[i] - widths[i]); };
+    const auto spareOf = [&](qsizetype i) { return std::max(0.0, widths[i] - std::max(m_needed[i], m_twoLines[i])); };
     qreal lacking = 0, spare = 0;
     for (qsizetype i = 0; i < widths.size(); ++i) {
-        lacking += std::max(0.0, m_needed[i] - widths[i]);
-        spare += std::max(0.0, widths[i] - m_needed[i]);
+        lacking += lackOf(i);
+        spare += spareOf(i);
     }
     if (lacking == 0 || spare == 0)
         return widths;
     // What the spare room allows, shared in proportion on both sides.
     const qreal moved = std::min(lacking, spare);
-    for (qsizetype i = 0; i < widths.size(); ++i) {
-        const qreal difference = m_needed[i] - widths[i];
-        widths[i] += difference > 0 ? difference * moved / lacking : difference * moved / spare;
-    }
-    return widths;
+    QList<qreal> shared = widths;
+    for (qsizetype i = 0; i < widths.size(); ++i)
+        shared[i] += lackOf(i) * moved / lacking - spareOf(i) * moved / spare;
+    return shared;
 }
 
 QList<qreal> columnWidths(const QList<ReportColumn> &columns, const QList<TableCells> &lines)

@@ -143,6 +143,7 @@ public:
 private:
     const QList<ReportColumn> m_columns;
     QList<qreal> m_needed; // the widest unbreakable piece of each column
+    QList<qreal> m_twoLines; // the width that sets each column's texts in two lines at most
     std::vector<QSet<QString>> m_measuredRows; // the rows' texts of each column measured
     std::unique_ptr<CharacterAdvances> m_advances;
 };

@@ -3,14 +3,16 @@
 #include "db/error.h"
 #include "kit/busycursor.h"
 #include "kit/controls.h"
+#include "kit/filedialogs.h"
 #include "kit/messages.h"
 #include "reports/running/reportview.h"
 #include "state/childwindows.h"
 #include "state/devicesettings.h"
+#include "state/programfolder.h"
 #include "state/programstate.h"
 
 #include <QBoxLayout>
-#include <QFileDialog>
+#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -108,9 +110,8 @@ void ReportPreviewWindow::ispisi()
 
 void ReportPreviewWindow::izveziPdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Spremanje izvještaja"),
-                                                      windowTitle() + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF datoteke (*.pdf)"));
+    const QString path = kit::saveFileName(this, QStringLiteral("Spremanje izvještaja"),
+        QDir(companyFolder()).filePath(windowTitle() + QStringLiteral(".pdf")), QStringLiteral("PDF datoteke (*.pdf)"));
     if (path.isEmpty())
         return;
     kit::BusyCursor busy;

@@ -53,7 +53,8 @@ DeliveryNoteInvoicingDialog::DeliveryNoteInvoicingDialog(db::Database &db, QWidg
     customerCombo->setCurrentIndex(-1);
 
     (new kit::Proportions(this))
-        ->place(customerCombo, 0.05, 0.05, 0.9)
+        ->place(kit::label(this, "LabelKupac", "Kupac :"), 0.05, 0.05, 0.15)
+        .place(customerCombo, 0.2, 0.05, 0.75)
         .place(fromEdit, 0.05, 0.23, 0.35)
         .place(kit::label(this, "Label1", "Datumi"), 0.4, 0.23, 0.2)
         .place(toEdit, 0.6, 0.23, 0.35)

@@ -99,7 +99,7 @@ SalesHeaderDialog::SalesHeaderDialog(
     , alreadyPaid(field(this, "Text13", "Upišite iznos koji je već plaćen"))
     , additionalText(named(new QPlainTextEdit(this), "Text14", "Upišite dodatni tekst (nije obavezno)"))
     , storedTextsButton(
-          kit::button(this, "Command3", "•", "Kliknite ovdje za izbor iz već definiranih dodatnih tekstova"))
+          kit::button(this, "Command3", "...", "Kliknite ovdje za izbor iz već definiranih dodatnih tekstova"))
     , storedTexts(named(new QComboBox(this), "Dbcombo1", "Dvaput kliknite ili pritisnite Enter za izbor"))
     , printFrame(named(new QGroupBox(QStringLiteral("Ispis"), this), "Frame1"))
     , printInvoice(
@@ -284,6 +284,9 @@ void SalesHeaderDialog::shapeForKind()
             static_cast<QWidget *>(paymentReference), static_cast<QWidget *>(alreadyPaid) })
         setFieldVisible(w, payment);
     storedTextsButton->setVisible(payment);
+    // It edits the payment methods: without their list it would stand
+    // beside the delivery method.
+    paymentMethodsButton->setVisible(payment);
 
     printFrame->setVisible(invoice && !m_correction);
     printForeignCurrency->setVisible(invoice && !m_correction);

@@ -61,7 +61,7 @@ public:
     QLineEdit *const paymentReference;
     QLineEdit *const alreadyPaid;
     QPlainTextEdit *const additionalText;
-    QPushButton *const storedTextsButton; // "•"
+    QPushButton *const storedTextsButton; // "...": the stored additional texts
     QComboBox *const storedTexts;
     QGroupBox *const printFrame;
     QCheckBox *const printInvoice;

@@ -55,7 +55,8 @@ NewArticleDialog::NewArticleDialog(QWidget *parent)
     dutyEdit->setText(zadano.carina);
     priceEdit->setText(zadano.cijenaUValuti);
 
-    // Each caption stands 4 % of the height above its entry, as wide as it.
+    // Each caption stands 4 % of the height above its entry, as wide as it;
+    // a list with its "..." ends where the fields of its column end.
     const struct
     {
         const char *name;
@@ -72,9 +73,9 @@ NewArticleDialog::NewArticleDialog(QWidget *parent)
         { "Label1", "Napomena :", noteEdit, 0.05, 0.43, 0.40 },
         { "Label8", "Carina % :", dutyEdit, 0.55, 0.43, 0.40 },
         { "Label10", "Grupa artikla :", groupCombo, 0.05, 0.54, 0.40 },
-        { "Label11", "Grupa poreza :", taxGroupCombo, 0.55, 0.54, 0.40 },
+        { "Label11", "Grupa poreza :", taxGroupCombo, 0.55, 0.54, 0.36 },
         { "Label7", "Cijena u valuti :", priceEdit, 0.05, 0.65, 0.40 },
-        { "Label12", "Valuta :", currencyCombo, 0.55, 0.65, 0.40 },
+        { "Label12", "Valuta :", currencyCombo, 0.55, 0.65, 0.36 },
     };
     for (const auto &e : entries) {
         QLabel *caption = label(e.name, e.caption);
@@ -88,8 +89,8 @@ NewArticleDialog::NewArticleDialog(QWidget *parent)
     }
     proportions()
         .place(newGroupButton, 0.45, 0.54, 0.04)
-        .place(newTaxGroupButton, 0.95, 0.54, 0.04)
-        .place(newCurrencyButton, 0.95, 0.65, 0.04)
+        .place(newTaxGroupButton, 0.91, 0.54, 0.04)
+        .place(newCurrencyButton, 0.91, 0.65, 0.04)
         .place(cancelButton, 0.60, 0.80, 0.15)
         .place(acceptButton, 0.80, 0.80, 0.15);
     newCurrencyButton->setVisible(state().PrikazCijenaUValuti);
