@@ -417,7 +417,8 @@ TEST_F(SalesCancellations, TheBookByDaysListsADaysOwnEntryBeforeItsCancellation)
         for (const bool grouped : { false, true }) {
             SCOPED_TRACE(std::string(file) + (grouped ? " grouped" : " by invoice"));
             reports::ReportLayout layout = reports::readLayout(reports::reportFile(QLatin1String(file)));
-            if (grouped)
+            // A layout without a server's statement reads grouped on both.
+            if (grouped && !layout.serverQuery.isEmpty())
                 layout.query = layout.serverQuery;
             const reports::ReportData data = bookOf2026(layout, "Query knjiga izlaznih računa6");
             QStringList day;
