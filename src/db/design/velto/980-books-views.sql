@@ -830,6 +830,38 @@ GROUP BY B.SKLADISTE, B.GODINA, B.Datum;
 -- ---------------------------------------------------------------------------
 -- Turnover book
 
+-- Each posted invoice with its total as the turnover book takes it: the
+-- cells of its row in the book of outgoing invoices in the cents they
+-- show, added up (the base at 0 %, base and tax at 5, 13 and 25 % each,
+-- and every other rate's base and tax in one), so that a month's turnover
+-- is that book's and the VAT return's to the cent, where the raw sum of a
+-- weighed article's lines (0,1575 of tax) may be a cent apart. The other
+-- rates are what is left of the invoice's base and tax, which spares each
+-- line the tests of every rate. The lines are summed along
+-- STAVKE_RACUNA_Dokument as each invoice is read, so that a period reads
+-- only its own invoices' lines, in its order.
+CREATE VIEW PROMET_RACUNA AS
+SELECT R.SKLADISTE, R.GODINA, R.DATUM, R.IRA, R."BROJ RACUNA", R.STORNO, R.DATUM_STORNA, R."SIFRA PARTNERA",
+       (SELECT CAST(COALESCE(ROUND(CAST(SUM(L.OSNOVICA0) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.OSNOVICA5) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.PDV5) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.OSNOVICA13) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.PDV13) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.OSNOVICA25) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.PDV25) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(COALESCE(SUM(L.OSNOVICA), 0) + COALESCE(SUM(L.PDV), 0)
+                                              - COALESCE(SUM(L.OSNOVICA0), 0)
+                                              - COALESCE(SUM(L.OSNOVICA5), 0)
+                                              - COALESCE(SUM(L.PDV5), 0)
+                                              - COALESCE(SUM(L.OSNOVICA13), 0)
+                                              - COALESCE(SUM(L.PDV13), 0)
+                                              - COALESCE(SUM(L.OSNOVICA25), 0)
+                                              - COALESCE(SUM(L.PDV25), 0) AS NUMERIC), 2), 0) AS REAL)
+        FROM STAVKE_RACUNA_PO_STOPAMA L
+        WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
+          AND L.BROJ_RACUNA = R."BROJ RACUNA") AS IZNOS
+FROM RACUNI R;
+
 -- The outgoing invoices of a warehouse and year with their totals, day by
 -- day, for the turnover book. A cancelled invoice keeps its entry on its
 -- own date, and its counter-entry, of the opposite sign, counts on the date
@@ -839,21 +871,15 @@ GROUP BY B.SKLADISTE, B.GODINA, B.Datum;
 -- RACUNI_Datum and the cancellations along RACUNI_DatumStorna.
 CREATE VIEW "Query knjiga prometa" AS
 SELECT R.SKLADISTE, R.GODINA, R.DATUM, R.IRA, R."BROJ RACUNA" AS BROJ, R.STORNO, 0 AS STORNO_UPIS,
-       COALESCE(P.NAZIV, '') AS KUPAC,
-       COALESCE((SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
-                 WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
-                   AND L.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS IZNOS
-FROM RACUNI R
+       COALESCE(P.NAZIV, '') AS KUPAC, R.IZNOS
+FROM PROMET_RACUNA R
      LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
 UNION ALL
 SELECT R.SKLADISTE,
        CASE WHEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) > R.GODINA
             THEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) ELSE R.GODINA END,
        R.DATUM_STORNA, R.IRA, R."BROJ RACUNA", R.STORNO, -1,
-       COALESCE(P.NAZIV, ''),
-       -COALESCE((SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
-                  WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
-                    AND L.BROJ_RACUNA = R."BROJ RACUNA"), 0)
-FROM RACUNI R
+       COALESCE(P.NAZIV, ''), -R.IZNOS
+FROM PROMET_RACUNA R
      LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
 WHERE R.STORNO <> 0;
