@@ -85,20 +85,22 @@ struct TaxReports
 {
     std::vector<TaxField> fields;
     std::vector<const char *> items;
+    const char *ukupno; // the field of the total with tax
 };
 
 const std::vector<TaxField> perRate = { { "PDV5", { 5 } }, { "PDV13", { 13 } }, { "PDV25", { 25 } } };
 const std::vector<TaxField> allRates = { { "POREZ_IZNOS", { 5, 13, 25 } } };
 
 const TaxReports taxReports[] = {
-    { perRate, { "IRA_ukupno" } },
-    { perRate, { "IRA_ukupno_po_danima" } },
-    { allRates, { "Rek_vrac_uk", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
-    { allRates, { "Rek_vrac_kup", "Rekapitulacija_maloprodajnih_racuna_Po_danima" } },
-    { allRates, { "Rek_vrac_uvjeti_p", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
+    { perRate, { "IRA_ukupno" }, "UKUPNO" },
+    { perRate, { "IRA_ukupno_po_danima" }, "UKUPNO" },
+    { allRates, { "Rek_vrac_uk", "Rekapitulacija_maloprodajnih_racuna_Ukupno" }, "UKUPNO_" },
+    { allRates, { "Rek_vrac_kup", "Rekapitulacija_maloprodajnih_racuna_Po_danima" }, "UKUPNO_" },
+    { allRates, { "Rek_vrac_uvjeti_p", "Rekapitulacija_maloprodajnih_racuna_Ukupno" }, "UKUPNO_" },
     { allRates,
         { "ObracunPorezaMaloprodajaArtikli", "ObracunPorezaVeleprodajaArtikli", "ObracunPorezaMaloprodajaUsluge",
-            "ObracunPorezaVeleprodajaUsluge" } },
+            "ObracunPorezaVeleprodajaUsluge" },
+        "UKUPNO" },
 };
 
 class SalesCancellations : public test::PrintFixture
@@ -312,6 +314,12 @@ TEST_F(SalesCancellations, WeighedArticlesPrintTheReturnsTaxInEveryBookAndRecapi
         { "OSNOVICA0", "OSNOVICA5", "PDV5", "OSNOVICA13", "PDV13", "OSNOVICA25", "PDV25", "OSTALE_STOPE" })
         book += printedTotal("IRA_ukupno", april1, april30, QLatin1String(field));
     EXPECT_DOUBLE_EQ(turnover, core::round2(book));
+    for (const TaxReports &group : taxReports) {
+        double ukupno = 0;
+        for (const char *item : group.items)
+            ukupno += printedTotal(item, april1, april30, QLatin1String(group.ukupno));
+        EXPECT_DOUBLE_EQ(core::round2(ukupno), turnover) << group.items.front() << " " << group.ukupno;
+    }
 }
 
 // An invoice without lines, and its cancellation, still make their entries
