@@ -103,8 +103,9 @@ protected:
                 { i.godina, i.broj, QLatin1String(i.datum), kupac, i.rbrTk, i.storno,
                     i.datumStorna ? QVariant(QLatin1String(i.datumStorna)) : QVariant() });
             db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
-                                   " BROJ_PRIMKE, KOLICINA, UKUPNO_) VALUES (1, 1, ?, ?, 'ART', 1, 1, 1, ?)"),
-                { i.godina, i.broj, i.iznos });
+                                   " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_)"
+                                   " VALUES (1, 1, ?, ?, 'ART', 1, 1, 1, ?, 25, ?, ?)"),
+                { i.godina, i.broj, i.iznos * 0.8, i.iznos * 0.2, i.iznos });
         }
         for (const auto &[godina, broj, datum, opis, primici, izdaci] :
              { std::tuple { 2012, 1, "2012-03-10", "Prodaja robe", 200.0, 0.0 },

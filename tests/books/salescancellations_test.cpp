@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace velto;
@@ -85,20 +86,22 @@ struct TaxReports
 {
     std::vector<TaxField> fields;
     std::vector<const char *> items;
+    const char *ukupno; // the field of the total with tax
 };
 
 const std::vector<TaxField> perRate = { { "PDV5", { 5 } }, { "PDV13", { 13 } }, { "PDV25", { 25 } } };
 const std::vector<TaxField> allRates = { { "POREZ_IZNOS", { 5, 13, 25 } } };
 
 const TaxReports taxReports[] = {
-    { perRate, { "IRA_ukupno" } },
-    { perRate, { "IRA_ukupno_po_danima" } },
-    { allRates, { "Rek_vrac_uk", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
-    { allRates, { "Rek_vrac_kup", "Rekapitulacija_maloprodajnih_racuna_Po_danima" } },
-    { allRates, { "Rek_vrac_uvjeti_p", "Rekapitulacija_maloprodajnih_racuna_Ukupno" } },
+    { perRate, { "IRA_ukupno" }, "UKUPNO" },
+    { perRate, { "IRA_ukupno_po_danima" }, "UKUPNO" },
+    { allRates, { "Rek_vrac_uk", "Rekapitulacija_maloprodajnih_racuna_Ukupno" }, "UKUPNO_" },
+    { allRates, { "Rek_vrac_kup", "Rekapitulacija_maloprodajnih_racuna_Po_danima" }, "UKUPNO_" },
+    { allRates, { "Rek_vrac_uvjeti_p", "Rekapitulacija_maloprodajnih_racuna_Ukupno" }, "UKUPNO_" },
     { allRates,
         { "ObracunPorezaMaloprodajaArtikli", "ObracunPorezaVeleprodajaArtikli", "ObracunPorezaMaloprodajaUsluge",
-            "ObracunPorezaVeleprodajaUsluge" } },
+            "ObracunPorezaVeleprodajaUsluge" },
+        "UKUPNO" },
 };
 
 class SalesCancellations : public test::PrintFixture
@@ -205,18 +208,25 @@ protected:
         return sums;
     }
 
-    // The period's tax at the rates by the VAT return on the period's form:
-    // its rows of the invoices at each of them.
-    double vatReturnTax(const QDate &od, const QDate &doDana, const std::vector<int> &stope)
+    // The period's base and tax at the rates by the VAT return on the
+    // period's form: its rows of the invoices at each of them.
+    std::pair<double, double> vatReturn(const QDate &od, const QDate &doDana, const std::vector<int> &stope)
     {
         const books::ObrazacPdv obrazac = books::obrazacZaRazdoblje(doDana);
         const books::ObracunPdv obracun = books::ObracunPdvPoRacunima(db(), obrazac, 2026, od, doDana);
-        double porez = 0;
+        double osnovica = 0, porez = 0;
         for (const books::RedakObrasca &redak : books::reciObrasca(obrazac))
             for (int stopa : stope)
-                if (redak.izvor == books::IzvorRetka::Racuni && redak.stope == QList<int> { stopa })
+                if (redak.izvor == books::IzvorRetka::Racuni && redak.stope == QList<int> { stopa }) {
+                    osnovica += obracun.iznosi.value(redak.osnovica);
                     porez += obracun.iznosi.value(redak.porez);
-        return core::round2(porez);
+                }
+        return { core::round2(osnovica), core::round2(porez) };
+    }
+
+    double vatReturnTax(const QDate &od, const QDate &doDana, const std::vector<int> &stope)
+    {
+        return vatReturn(od, doDana, stope).second;
     }
 
     qint64 kupac = 0;
@@ -280,7 +290,10 @@ TEST_F(SalesCancellations, EachReportsTaxIsTheVatReturnsOfThePeriod)
 // 0,48. The tax reports by article and by service show each article's and
 // service's lines in cents and close each tax group with the invoices'
 // rounding, the service its cent added to the article's, so that together
-// they too print the return's tax.
+// they too print the return's tax. The turnover book takes each invoice
+// in those cents too: the last invoice's lines make 6,1325 with tax, its
+// rates 3,15 + 0,16 + 2,50 + 0,33, so that April's turnover is 22,65, the
+// return's base and tax and the book's columns, where its lines make 22,64.
 TEST_F(SalesCancellations, WeighedArticlesPrintTheReturnsTaxInEveryBookAndRecapitulation)
 {
     const Line weighed { "ART", 3.15, 5, 0.1575 };
@@ -303,6 +316,21 @@ TEST_F(SalesCancellations, WeighedArticlesPrintTheReturnsTaxInEveryBookAndRecapi
             EXPECT_DOUBLE_EQ(core::round2(porez), vatReturnTax(april1, april30, field.stope))
                 << group.items.front() << " " << field.porez;
         }
+    const double turnover = printedTotal("Knjiga_prometa", april1, april30, QStringLiteral("IZNOS"));
+    const auto [osnovica, porez] = vatReturn(april1, april30, { 5, 13, 25 });
+    EXPECT_DOUBLE_EQ(turnover, 22.65);
+    EXPECT_DOUBLE_EQ(turnover, core::round2(osnovica + porez));
+    double book = 0;
+    for (const char *field :
+        { "OSNOVICA0", "OSNOVICA5", "PDV5", "OSNOVICA13", "PDV13", "OSNOVICA25", "PDV25", "OSTALE_STOPE" })
+        book += printedTotal("IRA_ukupno", april1, april30, QLatin1String(field));
+    EXPECT_DOUBLE_EQ(turnover, core::round2(book));
+    for (const TaxReports &group : taxReports) {
+        double ukupno = 0;
+        for (const char *item : group.items)
+            ukupno += printedTotal(item, april1, april30, QLatin1String(group.ukupno));
+        EXPECT_DOUBLE_EQ(core::round2(ukupno), turnover) << group.items.front() << " " << group.ukupno;
+    }
 }
 
 // An invoice without lines, and its cancellation, still make their entries

@@ -79,8 +79,8 @@ protected:
                                    " \"SIFRA PARTNERA\", \"UVJET PRODAJE\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 key + QVariantList { QString::fromLatin1(i.datum), partner, i.uvjet });
             db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
-                                   " BROJ_PRIMKE, KOLICINA, UKUPNO_) VALUES (?, ?, ?, ?, 'ART', 1, 1, 1, ?)"),
-                key + QVariantList { i.ukupno });
+                                   " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, UKUPNO_) VALUES (?, ?, ?, ?, 'ART', 1, 1, 1, ?, ?)"),
+                key + QVariantList { i.ukupno, i.ukupno });
             // The wholesale ones stand for the offers too (the one of book 2
             // lies inside: offers are of every book) and, but for book 2, for
             // the receiving notes.
@@ -124,8 +124,8 @@ protected:
                  std::tuple { 2, 1, 2, 88.0, "Tau", 1 } }) {
             const QVariantList key { skladiste, ira, broj, servis };
             db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA,"
-                                   " BROJ_PRIMKE, KOLICINA, UKUPNO_) VALUES (?, ?, 2012, ?, 'USL', ?, 0, 1, ?)"),
-                key + QVariantList { ukupno });
+                                   " BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, UKUPNO_) VALUES (?, ?, 2012, ?, 'USL', ?, 0, 1, ?, ?)"),
+                key + QVariantList { ukupno, ukupno });
             const qint64 sifra = db.insert(QStringLiteral("INSERT INTO DJELATNICI (IME) VALUES (?)"),
                 { QString::fromLatin1(djelatnik) });
             for (int n = 0; n < puta; ++n)

@@ -137,7 +137,9 @@ GROUP BY R.SKLADISTE, R.IRA, R.GODINA, R."BROJ RACUNA", R.DATUM, R."SIFRA PARTNE
 -- here from ZBROJEVI_RACUNA rather than joined to it, because the engines
 -- carry a selection into a grouped view only through its own columns: so
 -- each entry's selection reaches its invoices' indexes (the invoice's date,
--- or the date of its cancellation) and their lines are summed once.
+-- or the date of its cancellation) and their lines are summed once. Its
+-- total with tax is its base and tax in those cents, so that a row's
+-- amounts add up as printed.
 CREATE VIEW "Rekapitulacije računa" AS
 SELECT U.SKLADISTE,
        U.IRA,
@@ -159,7 +161,7 @@ SELECT U.SKLADISTE,
        U.PREDZNAK * U.RABAT_IZNOS AS RABAT_IZNOS,
        U.PREDZNAK * U.VRIJEDNOST_ AS VRIJEDNOST_,
        U.PREDZNAK * U.POREZ_IZNOS AS POREZ_IZNOS,
-       U.PREDZNAK * U.UKUPNO_ AS UKUPNO_
+       U.PREDZNAK * (U.VRIJEDNOST_ + U.POREZ_IZNOS) AS UKUPNO_
 FROM (SELECT ZBROJEVI_RACUNA.*, ZBROJEVI_RACUNA.GODINA AS GODINA_UPISA, ZBROJEVI_RACUNA.DATUM AS DATUM_UPISA,
              0 AS STORNO_UPIS, 1 AS PREDZNAK
       FROM ZBROJEVI_RACUNA

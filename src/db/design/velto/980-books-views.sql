@@ -268,7 +268,13 @@ FROM STAVKE_RACUNA L;
 -- value for its group, taken as such rather than grouped on (grouping on
 -- them would sort again, and taking them as following from the key would
 -- tie the view to the key, which a move onto a server drops and makes
--- anew). An invoice without lines has its sums at 0.
+-- anew). An invoice without lines has its sums at 0. Its total UKUPNO is
+-- its row's cells in the cents they show, added up (the base at 0 %, base
+-- and tax at 5, 13 and 25 % each, every other rate's base and tax in one,
+-- which is what is left of the invoice's base and tax and spares a line
+-- the tests of every rate), so that a row's cells make its total and a
+-- month's turnover is the VAT return's to the cent, where the raw sum of
+-- a weighed article's lines (0,1575 of tax) may be a cent apart.
 CREATE VIEW IZNOSI_RACUNA AS
 SELECT R.SKLADISTE,
        R.IRA,
@@ -298,7 +304,21 @@ SELECT R.SKLADISTE,
        COALESCE(SUM(L.PDV_OSTALO), 0) AS PDV_OSTALO,
        COALESCE(SUM(L.OSNOVICA), 0) AS OSNOVICA,
        COALESCE(SUM(L.PDV), 0) AS PDV,
-       COALESCE(SUM(L.UKUPNO), 0) AS UKUPNO
+       CAST(COALESCE(ROUND(CAST(SUM(L.OSNOVICA0) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(L.OSNOVICA5) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(L.PDV5) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(L.OSNOVICA13) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(L.PDV13) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(L.OSNOVICA25) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(SUM(L.PDV25) AS NUMERIC), 2), 0)
+            + COALESCE(ROUND(CAST(COALESCE(SUM(L.OSNOVICA), 0) + COALESCE(SUM(L.PDV), 0)
+                                      - COALESCE(SUM(L.OSNOVICA0), 0)
+                                      - COALESCE(SUM(L.OSNOVICA5), 0)
+                                      - COALESCE(SUM(L.PDV5), 0)
+                                      - COALESCE(SUM(L.OSNOVICA13), 0)
+                                      - COALESCE(SUM(L.PDV13), 0)
+                                      - COALESCE(SUM(L.OSNOVICA25), 0)
+                                      - COALESCE(SUM(L.PDV25), 0) AS NUMERIC), 2), 0) AS REAL) AS UKUPNO
 FROM RACUNI R
 LEFT JOIN STAVKE_RACUNA_PO_STOPAMA L ON L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
                                     AND L.BROJ_RACUNA = R."BROJ RACUNA"
@@ -347,7 +367,8 @@ WHERE IZNOSI_RACUNA.STORNO <> 0;
 -- over it comes in the order of the index that walks the invoices, each
 -- invoice summed as it comes, so that its first page shows before the
 -- period is summed. A server runs each of these sums apart for each
--- invoice, slower than one grouping, and reads IZNOSI_RACUNA instead.
+-- invoice, slower than one grouping, and reads IZNOSI_RACUNA instead. A
+-- statement reading some of its columns runs only their sums.
 CREATE VIEW IZNOSI_RACUNA_REDOM AS
 SELECT R.SKLADISTE,
        R.IRA,
@@ -411,7 +432,22 @@ SELECT R.SKLADISTE,
        (SELECT COALESCE(SUM(L.PDV), 0) FROM STAVKE_RACUNA_PO_STOPAMA L
         WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
           AND L.BROJ_RACUNA = R."BROJ RACUNA") AS PDV,
-       (SELECT COALESCE(SUM(L.UKUPNO), 0) FROM STAVKE_RACUNA_PO_STOPAMA L
+       (SELECT CAST(COALESCE(ROUND(CAST(SUM(L.OSNOVICA0) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.OSNOVICA5) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.PDV5) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.OSNOVICA13) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.PDV13) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.OSNOVICA25) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(SUM(L.PDV25) AS NUMERIC), 2), 0)
+                    + COALESCE(ROUND(CAST(COALESCE(SUM(L.OSNOVICA), 0) + COALESCE(SUM(L.PDV), 0)
+                                              - COALESCE(SUM(L.OSNOVICA0), 0)
+                                              - COALESCE(SUM(L.OSNOVICA5), 0)
+                                              - COALESCE(SUM(L.PDV5), 0)
+                                              - COALESCE(SUM(L.OSNOVICA13), 0)
+                                              - COALESCE(SUM(L.PDV13), 0)
+                                              - COALESCE(SUM(L.OSNOVICA25), 0)
+                                              - COALESCE(SUM(L.PDV25), 0) AS NUMERIC), 2), 0) AS REAL)
+        FROM STAVKE_RACUNA_PO_STOPAMA L
         WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
           AND L.BROJ_RACUNA = R."BROJ RACUNA") AS UKUPNO
 FROM RACUNI R;
@@ -836,26 +872,22 @@ GROUP BY B.SKLADISTE, B.GODINA, B.Datum;
 -- day, for the turnover book. A cancelled invoice keeps its entry on its
 -- own date, and its counter-entry, of the opposite sign, counts on the date
 -- of the cancellation and in that date's year, as in the book of outgoing
--- invoices: a closed month's book never changes after it. Each part is
--- selected on its own date, so that a period reaches the invoices along
--- RACUNI_Datum and the cancellations along RACUNI_DatumStorna.
+-- invoices: a closed month's book never changes after it. Each invoice
+-- counts at the total its row in that book shows, summed as the invoice
+-- is read. Each part is selected on its own date, so that a period
+-- reaches the invoices along RACUNI_Datum and the cancellations along
+-- RACUNI_DatumStorna.
 CREATE VIEW "Query knjiga prometa" AS
-SELECT R.SKLADISTE, R.GODINA, R.DATUM, R.IRA, R."BROJ RACUNA" AS BROJ, R.STORNO, 0 AS STORNO_UPIS,
-       COALESCE(P.NAZIV, '') AS KUPAC,
-       COALESCE((SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
-                 WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
-                   AND L.BROJ_RACUNA = R."BROJ RACUNA"), 0) AS IZNOS
-FROM RACUNI R
+SELECT R.SKLADISTE, R.GODINA, R.DATUM, R.IRA, R.BROJ, R.STORNO, 0 AS STORNO_UPIS,
+       COALESCE(P.NAZIV, '') AS KUPAC, R.UKUPNO AS IZNOS
+FROM IZNOSI_RACUNA_REDOM R
      LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
 UNION ALL
 SELECT R.SKLADISTE,
        CASE WHEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) > R.GODINA
             THEN CAST(SUBSTR(R.DATUM_STORNA, 1, 4) AS INTEGER) ELSE R.GODINA END,
-       R.DATUM_STORNA, R.IRA, R."BROJ RACUNA", R.STORNO, -1,
-       COALESCE(P.NAZIV, ''),
-       -COALESCE((SELECT SUM(L.UKUPNO_) FROM STAVKE_RACUNA L
-                  WHERE L.SKLADISTE = R.SKLADISTE AND L.IRA = R.IRA AND L.GODINA = R.GODINA
-                    AND L.BROJ_RACUNA = R."BROJ RACUNA"), 0)
-FROM RACUNI R
+       R.DATUM_STORNA, R.IRA, R.BROJ, R.STORNO, -1,
+       COALESCE(P.NAZIV, ''), -R.UKUPNO
+FROM IZNOSI_RACUNA_REDOM R
      LEFT JOIN PARTNERI P ON P.SIFRA = R."SIFRA PARTNERA"
 WHERE R.STORNO <> 0;
