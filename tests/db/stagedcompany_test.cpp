@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QUuid>
 
 using namespace velto;
@@ -194,7 +195,11 @@ TEST_F(StagedCompanies, ACutBuildIsClearedUnderAnyNameAndByTheMaintenance)
         found(cut, QStringLiteral("Spremanje nove baze"));
         const CompanyLocation building = db::buildingLocation(cut);
         ASSERT_TRUE(stands(building));
-        EXPECT_EQ(db::leftoverBuilds(cut), QList<CompanyLocation>{building});
+        // The tests' server is shared by the test programs running at once:
+        // another program's build may list leftovers this very moment
+        // (holding each one a moment while it looks), or hold leftovers of
+        // its own, so this one's is looked for among them, a few times.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return db::leftoverBuilds(cut).contains(building); }, 3000));
         if (byMaintenance) {
             EXPECT_TRUE(db::removeLeftoverBuild(building));
         } else {
@@ -203,7 +208,7 @@ TEST_F(StagedCompanies, ACutBuildIsClearedUnderAnyNameAndByTheMaintenance)
             EXPECT_TRUE(stands(next));
         }
         EXPECT_FALSE(stands(building));
-        EXPECT_TRUE(db::leftoverBuilds(cut).isEmpty());
+        EXPECT_FALSE(db::leftoverBuilds(cut).contains(building));
         EXPECT_FALSE(db::finalNameTaken(cut));
         if (cut.isFile()) {
             EXPECT_EQ(filesInFolder(), QStringLiteral("Druga.det Druga.mdb"));
@@ -221,7 +226,7 @@ TEST_F(StagedCompanies, TheSecondBuildIntoANameIsToldAnotherBuildsIt)
               QStringLiteral("Drugi program upravo izrađuje bazu %1. Pričekajte da završi pa pokušajte ponovno.")
                   .arg(name.displayName()));
     // Nor does the second take the first one's building for a leftover.
-    EXPECT_TRUE(db::leftoverBuilds(name).isEmpty());
+    EXPECT_FALSE(db::leftoverBuilds(name).contains(db::buildingLocation(name)));
 }
 
 } // namespace
