@@ -26,12 +26,13 @@ protected:
         const qint64 beta = db.insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Beta')"));
         const qint64 vijak = db.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Vijak')"));
         const qint64 cavao = db.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV) VALUES ('Čavao')"));
-        // Note 2 has no lines and a supplier that is gone; note 4 is of 2011.
+        // Note 2 has no lines and a supplier that is gone; a note of 2011 has
+        // note 3's number.
         const struct
         {
             int godina, broj;
             qint64 dobavljac;
-        } notes[] = { { 2012, 1, alfa }, { 2012, 2, 999 }, { 2012, 3, beta }, { 2012, 5, alfa }, { 2011, 4, alfa } };
+        } notes[] = { { 2012, 1, alfa }, { 2012, 2, 999 }, { 2012, 3, beta }, { 2012, 5, alfa }, { 2011, 3, alfa } };
         for (const auto &n : notes)
             db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"SIFRA DOBAVLJACA\")"
                                    " VALUES (1, ?, ?, '2012-03-10', ?)"),
@@ -49,7 +50,7 @@ protected:
             { 2012, 1, 3, "TRO", 0, 1, 1.5, 1.5, 0 },
             { 2012, 3, 1, "ART", vijak, 4, 40, 44, 80 },
             { 2012, 5, 1, "ART", vijak, 3, 30, 33, 60 },
-            { 2011, 4, 1, "ART", vijak, 100, 1000, 1000, 1000 },
+            { 2011, 3, 1, "ART", vijak, 100, 1000, 1000, 1000 },
         };
         for (const auto &l : lines)
             db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, RBR_STAVKE, TIP_STAVKE, SIFRA,"
