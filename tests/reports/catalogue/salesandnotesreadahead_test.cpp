@@ -1,4 +1,4 @@
-// The wholesale sales by customer and article (and by article group), the
+// The wholesale sales by customer and article (and by article group, retail too), the
 // receiving notes by supplier and article and the invoices by number and by
 // sales condition read their first customers, suppliers, groups or numbers
 // ahead of the rest: read so, each list gives the rows it gives read whole,
@@ -143,18 +143,21 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
     // The count is of customers or suppliers; of articles for the groups,
     // whose keys end with the group that reaches it; of sales conditions'
     // numbers for the recapitulations by number and by sales condition.
+    // The retail sales read the same statements over a retail warehouse.
     const struct
     {
         const char *layout;
         const char *selection;
         QList<int> counts;
+        bool retail;
     } cases[] = {
-        { "p_v_art.rpt", salesInMarch, { 1, 2, 3, 5 } },
-        { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 } },
-        { "p_v_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 } },
-        { "rek_vrac.rpt", entriesInMarch, { 1, 2, 3, 5 } },
-        { "rek_vrac_k.rpt", entriesInMarch, { 1, 2, 3, 5 } },
-        { "rek_vrac_uvjeti_p.rpt", entriesInMarch, { 1, 2, 3, 5, 8 } },
+        { "p_v_art.rpt", salesInMarch, { 1, 2, 3, 5 }, false },
+        { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 }, false },
+        { "p_v_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, false },
+        { "p_m_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, true },
+        { "rek_vrac.rpt", entriesInMarch, { 1, 2, 3, 5 }, false },
+        { "rek_vrac_k.rpt", entriesInMarch, { 1, 2, 3, 5 }, false },
+        { "rek_vrac_uvjeti_p.rpt", entriesInMarch, { 1, 2, 3, 5, 8 }, false },
     };
     enum class Unnamed { None, GoneCustomer, Nameless };
     for (const Unnamed unnamed : { Unnamed::None, Unnamed::GoneCustomer, Unnamed::Nameless }) {
@@ -170,6 +173,7 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
             add({});
         }
         for (const auto &c : cases) {
+            company.db().exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = ? WHERE SIFRA = 1"), { c.retail ? 1 : 0 });
             reports::ReportLayout layout = test::systemLayout(c.layout);
             reports::ReportLayout whole = layout;
             whole.firstKeys = {};
