@@ -124,6 +124,38 @@ protected:
         return keys;
     }
 
+    // Read with each count of first keys ahead, the list gives the rows
+    // it gives read whole; with names that tie only that (nameless), else
+    // the keys also cut the rows within them, after a whole key.
+    void readsAheadAsWhole(const char *file, const char *selection, const QList<int> &counts, bool nameless)
+    {
+        reports::ReportLayout layout = test::systemLayout(file);
+        reports::ReportLayout whole = layout;
+        whole.firstKeys = {};
+        const reports::ReportData all = read(whole, selection);
+        const int keyField = all.requiredField(layout.firstKeys.field);
+        for (const int count : counts) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 ahead%3")
+                             .arg(QLatin1String(file))
+                             .arg(count)
+                             .arg(nameless ? QLatin1String(", nameless") : QLatin1String())
+                             .toStdString());
+            layout.firstKeys.count = count;
+            EXPECT_EQ(rowsOf(layout, selection), rowsOf(whole, selection));
+            if (nameless)
+                continue;
+            // The cut falls within the rows, after a whole name.
+            const QSet<QString> keys = firstKeys(layout, selection);
+            qsizetype ahead = 0;
+            while (ahead < all.rows.size() && keys.contains(all.rows[ahead][keyField].toString()))
+                ++ahead;
+            EXPECT_GT(ahead, 0);
+            EXPECT_LT(ahead, all.rows.size());
+            for (qsizetype r = ahead; r < all.rows.size(); ++r)
+                EXPECT_FALSE(keys.contains(all.rows[r][keyField].toString())) << r;
+        }
+    }
+
     test::TempCompany company;
     QList<qint64> articleCodes;
     int documents = 0;
@@ -174,33 +206,23 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
         }
         for (const auto &c : cases) {
             company.db().exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = ? WHERE SIFRA = 1"), { c.retail ? 1 : 0 });
-            reports::ReportLayout layout = test::systemLayout(c.layout);
-            reports::ReportLayout whole = layout;
-            whole.firstKeys = {};
-            const reports::ReportData all = read(whole, c.selection);
-            const int keyField = all.requiredField(layout.firstKeys.field);
-            for (const int count : c.counts) {
-                SCOPED_TRACE(QStringLiteral("%1, %2 ahead%3")
-                                 .arg(QLatin1String(c.layout))
-                                 .arg(count)
-                                 .arg(nameless ? QLatin1String(", nameless") : QLatin1String())
-                                 .toStdString());
-                layout.firstKeys.count = count;
-                EXPECT_EQ(rowsOf(layout, c.selection), rowsOf(whole, c.selection));
-                if (nameless)
-                    continue;
-                // The cut falls within the rows, after a whole name.
-                const QSet<QString> keys = firstKeys(layout, c.selection);
-                qsizetype ahead = 0;
-                while (ahead < all.rows.size() && keys.contains(all.rows[ahead][keyField].toString()))
-                    ++ahead;
-                EXPECT_GT(ahead, 0);
-                EXPECT_LT(ahead, all.rows.size());
-                for (qsizetype r = ahead; r < all.rows.size(); ++r)
-                    EXPECT_FALSE(keys.contains(all.rows[r][keyField].toString())) << r;
-            }
+            readsAheadAsWhole(c.layout, c.selection, c.counts, nameless);
         }
     }
+}
+
+// The retail sales by customer and article read their first articles ahead
+// only where the period's invoices are all of one customer (a shop's till),
+// whose rows the articles' order alone gives; with more customers the list
+// is read whole at once.
+TEST_F(SalesAndNotesReadAhead, TheRetailSalesReadTheFirstArticlesAheadForOneCustomerOnly)
+{
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = 1"));
+    const reports::ReportLayout layout = test::systemLayout("p_m_art.rpt");
+    EXPECT_TRUE(firstKeys(layout, salesInMarch).isEmpty());
+    db.exec(QStringLiteral("UPDATE RACUNI SET \"SIFRA PARTNERA\" = (SELECT MIN(SIFRA) FROM PARTNERI)"));
+    readsAheadAsWhole("p_m_art.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, false);
 }
 
 } // namespace
