@@ -108,7 +108,28 @@ struct LaterChanges
     QHash<QString, QList<qsizetype>> columnsOf; // by field, the columns not omitted
     QList<bool> omitted;                        // by column
     QHash<QString, qsizetype> subreportAt;      // by name, its place in the body
+    QHash<QString, QString> conditions;         // by name, the last given
 };
+
+const QString conditionMark = QStringLiteral("{condition:");
+
+// The statement with each {condition:NAME} replaced by the layout's
+// condition of that name; a name the layout does not give is refused.
+QString withConditions(const QString &statement, const QHash<QString, QString> &conditions)
+{
+    QString filled;
+    qsizetype from = 0;
+    for (qsizetype at = statement.indexOf(conditionMark); at >= 0; at = statement.indexOf(conditionMark, from)) {
+        const qsizetype close = statement.indexOf(u'}', at);
+        const QString name = close < 0 ? QString() : statement.mid(at + conditionMark.size(), close - at - conditionMark.size()).trimmed();
+        const auto condition = conditions.constFind(name);
+        if (condition == conditions.constEnd())
+            throw Error(QStringLiteral("Izgled izvještaja nema uvjeta %1 koji upit traži.").arg(name));
+        filled += statement.mid(from, at - from) + u'(' + *condition + u')';
+        from = close + 1;
+    }
+    return filled + statement.mid(from);
+}
 
 // "name = value, ...": only the planner's choices of method (enable_*), its
 // memory for sorts and hashes and what it reckons a row handed on by a
@@ -267,6 +288,13 @@ ReportLayout parseLayout(const QString &text)
             layout.recapSums.append(column(value, i + 1, line));
         } else if (key == QLatin1String("pagebreak") && !value.isEmpty()) {
             layout.pageBreak = value;
+        } else if (key == QLatin1String("condition")) {
+            const qsizetype bar = value.indexOf(u'|');
+            const QString name = value.left(bar).trimmed();
+            const QString condition = value.mid(bar + 1).trimmed();
+            if (bar < 0 || name.isEmpty() || name.contains(u'}') || condition.isEmpty())
+                refuse(i + 1, line);
+            changes.conditions.insert(name, condition);
         } else {
             refuse(i + 1, line);
         }
@@ -278,9 +306,9 @@ ReportLayout parseLayout(const QString &text)
     layout.columns = kept;
     if ((layout.query.isEmpty() && !layout.fedByCaller) || (layout.columns.isEmpty() && !layout.isDocument() && !layout.isLabels()))
         throw Error(QStringLiteral("Izgled izvještaja nema upit ili stupce."));
-    layout.query = db::withCroatianKeys(layout.query);
-    layout.serverQuery = db::withCroatianKeys(layout.serverQuery);
-    layout.firstKeys.query = db::withCroatianKeys(layout.firstKeys.query);
+    layout.query = db::withCroatianKeys(withConditions(layout.query, changes.conditions));
+    layout.serverQuery = db::withCroatianKeys(withConditions(layout.serverQuery, changes.conditions));
+    layout.firstKeys.query = db::withCroatianKeys(withConditions(layout.firstKeys.query, changes.conditions));
     for (const QString &total : std::as_const(layout.totals)) {
         if (!changes.columnsOf.contains(total))
             throw Error(QStringLiteral("Zbroj nepoznatog stupca u izgledu izvještaja: %1").arg(total));

@@ -23,6 +23,11 @@
 //         selection formula go (1=1 when there are none).
 //         CROATIAN_KEY(expression) sorts or compares a name in Croatian
 //         order without regard to letter case (db/croatian.h).
+//         {condition:NAME} stands for the layout's condition NAME.
+// condition  NAME | SQL condition: a part of the statements that a layout
+//         including this one gives anew (the retail sales are the
+//         wholesale ones of the other warehouses), the last one given
+//         holding; a statement naming one the layout lacks is refused.
 // group   optional: a field whose change starts a new group, headed by its
 //         value and closed by the group's totals.
 // column  field | caption | width in millimetres | format; the format is

@@ -1,4 +1,4 @@
-// The wholesale sales by customer and article (and by article group), the
+// The wholesale sales by customer and article (and by article group, retail too), the
 // receiving notes by supplier and article and the invoices by number and by
 // sales condition read their first customers, suppliers, groups or numbers
 // ahead of the rest: read so, each list gives the rows it gives read whole,
@@ -124,6 +124,38 @@ protected:
         return keys;
     }
 
+    // Read with each count of first keys ahead, the list gives the rows
+    // it gives read whole; with names that tie only that (nameless), else
+    // the keys also cut the rows within them, after a whole key.
+    void readsAheadAsWhole(const char *file, const char *selection, const QList<int> &counts, bool nameless)
+    {
+        reports::ReportLayout layout = test::systemLayout(file);
+        reports::ReportLayout whole = layout;
+        whole.firstKeys = {};
+        const reports::ReportData all = read(whole, selection);
+        const int keyField = all.requiredField(layout.firstKeys.field);
+        for (const int count : counts) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 ahead%3")
+                             .arg(QLatin1String(file))
+                             .arg(count)
+                             .arg(nameless ? QLatin1String(", nameless") : QLatin1String())
+                             .toStdString());
+            layout.firstKeys.count = count;
+            EXPECT_EQ(rowsOf(layout, selection), rowsOf(whole, selection));
+            if (nameless)
+                continue;
+            // The cut falls within the rows, after a whole name.
+            const QSet<QString> keys = firstKeys(layout, selection);
+            qsizetype ahead = 0;
+            while (ahead < all.rows.size() && keys.contains(all.rows[ahead][keyField].toString()))
+                ++ahead;
+            EXPECT_GT(ahead, 0);
+            EXPECT_LT(ahead, all.rows.size());
+            for (qsizetype r = ahead; r < all.rows.size(); ++r)
+                EXPECT_FALSE(keys.contains(all.rows[r][keyField].toString())) << r;
+        }
+    }
+
     test::TempCompany company;
     QList<qint64> articleCodes;
     int documents = 0;
@@ -143,18 +175,21 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
     // The count is of customers or suppliers; of articles for the groups,
     // whose keys end with the group that reaches it; of sales conditions'
     // numbers for the recapitulations by number and by sales condition.
+    // The retail sales read the same statements over a retail warehouse.
     const struct
     {
         const char *layout;
         const char *selection;
         QList<int> counts;
+        bool retail;
     } cases[] = {
-        { "p_v_art.rpt", salesInMarch, { 1, 2, 3, 5 } },
-        { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 } },
-        { "p_v_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 } },
-        { "rek_vrac.rpt", entriesInMarch, { 1, 2, 3, 5 } },
-        { "rek_vrac_k.rpt", entriesInMarch, { 1, 2, 3, 5 } },
-        { "rek_vrac_uvjeti_p.rpt", entriesInMarch, { 1, 2, 3, 5, 8 } },
+        { "p_v_art.rpt", salesInMarch, { 1, 2, 3, 5 }, false },
+        { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 }, false },
+        { "p_v_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, false },
+        { "p_m_art_g.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, true },
+        { "rek_vrac.rpt", entriesInMarch, { 1, 2, 3, 5 }, false },
+        { "rek_vrac_k.rpt", entriesInMarch, { 1, 2, 3, 5 }, false },
+        { "rek_vrac_uvjeti_p.rpt", entriesInMarch, { 1, 2, 3, 5, 8 }, false },
     };
     enum class Unnamed { None, GoneCustomer, Nameless };
     for (const Unnamed unnamed : { Unnamed::None, Unnamed::GoneCustomer, Unnamed::Nameless }) {
@@ -170,33 +205,24 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
             add({});
         }
         for (const auto &c : cases) {
-            reports::ReportLayout layout = test::systemLayout(c.layout);
-            reports::ReportLayout whole = layout;
-            whole.firstKeys = {};
-            const reports::ReportData all = read(whole, c.selection);
-            const int keyField = all.requiredField(layout.firstKeys.field);
-            for (const int count : c.counts) {
-                SCOPED_TRACE(QStringLiteral("%1, %2 ahead%3")
-                                 .arg(QLatin1String(c.layout))
-                                 .arg(count)
-                                 .arg(nameless ? QLatin1String(", nameless") : QLatin1String())
-                                 .toStdString());
-                layout.firstKeys.count = count;
-                EXPECT_EQ(rowsOf(layout, c.selection), rowsOf(whole, c.selection));
-                if (nameless)
-                    continue;
-                // The cut falls within the rows, after a whole name.
-                const QSet<QString> keys = firstKeys(layout, c.selection);
-                qsizetype ahead = 0;
-                while (ahead < all.rows.size() && keys.contains(all.rows[ahead][keyField].toString()))
-                    ++ahead;
-                EXPECT_GT(ahead, 0);
-                EXPECT_LT(ahead, all.rows.size());
-                for (qsizetype r = ahead; r < all.rows.size(); ++r)
-                    EXPECT_FALSE(keys.contains(all.rows[r][keyField].toString())) << r;
-            }
+            company.db().exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = ? WHERE SIFRA = 1"), { c.retail ? 1 : 0 });
+            readsAheadAsWhole(c.layout, c.selection, c.counts, nameless);
         }
     }
+}
+
+// The retail sales by customer and article read their first articles ahead
+// only where the period's invoices are all of one customer (a shop's till),
+// whose rows the articles' order alone gives; with more customers the list
+// is read whole at once.
+TEST_F(SalesAndNotesReadAhead, TheRetailSalesReadTheFirstArticlesAheadForOneCustomerOnly)
+{
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = 1"));
+    const reports::ReportLayout layout = test::systemLayout("p_m_art.rpt");
+    EXPECT_TRUE(firstKeys(layout, salesInMarch).isEmpty());
+    db.exec(QStringLiteral("UPDATE RACUNI SET \"SIFRA PARTNERA\" = (SELECT MIN(SIFRA) FROM PARTNERI)"));
+    readsAheadAsWhole("p_m_art.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, false);
 }
 
 } // namespace

@@ -59,6 +59,38 @@ TEST(DocumentLayout, IncludedLayoutsTakeTheirVariantsSubreportsAndOmissions)
     }
 }
 
+// A layout that includes another gives its conditions anew: every
+// statement takes the last one given, in parentheses, so that an OR in it
+// stays within; a statement naming a condition no layout gives is refused.
+TEST(DocumentLayout, IncludedStatementsTakeTheConditionsGivenLast)
+{
+    QTemporaryDir dir;
+    write(dir, QStringLiteral("veleprodaja.rpt"),
+          QStringLiteral("condition: VRSTA | K.MALOPRODAJA = 0\n"
+                         "query: SELECT A FROM T K WHERE {condition:VRSTA} AND {selection}\n"
+                         "serverquery: SELECT A FROM T K WHERE {condition: VRSTA}\n"
+                         "firstkeys: 5 | A | SELECT A FROM T K WHERE {condition:VRSTA} AND B = 1\n"
+                         "column: A | A | 10\n"));
+    write(dir, QStringLiteral("maloprodaja.rpt"),
+          QStringLiteral("include: veleprodaja.rpt\ncondition: VRSTA | K.MALOPRODAJA <> 0 OR K.SIFRA = 3\n"));
+
+    const reports::ReportLayout wholesale = reports::readLayout(dir.filePath(QStringLiteral("veleprodaja.rpt")));
+    EXPECT_EQ(wholesale.query, QStringLiteral("SELECT A FROM T K WHERE (K.MALOPRODAJA = 0) AND {selection}"));
+    const reports::ReportLayout retail = reports::readLayout(dir.filePath(QStringLiteral("maloprodaja.rpt")));
+    const QString condition = QStringLiteral("(K.MALOPRODAJA <> 0 OR K.SIFRA = 3)");
+    EXPECT_EQ(retail.query, QStringLiteral("SELECT A FROM T K WHERE %1 AND {selection}").arg(condition));
+    EXPECT_EQ(retail.serverQuery, QStringLiteral("SELECT A FROM T K WHERE %1").arg(condition));
+    EXPECT_EQ(retail.firstKeys.query, QStringLiteral("SELECT A FROM T K WHERE %1 AND B = 1").arg(condition));
+
+    for (const char *broken : {"query: SELECT 1 WHERE {condition:VRSTA}\ncolumn: A | A | 10",
+                               "condition: VRSTA | 1=1\nquery: SELECT 1 WHERE {condition:VRSTA\ncolumn: A | A | 10",
+                               "condition: VRSTA\nquery: SELECT 1\ncolumn: A | A | 10",
+                               "condition: | 1=1\nquery: SELECT 1\ncolumn: A | A | 10"}) {
+        SCOPED_TRACE(broken);
+        EXPECT_THROW(reports::parseLayout(QString::fromUtf8(broken)), Error);
+    }
+}
+
 // Layouts come from outside the program: only regular files within their
 // bound are read, and includes go only so deep and read only so many files
 // and so much text; each refusal names the file and reads nothing of a
