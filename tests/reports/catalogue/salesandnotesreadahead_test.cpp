@@ -1,7 +1,7 @@
 // The wholesale sales by customer and article (and by article group, retail too), the
-// receiving notes by supplier and article and the invoices by number and by
-// sales condition read their first customers, suppliers, groups or numbers
-// ahead of the rest: read so, each list gives the rows it gives read whole,
+// receiving notes by supplier and article, the invoices by number and by
+// sales condition and, on a server, the quantities by month read their
+// first customers, suppliers, groups, numbers or articles ahead of the rest: read so, each list gives the rows it gives read whole,
 // in the same order, wherever the first keys end. The names differ by the
 // letters whose bytes sort against their Croatian order (C Č Ć D Dž Đ),
 // names being unique by that order; partners without a name tie with each
@@ -125,9 +125,10 @@ protected:
     }
 
     // Read with each count of first keys ahead, the list gives the rows
-    // it gives read whole; with names that tie only that (nameless), else
-    // the keys also cut the rows within them, after a whole key.
-    void readsAheadAsWhole(const char *file, const char *selection, const QList<int> &counts, bool nameless)
+    // it gives read whole; with names that tie, or where the engine reads
+    // the list whole, only that (rowsOnly), else the keys also cut the rows
+    // within them, after a whole key.
+    void readsAheadAsWhole(const char *file, const char *selection, const QList<int> &counts, bool rowsOnly)
     {
         reports::ReportLayout layout = test::systemLayout(file);
         reports::ReportLayout whole = layout;
@@ -138,11 +139,11 @@ protected:
             SCOPED_TRACE(QStringLiteral("%1, %2 ahead%3")
                              .arg(QLatin1String(file))
                              .arg(count)
-                             .arg(nameless ? QLatin1String(", nameless") : QLatin1String())
+                             .arg(rowsOnly ? QLatin1String(", rows only") : QLatin1String())
                              .toStdString());
             layout.firstKeys.count = count;
             EXPECT_EQ(rowsOf(layout, selection), rowsOf(whole, selection));
-            if (nameless)
+            if (rowsOnly)
                 continue;
             // The cut falls within the rows, after a whole name.
             const QSet<QString> keys = firstKeys(layout, selection);
@@ -167,6 +168,7 @@ constexpr const char *entriesInMarch = "{Rekapitulacije računa.SKLADISTE}=1 AND
                                        " AND {Rekapitulacije računa.GODINA}=2012"
                                        " AND {Rekapitulacije računa.DATUM}>=DATE(2012,3,1)"
                                        " AND {Rekapitulacije računa.DATUM}<=DATE(2012,3,31)";
+constexpr const char *monthsOf2012 = "{Artikli_Mjeseci.SKLADISTE}=1 AND {Artikli_Mjeseci.GODINA}=2012";
 constexpr const char *notesInMarch = "{PRIMKE.SKLADISTE}=1 AND {PRIMKE.GODINA}=2012 AND {PRIMKE.DATUM}>=DATE(2012,3,1)"
                                      " AND {PRIMKE.DATUM}<=DATE(2012,3,31)";
 
@@ -176,12 +178,15 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
     // whose keys end with the group that reaches it; of sales conditions'
     // numbers for the recapitulations by number and by sales condition.
     // The retail sales read the same statements over a retail warehouse.
+    // The quantities by month read their first articles ahead on a server
+    // only (a file walks the names).
     const struct
     {
         const char *layout;
         const char *selection;
         QList<int> counts;
         bool retail;
+        bool serverOnly = false;
     } cases[] = {
         { "p_v_art.rpt", salesInMarch, { 1, 2, 3, 5 }, false },
         { "rek_prim_d_a.rpt", notesInMarch, { 1, 2, 4, 6 }, false },
@@ -190,6 +195,7 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
         { "rek_vrac.rpt", entriesInMarch, { 1, 2, 3, 5 }, false },
         { "rek_vrac_k.rpt", entriesInMarch, { 1, 2, 3, 5 }, false },
         { "rek_vrac_uvjeti_p.rpt", entriesInMarch, { 1, 2, 3, 5, 8 }, false },
+        { "art_mj.rpt", monthsOf2012, { 1, 2, 5, 10 }, false, true },
     };
     enum class Unnamed { None, GoneCustomer, Nameless };
     for (const Unnamed unnamed : { Unnamed::None, Unnamed::GoneCustomer, Unnamed::Nameless }) {
@@ -206,7 +212,7 @@ TEST_F(SalesAndNotesReadAhead, TheRowsReadAheadOpenTheListReadWhole)
         }
         for (const auto &c : cases) {
             company.db().exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = ? WHERE SIFRA = 1"), { c.retail ? 1 : 0 });
-            readsAheadAsWhole(c.layout, c.selection, c.counts, nameless);
+            readsAheadAsWhole(c.layout, c.selection, c.counts, nameless || (c.serverOnly && !company.db().onServer()));
         }
     }
 }
