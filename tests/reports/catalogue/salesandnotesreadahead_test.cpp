@@ -226,3 +226,23 @@ TEST_F(SalesAndNotesReadAhead, TheRetailSalesReadTheFirstArticlesAheadForOneCust
 }
 
 } // namespace
+
+TEST_F(SalesAndNotesReadAhead, TheRetailDaysReadAheadOpenTheDaysReadWhole)
+{
+    // Retail receipts on days apart, one cancelled on a later day, so that
+    // a day's sums must not be split across the cut.
+    const struct
+    {
+        int broj;
+        const char *datum;
+        const char *datumStorna;
+    } receipts[] = { { 201, "2012-03-03", nullptr }, { 202, "2012-03-03", nullptr }, { 203, "2012-03-05", "2012-03-08" },
+        { 204, "2012-03-08", nullptr }, { 205, "2012-03-21", nullptr } };
+    for (const auto &r : receipts)
+        company.db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM,"
+                                         " \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO, DATUM_STORNA)"
+                                         " VALUES (1, 1, 2012, ?, ?, 1, 1, ?, ?)"),
+            { r.broj, QString::fromLatin1(r.datum), r.datumStorna ? 1 : 0,
+                r.datumStorna ? QVariant(QString::fromLatin1(r.datumStorna)) : QVariant() });
+    readsAheadAsWhole("rek_mrac_dan.rpt", entriesInMarch, { 1, 2, 3, 5 }, false);
+}
