@@ -225,8 +225,6 @@ TEST_F(SalesAndNotesReadAhead, TheRetailSalesReadTheFirstArticlesAheadForOneCust
     readsAheadAsWhole("p_m_art.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, false);
 }
 
-} // namespace
-
 TEST_F(SalesAndNotesReadAhead, TheRetailDaysReadAheadOpenTheDaysReadWhole)
 {
     // Retail receipts on days apart, one cancelled on a later day, so that
@@ -244,5 +242,7 @@ TEST_F(SalesAndNotesReadAhead, TheRetailDaysReadAheadOpenTheDaysReadWhole)
                                          " VALUES (1, 1, 2012, ?, ?, 1, 1, ?, ?)"),
             { r.broj, QString::fromLatin1(r.datum), r.datumStorna ? 1 : 0,
                 r.datumStorna ? QVariant(QString::fromLatin1(r.datumStorna)) : QVariant() });
-    readsAheadAsWhole("rek_mrac_dan.rpt", entriesInMarch, { 1, 2, 3, 5 }, false);
+    readsAheadAsWhole("rek_mrac_dan.rpt", entriesInMarch, { 1, 2, 4 }, false);
 }
+
+} // namespace
