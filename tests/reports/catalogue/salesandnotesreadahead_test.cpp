@@ -225,10 +225,11 @@ TEST_F(SalesAndNotesReadAhead, TheRetailSalesReadTheFirstArticlesAheadForOneCust
     readsAheadAsWhole("p_m_art.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, false);
 }
 
-TEST_F(SalesAndNotesReadAhead, TheRetailDaysReadAheadOpenTheDaysReadWhole)
+TEST_F(SalesAndNotesReadAhead, TheRetailReceiptsReadAheadOpenTheListsReadWhole)
 {
     // Retail receipts on days apart, one cancelled on a later day, so that
-    // a day's sums must not be split across the cut.
+    // a day's sums must not be split across the cut; read by day and by
+    // number.
     const struct
     {
         int broj;
@@ -265,9 +266,10 @@ TEST_F(SalesAndNotesReadAhead, TheRetailDaysReadAheadOpenTheDaysReadWhole)
             receipt(206, QVariant(), QVariant(), 0);
         if (c.dateless == Dateless::Cancellation)
             receipt(206, QStringLiteral("2012-03-04"), QVariant(), 1);
-        // Only a dateless row of the selection leaves nothing to cut at.
+        // Only a dateless day of the selection leaves nothing to cut at.
         const bool withoutCut = c.dateless != Dateless::None && c.selection == entriesOfTheYear;
         readsAheadAsWhole("rek_mrac_dan.rpt", c.selection, { 1, 2, 4 }, withoutCut);
+        readsAheadAsWhole("rek_mrac.rpt", c.selection, { 1, 2, 4 }, false);
     }
 }
 
