@@ -231,4 +231,52 @@ TEST_F(SalesAndNotesReadAhead, TheRetailSalesReadTheFirstArticlesAheadForOneCust
     readsAheadAsWhole("p_m_art.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, false);
 }
 
+TEST_F(SalesAndNotesReadAhead, TheRetailReceiptsReadAheadOpenTheListsReadWhole)
+{
+    // Retail receipts on days apart, one cancelled on a later day, so that
+    // a day's sums must not be split across the cut; read by day and by
+    // number.
+    const struct
+    {
+        int broj;
+        const char *datum;
+        const char *datumStorna;
+    } receipts[] = { { 201, "2012-03-03", nullptr }, { 202, "2012-03-03", nullptr }, { 203, "2012-03-05", "2012-03-08" },
+        { 204, "2012-03-08", nullptr }, { 205, "2012-03-21", nullptr } };
+    const auto receipt = [&](int broj, const QVariant &datum, const QVariant &datumStorna, int storno) {
+        company.db().exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM,"
+                                         " \"SIFRA PARTNERA\", \"UVJET PRODAJE\", STORNO, DATUM_STORNA)"
+                                         " VALUES (1, 1, 2012, ?, ?, 1, 1, ?, ?)"),
+            { broj, datum, storno, datumStorna });
+    };
+    for (const auto &r : receipts)
+        receipt(r.broj, QString::fromLatin1(r.datum), r.datumStorna ? QVariant(QString::fromLatin1(r.datumStorna)) : QVariant(),
+            r.datumStorna ? 1 : 0);
+    // A selection without dates takes a receipt without one, and a
+    // cancellation without its date: a file sorts such a day before the
+    // others, a server after them.
+    constexpr const char *entriesOfTheYear = "{Rekapitulacije računa.SKLADISTE}=1 AND {Rekapitulacije računa.IRA}=1"
+                                             " AND {Rekapitulacije računa.GODINA}=2012";
+    enum class Dateless { None, Receipt, Cancellation };
+    const struct
+    {
+        Dateless dateless;
+        const char *selection;
+    } cases[] = { { Dateless::None, entriesInMarch }, { Dateless::None, entriesOfTheYear },
+        { Dateless::Receipt, entriesOfTheYear }, { Dateless::Receipt, entriesInMarch },
+        { Dateless::Cancellation, entriesOfTheYear } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.selection);
+        company.db().exec(QStringLiteral("DELETE FROM RACUNI WHERE \"BROJ RACUNA\" = 206"));
+        if (c.dateless == Dateless::Receipt)
+            receipt(206, QVariant(), QVariant(), 0);
+        if (c.dateless == Dateless::Cancellation)
+            receipt(206, QStringLiteral("2012-03-04"), QVariant(), 1);
+        // Only a dateless day of the selection leaves nothing to cut at.
+        const bool withoutCut = c.dateless != Dateless::None && c.selection == entriesOfTheYear;
+        readsAheadAsWhole("rek_mrac_dan.rpt", c.selection, { 1, 2, 4 }, withoutCut);
+        readsAheadAsWhole("rek_mrac.rpt", c.selection, { 1, 2, 4 }, false);
+    }
+}
+
 } // namespace
