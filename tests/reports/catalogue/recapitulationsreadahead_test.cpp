@@ -5,8 +5,8 @@
 // a movement whose article is gone, which a file sorts before every name;
 // the first days of a warehouse's year, each kind of document and each
 // cancellation on a day of its own; the articles sold on invoices by
-// group, with and without a chosen group; the wholesale tax by rate, tax
-// group and article.
+// group, with and without a chosen group; the retail and the wholesale
+// tax by rate, tax group and article.
 
 #include "../layoutrows.h"
 #include "../stockdocumentkinds.h"
@@ -285,15 +285,16 @@ TEST_F(RecapitulationsReadAhead, TheDocumentsRecapitulationGivesItsRowsWhereverI
     }
 }
 
-// The wholesale tax by article, in warehouse 3: articles at two rates, a
-// line without a tax group, a retail invoice at a rate no wholesale line
-// has (which the report leaves out), an invoice cancelled within March with
-// a line at the smallest rate and no tax group (which a file sorts first of
-// that rate, a server last), and one of the year before cancelled in
-// March, whose line has that rate; then a line of an article that is gone.
-// On a file only the first rate and group are read ahead, by their first
-// names; a server reads the rows whole.
-TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverItsFirstArticlesEnd)
+// The tax by article, in warehouse 3: wholesale articles at two rates, a
+// line without a tax group, retail invoices at a rate no wholesale line has
+// (which the wholesale report leaves out, and the retail one opens with),
+// an invoice of each kind cancelled within March with a line at its
+// smallest rate and no tax group (which a file sorts first of that rate, a
+// server last), and a wholesale one of the year before cancelled in March,
+// whose line has that rate; then a line of an article that is gone. Only
+// the first rate and group are read ahead, by their first names, on both
+// engines.
+TEST_F(RecapitulationsReadAhead, TheTaxByArticleGivesItsRowsWhereverItsFirstArticlesEnd)
 {
     db::Database &db = company.db();
     const auto invoice = [&](int godina, int broj, const char *datum, int uvjet, const char *storno) {
@@ -317,6 +318,12 @@ TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverIts
     line(2012, 21, artikli.at(6), 25, nullptr, 3);
     invoice(2012, 22, "2012-03-06", 1, nullptr);
     line(2012, 22, artikli.at(5), 0, "PDV 0", 4);
+    line(2012, 22, artikli.at(0), 25, "PDV 25", 1);
+    line(2012, 22, artikli.at(11), 0, "PDV 0", 2);
+    line(2012, 22, artikli.at(3), 25, "PDV 25", 3);
+    invoice(2012, 24, "2012-03-07", 1, "2012-03-28");
+    line(2012, 24, artikli.at(8), 0, nullptr, 3);
+    line(2012, 24, artikli.at(2), 25, "PDV 25", 2);
     invoice(2012, 23, "2012-03-20", 3, "2012-03-25");
     line(2012, 23, artikli.at(2), 25, "PDV 25", 5);
     line(2012, 23, artikli.at(7), 13, "PDV 13", 6);
@@ -325,7 +332,8 @@ TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverIts
     line(2011, 5, artikli.at(9), 5, "PDV 5", 7);
     line(2011, 5, artikli.at(1), 25, "PDV 25", 8);
 
-    const reports::ReportLayout layout = test::systemLayout("porez_va.rpt");
+    const reports::ReportLayout wholesale = test::systemLayout("porez_va.rpt");
+    const reports::ReportLayout retail = test::systemLayout("porez_ma.rpt");
     const auto selection = [](int od, int doBroja, const char *datumOd, const char *datumDo) {
         return QStringLiteral("{POREZ.SKLADISTE}=3 AND {POREZ.GODINA}=2012 AND {POREZ.BROJ}>=%1 AND {POREZ.BROJ}<=%2"
                               " AND {POREZ.DATUM}>=%3 AND {POREZ.DATUM}<=%4")
@@ -338,28 +346,32 @@ TEST_F(RecapitulationsReadAhead, TheWholesaleTaxByArticleGivesItsRowsWhereverIts
     const struct
     {
         const char *what;
+        const reports::ReportLayout &layout;
         QString selection;
         const char *first; // the tax group the rows open with
     } cases[] = {
-        { "March: at 5 %, the cancelled lines", march, server ? "PDV 5" : "" },
-        { "numbers 21 to 23: at 5 %, the line without a group", selection(21, 23, "DATE(2012,3,1)", "DATE(2012,3,31)"),
-            "" },
-        { "the fifth of March", selection(1, 99, "DATE(2012,3,5)", "DATE(2012,3,5)"), "PDV 13" },
+        { "wholesale, March: at 5 %, the cancelled lines", wholesale, march, server ? "PDV 5" : "" },
+        { "wholesale, numbers 21 to 23: at 5 %, the line without a group", wholesale,
+            selection(21, 23, "DATE(2012,3,1)", "DATE(2012,3,31)"), "" },
+        { "wholesale, the fifth of March", wholesale, selection(1, 99, "DATE(2012,3,5)", "DATE(2012,3,5)"), "PDV 13" },
+        { "retail, March: at 0 %, the cancelled line", retail, march, server ? "PDV 0" : "" },
+        { "retail, the sixth of March", retail, selection(1, 99, "DATE(2012,3,6)", "DATE(2012,3,6)"), "PDV 0" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        expectEveryCut(layout, c.selection, everyCount());
-        const QStringList whole = test::layoutRows(db, readWhole(layout), c.selection);
+        expectEveryCut(c.layout, c.selection, everyCount());
+        const QStringList whole = test::layoutRows(db, readWhole(c.layout), c.selection);
         ASSERT_FALSE(whole.isEmpty());
         EXPECT_EQ(whole.first().section(u'|', 0, 0).toStdString(), c.first);
-        EXPECT_EQ(reports::readFirstKeys(db, layout, layout.queryOn(server), reports::parseSelection(c.selection), 0)
-                      .isEmpty(),
-            server);
+        EXPECT_FALSE(reports::readFirstKeys(db, c.layout, c.layout.queryOn(server), reports::parseSelection(c.selection), 0)
+                         .isEmpty());
     }
 
     SCOPED_TRACE("a line of an article that is gone");
     line(2012, 21, 998, 13, "PDV 13", 9);
-    expectEveryCut(layout, march, everyCount());
+    line(2012, 22, 998, 0, "PDV 0", 1);
+    for (const reports::ReportLayout *layout : { &wholesale, &retail })
+        expectEveryCut(*layout, march, everyCount());
 }
 
 } // namespace
