@@ -142,6 +142,25 @@ TEST_F(LayoutPlans, ArticleSumsWalkTheArticlesInNameOrder)
     }
 }
 
+// The stock lists read their first articles ahead by their codes: that
+// read finds the articles, their groups and their lots by key and reads no
+// table whole, so that the first page costs only its own articles.
+TEST_F(LayoutPlans, StockListsReadTheirFirstArticlesByTheirCodes)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    const reports::SqlCondition condition
+        = reports::parseSelection(QStringLiteral("{NABAVE.SKLADISTE}=1 AND {NABAVE.GODINA}=2012"));
+    for (const char *file : {"stanje_s.rpt", "stanje_s_pc.rpt", "stanje_s_g.rpt"}) {
+        SCOPED_TRACE(file);
+        const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QString::fromLatin1(file)));
+        ASSERT_FALSE(layout.firstKeys.query.isEmpty());
+        const reports::ReportQuery first = reports::reportQuery(layout.query, condition, 0, {1, 2, 3});
+        EXPECT_EQ(test::tableScans(company.db(), company.db().engineSql(first.sql), first.values,
+                                   {"NABAVE", "ARTIKLI", "A", "GRUPE_A", "G"}),
+                  "");
+    }
+}
+
 // The payment orders of a book's invoices and the slips of every book's.
 TEST_F(LayoutPlans, PaymentOrdersOfOutgoingInvoicesReadThemOnIndexes)
 {
