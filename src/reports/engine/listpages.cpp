@@ -244,7 +244,9 @@ class ListPageLayout::Rows
 
     // The cells and shown figures of a number column's values, the last
     // values met kept by their bits: a long report's quantities and
-    // prices repeat row after row, and each is formatted once.
+    // prices repeat row after row, and each is formatted once. A column
+    // whose values seldom repeat (a running balance, an ordinal) stops
+    // keeping them.
     class NumberCells
     {
     public:
@@ -268,11 +270,27 @@ class ListPageLayout::Rows
             if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int)
                 return nullptr;
             const double figure = value.toDouble();
+            if (m_slots.empty()) {
+                m_made = {cellText(figure, m_column), shownFigure(figure, m_decimals)};
+                return &m_made;
+            }
             const auto bits = std::bit_cast<std::uint64_t>(figure);
             Slot &slot = m_slots[size_t((bits * 0x9e3779b97f4a7c15ULL) >> (64 - slotBits))];
-            if (!slot.known || slot.bits != bits) {
+            ++m_looked;
+            if (slot.known && slot.bits == bits) {
+                ++m_found;
+            } else {
                 Cell cell{cellText(figure, m_column), shownFigure(figure, m_decimals)};
                 slot = {bits, true, std::move(cell)};
+            }
+            // Kept only while at least one value in four is met again.
+            if (m_looked == slotCount) {
+                if (m_found < m_looked / 4) {
+                    m_made = slot.cell;
+                    m_slots = {};
+                    return &m_made;
+                }
+                m_looked = m_found = 0;
             }
             return &slot.cell;
         }
@@ -288,7 +306,10 @@ class ListPageLayout::Rows
         };
         const ReportColumn &m_column;
         const std::optional<int> m_decimals;
-        std::vector<Slot> m_slots;
+        std::vector<Slot> m_slots; // none once values are not kept
+        size_t m_looked = 0;
+        size_t m_found = 0;
+        Cell m_made; // the last value's where none are kept
     };
 
 public:
