@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -213,11 +214,16 @@ class ListPageLayout::Rows
             }
         }
 
-        void add(const QVariantList &row, const QList<int> &fieldOf)
+        bool isTotal(qsizetype column) const { return m_isTotal[column]; }
+        std::optional<int> decimals(qsizetype column) const { return m_decimals[column]; }
+
+        // A row's figures as its cells show them, of each column (those
+        // without a total left out).
+        void add(const std::vector<double> &shown)
         {
             for (int i = 0; i < m_layout.columns.size(); ++i)
                 if (m_isTotal[i])
-                    m_sums[i] += shownFigure(row[fieldOf[i]], m_decimals[i]);
+                    m_sums[i] += shown[size_t(i)];
         }
 
         // A text per column: its sum, or empty for a column without one.
@@ -236,15 +242,91 @@ class ListPageLayout::Rows
         QList<double> m_sums;
     };
 
+    // The cells and shown figures of a number column's values, the last
+    // values met kept by their bits: a long report's quantities and
+    // prices repeat row after row, and each is formatted once. A column
+    // whose values seldom repeat (a running balance, an ordinal) stops
+    // keeping them.
+    class NumberCells
+    {
+    public:
+        NumberCells(const ReportColumn &column, std::optional<int> decimals)
+            : m_column(column)
+            , m_decimals(decimals)
+            , m_slots(slotCount)
+        {
+        }
+
+        struct Cell
+        {
+            QString text;
+            double shown = 0;
+        };
+
+        // The cell of a value held as a number; none for any other.
+        const Cell *of(const QVariant &value)
+        {
+            const int type = value.userType();
+            if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int)
+                return nullptr;
+            const double figure = value.toDouble();
+            if (m_slots.empty()) {
+                m_made = {cellText(figure, m_column), shownFigure(figure, m_decimals)};
+                return &m_made;
+            }
+            const auto bits = std::bit_cast<std::uint64_t>(figure);
+            Slot &slot = m_slots[size_t((bits * 0x9e3779b97f4a7c15ULL) >> (64 - slotBits))];
+            ++m_looked;
+            if (slot.known && slot.bits == bits) {
+                ++m_found;
+            } else {
+                Cell cell{cellText(figure, m_column), shownFigure(figure, m_decimals)};
+                slot = {bits, true, std::move(cell)};
+            }
+            // Kept only while at least one value in four is met again.
+            if (m_looked == slotCount) {
+                if (m_found < m_looked / 4) {
+                    m_made = slot.cell;
+                    m_slots = {};
+                    return &m_made;
+                }
+                m_looked = m_found = 0;
+            }
+            return &slot.cell;
+        }
+
+    private:
+        static constexpr int slotBits = 12;
+        static constexpr size_t slotCount = size_t(1) << slotBits;
+        struct Slot
+        {
+            std::uint64_t bits = 0;
+            bool known = false;
+            Cell cell;
+        };
+        const ReportColumn &m_column;
+        const std::optional<int> m_decimals;
+        std::vector<Slot> m_slots; // none once values are not kept
+        size_t m_looked = 0;
+        size_t m_found = 0;
+        Cell m_made; // the last value's where none are kept
+    };
+
 public:
     Rows(const ReportLayout &layout, const QStringList &fields)
         : m_layout(layout)
         , m_needs(layout.columns)
+        , m_numbers(size_t(layout.columns.size()))
         , m_grand(m_layout)
+        , m_shown(size_t(layout.columns.size()), 0.0)
     {
         const ReportData names{fields, {}};
-        for (const ReportColumn &column : layout.columns)
+        for (qsizetype i = 0; i < layout.columns.size(); ++i) {
+            const ReportColumn &column = m_layout.columns[i];
             m_fieldOf << names.requiredField(column.field);
+            if (column.isNumber())
+                m_numbers[size_t(i)].emplace(column, m_grand.decimals(i));
+        }
         m_groupField = layout.group.isEmpty() ? -1 : names.requiredField(layout.group);
         m_needs.add(Kind::Header, captionsOf(layout.columns));
     }
@@ -261,6 +343,14 @@ public:
         cells.reserve(m_layout.columns.size());
         for (int i = 0; i < m_layout.columns.size(); ++i) {
             const QVariant &value = row[m_fieldOf[i]];
+            std::optional<NumberCells> &numbers = m_numbers[size_t(i)];
+            if (const NumberCells::Cell *cell = numbers ? numbers->of(value) : nullptr) {
+                cells << cell->text;
+                m_shown[size_t(i)] = cell->shown;
+                continue;
+            }
+            if (m_grand.isTotal(i))
+                m_shown[size_t(i)] = shownFigure(value, m_grand.decimals(i));
             if (m_layout.columns[i].format != QLatin1String("date") || value.isNull()) {
                 cells << cellText(value, m_layout.columns[i]);
                 continue;
@@ -273,9 +363,9 @@ public:
             cells << *known;
         }
         line(Kind::Row, cells);
-        m_grand.add(row, m_fieldOf);
+        m_grand.add(m_shown);
         if (m_group)
-            m_group->add(row, m_fieldOf);
+            m_group->add(m_shown);
     }
 
     ReportPages finish(const QString &title)
@@ -337,7 +427,9 @@ private:
     std::optional<std::pair<QString, QList<qreal>>> m_shownUnder;
     bool m_ended = false; // the closing totals kept
     QHash<QString, QString> m_dates; // the cells of the stored dates
+    std::vector<std::optional<NumberCells>> m_numbers; // of each column, a number column's
     Totals m_grand;
+    std::vector<double> m_shown; // the row's figures as its cells show them
     std::optional<Totals> m_group;
     QVariant m_groupValue;
 };

@@ -21,6 +21,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace velto::reports {
@@ -191,7 +192,7 @@ public:
     // The width of a number or a date as it is set: the sum of its
     // characters' advances and of what the font's kerning moves each two of
     // them by (measured pair by pair, once); negative for any other text.
-    qreal ofFigures(Kind kind, const QString &text)
+    qreal ofFigures(Kind kind, QStringView text)
     {
         if (!isTableLine(kind) || text.isEmpty())
             return -1;
@@ -218,6 +219,67 @@ public:
         return width;
     }
 
+    // The sums of the characters' advances of a text of unbroken words
+    // between single blanks (eachWord): the whole text's, as `of` gives
+    // it, and the most its widest word is set in, with what kerning
+    // widens each two characters by, which widestWord's words do not pass;
+    // none for any other text. One pass, nothing laid out but a pair of
+    // characters not met before: most of a long report's cells widen no
+    // column.
+    struct WordSums
+    {
+        qreal whole = 0;
+        qreal widest = 0;
+    };
+    std::optional<WordSums> wordSums(Kind kind, const QString &text)
+    {
+        if (!isTableLine(kind))
+            return std::nullopt;
+        Font &font = fontFor(kind);
+        WordSums sums;
+        qreal word = 0;
+        qsizetype length = 0;
+        bool digits = false;
+        bool stops = false;
+        bool leadingStop = false;
+        QChar before; // the word's character before this one
+        // As isUnbroken tells a word.
+        const auto wordEnds = [&] {
+            if (length == 0 || (stops && (digits || leadingStop)))
+                return false;
+            sums.widest = std::max(sums.widest, word);
+            word = 0;
+            length = 0;
+            digits = stops = leadingStop = false;
+            return true;
+        };
+        for (const QChar c : text) {
+            if (c == u' ') {
+                if (!wordEnds())
+                    return std::nullopt;
+            } else if (c.unicode() >= cached) {
+                return std::nullopt;
+            } else if (c == u'.' || c == u',') {
+                stops = true;
+                leadingStop = leadingStop || length == 0;
+            } else if (c.isLetterOrNumber()) {
+                digits = digits || c.isDigit();
+            } else {
+                return std::nullopt;
+            }
+            const qreal advance = advanceOf(font, c);
+            sums.whole += advance;
+            if (c != u' ') {
+                word += advance + (length > 0 ? wideningOf(font, before, c) : 0.0);
+                before = c;
+                ++length;
+            }
+        }
+        if (!wordEnds())
+            return std::nullopt;
+        return sums;
+    }
+
     // The widest stretch between the places where a text's lines may
     // break, for a text of unbroken words between single blanks
     // (eachWord): a line breaks at every such blank and nowhere inside such
@@ -229,7 +291,7 @@ public:
             return -1;
         Font &font = fontFor(kind);
         qreal widest = 0;
-        const bool words = eachWord(text, [&](const QString &word) {
+        const bool words = eachWord(text, [&](QStringView word) {
             widest = std::max(widest, wordWidth(kind, font, word));
             return true;
         });
@@ -250,7 +312,7 @@ public:
         const qreal blank = advanceOf(font, u' ');
         qsizetype lines = 1;
         qreal used = -1; // nothing on the line yet
-        const bool counted = eachWord(text, [&](const QString &word) {
+        const bool counted = eachWord(text, [&](QStringView word) {
             // A line's last character may stand out beyond its width.
             const qreal width = wordWidth(kind, font, word);
             const qreal overhang = overhangOf(font, word.back());
@@ -298,6 +360,11 @@ private:
             return code - u'0';
         return code == u'.' ? 10 : code == u',' ? 11 : code == u'-' ? 12 : -1;
     }
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const { return qHash(text); }
+    };
     struct Font
     {
         explicit Font(Kind kind)
@@ -310,23 +377,29 @@ private:
         qreal advances[cached];
         qreal overhangs[cached];
         std::vector<qreal> figurePairs; // by the first and the second figure
-        QHash<QString, qreal> texts; // as they are set
+        // What each two cached characters are set wider by than their
+        // advances, as the font's kerning sets them: negative while not
+        // measured.
+        std::vector<float> wideningPairs;
+        // The texts as they are set, looked up by their characters.
+        std::unordered_map<QString, qreal, TextHash, std::equal_to<>> texts;
     };
 
     // A text's width as it is set, each text measured once: a long
     // report's names and words repeat row after row.
-    static qreal measured(Font &font, const QString &text)
+    static qreal measured(Font &font, QStringView text)
     {
-        auto known = font.texts.constFind(text);
-        if (known == font.texts.cend()) {
-            if (font.texts.size() > measuredTextsKept)
+        auto known = font.texts.find(text);
+        if (known == font.texts.end()) {
+            if (qsizetype(font.texts.size()) > measuredTextsKept)
                 font.texts.clear();
-            known = font.texts.insert(text, font.metrics.horizontalAdvance(text));
+            const QString whole = text.toString();
+            known = font.texts.emplace(whole, font.metrics.horizontalAdvance(whole)).first;
         }
-        return *known;
+        return known->second;
     }
 
-    qreal wordWidth(Kind kind, Font &font, const QString &word)
+    qreal wordWidth(Kind kind, Font &font, QStringView word)
     {
         const qreal figures = ofFigures(kind, word);
         return figures >= 0 ? figures : measured(font, word);
@@ -364,7 +437,7 @@ private:
                 continue;
             if (i == from)
                 return false;
-            const QString word = text.mid(from, i - from);
+            const QStringView word = QStringView(text).mid(from, i - from);
             if (!isUnbroken(word) || !each(word))
                 return false;
             from = i + 1;
@@ -379,6 +452,17 @@ private:
         if (overhang < 0)
             overhang = std::max(0.0, -font.metrics.rightBearing(c));
         return overhang;
+    }
+
+    static qreal wideningOf(Font &font, QChar first, QChar second)
+    {
+        if (font.wideningPairs.empty())
+            font.wideningPairs.assign(size_t(cached) * cached, -1.0f);
+        float &widening = font.wideningPairs[size_t(first.unicode()) * cached + second.unicode()];
+        if (widening < 0)
+            widening = float(std::max(0.0, font.metrics.horizontalAdvance(QString(first) + second)
+                                               - advanceOf(font, first) - advanceOf(font, second)));
+        return widening;
     }
 
     static qreal advanceOf(Font &font, QChar c)
@@ -472,6 +556,7 @@ ColumnNeeds::ColumnNeeds(const QList<ReportColumn> &columns)
     , m_needed(columns.size(), 0.0)
     , m_twoLines(columns.size(), 0.0)
     , m_measuredRows(size_t(columns.size()))
+    , m_lastRowTexts(columns.size())
     , m_advances(std::make_unique<CharacterAdvances>())
 {
 }
@@ -483,46 +568,66 @@ void ColumnNeeds::add(Kind kind, const QStringList &cells)
     const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
     std::optional<QFontMetricsF> metrics;
     for (qsizetype i = 0; i < m_needed.size() && i < cells.size(); ++i) {
+        const QString &text = cells[i];
+        // A row's text as the row's above it asks for nothing more: a
+        // unit or a name repeats row after row.
+        if (kind == Kind::Row) {
+            QString &last = m_lastRowTexts[i];
+            if (text == last && !last.isNull())
+                continue;
+            last = text;
+        }
+        if (text.isEmpty()) {
+            m_needed[i] = std::max(m_needed[i], -padding);
+            continue;
+        }
         // A text of words goes in two lines where the page has the room:
         // the second line takes at most what the first leaves, less than
         // its widest piece.
-        const bool words = kind == Kind::Row && !m_columns[i].isNumber() && !staysOnOneLine(cells[i]);
+        const bool words = kind == Kind::Row && !m_columns[i].isNumber() && !staysOnOneLine(text);
         const auto keepTwoLines = [&](qreal whole, qreal widest) {
             m_twoLines[i] = std::max(m_twoLines[i], std::min(whole, (whole + widest) / 2) + kerningRoom - padding);
         };
-        if (words) {
-            const qreal whole = m_advances->of(kind, cells[i]);
-            const qreal widest = m_advances->widestWord(kind, cells[i]);
-            if (whole >= 0 && widest >= 0)
-                keepTwoLines(whole, widest);
-        }
         // A number or a date never breaks: its width is its figures'.
-        if (const qreal exact = m_advances->ofFigures(kind, cells[i]); exact >= 0) {
+        if (const qreal exact = m_advances->ofFigures(kind, text); exact >= 0) {
             m_needed[i] = std::max(m_needed[i], exact - padding);
             continue;
         }
         // A number is read whole: it never breaks at its separators.
         const bool whole = kind != Kind::Header && m_columns[i].isNumber();
         if (!whole) {
-            if (const qreal widest = m_advances->widestWord(kind, cells[i]); widest >= 0) {
-                m_needed[i] = std::max(m_needed[i], widest - padding);
+            if (const auto sums = m_advances->wordSums(kind, text)) {
+                // Its words are measured only where the sums of their
+                // characters leave room for them to widen the column: no
+                // more than the whole text for its two lines, no more than
+                // the widest word's sum for the widest piece.
+                std::optional<qreal> widest;
+                const auto widestWord = [&] {
+                    if (!widest)
+                        widest = m_advances->widestWord(kind, text);
+                    return *widest;
+                };
+                if (words && sums->whole + kerningRoom - padding > m_twoLines[i])
+                    keepTwoLines(sums->whole, widestWord());
+                if (sums->widest - padding > m_needed[i])
+                    m_needed[i] = std::max(m_needed[i], widestWord() - padding);
                 continue;
             }
         }
         if (kind == Kind::Row) {
             QSet<QString> &measured = m_measuredRows[size_t(i)];
-            if (measured.contains(cells[i]))
+            if (measured.contains(text))
                 continue;
             if (measured.size() > measuredTextsKept)
                 measured.clear();
-            measured.insert(cells[i]);
+            measured.insert(text);
         }
         if (!metrics)
             metrics.emplace(fontOf(kind));
-        const qreal width = whole ? metrics->horizontalAdvance(cells[i]) : widestPiece(cells[i], *metrics);
+        const qreal width = whole ? metrics->horizontalAdvance(text) : widestPiece(text, *metrics);
         m_needed[i] = std::max(m_needed[i], width - padding);
         if (words)
-            keepTwoLines(metrics->horizontalAdvance(cells[i]), width);
+            keepTwoLines(metrics->horizontalAdvance(text), width);
     }
 }
 

@@ -145,6 +145,7 @@ private:
     QList<qreal> m_needed; // the widest unbreakable piece of each column
     QList<qreal> m_twoLines; // the width that sets each column's texts in two lines at most
     std::vector<QSet<QString>> m_measuredRows; // the rows' texts of each column measured
+    QStringList m_lastRowTexts; // of each column, the last row's
     std::unique_ptr<CharacterAdvances> m_advances;
 };
 

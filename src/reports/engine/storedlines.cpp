@@ -22,6 +22,41 @@ void appendLength(QByteArray &block, qsizetype length)
     block.append(char(rest));
 }
 
+// A cell's length and its text as UTF-8, written straight into the block:
+// a long report's cells are kept without a buffer of their own. A text
+// with a surrogate is encoded by Qt, as a lone one is replaced.
+void appendCell(QByteArray &block, const QString &cell)
+{
+    qsizetype bytes = 0;
+    for (const QChar c : cell) {
+        const char16_t code = c.unicode();
+        if (c.isSurrogate()) {
+            const QByteArray text = cell.toUtf8();
+            appendLength(block, text.size());
+            block += text;
+            return;
+        }
+        bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+    }
+    appendLength(block, bytes);
+    const qsizetype at = block.size();
+    block.resize(at + bytes);
+    auto *out = reinterpret_cast<unsigned char *>(block.data() + at);
+    for (const QChar c : cell) {
+        const char16_t code = c.unicode();
+        if (code < 0x80) {
+            *out++ = static_cast<unsigned char>(code);
+        } else if (code < 0x800) {
+            *out++ = static_cast<unsigned char>(0xc0 | code >> 6);
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3f));
+        } else {
+            *out++ = static_cast<unsigned char>(0xe0 | code >> 12);
+            *out++ = static_cast<unsigned char>(0x80 | (code >> 6 & 0x3f));
+            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3f));
+        }
+    }
+}
+
 qsizetype lengthAt(const char *&at)
 {
     quint64 length = 0;
@@ -37,20 +72,20 @@ qsizetype lengthAt(const char *&at)
 
 void StoredLines::append(ReportLine::Kind kind, const QStringList &cells)
 {
-    QByteArray encoded;
-    for (const QString &cell : cells) {
-        const QByteArray text = cell.toUtf8();
-        appendLength(encoded, text.size());
-        encoded += text;
-    }
-    if (m_blocks.empty() || m_blocks.back().size() + encoded.size() > blockSize) {
+    // A cell takes at most three bytes a UTF-16 unit and ten for its
+    // length: the line goes whole into a block with that room.
+    qsizetype most = 0;
+    for (const QString &cell : cells)
+        most += 3 * cell.size() + 10;
+    if (m_blocks.empty() || m_blocks.back().size() + most > blockSize) {
         m_blocks.emplace_back();
-        m_blocks.back().reserve(std::max(blockSize, encoded.size()));
+        m_blocks.back().reserve(std::max(blockSize, most));
     }
     QByteArray &block = m_blocks.back();
     m_lines.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.size()), std::uint32_t(cells.size()),
                        kind});
-    block += encoded;
+    for (const QString &cell : cells)
+        appendCell(block, cell);
 }
 
 QStringList StoredLines::cells(qsizetype line) const

@@ -349,6 +349,44 @@ TEST(ReportPages, ANarrowColumnTakesTheWidestUnbreakablePieceOfItsText)
     }
 }
 
+// A long list's columns take the widths its widest texts ask for wherever
+// they come among the rows: a code wider than every one before it, a name
+// of words whose two lines take a wide column's spare room, a sum wider
+// than its column, each as the last of many narrower rows, as the first,
+// and beside the widest of those alone.
+TEST(ReportPages, ALongListsColumnsTakeItsWidestTextsWhereverTheyCome)
+{
+    const QList<reports::ReportColumn> columns
+        = reports::parseLayout(QStringLiteral("title: Proba\nquery: SELECT 1\ncolumn: SIFRA | Šifra | 6\n"
+                                              "column: NAZIV | Naziv | 60\ncolumn: IZNOS | Iznos | 20 | #,##0.00\n"))
+              .columns;
+    QList<reports::TableCells> rows{{Kind::Header, reports::captionsOf(columns)}};
+    for (int i = 1; i <= 300; ++i)
+        rows.append({Kind::Row, {QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')),
+                                 QStringLiteral("Ulje suncokretovo %1").arg(i), QStringLiteral("%1,00").arg(i)}});
+    const QList<qreal> narrower = reports::columnWidths(columns, rows);
+    const struct
+    {
+        const char *what;
+        QStringList cells;
+    } widest[] = {
+        {"a code", {QStringLiteral("A0000000012345678"), QStringLiteral("Ulje"), QStringLiteral("1,00")}},
+        {"a name", {QStringLiteral("A1"), QStringLiteral("Čokolada s lješnjacima i grožđicama iz Zagreba, 100 g"),
+                    QStringLiteral("1,00")}},
+        {"a sum", {QStringLiteral("A1"), QStringLiteral("Ulje"), QStringLiteral("1.234.567.890,00")}},
+    };
+    for (const auto &row : widest) {
+        QList<reports::TableCells> last = rows;
+        last.append({Kind::Row, row.cells});
+        QList<reports::TableCells> first = rows;
+        first.insert(1, {Kind::Row, row.cells});
+        const QList<qreal> widths = reports::columnWidths(columns, last);
+        EXPECT_NE(widths, narrower) << row.what;
+        EXPECT_EQ(widths, reports::columnWidths(columns, first)) << row.what;
+        EXPECT_EQ(widths, reports::columnWidths(columns, {rows.first(), last.last(), rows.last()})) << row.what;
+    }
+}
+
 // Columns too narrow for a date, a unit or a total's caption take the room
 // they need from a column with room to spare, so that no word, date or
 // unit is split inside; a long title wraps across the page whole.

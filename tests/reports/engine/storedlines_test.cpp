@@ -14,9 +14,9 @@ namespace {
 
 // Lines kept compactly come back as they were given, whatever their cells
 // hold and however many blocks they fill: empty cells and lines, Croatian
-// letters, line breaks, cells whose lengths take one, two and three bytes
-// to write, a cell larger than a block, and more cells than a line's
-// choice of cells names.
+// letters, characters of two, three and four bytes, line breaks, cells
+// whose lengths take one, two and three bytes to write, a cell larger
+// than a block, and more cells than a line's choice of cells names.
 TEST(StoredLines, EveryLineComesBackWithItsKindAndCells)
 {
     QStringList manyCells;
@@ -34,6 +34,7 @@ TEST(StoredLines, EveryLineComesBackWithItsKindAndCells)
         {Kind::Row, {QString(127, u'a'), QString(128, u'b'), QString(20000, u'ž')}},
         {Kind::Row, {QStringLiteral("prvi red\ndrugi red"), QString((1 << 20) + 10, u'x'), QStringLiteral("kraj")}},
         {Kind::GrandTotal, {QStringLiteral("Sveukupno"), QStringLiteral("−5,00")}},
+        {Kind::Row, {QStringLiteral("ß€ 😀 ž"), QString::fromUtf8("\xf0\x9f\x8d\x8f \xe2\x82\xac")}},
         {Kind::Row, manyCells},
     };
     reports::StoredLines stored;
