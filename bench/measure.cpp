@@ -110,6 +110,49 @@ void Raw::execute(const QString &sql)
         throw std::runtime_error(PQerrorMessage(m_server));
 }
 
+qint64 Raw::copyInto(Raw &target, const QString &query, const QString &table, const QString &columns)
+{
+    if (!m_server || !target.m_server)
+        throw std::runtime_error("a copy by COPY is between two server companies");
+    const auto started = [](pg_conn *server, const QString &sql, ExecStatusType wanted) {
+        PGresult *result = PQexec(server, db::toServerSql(sql).toUtf8().constData());
+        const bool ok = PQresultStatus(result) == wanted;
+        PQclear(result);
+        if (!ok)
+            throw std::runtime_error(PQerrorMessage(server));
+    };
+    const auto finished = [](pg_conn *server) {
+        bool ok = true;
+        while (PGresult *result = PQgetResult(server)) {
+            ok = ok && PQresultStatus(result) == PGRES_COMMAND_OK;
+            PQclear(result);
+        }
+        if (!ok)
+            throw std::runtime_error(PQerrorMessage(server));
+    };
+    started(target.m_server,
+            QStringLiteral("COPY %1%2 FROM STDIN").arg(table, columns.isEmpty() ? QString() : QStringLiteral(" (") + columns + QLatin1Char(')')),
+            PGRES_COPY_IN);
+    started(m_server, QStringLiteral("COPY (%1) TO STDOUT").arg(query), PGRES_COPY_OUT);
+    qint64 bytes = 0;
+    char *buffer = nullptr;
+    int n;
+    while ((n = PQgetCopyData(m_server, &buffer, 0)) > 0) {
+        const bool sent = PQputCopyData(target.m_server, buffer, n) == 1;
+        PQfreemem(buffer);
+        if (!sent)
+            throw std::runtime_error(PQerrorMessage(target.m_server));
+        bytes += n;
+    }
+    if (n == -2)
+        throw std::runtime_error(PQerrorMessage(m_server));
+    finished(m_server);
+    if (PQputCopyEnd(target.m_server, nullptr) != 1)
+        throw std::runtime_error(PQerrorMessage(target.m_server));
+    finished(target.m_server);
+    return bytes;
+}
+
 int Raw::runOnServer(const QString &sql, const QStringList &values)
 {
     auto [it, added] = m_serverStatements.try_emplace(sql, "s" + QByteArray::number(m_serverStatements.size()));
