@@ -18,25 +18,28 @@ QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
         "INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, REZERVIRANO, NAPOMENA, PAKOVANJE, "
         "CIJENA_U_VALUTI, VALUTA, \"CARINA%\", BARKOD, BarCodeString) "
         "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)");
-    // The first article takes the code the new company gives next; the
-    // rest are written many to a statement under the codes that follow it,
-    // as one by one they would get them (a server pays a round trip for
-    // each statement).
+    // A file adds one prepared row at a time fastest. A server pays a round
+    // trip for each statement: there the first article takes the code the
+    // new company gives next, and the rest are written many to a statement
+    // under the codes that follow it, as one by one they would get them.
+    const bool poJedan = !nova.onServer();
     std::optional<db::RowBatch> articles;
     qint64 novaSifra = 0;
     while (rows.next()) {
         QVariantList values;
         for (int i = 1; i < 14; ++i)
             values << rows.value(i);
-        if (!articles) {
+        if (poJedan || !articles) {
             novaSifra = nova.insert(insert, values);
-            articles.emplace(nova, QStringLiteral("ARTIKLI"),
-                          QStringList{QStringLiteral("SIFRA"), QStringLiteral("NAZIV"), QStringLiteral("JED_M"),
-                                      QStringLiteral("GRUPA_A"), QStringLiteral("GRUPA_P"), QStringLiteral("MIN_ZAL"),
-                                      QStringLiteral("OPIS"), QStringLiteral("REZERVIRANO"), QStringLiteral("NAPOMENA"),
-                                      QStringLiteral("PAKOVANJE"), QStringLiteral("CIJENA_U_VALUTI"),
-                                      QStringLiteral("VALUTA"), QStringLiteral("\"CARINA%\""), QStringLiteral("BARKOD"),
-                                      QStringLiteral("BarCodeString")});
+            if (!poJedan)
+                articles.emplace(nova, QStringLiteral("ARTIKLI"),
+                                 QStringList{QStringLiteral("SIFRA"), QStringLiteral("NAZIV"), QStringLiteral("JED_M"),
+                                             QStringLiteral("GRUPA_A"), QStringLiteral("GRUPA_P"),
+                                             QStringLiteral("MIN_ZAL"), QStringLiteral("OPIS"),
+                                             QStringLiteral("REZERVIRANO"), QStringLiteral("NAPOMENA"),
+                                             QStringLiteral("PAKOVANJE"), QStringLiteral("CIJENA_U_VALUTI"),
+                                             QStringLiteral("VALUTA"), QStringLiteral("\"CARINA%\""),
+                                             QStringLiteral("BARKOD"), QStringLiteral("BarCodeString")});
         } else {
             ++novaSifra;
             values.insert(6, 0);
