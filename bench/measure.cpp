@@ -314,23 +314,37 @@ void stateBoth(benchmark::State &state, const PerRound &program, const PerRound 
     state.counters["cpu_ratio"] = program.cpuSeconds / raw.cpuSeconds;
 }
 
+// Runs a benchmark's work; an error the program or a raw statement throws
+// ends this benchmark as failed, with its message, and the run goes on to
+// the next.
+void guarded(benchmark::State &state, const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+    }
+}
+
 } // namespace
 
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw)
 {
-    const PerRound perProgram = programRounds(state, program);
-    const double iterations = double(state.iterations());
-    int n = 0;
-    const auto start = Clock::now();
-    const double rawStartCpu = threadSeconds();
-    double rawSeconds = 0;
-    Untimed untimed;
-    do {
-        raw(untimed);
-        ++n;
-    } while ((rawSeconds = secondsSince(start) - untimed.seconds) < std::min(0.5, perProgram.seconds * iterations)
-        && n < 100000);
-    stateBoth(state, perProgram, { rawSeconds / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+    guarded(state, [&] {
+        const PerRound perProgram = programRounds(state, program);
+        const double iterations = double(state.iterations());
+        int n = 0;
+        const auto start = Clock::now();
+        const double rawStartCpu = threadSeconds();
+        double rawSeconds = 0;
+        Untimed untimed;
+        do {
+            raw(untimed);
+            ++n;
+        } while ((rawSeconds = secondsSince(start) - untimed.seconds) < std::min(0.5, perProgram.seconds * iterations)
+            && n < 100000);
+        stateBoth(state, perProgram, { rawSeconds / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+    });
 }
 
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
@@ -341,15 +355,17 @@ void compare(benchmark::State &state, const std::function<void(Untimed &)> &prog
 void compareRounds(
     benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw)
 {
-    const PerRound perProgram = programRounds(state, program);
-    const int n = int(state.iterations());
-    Untimed untimed;
-    const auto start = Clock::now();
-    const double rawStartCpu = threadSeconds();
-    for (int round = 0; round < n; ++round)
-        raw(untimed);
-    stateBoth(state, perProgram,
-        { (secondsSince(start) - untimed.seconds) / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+    guarded(state, [&] {
+        const PerRound perProgram = programRounds(state, program);
+        const int n = int(state.iterations());
+        Untimed untimed;
+        const auto start = Clock::now();
+        const double rawStartCpu = threadSeconds();
+        for (int round = 0; round < n; ++round)
+            raw(untimed);
+        stateBoth(state, perProgram,
+            { (secondsSince(start) - untimed.seconds) / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+    });
 }
 
 namespace {
