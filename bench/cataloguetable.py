@@ -22,10 +22,13 @@ LAST_PAGE_RATIO = 1.5
 PEAK_MB = 300
 
 
-def number(value, digits=0):
-    """A figure as the notes write it: a decimal comma, thin thousands."""
+def number(value, digits=None):
+    """A figure as the notes write it: a decimal comma, spaced thousands;
+    a time under 10 ms with its hundredths."""
     if value is None:
         return ""
+    if digits is None:
+        digits = 2 if abs(value) < 10 else 0
     text = f"{value:,.{digits}f}"
     return text.replace(",", " ").replace(".", ",")
 
@@ -40,17 +43,20 @@ def row_and_engine(name):
     return row, "server" if server else "file"
 
 
-def over_aims(entry):
-    """The aims the row is over, in words."""
+def over_aims(entry, figures=False):
+    """The aims the row is over, in words; with `figures`, each with the
+    row's own figures."""
     if entry.get("error"):
         return ["failed: " + entry["error"]]
     over = []
     if entry["first"] is not None and entry["first"] >= FIRST_PAGE_MS:
-        over.append("first page ≥ 1 s")
+        over.append("first page ≥ 1 s" + (f" ({number(entry['first'])} ms)" if figures else ""))
     if entry["ratio"] is not None and entry["ratio"] > LAST_PAGE_RATIO:
-        over.append("last page > 1,5x raw")
+        over.append("last page > 1,5x raw" + (
+            f" ({number(entry['last'])} ms against {number(entry['raw'])}, {number(entry['ratio'], 2)}x)"
+            if figures else ""))
     if entry["peak"] is not None and entry["peak"] >= PEAK_MB:
-        over.append("peak ≥ 300 MB")
+        over.append("peak ≥ 300 MB" + (f" ({number(entry['peak'])} MB)" if figures else ""))
     return over
 
 
@@ -113,7 +119,7 @@ def main():
     print()
     print(f"{len(over)} of {len(found)} rows over an aim:" if over else f"All {len(found)} rows within the aims.")
     for e in over:
-        print("- `{}` on the {}: {}".format(e["row"], e["engine"], "; ".join(over_aims(e))))
+        print("- `{}` on the {}: {}".format(e["row"], e["engine"], "; ".join(over_aims(e, figures=True))))
 
 
 if __name__ == "__main__":
