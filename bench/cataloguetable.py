@@ -117,10 +117,21 @@ def main():
     print("\n".join(table(found)))
     over = [e for e in found if over_aims(e)]
     print()
-    print(f"{len(over)} of {len(found)} rows over an aim:" if over else f"All {len(found)} rows within the aims.")
+    if not over:
+        print(f"All {len(found)} rows within the aims.")
+        return
+    # Over the ratio alone while the whole read takes under a second: a
+    # raw statement of a few rows against the layout of its page.
+    quick = [e for e in over if over_aims(e) == ["last page > 1,5x raw"]
+             and e["last"] is not None and e["last"] < FIRST_PAGE_MS]
+    print(f"{len(over)} of {len(found)} rows over an aim:")
     for e in over:
-        print("- `{}` on the {}: {}".format(e["row"], e["engine"], "; ".join(over_aims(e, figures=True))))
-
+        if e not in quick:
+            print("- `{}` on the {}: {}".format(e["row"], e["engine"], "; ".join(over_aims(e, figures=True))))
+    if quick:
+        print()
+        print(f"Over 1,5x raw alone, but read whole within a second ({len(quick)} rows): "
+              + ", ".join("`{}` ({})".format(e["row"], e["engine"]) for e in quick) + ".")
 
 if __name__ == "__main__":
     main()
