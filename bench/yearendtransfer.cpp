@@ -14,6 +14,7 @@
 #include "measure.h"
 
 #include "db/companylocation.h"
+#include "db/croatian.h"
 #include "db/servercompany.h"
 #include "state/programfolder.h"
 #include "yearend/yearendtransfer.h"
@@ -46,8 +47,8 @@ void remove(const db::CompanyLocation &location)
 }
 
 // The opening note of warehouse 1 in the company `n` (an attached file's
-// name and its dot, or none): its header, its lines in the order of
-// article names, the trade-book row and the tax groups of the lines.
+// name and its dot, or none): its header, its lines in the Croatian order
+// of article names, the trade-book row and the tax groups of the lines.
 void rawOpeningNote(bench::Raw &raw, const QString &n)
 {
     raw.run(QStringLiteral("INSERT INTO %1PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"SIFRA DOBAVLJACA\", "
@@ -65,10 +66,10 @@ void rawOpeningNote(bench::Raw &raw, const QString &n)
                 "N.KOLICINA * N.\"NABAVNA CIJENA\", N.KOLICINA * N.\"NABAVNA CIJENA\", "
                 "CASE WHEN N.\"NABAVNA CIJENA\" <> 0 THEN (N.\"VELEPRODAJNA CIJENA\" / N.\"NABAVNA CIJENA\" - 1) * 100 "
                 "ELSE 0 END, N.KOLICINA * (N.\"VELEPRODAJNA CIJENA\" - N.\"NABAVNA CIJENA\"), N.\"VELEPRODAJNA CIJENA\", "
-                "N.KOLICINA * N.\"VELEPRODAJNA CIJENA\", N.MALOPRODAJNA_MARZA, ROW_NUMBER() OVER (ORDER BY A.NAZIV) "
-                "FROM %1NABAVE N LEFT JOIN %1ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+                "N.KOLICINA * N.\"VELEPRODAJNA CIJENA\", N.MALOPRODAJNA_MARZA, ROW_NUMBER() OVER (ORDER BY %2, "
+                "N.SIFRA_ARTIKLA) FROM %1NABAVE N LEFT JOIN %1ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
                 "WHERE N.SKLADISTE = 1 AND N.GODINA = 2027 AND N.BROJ_PRIMKE = 0")
-                .arg(n));
+                .arg(n, db::croatianOrder(QStringLiteral("A.NAZIV"))));
     raw.run(QStringLiteral("INSERT INTO %1TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
                            "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) SELECT 1, 2027, 1, 'PRIMKA', 1, "
                            "'2027-01-01', 'PRIMKA 1 - PRIJENOS', SUM(VRIJEDNOST), SUM(VRIJEDNOST) FROM "
