@@ -1,9 +1,9 @@
 // The later levelling of a year's posted invoices ("Naknadne izmjene
-// cijena"): 2 000 invoices of three article lines each, posted at the
-// lots' selling price of 3 that has since become 3,5, each given its price
-// change with a row per line and its row in the wholesale trade book, one
-// transaction an invoice; beside the raw statements doing the same on the
-// same invoices of another year. The generated full year is levelled at
+// cijena"): 2 000 invoices of three article lines each, posted at 3 off
+// lots whose selling price is 3,5, each given its price change with a row
+// per line and its row in the wholesale trade book, one transaction an
+// invoice, the whole checked against the cards and the book; beside the
+// raw statements doing the same on the same invoices of another year. The generated full year is levelled at
 // posting, so the walk gets years of its own; and the walk run again over
 // the full year (a shop's rerun: every invoice looked at, none to level),
 // beside the raw statements finding the same.
@@ -16,6 +16,9 @@
 #include "db/database.h"
 #include "db/transaction.h"
 #include "sales/invoices/laterlevelling.h"
+
+#include <QDate>
+#include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
 
@@ -30,35 +33,90 @@ constexpr int customer = 1001;
 constexpr int programYear = 2024;
 constexpr int rawYear = 2023;
 
-// The year's lots and invoices, posted at 3, and the lots' price since.
-void postedYear(db::Database &db, int godina)
+constexpr double received = 1000000;
+constexpr double soldPerLine = 2;
+// What each article sold over the year's invoices.
+constexpr double soldPerArticle = double(invoices) * linesPerInvoice * soldPerLine / soldArticles;
+// The year's rows of the trade book before any levelling: the receiving
+// note's and each invoice's.
+constexpr int bookRows = 1 + invoices;
+
+// A row of the wholesale trade book of warehouse 1.
+void bookRow(db::Database &db, const QVariantList &row)
 {
+    db.exec(QStringLiteral("INSERT INTO TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
+                           "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, STANJE_ROBE) "
+                           "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        row);
+}
+
+// The generated stock's value in the trade book, one row a warehouse and
+// year, so that the lots and the book agree as the walk's check asks.
+void bookTheStock(db::Database &db)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT GODINA, SUM(KOLICINA * \"VELEPRODAJNA CIJENA\") FROM NABAVE "
+                                         "WHERE SKLADISTE = 1 GROUP BY GODINA"));
+    QList<std::pair<int, double>> years;
+    while (q.next())
+        years.append({ q.value(0).toInt(), q.value(1).toDouble() });
+    q.finish();
     db::Transaction transaction(db);
-    for (int sifra = 1; sifra <= soldArticles; ++sifra)
-        db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
-                               "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
-                               "VALUES (1, ?, 0, ?, 1000000, 1000000, 2, 3)"),
-            { godina, sifra });
-    for (int broj = 1; broj <= invoices; ++broj) {
-        db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
-                               "\"SIFRA PARTNERA\") VALUES (1, 1, ?, ?, -1, ?, ?)"),
-            { godina, broj, QStringLiteral("%1-06-15").arg(godina), customer });
-        for (int l = 0; l < linesPerInvoice; ++l)
-            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
-                                   "BROJ_PRIMKE, KOLICINA, CIJENA_, VRIJEDNOST_, RBR_STAVKE) "
-                                   "VALUES (1, 1, ?, ?, 'ART', ?, 0, 2, 3, 6, ?)"),
-                { godina, broj, 1 + ((broj - 1) * linesPerInvoice + l) % soldArticles, l + 1 });
-    }
-    db.exec(QStringLiteral("UPDATE NABAVE SET \"VELEPRODAJNA CIJENA\" = 3.5 WHERE SKLADISTE = 1 AND GODINA = ?"),
-        { godina });
+    for (const auto &[godina, value] : years)
+        bookRow(db, { godina, 1, QStringLiteral("PRIMKA"), 0, QDate(godina, 1, 1), QStringLiteral("Zalihe"), value, 0,
+                        value });
     transaction.commit();
 }
 
-// The year as it was before any levelling: its changes and book rows gone.
+// The year as its postings leave it, but for the levelling: a receiving
+// note of every sold article at the lots' selling price of 3,5, the
+// invoices sold off the lots at 3 since, each with its row in the trade
+// book, and the lots less what they sold.
+void postedYear(db::Database &db, int godina)
+{
+    db::Transaction transaction(db);
+    db.exec(QStringLiteral("INSERT INTO PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"SIFRA DOBAVLJACA\", "
+                           "RBR_TK) VALUES (1, ?, 1, ?, ?, 1)"),
+        { godina, QDate(godina, 1, 2), customer });
+    for (int sifra = 1; sifra <= soldArticles; ++sifra) {
+        db.exec(QStringLiteral("INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
+                               "NABAVNA_CIJENA, CIJENA, NABAVNA_VRIJEDNOST, VRIJEDNOST, RBR_STAVKE) "
+                               "VALUES (1, ?, 1, 'ART', ?, ?, 2, 3.5, ?, ?, ?)"),
+            { godina, sifra, received, received * 2, received * 3.5, sifra });
+        db.exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                               "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\") "
+                               "VALUES (1, ?, 0, ?, ?, ?, 2, 3.5)"),
+            { godina, sifra, received - soldPerArticle, received - soldPerArticle });
+    }
+    double stanje = received * 3.5 * soldArticles;
+    bookRow(db, { godina, 1, QStringLiteral("PRIMKA"), 1, QDate(godina, 1, 2), QStringLiteral("PRIMKA 1"), stanje, 0,
+                    stanje });
+    const QDate dan(godina, 6, 15);
+    const double sale = linesPerInvoice * soldPerLine * 3;
+    for (int broj = 1; broj <= invoices; ++broj) {
+        db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", SKIDA, DATUM, "
+                               "\"SIFRA PARTNERA\", RBR_TK) VALUES (1, 1, ?, ?, -1, ?, ?, ?)"),
+            { godina, broj, dan, customer, 1 + broj });
+        for (int l = 0; l < linesPerInvoice; ++l)
+            db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, TIP_STAVKE, SIFRA, "
+                                   "BROJ_PRIMKE, KOLICINA, NABAVNA_CIJENA, CIJENA_, VRIJEDNOST_, RBR_STAVKE) "
+                                   "VALUES (1, 1, ?, ?, 'ART', ?, 0, ?, 2, 3, ?, ?)"),
+                { godina, broj, 1 + ((broj - 1) * linesPerInvoice + l) % soldArticles, soldPerLine,
+                    soldPerLine * 3, l + 1 });
+        stanje -= sale;
+        bookRow(db, { godina, 1 + broj, QStringLiteral("1RAČUN"), broj, dan, QStringLiteral("RAČUN %1").arg(broj), 0,
+                        sale, stanje });
+    }
+    transaction.commit();
+}
+
+// The year as it was before any levelling: its changes and their rows in
+// the book gone.
 void unlevel(db::Database &db, int godina)
 {
     db::Transaction transaction(db);
-    for (const char *table : { "STAVKE_IZMJENA_CIJENA", "IZMJENE_CIJENA", "TRGOVACKA_KNJIGA_VELEPRODAJE" })
+    db.exec(QStringLiteral("DELETE FROM TRGOVACKA_KNJIGA_VELEPRODAJE WHERE SKLADISTE = 1 AND GODINA = ? AND RBR > ?"),
+        { godina, bookRows });
+    for (const char *table : { "STAVKE_IZMJENA_CIJENA", "IZMJENE_CIJENA" })
         db.exec(QStringLiteral("DELETE FROM %1 WHERE SKLADISTE = 1 AND GODINA = ?").arg(QLatin1String(table)),
             { godina });
     transaction.commit();
@@ -72,8 +130,8 @@ void LevelPostedInvoicesLater(benchmark::State &state)
     const QString company = onServer ? bench::serverCompany(size) : files.path();
     db::Database db(company);
     bench::Raw raw(company);
+    bookTheStock(db);
     postedYear(db, programYear);
-    postedYear(db, rawYear);
 
     int levelled = 0;
     int rawChange = 0;
@@ -83,7 +141,11 @@ void LevelPostedInvoicesLater(benchmark::State &state)
             untimed([&] { unlevel(db, programYear); });
             levelled = int(sales::NaknadneIzmjeneCijena(db, 1, programYear).size());
         },
-        [&] {
+        [&](bench::Untimed &untimed) {
+            // Made once the program's rounds are done: unlevelled, it would
+            // part the lots from the cards that the walk checks.
+            if (rawChange == 0)
+                untimed([&] { postedYear(db, rawYear); });
             const QString godina = QString::number(rawYear);
             // Each round levels the year again under numbers of its own.
             raw.run(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
@@ -127,7 +189,7 @@ void LevelPostedInvoicesLater(benchmark::State &state)
                                        "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, PRODAJA_VRIJEDNOST, "
                                        "PRODAJA_POREZ, PRODAJA_UKUPNO, STANJE_ROBE) "
                                        "VALUES (1, ?, ?, 'IZMJENA CIJENA', ?, ?, ?, -3, 0, 0, 0, ?)"),
-                    { godina, izmjena, izmjena, QStringLiteral("%1-06-15").arg(rawYear),
+                    { godina, QString::number(bookRows + rawChange), izmjena, QStringLiteral("%1-06-15").arg(rawYear),
                         QStringLiteral("IZMJENA CIJENA (NIVELACIJA) %1 Dobavljač 1 d.o.o.").arg(izmjena),
                         QString::number(stanje) });
                 raw.run(QStringLiteral("COMMIT"));

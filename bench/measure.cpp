@@ -110,6 +110,49 @@ void Raw::execute(const QString &sql)
         throw std::runtime_error(PQerrorMessage(m_server));
 }
 
+qint64 Raw::copyInto(Raw &target, const QString &query, const QString &table, const QString &columns)
+{
+    if (!m_server || !target.m_server)
+        throw std::runtime_error("a copy by COPY is between two server companies");
+    const auto started = [](pg_conn *server, const QString &sql, ExecStatusType wanted) {
+        PGresult *result = PQexec(server, db::toServerSql(sql).toUtf8().constData());
+        const bool ok = PQresultStatus(result) == wanted;
+        PQclear(result);
+        if (!ok)
+            throw std::runtime_error(PQerrorMessage(server));
+    };
+    const auto finished = [](pg_conn *server) {
+        bool ok = true;
+        while (PGresult *result = PQgetResult(server)) {
+            ok = ok && PQresultStatus(result) == PGRES_COMMAND_OK;
+            PQclear(result);
+        }
+        if (!ok)
+            throw std::runtime_error(PQerrorMessage(server));
+    };
+    started(target.m_server,
+            QStringLiteral("COPY %1%2 FROM STDIN").arg(table, columns.isEmpty() ? QString() : QStringLiteral(" (") + columns + QLatin1Char(')')),
+            PGRES_COPY_IN);
+    started(m_server, QStringLiteral("COPY (%1) TO STDOUT").arg(query), PGRES_COPY_OUT);
+    qint64 bytes = 0;
+    char *buffer = nullptr;
+    int n;
+    while ((n = PQgetCopyData(m_server, &buffer, 0)) > 0) {
+        const bool sent = PQputCopyData(target.m_server, buffer, n) == 1;
+        PQfreemem(buffer);
+        if (!sent)
+            throw std::runtime_error(PQerrorMessage(target.m_server));
+        bytes += n;
+    }
+    if (n == -2)
+        throw std::runtime_error(PQerrorMessage(m_server));
+    finished(m_server);
+    if (PQputCopyEnd(target.m_server, nullptr) != 1)
+        throw std::runtime_error(PQerrorMessage(target.m_server));
+    finished(target.m_server);
+    return bytes;
+}
+
 int Raw::runOnServer(const QString &sql, const QStringList &values)
 {
     auto [it, added] = m_serverStatements.try_emplace(sql, "s" + QByteArray::number(m_serverStatements.size()));
@@ -271,23 +314,37 @@ void stateBoth(benchmark::State &state, const PerRound &program, const PerRound 
     state.counters["cpu_ratio"] = program.cpuSeconds / raw.cpuSeconds;
 }
 
+// Runs a benchmark's work; an error the program or a raw statement throws
+// ends this benchmark as failed, with its message, and the run goes on to
+// the next.
+void guarded(benchmark::State &state, const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const std::exception &error) {
+        state.SkipWithError(error.what());
+    }
+}
+
 } // namespace
 
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw)
 {
-    const PerRound perProgram = programRounds(state, program);
-    const double iterations = double(state.iterations());
-    int n = 0;
-    const auto start = Clock::now();
-    const double rawStartCpu = threadSeconds();
-    double rawSeconds = 0;
-    Untimed untimed;
-    do {
-        raw(untimed);
-        ++n;
-    } while ((rawSeconds = secondsSince(start) - untimed.seconds) < std::min(0.5, perProgram.seconds * iterations)
-        && n < 100000);
-    stateBoth(state, perProgram, { rawSeconds / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+    guarded(state, [&] {
+        const PerRound perProgram = programRounds(state, program);
+        const double iterations = double(state.iterations());
+        int n = 0;
+        const auto start = Clock::now();
+        const double rawStartCpu = threadSeconds();
+        double rawSeconds = 0;
+        Untimed untimed;
+        do {
+            raw(untimed);
+            ++n;
+        } while ((rawSeconds = secondsSince(start) - untimed.seconds) < std::min(0.5, perProgram.seconds * iterations)
+            && n < 100000);
+        stateBoth(state, perProgram, { rawSeconds / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+    });
 }
 
 void compare(benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void()> &raw)
@@ -298,15 +355,17 @@ void compare(benchmark::State &state, const std::function<void(Untimed &)> &prog
 void compareRounds(
     benchmark::State &state, const std::function<void(Untimed &)> &program, const std::function<void(Untimed &)> &raw)
 {
-    const PerRound perProgram = programRounds(state, program);
-    const int n = int(state.iterations());
-    Untimed untimed;
-    const auto start = Clock::now();
-    const double rawStartCpu = threadSeconds();
-    for (int round = 0; round < n; ++round)
-        raw(untimed);
-    stateBoth(state, perProgram,
-        { (secondsSince(start) - untimed.seconds) / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+    guarded(state, [&] {
+        const PerRound perProgram = programRounds(state, program);
+        const int n = int(state.iterations());
+        Untimed untimed;
+        const auto start = Clock::now();
+        const double rawStartCpu = threadSeconds();
+        for (int round = 0; round < n; ++round)
+            raw(untimed);
+        stateBoth(state, perProgram,
+            { (secondsSince(start) - untimed.seconds) / n, (threadSeconds() - rawStartCpu - untimed.cpuSeconds) / n });
+    });
 }
 
 namespace {

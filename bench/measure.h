@@ -35,6 +35,11 @@ public:
     int run(const QString &sql, const QStringList &values = {});
     // Runs a statement that cannot be prepared (VACUUM), as it stands.
     void execute(const QString &sql);
+    // Moves the rows a query of this server company reads into a table of
+    // another one by COPY, out of one and into the other as they come, the
+    // least a move between two server databases costs; returns the bytes
+    // moved. The query and the table's columns in the program's words.
+    qint64 copyInto(Raw &target, const QString &query, const QString &table, const QString &columns = {});
 
 private:
     int runOnServer(const QString &sql, const QStringList &values);

@@ -4,6 +4,8 @@
 #include "db/streamedrows.h"
 #include "db/tablerows.h"
 
+#include <optional>
+
 namespace velto::yearend {
 
 QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
@@ -16,12 +18,38 @@ QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
         "INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, REZERVIRANO, NAPOMENA, PAKOVANJE, "
         "CIJENA_U_VALUTI, VALUTA, \"CARINA%\", BARKOD, BarCodeString) "
         "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)");
+    // A file adds one prepared row at a time fastest. A server pays a round
+    // trip for each statement: there the first article takes the code the
+    // new company gives next, and the rest are written many to a statement
+    // under the codes that follow it, as one by one they would get them.
+    const bool poJedan = !nova.onServer();
+    std::optional<db::RowBatch> articles;
+    qint64 novaSifra = 0;
     while (rows.next()) {
         QVariantList values;
         for (int i = 1; i < 14; ++i)
             values << rows.value(i);
-        noveSifre.insert(rows.value(0).toLongLong(), nova.insert(insert, values));
+        if (poJedan || !articles) {
+            novaSifra = nova.insert(insert, values);
+            if (!poJedan)
+                articles.emplace(nova, QStringLiteral("ARTIKLI"),
+                                 QStringList{QStringLiteral("SIFRA"), QStringLiteral("NAZIV"), QStringLiteral("JED_M"),
+                                             QStringLiteral("GRUPA_A"), QStringLiteral("GRUPA_P"),
+                                             QStringLiteral("MIN_ZAL"), QStringLiteral("OPIS"),
+                                             QStringLiteral("REZERVIRANO"), QStringLiteral("NAPOMENA"),
+                                             QStringLiteral("PAKOVANJE"), QStringLiteral("CIJENA_U_VALUTI"),
+                                             QStringLiteral("VALUTA"), QStringLiteral("\"CARINA%\""),
+                                             QStringLiteral("BARKOD"), QStringLiteral("BarCodeString")});
+        } else {
+            ++novaSifra;
+            values.insert(6, 0);
+            values.prepend(novaSifra);
+            articles->add(values);
+        }
+        noveSifre.insert(rows.value(0).toLongLong(), novaSifra);
     }
+    if (articles)
+        articles->finish();
     const QStringList vozila = db::sharedColumns(stara, nova, QStringLiteral("ARTIKLI_VOZILA"));
     db::StreamedRows podaci = stara.readForward(
         QStringLiteral("SELECT %1 FROM ARTIKLI_VOZILA ORDER BY SIFRA").arg(vozila.join(QStringLiteral(", "))));

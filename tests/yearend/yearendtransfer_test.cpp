@@ -38,7 +38,7 @@ const char *wayName(Way way)
 }
 
 // The old company: two warehouses, three articles (codes in the order
-// Vijak, Čavao, Žica, so that their names sort otherwise), lots of the
+// Vijak, Čavao, Žica, so that their names sort otherwise, with a gap), lots of the
 // year being posted and of the year before, customers with balances of
 // 0.004, 0.006 (in two warehouses) and -12.50, a supplier who is owed 7.25.
 struct Old
@@ -64,6 +64,8 @@ Old fill(db::Database &db)
                          {QString::fromUtf8(naziv), QString::fromUtf8(naziv).left(2), grupa, test::pdv});
     };
     o.vijak = article("Vijak");
+    // A code left free, so that the new company's codes are not the old.
+    db.exec(QStringLiteral("DELETE FROM ARTIKLI WHERE SIFRA = ?"), {article("Uklonjen")});
     o.cavao = article("Čavao");
     o.zica = article("Žica");
     db.exec(QStringLiteral("INSERT INTO ARTIKLI_VOZILA (SIFRA, MODEL) VALUES (?, 'Golf')"), {o.cavao});
@@ -322,6 +324,14 @@ TEST_F(YearEndTransfer, NewCompanyHoldsCodeListsPartnersArticlesAndBalances)
                                         "LEFT JOIN GRUPE_A G ON G.SIFRA = A.GRUPA_A LEFT JOIN ARTIKLI_VOZILA V "
                                         "ON V.SIFRA = A.SIFRA ORDER BY A.SIFRA")),
               QStringList({"Vijak Roba 0.0000 ", "Čavao Roba 0.0000 Golf", "Žica Roba 0.0000 "}));
+    // Under codes one after another, which the company's next article
+    // numbers on from.
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT MAX(SIFRA) - MIN(SIFRA), COUNT(*) FROM ARTIKLI")),
+              QStringList{"2 3"});
+    const qint64 zadnji = nova.scalar(QStringLiteral("SELECT MAX(SIFRA) FROM ARTIKLI")).toLongLong();
+    EXPECT_EQ(nova.insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_P) VALUES ('Matica', 'kom', ?)"),
+                          {test::pdv}),
+              zadnji + 1);
     EXPECT_EQ(rows(nova, QStringLiteral("SELECT A.NAZIV, D.NAZIV, S.KOLICINA FROM SASTAVNICE B "
                                         "JOIN ARTIKLI A ON A.SIFRA = B.SIFRA_ARTIKLA JOIN STAVKE_SASTAVNICA S "
                                         "ON S.SIFRA_SASTAVNICE = B.SIFRA_SASTAVNICE JOIN ARTIKLI D "
