@@ -4,9 +4,16 @@
 #include "db/croatian.h"
 #include "db/designindexes.h"
 #include "db/error.h"
+#include "db/readonlytransaction.h"
 #include "support/tempcompany.h"
 
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 using velto::db::Database;
 
@@ -272,3 +279,60 @@ TEST(DesignIndexes, AnIndexTheRowsRefuseIsNamedAndTheOthersAreStillMade)
 }
 
 } // namespace
+
+namespace {
+
+// How a server keeps the marks of prints: their persistence and the
+// largest sample any of their columns asks for.
+std::pair<QString, int> marksKeeping(Database &db)
+{
+    QSqlQuery q = db.exec(QStringLiteral(
+        "SELECT C.relpersistence, MAX(COALESCE(NULLIF(A.attstattarget, -1), current_setting("
+        "'default_statistics_target')::int)) FROM pg_class C JOIN pg_attribute A ON A.attrelid = C.oid "
+        "WHERE C.relname = 'oznake_ispisa' AND A.attnum > 0 AND NOT A.attisdropped GROUP BY C.relpersistence"));
+    if (!q.next())
+        return {};
+    return {q.value(0).toString(), q.value(1).toInt()};
+}
+
+void keepMarksAsBefore(Database &db)
+{
+    db.exec(QStringLiteral("ALTER TABLE OZNAKE_ISPISA SET LOGGED"));
+    db.exec(QStringLiteral("ALTER TABLE OZNAKE_ISPISA ALTER COLUMN Multiuser_sifra SET STATISTICS -1, "
+                           "ALTER COLUMN TABLICA SET STATISTICS -1, ALTER COLUMN SIFRA SET STATISTICS -1"));
+}
+
+} // namespace
+
+// The marks a print writes before its report reads them stay out of a
+// server's log and are sampled lightly, in a new company and in one made
+// before, which is changed on opening unless another instance is reading
+// its marks just then: the opening does not wait for that read.
+TEST(DesignIndexes, AServerKeepsThePrintsMarksOutOfItsLogAndSamplesThemLightly)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    if (!db.onServer())
+        GTEST_SKIP() << "a server company's own behaviour";
+    const std::pair<QString, int> designed{QStringLiteral("u"), 10};
+    EXPECT_EQ(marksKeeping(db), designed);
+
+    keepMarksAsBefore(db);
+    const std::pair<QString, int> before{QStringLiteral("p"), 100};
+    ASSERT_EQ(marksKeeping(db), before);
+    {
+        const std::unique_ptr<Database> reader = company.openAnother();
+        const velto::db::ReadOnlyTransaction reading(*reader);
+        reader->exec(QStringLiteral("SELECT COUNT(*) FROM OZNAKE_ISPISA"));
+        QElapsedTimer opening;
+        opening.start();
+        velto::db::addMissingDesign(db);
+        EXPECT_LT(opening.elapsed(), 10000);
+        EXPECT_EQ(marksKeeping(db), before);
+    }
+    velto::db::addMissingDesign(db);
+    EXPECT_EQ(marksKeeping(db), designed);
+
+    db.exec(QStringLiteral("INSERT INTO OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA) VALUES (7, 'ARTIKLI', 3)"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SIFRA FROM OZNAKE_ISPISA WHERE Multiuser_sifra = 7")).toInt(), 3);
+}
