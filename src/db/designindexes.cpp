@@ -252,6 +252,8 @@ const RetiredIndex retiredIndexes[] = {
     {"STAVKE_RACUNA_PrimaryKey", "STAVKE_RACUNA"},
     // every row of the inventory book's print: KNJIGA_POPISA_Veze
     {"KNJIGA_POPISA_ISPRAVA", "KNJIGA_POPISA"},
+    // the marks of a print by its code alone: OZNAKE_ISPISA_Ispis
+    {"OZNAKE_ISPISA_Multiuser", "OZNAKE_ISPISA"},
 };
 
 void dropRetiredIndexes(Database &db, const QSet<QString> &present)

@@ -54,6 +54,8 @@ const LookUp lookUps[] = {
     {"KNJIGA_POPISA_Veze", QStringLiteral("SELECT MIN(RBR) FROM KNJIGA_POPISA WHERE ISPRAVA = ? AND RBR IS NOT NULL "
                                           "AND ISPRAVA NOT LIKE 'RAČUN %'")},
     // an index on the Croatian key, written out as the engine runs it
+    // the marks a report reads, by the print's code
+    {"OZNAKE_ISPISA_Ispis", QStringLiteral("SELECT SIFRA FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ? AND TABLICA = ?")},
     {"ARTIKLI_NAZIV", QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE ") + velto::db::croatianKey(QStringLiteral("NAZIV"))
                           + QStringLiteral(" = ") + velto::db::croatianKey(QStringLiteral("?"))},
 };
@@ -244,19 +246,38 @@ TEST(DesignIndexes, AReplacedKeyIsDroppedForItsSuccessor)
     EXPECT_THROW(db.exec(line, {2}), velto::db::DbError);
 }
 
+struct RetiredIndex
+{
+    const char *successor;
+    const char *retired;
+    const char *create;
+};
+
 // A company made while the inventory book's print kept an index of every
-// row loses it for the one of the rows the declarations look up.
-TEST(DesignIndexes, TheInventoryBooksIndexOfEveryRowGivesWayToOneOfItsLinkedRows)
+// row loses it for the one of the rows the declarations look up; one made
+// while the marks of prints were indexed by code, table and code marked
+// loses that index for one of the print's code alone.
+const RetiredIndex retiredIndexes[] = {
+    {"KNJIGA_POPISA_Veze", "KNJIGA_POPISA_ISPRAVA", "CREATE INDEX KNJIGA_POPISA_ISPRAVA ON KNJIGA_POPISA (ISPRAVA)"},
+    {"OZNAKE_ISPISA_Ispis", "OZNAKE_ISPISA_Multiuser",
+     "CREATE INDEX OZNAKE_ISPISA_Multiuser ON OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA)"},
+};
+
+TEST(DesignIndexes, ARetiredIndexGivesWayToItsSuccessor)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    db.exec(QStringLiteral("DROP INDEX KNJIGA_POPISA_Veze"));
-    db.exec(QStringLiteral("CREATE INDEX KNJIGA_POPISA_ISPRAVA ON KNJIGA_POPISA (ISPRAVA)"));
+    for (const RetiredIndex &c : retiredIndexes) {
+        db.exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(c.successor)));
+        db.exec(QLatin1String(c.create));
+    }
 
     velto::db::addMissingDesign(db);
 
-    EXPECT_FALSE(hasIndex(db, QStringLiteral("KNJIGA_POPISA_ISPRAVA")));
-    EXPECT_TRUE(hasIndex(db, QStringLiteral("KNJIGA_POPISA_Veze")));
+    for (const RetiredIndex &c : retiredIndexes) {
+        EXPECT_FALSE(hasIndex(db, QLatin1String(c.retired))) << c.retired;
+        EXPECT_TRUE(hasIndex(db, QLatin1String(c.successor))) << c.successor;
+    }
 }
 
 TEST(DesignIndexes, AnIndexTheRowsRefuseIsNamedAndTheOthersAreStillMade)
