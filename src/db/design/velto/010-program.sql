@@ -264,8 +264,8 @@ CREATE TABLE OZNAKE_ISPISA (
     SIFRA           INTEGER NOT NULL
 );
 -- By the print's code alone: every reader and every delete names it, and
--- an index of the code is a third of one that also holds the table's name
--- and the code marked, which "all articles" writes 100 000 times a print.
+-- one that also held the table's name and the code marked cost a print of
+-- "all articles" (100 000 rows) two to four times as much to write.
 CREATE INDEX OZNAKE_ISPISA_Ispis ON OZNAKE_ISPISA (Multiuser_sifra);
 
 -- Print table of the cash book: the paged lines of a build, with the carry
