@@ -252,6 +252,8 @@ const RetiredIndex retiredIndexes[] = {
     {"STAVKE_RACUNA_PrimaryKey", "STAVKE_RACUNA"},
     // every row of the inventory book's print: KNJIGA_POPISA_Veze
     {"KNJIGA_POPISA_ISPRAVA", "KNJIGA_POPISA"},
+    // the marks of a print by its code alone: OZNAKE_ISPISA_Ispis
+    {"OZNAKE_ISPISA_Multiuser", "OZNAKE_ISPISA"},
 };
 
 void dropRetiredIndexes(Database &db, const QSet<QString> &present)
@@ -265,7 +267,56 @@ void dropRetiredIndexes(Database &db, const QSet<QString> &present)
     }
 }
 
+// A print's marks are written and deleted around every report that reads
+// them, 100 000 rows for "all articles". A server keeps them out of its
+// write-ahead log, which halves what writing and deleting them costs and
+// lets their commit go without waiting for the disk: the rows matter only
+// to the connection that wrote them, and a crash, which ends that
+// connection, empties the table. Their statistics are gathered before
+// every such report, and a sample of a few thousand rows tells the planner
+// all it asks of them (how many rows, under how many codes), where the
+// default reads 30 000.
+const char *const printTableSample = "10";
+
+bool keepsPrintTablesAsDesigned(Database &db)
+{
+    return db
+               .scalar(QStringLiteral(
+                           "SELECT COUNT(*) FROM pg_class C JOIN pg_attribute A ON A.attrelid = C.oid "
+                           "WHERE C.relname = 'oznake_ispisa' AND C.relnamespace = 'public'::regnamespace "
+                           "AND A.attnum > 0 AND NOT A.attisdropped "
+                           "AND (C.relpersistence <> 'u' OR COALESCE(A.attstattarget, -1) <> %1)")
+                           .arg(QLatin1String(printTableSample)))
+               .toInt()
+        == 0;
+}
+
+// Another instance may be reading its marks; the change waits for it a
+// moment at most, or is tried again at the next opening.
+void keepPrintTablesAsDesigned(Database &db)
+{
+    if (keepsPrintTablesAsDesigned(db))
+        return;
+    try {
+        Transaction transaction(db);
+        db.exec(QStringLiteral("SET LOCAL lock_timeout = '2s'"));
+        for (const QString &statement : serverPrintTableStatements())
+            db.exec(statement);
+        transaction.commit();
+    } catch (const DbError &) {
+    }
+}
+
 } // namespace
+
+QStringList serverPrintTableStatements()
+{
+    const QString sample = QLatin1String(printTableSample);
+    return {QStringLiteral("ALTER TABLE OZNAKE_ISPISA SET UNLOGGED"),
+            QStringLiteral("ALTER TABLE OZNAKE_ISPISA ALTER COLUMN Multiuser_sifra SET STATISTICS %1, "
+                           "ALTER COLUMN TABLICA SET STATISTICS %1, ALTER COLUMN SIFRA SET STATISTICS %1")
+                .arg(sample)};
+}
 
 const QList<DesignIndex> &designIndexes()
 {
@@ -316,6 +367,7 @@ void addMissingDesign(Database &db)
     // A server company holds the detail tables itself; a file holds them in
     // its attached detail database, whose indexes are its own.
     if (db.onServer()) {
+        keepPrintTablesAsDesigned(db);
         for (const DesignIndex &index : detailIndexes())
             if (!present.contains(index.name.toLower()) && tables.contains(index.table.toLower()))
                 make(index, index.statement);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The indexes of the company design (the scripts the template velto.emp
 // and a server company are made from), and the step that gives a company
@@ -39,6 +40,11 @@ const QList<DesignIndex> &detailIndexes();
 // table or view that cannot be made fails the step at once.
 // A company opened only for reading is left alone.
 void addMissingDesign(Database &db);
+
+// What a server company keeps differently of the tables whose rows die
+// with the print that wrote them (a picker's marks): the statements a new
+// server company runs after its design, and an older one on opening.
+QStringList serverPrintTableStatements();
 
 // Writes the stamp of every view of the design, for a company just made
 // from the design, whose views are the design's.

@@ -120,6 +120,7 @@ QStringList serverDesignStatements()
         statements << serverLinkedView(table);
     for (const std::string &statement : documentTaxSumStatements(true))
         statements << QString::fromStdString(statement);
+    statements << serverPrintTableStatements();
     return statements;
 }
 

@@ -4,9 +4,16 @@
 #include "db/croatian.h"
 #include "db/designindexes.h"
 #include "db/error.h"
+#include "db/readonlytransaction.h"
 #include "support/tempcompany.h"
 
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
 
 using velto::db::Database;
 
@@ -47,6 +54,8 @@ const LookUp lookUps[] = {
     {"KNJIGA_POPISA_Veze", QStringLiteral("SELECT MIN(RBR) FROM KNJIGA_POPISA WHERE ISPRAVA = ? AND RBR IS NOT NULL "
                                           "AND ISPRAVA NOT LIKE 'RAČUN %'")},
     // an index on the Croatian key, written out as the engine runs it
+    // the marks a report reads, by the print's code
+    {"OZNAKE_ISPISA_Ispis", QStringLiteral("SELECT SIFRA FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ? AND TABLICA = ?")},
     {"ARTIKLI_NAZIV", QStringLiteral("SELECT SIFRA FROM ARTIKLI WHERE ") + velto::db::croatianKey(QStringLiteral("NAZIV"))
                           + QStringLiteral(" = ") + velto::db::croatianKey(QStringLiteral("?"))},
 };
@@ -237,19 +246,38 @@ TEST(DesignIndexes, AReplacedKeyIsDroppedForItsSuccessor)
     EXPECT_THROW(db.exec(line, {2}), velto::db::DbError);
 }
 
+struct RetiredIndex
+{
+    const char *successor;
+    const char *retired;
+    const char *create;
+};
+
 // A company made while the inventory book's print kept an index of every
-// row loses it for the one of the rows the declarations look up.
-TEST(DesignIndexes, TheInventoryBooksIndexOfEveryRowGivesWayToOneOfItsLinkedRows)
+// row loses it for the one of the rows the declarations look up; one made
+// while the marks of prints were indexed by code, table and code marked
+// loses that index for one of the print's code alone.
+const RetiredIndex retiredIndexes[] = {
+    {"KNJIGA_POPISA_Veze", "KNJIGA_POPISA_ISPRAVA", "CREATE INDEX KNJIGA_POPISA_ISPRAVA ON KNJIGA_POPISA (ISPRAVA)"},
+    {"OZNAKE_ISPISA_Ispis", "OZNAKE_ISPISA_Multiuser",
+     "CREATE INDEX OZNAKE_ISPISA_Multiuser ON OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA)"},
+};
+
+TEST(DesignIndexes, ARetiredIndexGivesWayToItsSuccessor)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    db.exec(QStringLiteral("DROP INDEX KNJIGA_POPISA_Veze"));
-    db.exec(QStringLiteral("CREATE INDEX KNJIGA_POPISA_ISPRAVA ON KNJIGA_POPISA (ISPRAVA)"));
+    for (const RetiredIndex &c : retiredIndexes) {
+        db.exec(QStringLiteral("DROP INDEX %1").arg(QLatin1String(c.successor)));
+        db.exec(QLatin1String(c.create));
+    }
 
     velto::db::addMissingDesign(db);
 
-    EXPECT_FALSE(hasIndex(db, QStringLiteral("KNJIGA_POPISA_ISPRAVA")));
-    EXPECT_TRUE(hasIndex(db, QStringLiteral("KNJIGA_POPISA_Veze")));
+    for (const RetiredIndex &c : retiredIndexes) {
+        EXPECT_FALSE(hasIndex(db, QLatin1String(c.retired))) << c.retired;
+        EXPECT_TRUE(hasIndex(db, QLatin1String(c.successor))) << c.successor;
+    }
 }
 
 TEST(DesignIndexes, AnIndexTheRowsRefuseIsNamedAndTheOthersAreStillMade)
@@ -272,3 +300,60 @@ TEST(DesignIndexes, AnIndexTheRowsRefuseIsNamedAndTheOthersAreStillMade)
 }
 
 } // namespace
+
+namespace {
+
+// How a server keeps the marks of prints: their persistence and the
+// largest sample any of their columns asks for.
+std::pair<QString, int> marksKeeping(Database &db)
+{
+    QSqlQuery q = db.exec(QStringLiteral(
+        "SELECT C.relpersistence, MAX(COALESCE(NULLIF(A.attstattarget, -1), current_setting("
+        "'default_statistics_target')::int)) FROM pg_class C JOIN pg_attribute A ON A.attrelid = C.oid "
+        "WHERE C.relname = 'oznake_ispisa' AND A.attnum > 0 AND NOT A.attisdropped GROUP BY C.relpersistence"));
+    if (!q.next())
+        return {};
+    return {q.value(0).toString(), q.value(1).toInt()};
+}
+
+void keepMarksAsBefore(Database &db)
+{
+    db.exec(QStringLiteral("ALTER TABLE OZNAKE_ISPISA SET LOGGED"));
+    db.exec(QStringLiteral("ALTER TABLE OZNAKE_ISPISA ALTER COLUMN Multiuser_sifra SET STATISTICS -1, "
+                           "ALTER COLUMN TABLICA SET STATISTICS -1, ALTER COLUMN SIFRA SET STATISTICS -1"));
+}
+
+} // namespace
+
+// The marks a print writes before its report reads them stay out of a
+// server's log and are sampled lightly, in a new company and in one made
+// before, which is changed on opening unless another instance is reading
+// its marks just then: the opening does not wait for that read.
+TEST(DesignIndexes, AServerKeepsThePrintsMarksOutOfItsLogAndSamplesThemLightly)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    if (!db.onServer())
+        GTEST_SKIP() << "a server company's own behaviour";
+    const std::pair<QString, int> designed{QStringLiteral("u"), 10};
+    EXPECT_EQ(marksKeeping(db), designed);
+
+    keepMarksAsBefore(db);
+    const std::pair<QString, int> before{QStringLiteral("p"), 100};
+    ASSERT_EQ(marksKeeping(db), before);
+    {
+        const std::unique_ptr<Database> reader = company.openAnother();
+        const velto::db::ReadOnlyTransaction reading(*reader);
+        reader->exec(QStringLiteral("SELECT COUNT(*) FROM OZNAKE_ISPISA"));
+        QElapsedTimer opening;
+        opening.start();
+        velto::db::addMissingDesign(db);
+        EXPECT_LT(opening.elapsed(), 10000);
+        EXPECT_EQ(marksKeeping(db), before);
+    }
+    velto::db::addMissingDesign(db);
+    EXPECT_EQ(marksKeeping(db), designed);
+
+    db.exec(QStringLiteral("INSERT INTO OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA) VALUES (7, 'ARTIKLI', 3)"));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT SIFRA FROM OZNAKE_ISPISA WHERE Multiuser_sifra = 7")).toInt(), 3);
+}

@@ -263,7 +263,10 @@ CREATE TABLE OZNAKE_ISPISA (
     TABLICA         TEXT NOT NULL,
     SIFRA           INTEGER NOT NULL
 );
-CREATE INDEX OZNAKE_ISPISA_Multiuser ON OZNAKE_ISPISA (Multiuser_sifra, TABLICA, SIFRA);
+-- By the print's code alone: every reader and every delete names it, and
+-- one that also held the table's name and the code marked cost a print of
+-- "all articles" (100 000 rows) two to four times as much to write.
+CREATE INDEX OZNAKE_ISPISA_Ispis ON OZNAKE_ISPISA (Multiuser_sifra);
 
 -- Print table of the cash book: the paged lines of a build, with the carry
 -- rows between pages (whose RBR and DATUM stay empty). A page reads back as
