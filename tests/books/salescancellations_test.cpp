@@ -550,6 +550,7 @@ TEST_F(SalesCancellations, EachBookReadsTheSameRowsInvoiceByInvoiceAsGrouped)
         { "IRA_ukupno", "i-ra_prije_01_03_2012.rpt" },
         { "IRA_ukupno_po_danima", "i-ra_d.rpt" },
         { "IRA_ukupno_po_danima", "i-ra_d_prije_01_03_2012.rpt" },
+        { "Knjiga_prometa", "kpr.rpt" },
     };
     const struct
     {
