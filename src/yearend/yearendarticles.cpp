@@ -14,10 +14,17 @@ QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
     db::StreamedRows rows = stara.readForward(QStringLiteral(
         "SELECT SIFRA, NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, NAPOMENA, PAKOVANJE, CIJENA_U_VALUTI, VALUTA, "
         "\"CARINA%\", BARKOD, BarCodeString FROM ARTIKLI ORDER BY SIFRA"));
-    const QString insert = QStringLiteral(
-        "INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_A, GRUPA_P, MIN_ZAL, OPIS, REZERVIRANO, NAPOMENA, PAKOVANJE, "
-        "CIJENA_U_VALUTI, VALUTA, \"CARINA%\", BARKOD, BarCodeString) "
-        "VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?)");
+    // The columns the new company's articles are written in; REZERVIRANO
+    // starts at 0, as nothing is reserved in the new year yet.
+    const QStringList stupci{QStringLiteral("NAZIV"), QStringLiteral("JED_M"), QStringLiteral("GRUPA_A"),
+                             QStringLiteral("GRUPA_P"), QStringLiteral("MIN_ZAL"), QStringLiteral("OPIS"),
+                             QStringLiteral("REZERVIRANO"), QStringLiteral("NAPOMENA"), QStringLiteral("PAKOVANJE"),
+                             QStringLiteral("CIJENA_U_VALUTI"), QStringLiteral("VALUTA"), QStringLiteral("\"CARINA%\""),
+                             QStringLiteral("BARKOD"), QStringLiteral("BarCodeString")};
+    const qsizetype rezervirano = stupci.indexOf(QStringLiteral("REZERVIRANO"));
+    const QString insert = QStringLiteral("INSERT INTO ARTIKLI (%1) VALUES (%2)")
+                               .arg(stupci.join(QStringLiteral(", ")),
+                                    QStringList(stupci.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     // A file adds one prepared row at a time fastest. A server pays a round
     // trip for each statement: there the first article takes the code the
     // new company gives next, and the rest are written many to a statement
@@ -29,21 +36,13 @@ QHash<qint64, qint64> prenesiArtikle(db::Database &stara, db::Database &nova)
         QVariantList values;
         for (int i = 1; i < 14; ++i)
             values << rows.value(i);
+        values.insert(rezervirano, 0);
         if (poJedan || !articles) {
             novaSifra = nova.insert(insert, values);
             if (!poJedan)
-                articles.emplace(nova, QStringLiteral("ARTIKLI"),
-                                 QStringList{QStringLiteral("SIFRA"), QStringLiteral("NAZIV"), QStringLiteral("JED_M"),
-                                             QStringLiteral("GRUPA_A"), QStringLiteral("GRUPA_P"),
-                                             QStringLiteral("MIN_ZAL"), QStringLiteral("OPIS"),
-                                             QStringLiteral("REZERVIRANO"), QStringLiteral("NAPOMENA"),
-                                             QStringLiteral("PAKOVANJE"), QStringLiteral("CIJENA_U_VALUTI"),
-                                             QStringLiteral("VALUTA"), QStringLiteral("\"CARINA%\""),
-                                             QStringLiteral("BARKOD"), QStringLiteral("BarCodeString")});
+                articles.emplace(nova, QStringLiteral("ARTIKLI"), QStringList{QStringLiteral("SIFRA")} + stupci);
         } else {
-            ++novaSifra;
-            values.insert(6, 0);
-            values.prepend(novaSifra);
+            values.prepend(++novaSifra);
             articles->add(values);
         }
         noveSifre.insert(rows.value(0).toLongLong(), novaSifra);

@@ -223,7 +223,7 @@ public:
     // between single blanks (eachWord): the whole text's, as `of` gives
     // it, and the most its widest word is set in, with what kerning
     // widens each two characters by, which widestWord's words do not pass;
-    // none for any other text. One pass, nothing laid out but a pair of
+    // none for any other text. Nothing is laid out but a pair of
     // characters not met before: most of a long report's cells widen no
     // column.
     struct WordSums
@@ -237,45 +237,21 @@ public:
             return std::nullopt;
         Font &font = fontFor(kind);
         WordSums sums;
-        qreal word = 0;
-        qsizetype length = 0;
-        bool digits = false;
-        bool stops = false;
-        bool leadingStop = false;
-        QChar before; // the word's character before this one
-        // As isUnbroken tells a word.
-        const auto wordEnds = [&] {
-            if (length == 0 || (stops && (digits || leadingStop)))
-                return false;
-            sums.widest = std::max(sums.widest, word);
-            word = 0;
-            length = 0;
-            digits = stops = leadingStop = false;
+        bool first = true;
+        const bool words = eachWord(text, [&](QStringView word) {
+            if (!first)
+                sums.whole += advanceOf(font, u' ');
+            first = false;
+            qreal width = 0;
+            for (qsizetype k = 0; k < word.size(); ++k) {
+                const qreal advance = advanceOf(font, word[k]);
+                sums.whole += advance;
+                width += advance + (k > 0 ? wideningOf(font, word[k - 1], word[k]) : 0.0);
+            }
+            sums.widest = std::max(sums.widest, width);
             return true;
-        };
-        for (const QChar c : text) {
-            if (c == u' ') {
-                if (!wordEnds())
-                    return std::nullopt;
-            } else if (c.unicode() >= cached) {
-                return std::nullopt;
-            } else if (c == u'.' || c == u',') {
-                stops = true;
-                leadingStop = leadingStop || length == 0;
-            } else if (c.isLetterOrNumber()) {
-                digits = digits || c.isDigit();
-            } else {
-                return std::nullopt;
-            }
-            const qreal advance = advanceOf(font, c);
-            sums.whole += advance;
-            if (c != u' ') {
-                word += advance + (length > 0 ? wideningOf(font, before, c) : 0.0);
-                before = c;
-                ++length;
-            }
-        }
-        if (!wordEnds())
+        });
+        if (!words)
             return std::nullopt;
         return sums;
     }

@@ -1,5 +1,7 @@
 #include "reports/engine/storedlines.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
 
 namespace velto::reports {
@@ -24,37 +26,24 @@ void appendLength(QByteArray &block, qsizetype length)
 
 // A cell's length and its text as UTF-8, written straight into the block:
 // a long report's cells are kept without a buffer of their own. A text
-// with a surrogate is encoded by Qt, as a lone one is replaced.
+// with a surrogate is encoded apart, as a lone one is replaced.
 void appendCell(QByteArray &block, const QString &cell)
 {
     qsizetype bytes = 0;
     for (const QChar c : cell) {
-        const char16_t code = c.unicode();
         if (c.isSurrogate()) {
             const QByteArray text = cell.toUtf8();
             appendLength(block, text.size());
             block += text;
             return;
         }
-        bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : 3;
+        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
     }
     appendLength(block, bytes);
     const qsizetype at = block.size();
     block.resize(at + bytes);
-    auto *out = reinterpret_cast<unsigned char *>(block.data() + at);
-    for (const QChar c : cell) {
-        const char16_t code = c.unicode();
-        if (code < 0x80) {
-            *out++ = static_cast<unsigned char>(code);
-        } else if (code < 0x800) {
-            *out++ = static_cast<unsigned char>(0xc0 | code >> 6);
-            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3f));
-        } else {
-            *out++ = static_cast<unsigned char>(0xe0 | code >> 12);
-            *out++ = static_cast<unsigned char>(0x80 | (code >> 6 & 0x3f));
-            *out++ = static_cast<unsigned char>(0x80 | (code & 0x3f));
-        }
-    }
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    utf8.appendToBuffer(block.data() + at, cell);
 }
 
 qsizetype lengthAt(const char *&at)
