@@ -269,7 +269,8 @@ class ListPageLayout::Rows
             const int type = value.userType();
             if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int)
                 return nullptr;
-            const double figure = value.toDouble();
+            const double figure = type == QMetaType::Double ? *static_cast<const double *>(value.constData())
+                                                             : value.toDouble();
             if (m_slots.empty()) {
                 m_made = {cellText(figure, m_column), shownFigure(figure, m_decimals)};
                 return &m_made;
@@ -339,8 +340,9 @@ public:
             m_groupValue = row[m_groupField];
             store(Kind::Group, {m_groupValue.toString()});
         }
-        QStringList cells;
-        cells.reserve(m_layout.columns.size());
+        // One list serves every row: its cells are kept as text, not the list.
+        QStringList &cells = m_cells;
+        cells.clear();
         for (int i = 0; i < m_layout.columns.size(); ++i) {
             const QVariant &value = row[m_fieldOf[i]];
             std::optional<NumberCells> &numbers = m_numbers[size_t(i)];
@@ -427,6 +429,7 @@ private:
     std::optional<std::pair<QString, QList<qreal>>> m_shownUnder;
     bool m_ended = false; // the closing totals kept
     QHash<QString, QString> m_dates; // the cells of the stored dates
+    QStringList m_cells; // of the row being added
     std::vector<std::optional<NumberCells>> m_numbers; // of each column, a number column's
     Totals m_grand;
     std::vector<double> m_shown; // the row's figures as its cells show them

@@ -13,37 +13,54 @@ namespace {
 constexpr qsizetype blockSize = 1 << 20;
 
 // A cell's length in bytes, seven bits to a byte, the last byte's top bit
-// clear.
-void appendLength(QByteArray &block, qsizetype length)
+// clear; written at `out`, which moves past it.
+void writeLength(char *&out, qsizetype length)
 {
     auto rest = quint64(length);
     while (rest >= 0x80) {
-        block.append(char(0x80 | (rest & 0x7f)));
+        *out++ = char(0x80 | (rest & 0x7f));
         rest >>= 7;
     }
-    block.append(char(rest));
+    *out++ = char(rest);
 }
 
-// A cell's length and its text as UTF-8, written straight into the block:
-// a long report's cells are kept without a buffer of their own. A text
-// with a surrogate is encoded apart, as a lone one is replaced.
-void appendCell(QByteArray &block, const QString &cell)
+// Whether a text holds a surrogate: Qt's encoder and toUtf8 replace a lone
+// one differently. Every unit is looked at, so that the test takes no
+// branch a unit.
+bool hasSurrogate(const QString &cell)
 {
-    qsizetype bytes = 0;
-    for (const QChar c : cell) {
-        if (c.isSurrogate()) {
-            const QByteArray text = cell.toUtf8();
-            appendLength(block, text.size());
-            block += text;
-            return;
-        }
-        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
-    }
-    appendLength(block, bytes);
-    const qsizetype at = block.size();
-    block.resize(at + bytes);
+    bool found = false;
+    for (const QChar c : cell)
+        found |= (c.unicode() & 0xf800) == 0xd800;
+    return found;
+}
+
+// A cell's length and its text as UTF-8, written straight at `out`, which
+// has room for three bytes a UTF-16 unit and ten for the length: a long
+// report's cells are kept without a buffer of their own. A text with a
+// surrogate is encoded apart, as a lone one is replaced. A cell of fewer
+// than 43 units takes fewer than 128 bytes, so that its length takes one
+// byte, written once the text is.
+void writeCell(char *&out, const QString &cell)
+{
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    utf8.appendToBuffer(block.data() + at, cell);
+    if (hasSurrogate(cell)) {
+        const QByteArray text = cell.toUtf8();
+        writeLength(out, text.size());
+        out = std::copy(text.cbegin(), text.cend(), out);
+        return;
+    }
+    if (3 * cell.size() < 0x80) {
+        char *const length = out++;
+        out = utf8.appendToBuffer(out, cell);
+        *length = char(out - length - 1);
+        return;
+    }
+    qsizetype bytes = 0;
+    for (const QChar c : cell)
+        bytes += c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
+    writeLength(out, bytes);
+    out = utf8.appendToBuffer(out, cell);
 }
 
 qsizetype lengthAt(const char *&at)
@@ -71,10 +88,13 @@ void StoredLines::append(ReportLine::Kind kind, const QStringList &cells)
         m_blocks.back().reserve(std::max(blockSize, most));
     }
     QByteArray &block = m_blocks.back();
-    m_lines.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.size()), std::uint32_t(cells.size()),
-                       kind});
+    const qsizetype at = block.size();
+    m_lines.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(at), std::uint32_t(cells.size()), kind});
+    block.resize(at + most);
+    char *out = block.data() + at;
     for (const QString &cell : cells)
-        appendCell(block, cell);
+        writeCell(out, cell);
+    block.resize(out - block.constData());
 }
 
 QStringList StoredLines::cells(qsizetype line) const

@@ -15,8 +15,10 @@ namespace {
 // Lines kept compactly come back as they were given, whatever their cells
 // hold and however many blocks they fill: empty cells and lines, Croatian
 // letters, characters of two, three and four bytes, line breaks, cells
-// whose lengths take one, two and three bytes to write, a cell larger
-// than a block, and more cells than a line's choice of cells names.
+// whose lengths take one, two and three bytes to write (the longest cell
+// of one length byte and the shortest that may need two among them), a
+// cell larger than a block, and more cells than a line's choice of cells
+// names.
 TEST(StoredLines, EveryLineComesBackWithItsKindAndCells)
 {
     QStringList manyCells;
@@ -32,6 +34,7 @@ TEST(StoredLines, EveryLineComesBackWithItsKindAndCells)
         {Kind::GroupTotal, {}},
         {Kind::Row, {QString(), QString(), QString()}},
         {Kind::Row, {QString(127, u'a'), QString(128, u'b'), QString(20000, u'ž')}},
+        {Kind::Row, {QString(42, u'€'), QString(43, u'€'), QString(43, u'a'), QString(42, u'ž') + u'x'}},
         {Kind::Row, {QStringLiteral("prvi red\ndrugi red"), QString((1 << 20) + 10, u'x'), QStringLiteral("kraj")}},
         {Kind::GrandTotal, {QStringLiteral("Sveukupno"), QStringLiteral("−5,00")}},
         {Kind::Row, {QStringLiteral("ß€ 😀 ž"), QString::fromUtf8("\xf0\x9f\x8d\x8f \xe2\x82\xac")}},
