@@ -263,9 +263,11 @@ class ListPageLayout::Rows
             double shown = 0;
         };
 
-        // The cell of a value held as a number; none for any other.
-        const Cell *of(const QVariant &value)
+        // The cell of a value held as a number; none for any other. `met`
+        // tells whether the value was met before, its cell made then.
+        const Cell *of(const QVariant &value, bool &met)
         {
+            met = false;
             const int type = value.userType();
             if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int)
                 return nullptr;
@@ -280,6 +282,7 @@ class ListPageLayout::Rows
             ++m_looked;
             if (slot.known && slot.bits == bits) {
                 ++m_found;
+                met = true;
             } else {
                 Cell cell{cellText(figure, m_column), shownFigure(figure, m_decimals)};
                 slot = {bits, true, std::move(cell)};
@@ -343,12 +346,17 @@ public:
         // One list serves every row: its cells are kept as text, not the list.
         QStringList &cells = m_cells;
         cells.clear();
+        // The cells of figures met before, whose widths are counted.
+        std::uint64_t measured = 0;
         for (int i = 0; i < m_layout.columns.size(); ++i) {
             const QVariant &value = row[m_fieldOf[i]];
             std::optional<NumberCells> &numbers = m_numbers[size_t(i)];
-            if (const NumberCells::Cell *cell = numbers ? numbers->of(value) : nullptr) {
+            bool met = false;
+            if (const NumberCells::Cell *cell = numbers ? numbers->of(value, met) : nullptr) {
                 cells << cell->text;
                 m_shown[size_t(i)] = cell->shown;
+                if (met && i < 64)
+                    measured |= std::uint64_t(1) << i;
                 continue;
             }
             if (m_grand.isTotal(i))
@@ -364,7 +372,8 @@ public:
                 known = m_dates.insert(stored, cellText(value, m_layout.columns[i]));
             cells << *known;
         }
-        line(Kind::Row, cells);
+        m_needs.add(Kind::Row, cells, measured);
+        store(Kind::Row, cells);
         m_grand.add(m_shown);
         if (m_group)
             m_group->add(m_shown);

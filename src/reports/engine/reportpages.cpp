@@ -539,11 +539,13 @@ ColumnNeeds::ColumnNeeds(const QList<ReportColumn> &columns)
 
 ColumnNeeds::~ColumnNeeds() = default;
 
-void ColumnNeeds::add(Kind kind, const QStringList &cells)
+void ColumnNeeds::add(Kind kind, const QStringList &cells, std::uint64_t added)
 {
     const qreal padding = cellBox(QRectF(0, 0, 100, 1)).width() - 100;
     std::optional<QFontMetricsF> metrics;
     for (qsizetype i = 0; i < m_needed.size() && i < cells.size(); ++i) {
+        if (i < 64 && (added >> i & 1))
+            continue;
         const QString &text = cells[i];
         // A row's text as the row's above it asks for nothing more: a
         // unit or a name repeats row after row.

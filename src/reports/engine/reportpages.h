@@ -137,7 +137,11 @@ public:
     ColumnNeeds(const ColumnNeeds &) = delete;
     ColumnNeeds &operator=(const ColumnNeeds &) = delete;
 
-    void add(ReportLine::Kind kind, const QStringList &cells);
+    // The cells whose bits are set in `added` (the first cell's the
+    // lowest) were added in their columns before, as cells of the same
+    // kind of line: a cell asks for nothing more the second time, and is
+    // passed over.
+    void add(ReportLine::Kind kind, const QStringList &cells, std::uint64_t added = 0);
     QList<qreal> widths() const;
 
 private:
