@@ -374,4 +374,45 @@ TEST_F(RecapitulationsReadAhead, TheTaxByArticleGivesItsRowsWhereverItsFirstArti
         expectEveryCut(*layout, march, everyCount());
 }
 
+// Nothing is read ahead where the selection's first thousand invoices by
+// date hold none of the report's sales condition (a wholesale warehouse's
+// retail tax), since the first rate and group would cost the walk of every
+// line first; a thousand invoices on, a retail one is among them again.
+TEST_F(RecapitulationsReadAhead, TheTaxByArticleReadsNothingAheadPastAThousandInvoicesOfAnotherCondition)
+{
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"UVJET PRODAJE\", STORNO)"
+                           " WITH RECURSIVE N (BROJ) AS (SELECT 1001 UNION ALL SELECT BROJ + 1 FROM N WHERE BROJ < 2000)"
+                           " SELECT 3, 1, 2012, BROJ, '2012-05-' || CASE WHEN BROJ = 1001 THEN '01' ELSE '02' END, 2, 0 FROM N"));
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"UVJET PRODAJE\", STORNO)"
+                           " VALUES (3, 1, 2012, 2001, '2012-05-03', 1, 0)"));
+    for (const int broj : { 1001, 2001 })
+        db.exec(QStringLiteral("INSERT INTO STAVKE_RACUNA (SKLADISTE, IRA, GODINA, BROJ_RACUNA, RBR_STAVKE, TIP_STAVKE,"
+                               " SIFRA, BROJ_PRIMKE, KOLICINA, VRIJEDNOST_, \"POREZ_%\", POREZ_IZNOS, UKUPNO_, GRUPA_POREZA)"
+                               " VALUES (3, 1, 2012, ?, 1, 'ART', ?, 1, 1, 10, 25, 2.5, 12.5, 'PDV 25')"),
+            { broj, artikli.first() });
+    const reports::ReportLayout wholesale = test::systemLayout("porez_va.rpt");
+    const reports::ReportLayout retail = test::systemLayout("porez_ma.rpt");
+    const struct
+    {
+        const char *od; // the first day of May the selection takes
+        bool retailAhead;
+    } cases[] = { { "DATE(2012,5,1)", false }, { "DATE(2012,5,2)", true } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.od);
+        const QString selection = QStringLiteral("{POREZ.SKLADISTE}=3 AND {POREZ.GODINA}=2012 AND {POREZ.DATUM}>=%1"
+                                                 " AND {POREZ.DATUM}<=DATE(2012,5,31)")
+                                      .arg(QLatin1String(c.od));
+        const auto keys = [&](const reports::ReportLayout &layout) {
+            return reports::readFirstKeys(db, layout, layout.queryOn(db.onServer()), reports::parseSelection(selection), 0);
+        };
+        EXPECT_EQ(keys(retail).isEmpty(), !c.retailAhead);
+        expectEveryCut(retail, selection, { 1, 2 });
+        // The wholesale invoices themselves are read ahead.
+        if (!c.retailAhead) {
+            EXPECT_FALSE(keys(wholesale).isEmpty());
+        }
+    }
+}
+
 } // namespace

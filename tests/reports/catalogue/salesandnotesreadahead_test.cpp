@@ -279,4 +279,40 @@ TEST_F(SalesAndNotesReadAhead, TheRetailReceiptsReadAheadOpenTheListsReadWhole)
     }
 }
 
+// A recapitulation of one sales condition reads nothing ahead where the
+// selection's first thousand invoices by number hold none of it (a
+// wholesale warehouse's retail receipts), since its keys would cost the
+// walk of every entry first; a thousand and one invoices on, the retail
+// receipt is among them again.
+TEST_F(SalesAndNotesReadAhead, TheRecapitulationsReadNothingAheadPastAThousandInvoicesOfAnotherCondition)
+{
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                           " \"UVJET PRODAJE\", STORNO)"
+                           " WITH RECURSIVE N (BROJ) AS (SELECT 1001 UNION ALL SELECT BROJ + 1 FROM N WHERE BROJ < 2000)"
+                           " SELECT 1, 1, 2012, BROJ, '2012-03-14', 1, 2, 0 FROM N"));
+    db.exec(QStringLiteral("INSERT INTO RACUNI (SKLADISTE, IRA, GODINA, \"BROJ RACUNA\", DATUM, \"SIFRA PARTNERA\","
+                           " \"UVJET PRODAJE\", STORNO) VALUES (1, 1, 2012, 2001, '2012-03-15', 1, 1, 0)"));
+    const struct
+    {
+        const char *selection;
+        bool retailAhead;
+    } cases[] = {
+        { "{Rekapitulacije računa.SKLADISTE}=1 AND {Rekapitulacije računa.IRA}=1"
+          " AND {Rekapitulacije računa.GODINA}=2012 AND {Rekapitulacije računa.Broj}>=1001",
+            false },
+        { "{Rekapitulacije računa.SKLADISTE}=1 AND {Rekapitulacije računa.IRA}=1"
+          " AND {Rekapitulacije računa.GODINA}=2012 AND {Rekapitulacije računa.Broj}>=1002",
+            true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.selection);
+        for (const char *retail : { "rek_mrac.rpt", "rek_mrac_dan.rpt" }) {
+            EXPECT_EQ(firstKeys(test::systemLayout(retail), c.selection).isEmpty(), !c.retailAhead) << retail;
+            readsAheadAsWhole(retail, c.selection, { 1, 2 }, true);
+        }
+        EXPECT_FALSE(firstKeys(test::systemLayout("rek_vrac.rpt"), c.selection).isEmpty());
+    }
+}
+
 } // namespace
