@@ -161,6 +161,32 @@ TEST_F(LayoutPlans, StockListsReadTheirFirstArticlesByTheirCodes)
     }
 }
 
+// The sales by article group read their first articles' lines by the
+// articles (the chosen ones in the picker's marks), not the period's
+// invoices one by one, so that the first page costs only its articles.
+TEST_F(LayoutPlans, SalesByGroupReadTheirFirstArticlesLinesByArticle)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    const reports::SqlCondition condition = reports::parseSelection(
+        QStringLiteral("{RACUNI.SKLADISTE} = 1 AND {RACUNI.GODINA}=2012 AND {RACUNI.DATUM} >= date(2012,1,1) "
+                       "AND {RACUNI.DATUM} <= date(2012,12,31)"));
+    for (const char *file : {"p_v_art_g.rpt", "p_m_art_g.rpt"}) {
+        SCOPED_TRACE(file);
+        const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QString::fromLatin1(file)));
+        ASSERT_FALSE(layout.firstKeys.query.isEmpty());
+        const reports::ReportQuery first = reports::reportQuery(layout.query, condition, 42, {1, 2, 3});
+        QStringList steps;
+        QSqlQuery plan = company.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + company.db().engineSql(first.sql),
+                                           first.values);
+        while (plan.next())
+            steps << plan.value(3).toString();
+        const QString described = steps.join(QStringLiteral("; "));
+        EXPECT_EQ(steps.filter(QStringLiteral("SEARCH S USING INDEX STAVKE_RACUNA_Artikal")).size(), 1)
+            << described.toStdString();
+        EXPECT_FALSE(described.contains(QStringLiteral("RACUNI_Datum"))) << described.toStdString();
+    }
+}
+
 // The payment orders of a book's invoices and the slips of every book's.
 TEST_F(LayoutPlans, PaymentOrdersOfOutgoingInvoicesReadThemOnIndexes)
 {
