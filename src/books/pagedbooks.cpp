@@ -92,6 +92,10 @@ void KP_PRIJENOS(db::Database &db, int skladiste, int godina)
     // order, the carried totals summed over the entries up to each page
     // break. The entries are worked out once and read three times (the
     // report orders the rows by page, carry rows around the entries).
+    // A server sorts and keeps a year's entries in memory, which its
+    // defaults spill to disk; the setting ends with the build's work.
+    if (db.onServer())
+        db.exec(QStringLiteral("SELECT set_config('work_mem', '32MB', true)"));
     db.exec(QStringLiteral("DELETE FROM KNJIGA_POPISA"));
     db.exec(QStringLiteral("INSERT INTO KNJIGA_POPISA (BROJ_STRANICE, RBR, DATUM, ISPRAVA, \"ZADUŽENJE\", \"RAZDUŽENJE\")"
                            " VALUES (1, NULL, NULL, ?, 0, 0)"),

@@ -161,6 +161,63 @@ TEST_F(LayoutPlans, StockListsReadTheirFirstArticlesByTheirCodes)
     }
 }
 
+// The sales by article group read their first articles' lines by the
+// articles (the chosen ones in the picker's marks), not the period's
+// invoices one by one, so that the first page costs only its articles:
+// planned with the statistics of a year of 100 000 invoices and every
+// article marked.
+TEST_F(LayoutPlans, SalesByGroupReadTheirFirstArticlesLinesByArticle)
+{
+    VELTO_FILE_COMPANY_ONLY();
+    db::Database &db = company.db();
+    db.exec(QStringLiteral("ANALYZE"));
+    db.exec(QStringLiteral("DELETE FROM sqlite_stat1"));
+    const char *const year[][3] = {
+        {"RACUNI", "RACUNI_RBR_TK", "200000 100000 100000 1 1"},
+        {"RACUNI", "RACUNI_Situacija", "200000 100000 100000 100000"},
+        {"RACUNI", "RACUNI_DatumStorna", "200000 100000 553"},
+        {"RACUNI", "RACUNI_Storno", "200000 100000 100000 100"},
+        {"RACUNI", "RACUNI_KnjigaRbr", "200000 100000 100000 100000 100000 1 1"},
+        {"RACUNI", "RACUNI_KnjigaDatum", "200000 100000 100000 100000 278 1 1"},
+        {"RACUNI", "RACUNI_Datum", "200000 100000 100000 278"},
+        {"RACUNI", "RACUNI_Knjiga", "200000 200000 100000 100000 1"},
+        {"RACUNI", "RACUNI_Partner", "200000 100 100"},
+        {"RACUNI", "sqlite_autoindex_RACUNI_1", "200000 100000 100000 100000 1"},
+        {"STAVKE_RACUNA", "STAVKE_RACUNA_Artikal", "500000 250000 250000 3"},
+        {"STAVKE_RACUNA", "STAVKE_RACUNA_Lot", "500000 250000 250000 31 1"},
+        {"STAVKE_RACUNA", "STAVKE_RACUNA_Sifra", "500000 500000 5"},
+        {"STAVKE_RACUNA", "STAVKE_RACUNA_Dokument", "500000 250000 250000 250000 3 1"},
+        {"STAVKE_RACUNA", "STAVKE_RACUNA_Stavka", "500000 250000 250000 250000 3 3 1 1 1"},
+        {"SKLADISTA", "SKLADISTA_NAZIV", "3 1"},
+        {"OZNAKE_ISPISA", "OZNAKE_ISPISA_Ispis", "104002 104002"},
+    };
+    for (const auto &[table, index, stat] : year)
+        db.exec(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"),
+                {QString::fromLatin1(table), QString::fromLatin1(index), QString::fromLatin1(stat)});
+    db.exec(QStringLiteral("ANALYZE sqlite_schema"));
+    // The first group's articles, as many as the read ahead takes.
+    QVariantList firstGroup;
+    for (int sifra = 1; sifra <= 666; ++sifra)
+        firstGroup << sifra;
+    const reports::SqlCondition condition = reports::parseSelection(
+        QStringLiteral("{RACUNI.SKLADISTE} = 1 AND {RACUNI.GODINA}=2012 AND {RACUNI.DATUM} >= date(2012,1,1) "
+                       "AND {RACUNI.DATUM} <= date(2012,12,31)"));
+    for (const char *file : {"p_v_art_g.rpt", "p_m_art_g.rpt"}) {
+        SCOPED_TRACE(file);
+        const reports::ReportLayout layout = reports::readLayout(reports::reportFile(QString::fromLatin1(file)));
+        ASSERT_FALSE(layout.firstKeys.query.isEmpty());
+        const reports::ReportQuery first = reports::reportQuery(layout.query, condition, 42, firstGroup);
+        QStringList steps;
+        QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + db.engineSql(first.sql), first.values);
+        while (plan.next())
+            steps << plan.value(3).toString();
+        const QString described = steps.join(QStringLiteral("; "));
+        EXPECT_EQ(steps.filter(QStringLiteral("SEARCH S USING INDEX STAVKE_RACUNA_Artikal")).size(), 1)
+            << described.toStdString();
+        EXPECT_FALSE(described.contains(QStringLiteral("RACUNI_Datum"))) << described.toStdString();
+    }
+}
+
 // The payment orders of a book's invoices and the slips of every book's.
 TEST_F(LayoutPlans, PaymentOrdersOfOutgoingInvoicesReadThemOnIndexes)
 {
