@@ -420,10 +420,15 @@ TEST_F(LedgerReports, ACancelOrAPeriodOfBothCurrenciesPrintsNothing)
 TEST_F(LedgerReports, ADebtReportThatCannotMarkItsDebtorsPrintsNothing)
 {
     company.db().exec(QStringLiteral("DROP TABLE OZNAKE_ISPISA"));
-    for (auto [item, some] : { std::pair { "Dugovi_datum", Typed { "1.3.2012", "31.3.2012", { "Beta", "Omega" }, {} } },
-             std::pair { "Dugovi_datum_UFA", Typed { "1.3.2012", "31.3.2012", { "Stolar" }, {} } } }) {
-        SCOPED_TRACE(item);
-        const QStringList told = run(QString::fromUtf8(item), [&](QWidget *dialog) { typeLimits(dialog, some); });
+    struct Chosen
+    {
+        const char *item;
+        Typed typed;
+    } chosen[] = { { "Dugovi_datum", { "1.3.2012", "31.3.2012", { "Beta", "Omega" }, {} } },
+        { "Dugovi_datum_UFA", { "1.3.2012", "31.3.2012", { "Stolar" }, {} } } };
+    for (Chosen &c : chosen) {
+        SCOPED_TRACE(c.item);
+        const QStringList told = run(QString::fromUtf8(c.item), [&](QWidget *dialog) { typeLimits(dialog, c.typed); });
         EXPECT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
         EXPECT_TRUE(previews().isEmpty());
     }
