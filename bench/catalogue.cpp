@@ -128,7 +128,7 @@ std::optional<reports::ReportLayout> rowLayout(const reports::CatalogueRow &row,
 
 bool readsMarks(const std::optional<reports::ReportLayout> &layout)
 {
-    return layout && layout->query.contains(QLatin1String("{oznake}"));
+    return layout && layout->query.contains(QLatin1String("{oznake"));
 }
 
 QStringList asTexts(const QVariantList &values)
@@ -181,7 +181,7 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, con
     for (const std::optional<reports::ReportLayout> &read : {layout, subreport})
         if (read) {
             const reports::ReportQuery query
-                = reports::reportQuery(read->queryOn(opened.db.onServer()), selection, marks ? marks->sifra() : 0);
+                = reports::reportQuery(read->queryOn(opened.db.onServer()), selection, marks ? marks->oznacene() : reports::Oznacene());
             raw.append({query.sql, asTexts(query.values)});
         }
     bench::PartOfTheWork lastPage;

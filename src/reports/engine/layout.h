@@ -191,7 +191,8 @@ struct ReportLayout
     // rows held left out. The keys must open the report's order and the
     // marks keep exactly their rows; `query` yields them in its first
     // column, its {firstcount} standing for `count`, {selection} and
-    // {oznake} for the print's selection and marks as in the query. Empty
+    // {oznake:TABLICA:EXPR} for the print's selection and marks as in the
+    // query. Empty
     // where the rows are read whole at once.
     struct FirstKeys
     {

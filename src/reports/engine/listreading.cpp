@@ -45,7 +45,7 @@ private:
 } // namespace
 
 ListReading::ListReading(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
-                         const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
+                         const SqlCondition &selection, const Oznacene &oznake, const QHash<QString, QString> &formulas,
                          const TillPrices &tillPrices, const RowLayout &rowLayout, FirstRows firstRows)
     : m_layout(layout)
     , m_kept(std::move(kept))
@@ -145,7 +145,7 @@ void ListReading::end()
     m_kept.reset();
 }
 
-ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, const Oznacene &oznake,
                           const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
                           const std::function<void()> &read, const RowLayout &rowLayout)
 {
@@ -157,7 +157,7 @@ ReportPages readListPages(db::Database &db, const ReportLayout &layout, const Sq
 }
 
 Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
-                      const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
+                      const SqlCondition &selection, const Oznacene &oznake, const QHash<QString, QString> &formulas,
                       const TillPrices &tillPrices, const RowLayout &rowLayout, const std::function<void()> &read)
 {
     Report report;

@@ -36,7 +36,7 @@ public:
     // ends. The rows go into a list's pages unless `rowLayout` gives
     // others; `firstRows` as ReportRows takes it. Throws as readListPages.
     ListReading(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
-                const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
+                const SqlCondition &selection, const Oznacene &oznake, const QHash<QString, QString> &formulas,
                 const TillPrices &tillPrices, const RowLayout &rowLayout, FirstRows firstRows);
     ~ListReading();
     ListReading(const ListReading &) = delete;
@@ -86,7 +86,7 @@ private:
 // in, before the pages are fixed. Throws ListLayoutError when the layout
 // does not fit the rows (a field, a line formula), velto::Error as
 // ReportRows does.
-ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+ReportPages readListPages(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, const Oznacene &oznake,
                           const QHash<QString, QString> &formulas, const TillPrices &tillPrices,
                           const std::function<void()> &read = {}, const RowLayout &rowLayout = {});
 
@@ -107,7 +107,7 @@ constexpr qsizetype rowsAStep = 2000;
 // goes as it ends). `kept` is what the reading needs until
 // it ends, the connection under `db` among it. Throws as readListPages.
 Report readListToShow(db::Database &db, std::shared_ptr<void> kept, const ReportLayout &layout,
-                      const SqlCondition &selection, int oznake, const QHash<QString, QString> &formulas,
+                      const SqlCondition &selection, const Oznacene &oznake, const QHash<QString, QString> &formulas,
                       const TillPrices &tillPrices, const RowLayout &rowLayout = {},
                       const std::function<void()> &read = {});
 

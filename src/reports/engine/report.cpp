@@ -24,7 +24,8 @@ Report makeReport(db::Database &db, const ReportRequest &request, std::shared_pt
     Report report;
     report.layout = readLayout(layoutPath(request.name));
     const SqlCondition selection = parseSelection(request.selection);
-    gatherPrintTableStatistics(db, { report.layout.queryOn(db.onServer()) });
+    // As filled: a choice of every row reads no marks.
+    gatherPrintTableStatistics(db, { reportQuery(report.layout.queryOn(db.onServer()), selection, request.oznake).sql });
     const QHash<QString, QString> formulas = parseFormulas(request.formulas);
     // A picker's report works out no line formulas: a list without them
     // is laid out as its rows are read.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/layout.h"
+#include "reports/engine/marks.h"
 #include "reports/engine/reportpages.h"
 
 #include <QHash>
@@ -20,13 +21,13 @@ namespace velto::reports {
 
 // What a caller asks for: the report by its name, its named formulas
 // ("NASLOV= '...'") and its selection formula; a report of a picker's
-// choice names the multiuser code its marks are kept under (OZNAKE_ISPISA).
+// choice names its marks (marks.h).
 struct ReportRequest
 {
     QString name;
     QStringList formulas;
     QString selection;
-    int oznake = 0;
+    Oznacene oznake = {};
 };
 
 class ListReading;

@@ -17,6 +17,7 @@ namespace velto::reports {
 namespace {
 const QString selectionMark = QStringLiteral("{selection}");
 const QString marksMark = QStringLiteral("{oznake}");
+const QString markedMark = QStringLiteral("{oznake:");
 const QString firstKeysMark = QStringLiteral("{firstkeys:");
 const QString firstCountMark = QStringLiteral("{firstcount}");
 // More first keys than this and the query is read whole: a server takes
@@ -39,9 +40,9 @@ QString queryWithSelection(const QString &query, const SqlCondition &selection)
 
 namespace {
 
-// The marks of a query filled: {selection}, {oznake}, {firstkeys:EXPR}
-// and, in a statement of first keys, {firstcount}.
-ReportQuery filledMarks(const QString &query, const SqlCondition &selection, int oznake, const QVariantList &firstKeys,
+// The marks of a query filled: {selection}, {oznake}, {oznake:TABLICA:EXPR},
+// {firstkeys:EXPR} and, in a statement of first keys, {firstcount}.
+ReportQuery filledMarks(const QString &query, const SqlCondition &selection, const Oznacene &oznake, const QVariantList &firstKeys,
                         std::optional<int> firstCount)
 {
     if (!query.contains(selectionMark) && !selection.sql.isEmpty())
@@ -57,7 +58,7 @@ ReportQuery filledMarks(const QString &query, const SqlCondition &selection, int
     while (true) {
         const qsizetype marks[] = {query.indexOf(selectionMark, from), query.indexOf(marksMark, from),
                                    query.indexOf(firstKeysMark, from),
-                                   firstCount ? query.indexOf(firstCountMark, from) : -1};
+                                   firstCount ? query.indexOf(firstCountMark, from) : -1, query.indexOf(markedMark, from)};
         const auto first = std::min_element(std::begin(marks), std::end(marks), [](qsizetype a, qsizetype b) {
             return a >= 0 && (b < 0 || a < b);
         });
@@ -71,8 +72,14 @@ ReportQuery filledMarks(const QString &query, const SqlCondition &selection, int
             from = at + selectionMark.size();
         } else if (first == &marks[1]) {
             filled.sql += QStringLiteral("CAST(? AS INTEGER)");
-            filled.values << oznake;
+            filled.values << oznake.sifra;
             from = at + marksMark.size();
+        } else if (first == &marks[4]) {
+            const qsizetype close = query.indexOf(u'}', at);
+            if (close < 0)
+                throw Error(QStringLiteral("Oznaka {oznake: u upitu izvještaja nema zatvorene zagrade."));
+            filled.sql += oznaceno(query.mid(at + markedMark.size(), close - at - markedMark.size()), oznake, filled.values);
+            from = close + 1;
         } else if (first == &marks[3]) {
             filled.sql += QStringLiteral("CAST(? AS INTEGER)");
             filled.values << *firstCount;
@@ -97,7 +104,7 @@ ReportQuery filledMarks(const QString &query, const SqlCondition &selection, int
 
 } // namespace
 
-ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake, const QVariantList &firstKeys)
+ReportQuery reportQuery(const QString &query, const SqlCondition &selection, const Oznacene &oznake, const QVariantList &firstKeys)
 {
     return filledMarks(query, selection, oznake, firstKeys, std::nullopt);
 }
@@ -185,7 +192,7 @@ namespace {
 // The layout's query with its marks filled, refused unless it is one
 // statement asking for rows: the first keys' expression is in it only
 // while they are read.
-ReportQuery singleQuery(const ReportLayout &layout, const QString &query, const SqlCondition &selection, int oznake,
+ReportQuery singleQuery(const ReportLayout &layout, const QString &query, const SqlCondition &selection, const Oznacene &oznake,
                         const QVariantList &firstKeys = {})
 {
     ReportQuery filled = reportQuery(query, selection, oznake, firstKeys);
@@ -205,7 +212,7 @@ bool readsFirstKeys(const ReportLayout &layout, const QString &query)
 } // namespace
 
 QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query,
-                           const SqlCondition &selection, int oznake)
+                           const SqlCondition &selection, const Oznacene &oznake)
 {
     const ReportLayout::FirstKeys &keys = layout.firstKeys;
     if (!readsFirstKeys(layout, query))
@@ -227,7 +234,7 @@ QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const Q
     return read;
 }
 
-ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, const Oznacene &oznake,
                        FirstRows firstRows)
     : m_file(layout.file)
 {
@@ -318,7 +325,7 @@ ReportRows::Step ReportRows::step(QVariantList &row)
     }
 }
 
-ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake)
+ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, const Oznacene &oznake)
 {
     ReportRows rows(db, layout, selection, oznake);
     ReportData data;

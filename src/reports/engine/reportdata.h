@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/engine/layout.h"
+#include "reports/engine/marks.h"
 #include "reports/engine/selection.h"
 
 #include <QList>
@@ -42,7 +43,8 @@ struct ReportData
 QString queryWithSelection(const QString &query, const SqlCondition &selection);
 
 // A layout's query ready to run: {selection} as above, every {oznake}
-// a bound multiuser code whose picker marks the report reads, and every
+// a bound multiuser code whose picker marks the report reads, every
+// {oznake:TABLICA:EXPR} EXPR among the codes chosen (marks.h), and every
 // {firstkeys:EXPR} EXPR among the keys given (any row where none are);
 // the values stand in the order of their marks.
 struct ReportQuery
@@ -50,7 +52,7 @@ struct ReportQuery
     QString sql;
     QVariantList values;
 };
-ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int oznake,
+ReportQuery reportQuery(const QString &query, const SqlCondition &selection, const Oznacene &oznake,
                         const QVariantList &firstKeys = {});
 
 // The keys of the report's first rows as the layout's statement of them
@@ -59,13 +61,13 @@ ReportQuery reportQuery(const QString &query, const SqlCondition &selection, int
 // statement takes or the layout reads none ahead. Throws velto::Error for
 // a statement of keys that is not one SELECT.
 QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const QString &query,
-                           const SqlCondition &selection, int oznake);
+                           const SqlCondition &selection, const Oznacene &oznake);
 
 // Runs the layout's query with its values bound, as one statement that
 // asks for rows and only reads (db/readonlytransaction.h). Throws
 // velto::Error naming the layout for any other query, db::DbError when
 // the engine cannot run it.
-ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake = 0);
+ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, const Oznacene &oznake = {});
 
 // The same query's rows read one at a time, as long as the object lives:
 // a long report holds none of them and may stop between any two. The
@@ -78,7 +80,7 @@ enum class FirstRows { ReadAhead, WithTheRest };
 class ReportRows
 {
 public:
-    ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, int oznake,
+    ReportRows(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, const Oznacene &oznake,
                FirstRows firstRows = FirstRows::ReadAhead);
     ~ReportRows();
     ReportRows(const ReportRows &) = delete;

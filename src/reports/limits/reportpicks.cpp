@@ -83,15 +83,25 @@ void upisiIzbor(db::Database &db, int sifra, const Oznaka &oznaka)
 
 OznakeIspisa::OznakeIspisa(db::Database &db, const QList<Oznaka> &oznake)
     : m_db(db)
-    , m_sifra(core::NovaMultiuserSifra(db))
+    , m_oznacene(core::NovaMultiuserSifra(db))
 {
     try {
         db::Transaction transaction(db);
-        for (const Oznaka &oznaka : oznake)
-            upisiIzbor(db, m_sifra, oznaka);
+        for (const Oznaka &oznaka : oznake) {
+            const Izbor &izbor = oznaka.izbor;
+            const QString tablica = tablicaOznaka(oznaka.kamo);
+            // Every row of the list, none left out: a mark for each would
+            // only be written to be read back and deleted.
+            if (izbor.svi && izbor.osim.isEmpty()) {
+                m_oznacene.svi.insert(tablica, {izbor.sviSql, izbor.sviValues});
+            } else {
+                m_oznacene.svi.remove(tablica);
+                upisiIzbor(db, m_oznacene.sifra, oznaka);
+            }
+        }
         transaction.commit();
     } catch (...) {
-        core::VratiMultiuserSifru(db, m_sifra);
+        core::VratiMultiuserSifru(db, m_oznacene.sifra);
         throw;
     }
 }
@@ -100,8 +110,8 @@ OznakeIspisa::~OznakeIspisa()
 {
     try {
         db::Transaction transaction(m_db);
-        m_db.exec(QStringLiteral("DELETE FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ?"), {m_sifra});
-        core::VratiMultiuserSifru(m_db, m_sifra);
+        m_db.exec(QStringLiteral("DELETE FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ?"), {m_oznacene.sifra});
+        core::VratiMultiuserSifru(m_db, m_oznacene.sifra);
         transaction.commit();
     } catch (const Error &) {
         // Left behind, the rows go with the code once this instance is gone.
@@ -112,7 +122,7 @@ Report izvjestajIzbora(db::Database &db, const QList<Oznaka> &oznake, const Repo
 {
     const OznakeIspisa oznacene(db, oznake);
     ReportRequest marked = request;
-    marked.oznake = oznacene.sifra();
+    marked.oznake = oznacene.oznacene();
     return makeReport(db, marked);
 }
 
@@ -131,7 +141,7 @@ Report izvjestajIzbora(std::shared_ptr<db::Database> db, const QList<Oznaka> &oz
     };
     auto kept = std::make_shared<MarkedReading>(db, oznake);
     ReportRequest marked = request;
-    marked.oznake = kept->oznacene.sifra();
+    marked.oznake = kept->oznacene.oznacene();
     return makeReport(*db, marked, std::move(kept));
 }
 

@@ -17,9 +17,10 @@ class Database;
 // What the report pickers choose and hand to their reports: partners,
 // articles and services by code, written as rows of OZNAKE_ISPISA under
 // a multiuser code of the print's own, which its report's layout reads as
-// {oznake}. Each print keeps its own marks, so that another program
-// instance marking or posting at the same moment never waits for this
-// report to be built.
+// {oznake:TABLICA:EXPR}. Each print keeps its own marks, so that another
+// program instance marking or posting at the same moment never waits for
+// this report to be built. A choice of every row of a list is not written:
+// the report reads the list's statement in its place.
 namespace velto::reports {
 
 // The rows chosen in a picker's list: every row the list holds (the codes
@@ -43,9 +44,9 @@ struct Oznaka
 };
 
 // The marks of one print, under a multiuser code drawn for it and held as
-// long as the object lives: written and committed at once, deleted with
-// the code when it goes. A failure throws db::DbError with nothing kept
-// written.
+// long as the object lives: written and committed at once (but for the
+// choices of every row), deleted with the code when it goes. A failure
+// throws db::DbError with nothing kept written.
 class OznakeIspisa
 {
 public:
@@ -54,11 +55,13 @@ public:
     OznakeIspisa(const OznakeIspisa &) = delete;
     OznakeIspisa &operator=(const OznakeIspisa &) = delete;
 
-    int sifra() const { return m_sifra; }
+    int sifra() const { return m_oznacene.sifra; }
+    // What the report's query reads them as.
+    const Oznacene &oznacene() const { return m_oznacene; }
 
 private:
     db::Database &m_db;
-    int m_sifra = 0;
+    Oznacene m_oznacene;
 };
 
 // Writes one choice under the code: the chosen codes that the table (or,

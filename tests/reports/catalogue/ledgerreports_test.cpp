@@ -414,16 +414,29 @@ TEST_F(LedgerReports, ACancelOrAPeriodOfBothCurrenciesPrintsNothing)
     }
 }
 
-// A "Svi" debt report whose debtors cannot be marked says why and prints
-// nothing, rather than the debtors of another print.
-TEST_F(LedgerReports, AnEveryDebtorReportThatCannotMarkItsDebtorsPrintsNothing)
+// A debt report whose chosen debtors cannot be marked says why and prints
+// nothing, rather than the debtors of another print; a "Svi" report marks
+// none and prints every debtor.
+TEST_F(LedgerReports, ADebtReportThatCannotMarkItsDebtorsPrintsNothing)
 {
     company.db().exec(QStringLiteral("DROP TABLE OZNAKE_ISPISA"));
-    for (const char *item : { "Dugovi_svi", "Dugovi_svi_UFA" }) {
-        SCOPED_TRACE(item);
-        const QStringList told = run(QString::fromUtf8(item), [](QWidget *) {});
+    struct Chosen
+    {
+        const char *item;
+        Typed typed;
+    } chosen[] = { { "Dugovi_datum", { "1.3.2012", "31.3.2012", { "Beta", "Omega" }, {} } },
+        { "Dugovi_datum_UFA", { "1.3.2012", "31.3.2012", { "Stolar" }, {} } } };
+    for (Chosen &c : chosen) {
+        SCOPED_TRACE(c.item);
+        const QStringList told = run(QString::fromUtf8(c.item), [&](QWidget *dialog) { typeLimits(dialog, c.typed); });
         EXPECT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
         EXPECT_TRUE(previews().isEmpty());
+    }
+    for (const char *item : { "Dugovi_svi", "Dugovi_svi_UFA" }) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(run(QString::fromUtf8(item), [](QWidget *) {}).isEmpty());
+        EXPECT_EQ(previews().size(), 1);
+        closePreviews();
     }
 }
 

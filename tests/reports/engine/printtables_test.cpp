@@ -40,14 +40,16 @@ TEST_F(PrintTables, AMarkedPrintCountsItsMarksBeforeItReadsThem)
                            "SELECT 1, I, 'PRIMKA ' || CAST(I AS TEXT) FROM N"));
     const qint64 partners = db.scalar(QStringLiteral("SELECT COUNT(*) FROM PARTNERI")).toLongLong();
     const qint64 bookBefore = plannedRows(db, QStringLiteral("KNJIGA_POPISA"));
-    reports::Izbor every;
-    every.svi = true;
-    every.sviSql = QStringLiteral("SELECT SIFRA FROM PARTNERI");
+    // Every partner but one: a choice of every row would write no marks.
+    reports::Izbor allButOne;
+    allButOne.svi = true;
+    allButOne.sviSql = QStringLiteral("SELECT SIFRA FROM PARTNERI");
+    allButOne.osim = { db.scalar(QStringLiteral("SELECT MIN(SIFRA) FROM PARTNERI")).toInt() };
     reports::ReportRequest request;
     request.name = QStringLiteral("koverte.rpt");
-    const reports::Report report = reports::izvjestajIzbora(db, { { reports::Oznake::Partneri, every } }, request);
+    const reports::Report report = reports::izvjestajIzbora(db, { { reports::Oznake::Partneri, allButOne } }, request);
     EXPECT_FALSE(report.pages.isEmpty());
-    EXPECT_EQ(plannedRows(db, QStringLiteral("OZNAKE_ISPISA")), partners);
+    EXPECT_EQ(plannedRows(db, QStringLiteral("OZNAKE_ISPISA")), partners - 1);
     EXPECT_EQ(plannedRows(db, QStringLiteral("KNJIGA_POPISA")), bookBefore);
 }
 

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 using namespace velto;
@@ -240,6 +241,105 @@ TEST_F(ReportPickers, MarksAreWrittenByCodeAndOnlyInTheirTable)
     EXPECT_EQ(marked(print, QStringLiteral("PARTNERI")), allButZora);
 }
 
+// A choice of every row of a list, none left out, writes no marks: the
+// report reads the list's own statement (with its values) in their place
+// and prints what the same rows written as marks print, on every report
+// that reads a choice, beside all but one, some and none; another print's
+// marks are never read, and nothing stays behind.
+TEST_F(ReportPickers, EveryRowOfAListIsReadAsTheListAndPrintsAsItsMarks)
+{
+    const reports::Razdoblje godina{QStringLiteral("1.1.2012"), QStringLiteral("31.12.2012"), QDate(2012, 1, 1),
+                                    QDate(2012, 12, 31)};
+    const auto named = [](const char *name) {
+        reports::ReportRequest request;
+        request.name = QLatin1String(name);
+        return request;
+    };
+    struct Report
+    {
+        const char *name;
+        reports::ReportRequest request;
+        Oznake partneri;
+        std::optional<Oznake> stavke;
+    };
+    const Report reportsRead[] = {
+        {"v_artikli_detaljno", requestOf("v_artikli_detaljno", 1, ozujak), Oznake::Partneri, Oznake::Artikli},
+        {"v_artikli_grupe", requestOf("v_artikli_grupe", 1, ozujak), Oznake::Partneri, Oznake::Artikli},
+        {"v_usluge", requestOf("v_usluge", 1, ozujak), Oznake::Partneri, Oznake::Usluge},
+        {"m_artikli_detaljno", requestOf("m_artikli_detaljno", 2, ozujak), Oznake::Partneri, Oznake::Artikli},
+        {"m_artikli_grupe", requestOf("m_artikli_grupe", 2, ozujak), Oznake::Partneri, Oznake::Artikli},
+        {"m_usluge", requestOf("m_usluge", 2, ozujak), Oznake::Partneri, Oznake::Usluge},
+        {"Dugovi_svi", requestOf("Dugovi_svi", 1, godina), Oznake::IzabraniPartneri, {}},
+        {"Dugovi_uvjet_prodaje", requestOf("Dugovi_uvjet_prodaje", 1, godina), Oznake::IzabraniPartneri, {}},
+        {"Dugovi_svi_UFA", requestOf("Dugovi_svi_UFA", 1, godina), Oznake::IzabraniPartneri, {}},
+        {"koverte", named("koverte.rpt"), Oznake::Partneri, {}},
+        {"cirkular", named("cirkular.rpt"), Oznake::Partneri, {}},
+    };
+    // A list narrowed by a bound value, as a picker's list may be.
+    const auto bezAne = [&](const char *tablica) {
+        return Izbor{QStringLiteral("SELECT SIFRA FROM %1 WHERE SIFRA <> ?").arg(QLatin1String(tablica)), {ana}, true,
+                     {}, {}};
+    };
+    struct Choice
+    {
+        const char *name;
+        Izbor partneri;
+        Izbor stavke;
+    };
+    const Choice choices[] = {
+        {"every one", sve("PARTNERI"), {}},
+        {"every one of a narrowed list", bezAne("PARTNERI"), {}},
+        {"all but one", sve("PARTNERI", {cavao}), {}},
+        {"some", samo({ana, zora}), {}},
+        {"none", samo({}), {}},
+        {"every item of a narrowed list, some customers", samo({ana, cavao, zora}), bezAne("ARTIKLI")},
+    };
+    // The codes a choice stands for, to be written as marks.
+    const auto written = [&](const Izbor &izbor) {
+        if (!izbor.svi)
+            return izbor;
+        QList<int> codes;
+        for (QSqlQuery rows = db().exec(izbor.sviSql, izbor.sviValues); rows.next();)
+            if (!izbor.osim.contains(rows.value(0).toInt()))
+                codes << rows.value(0).toInt();
+        return samo(codes);
+    };
+    // Another print's marks, of other rows, while these print.
+    const reports::OznakeIspisa others(db(), {{Oznake::Partneri, samo({cavao})}, {Oznake::Artikli, samo({banana})},
+                                              {Oznake::IzabraniPartneri, samo({ana})}});
+    for (const Report &r : reportsRead)
+        for (const Choice &c : choices) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(r.name), QLatin1String(c.name)).toStdString());
+            const bool usluge = r.stavke == Oznake::Usluge;
+            Izbor stavke = c.stavke.svi || !c.stavke.sifre.isEmpty() ? c.stavke : sve(usluge ? "USLUGE" : "ARTIKLI");
+            if (usluge && stavke.sviValues == QVariantList{ana})
+                stavke = bezAne("USLUGE");
+            QList<reports::Oznaka> oznake{{r.partneri, c.partneri}};
+            QList<reports::Oznaka> asMarks{{r.partneri, written(c.partneri)}};
+            if (r.stavke) {
+                oznake.append({*r.stavke, stavke});
+                asMarks.append({*r.stavke, written(stavke)});
+            }
+            {
+                const reports::OznakeIspisa marked(db(), oznake);
+                int expected = 0;
+                for (const reports::Oznaka &oznaka : oznake)
+                    if (!oznaka.izbor.svi || !oznaka.izbor.osim.isEmpty())
+                        expected += int(written(oznaka.izbor).sifre.size());
+                EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ?"),
+                                      {marked.sifra()})
+                              .toInt(),
+                          expected);
+            }
+            const QString shown = text(reports::izvjestajIzbora(db(), oznake, r.request));
+            EXPECT_EQ(shown, text(reports::izvjestajIzbora(db(), asMarks, r.request)));
+        }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM OZNAKE_ISPISA WHERE Multiuser_sifra <> ?"),
+                          {others.sifra()})
+                  .toInt(),
+              0);
+}
+
 // Titles, captions and selections of the unpaid-invoices picker.
 TEST(ReportPickerTexts, TitlesNameTheChoiceAndSelectionsTheLimits)
 {
@@ -333,7 +433,7 @@ TEST_F(ReportPickers, TwoInstancesEachPrintTheirOwnChoice)
         EXPECT_EQ(namesIn(text(reports::izvjestajIzbora(*other, theirs, request))),
                   (QStringList{"Čavao j.d.o.o.", "Čokolada", "Ćevapi"}));
         reports::ReportRequest ours = request;
-        ours.oznake = marked.sifra();
+        ours.oznake = marked.oznacene();
         EXPECT_EQ(namesIn(text(reports::makeReport(db(), ours))), (QStringList{"Ana d.o.o.", "Banana", "Čokolada"}));
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM OZNAKE_ISPISA")).toInt(), 0);

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         PrintFixture::SetUp();
-        company.db().exec(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Alfa')"));
+        alfa = int(company.db().insert(QStringLiteral("INSERT INTO PARTNERI (NAZIV) VALUES ('Alfa')")));
     }
 
     void writeList(int rows) { writeLayout(QStringLiteral("promet.rpt"), longList(rows)); }
@@ -56,28 +56,32 @@ protected:
         return {QStringLiteral("promet.rpt"), {QStringLiteral("NASLOV= 'godine'")}, {}};
     }
 
+    // The partner chosen by code, written as a mark.
+    reports::Izbor chosen() const
+    {
+        reports::Izbor izbor;
+        izbor.sifre = {alfa};
+        return izbor;
+    }
+
     // The list as a preview of the picker's choice makes it, over a
-    // connection of its own, every partner marked.
+    // connection of its own, the partner marked.
     reports::Report shown(std::weak_ptr<db::Database> &connection)
     {
         auto own = std::make_shared<db::Database>(company.location());
         connection = own;
-        reports::Izbor every;
-        every.svi = true;
-        every.sviSql = QStringLiteral("SELECT SIFRA FROM PARTNERI");
-        return reports::izvjestajIzbora(std::move(own), {{reports::Oznake::Partneri, every}}, request());
+        return reports::izvjestajIzbora(std::move(own), {{reports::Oznake::Partneri, chosen()}}, request());
     }
 
     // The same list read whole before it is shown.
     reports::Report whole()
     {
-        reports::Izbor every;
-        every.svi = true;
-        every.sviSql = QStringLiteral("SELECT SIFRA FROM PARTNERI");
-        return reports::izvjestajIzbora(company.db(), {{reports::Oznake::Partneri, every}}, request());
+        return reports::izvjestajIzbora(company.db(), {{reports::Oznake::Partneri, chosen()}}, request());
     }
 
     int marks() { return company.db().scalar(QStringLiteral("SELECT COUNT(*) FROM OZNAKE_ISPISA")).toInt(); }
+
+    int alfa = 0;
 
     static void expectSamePages(const reports::ReportPages &pages, const reports::ReportPages &expected)
     {
