@@ -60,8 +60,8 @@ const QString eachLot = QStringLiteral(
 // Otherwise an article's lots in a warehouse merged by the database, where
 // that gives what merging them one by one in the order of their notes
 // would: a single lot, or lots all of nothing, keep the first one's prices;
-// while no running quantity after the first lot comes to nothing with a
-// value left over, the running average is the whole quantity-weighted
+// while the running quantity after the first lot comes to nothing only
+// over lots of nothing, the running average is the whole quantity-weighted
 // average. The rest, a rare few, are told by their last column and merged
 // lot by lot; it marks them on a margin wider than the rounding the merge
 // tests, which costs a few needless merges and misses none.
@@ -73,12 +73,11 @@ const QString mergedLots = QStringLiteral(
     "ELSE SUM(KOLICINA * VC) / NULLIF(SUM(KOLICINA), 0) END, "
     "MAX(CASE WHEN SLJEDECI IS NULL THEN M END), "
     "CASE WHEN COUNT(*) > 1 AND MAX(ABS(KOLICINA)) > 0 AND (ABS(SUM(KOLICINA)) < 1e-9 "
-    "OR MAX(CASE WHEN I > 1 AND ABS(S) < 1e-9 AND (S <> 0 OR CN <> 0 OR CV <> 0) THEN 1 ELSE 0 END) = 1) "
+    "OR MAX(CASE WHEN I > 1 AND ABS(S) < 1e-9 AND (S <> 0 OR KOLICINA <> 0) THEN 1 ELSE 0 END) = 1) "
     "THEN 1 ELSE 0 END "
     "FROM (SELECT SKLADISTE, SIFRA_ARTIKLA, KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\" AS NC, "
     "\"VELEPRODAJNA CIJENA\" AS VC, MALOPRODAJNA_MARZA AS M, ROW_NUMBER() OVER w AS I, "
-    "LEAD(BROJ_PRIMKE) OVER w AS SLJEDECI, SUM(KOLICINA) OVER w AS S, "
-    "SUM(KOLICINA * \"NABAVNA CIJENA\") OVER w AS CN, SUM(KOLICINA * \"VELEPRODAJNA CIJENA\") OVER w AS CV "
+    "LEAD(BROJ_PRIMKE) OVER w AS SLJEDECI, SUM(KOLICINA) OVER w AS S "
     "FROM NABAVE WHERE GODINA = ? "
     "WINDOW w AS (PARTITION BY SKLADISTE, SIFRA_ARTIKLA ORDER BY BROJ_PRIMKE ROWS UNBOUNDED PRECEDING)) L "
     "GROUP BY SKLADISTE, SIFRA_ARTIKLA");
@@ -102,37 +101,64 @@ void prenesiZalihe(db::Database &stara, db::Database &nova, const PrijenosUNovuG
         batch.add({l.skladiste, godina, l.broj, l.artikl, l.kolicina, l.privremeno, l.nabavna, l.veleprodajna,
                    l.marza});
     };
-    const auto lot = [&](const auto &row, int skladiste, qint64 artikl, int broj, int first) {
-        return Lot{skladiste, broj, artikl, row.value(first).toDouble(), row.value(first + 1).toDouble(),
-                   row.value(first + 2).toDouble(), row.value(first + 3).toDouble(), row.value(first + 4).toDouble()};
+    // A lot of the rows (warehouse, number, old article code, then the lot's
+    // quantities, prices and margin).
+    const auto lot = [&](const auto &row) {
+        const int skladiste = row.value(0).toInt();
+        return Lot{skladiste,
+                   row.value(1).toInt(),
+                   novaSifra(skladiste, row.value(2).toLongLong()),
+                   row.value(3).toDouble(),
+                   row.value(4).toDouble(),
+                   row.value(5).toDouble(),
+                   row.value(6).toDouble(),
+                   row.value(7).toDouble()};
     };
-    QList<std::pair<int, qint64>> lotPoLot;
-    db::StreamedRows rows = stara.readForward(p.skladisnaMetoda == stock::metodaFifo ? eachLot : mergedLots,
-                                              {p.staraGodina});
-    while (rows.next()) {
-        const int skladiste = rows.value(0).toInt();
-        const qint64 sifra = rows.value(2).toLongLong();
-        const qint64 artikl = novaSifra(skladiste, sifra);
-        if (rows.value(8).toInt() != 0)
-            lotPoLot.append({skladiste, sifra});
-        else
-            write(lot(rows, skladiste, artikl, rows.value(1).toInt(), 3));
-    }
-    for (const auto &[skladiste, sifra] : lotPoLot) {
-        QSqlQuery lots = stara.exec(QStringLiteral("SELECT KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", "
-                                                   "\"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA FROM NABAVE "
-                                                   "WHERE SKLADISTE = ? AND GODINA = ? AND SIFRA_ARTIKLA = ? "
-                                                   "ORDER BY BROJ_PRIMKE"),
-                                    {skladiste, p.staraGodina, sifra});
+    // Lots in the order of their warehouse, article and note, merged one by
+    // one into a lot a warehouse and article.
+    const auto mergeInOrder = [&](auto &rows) {
         std::optional<Lot> n;
-        while (lots.next()) {
-            const Lot next = lot(lots, skladiste, artikli.value(sifra), 0, 0);
-            if (n)
+        while (rows.next()) {
+            const Lot next = lot(rows);
+            if (n && n->skladiste == next.skladiste && n->artikl == next.artikl) {
                 merge(*n, next);
-            else
-                n = next;
+                continue;
+            }
+            if (n)
+                write(*n);
+            n = next;
         }
-        write(*n);
+        if (n)
+            write(*n);
+    };
+    const QString inOrder = QStringLiteral("SELECT SKLADISTE, 0, SIFRA_ARTIKLA, KOLICINA, KOLICINA_PRIVREMENO, "
+                                           "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA "
+                                           "FROM NABAVE WHERE GODINA = ?%1 ORDER BY SKLADISTE, SIFRA_ARTIKLA, "
+                                           "BROJ_PRIMKE");
+    if (p.skladisnaMetoda == stock::metodaFifo) {
+        db::StreamedRows rows = stara.readForward(eachLot, {p.staraGodina});
+        while (rows.next())
+            write(lot(rows));
+    } else if (!stara.onServer()) {
+        // A file reads its lots in order faster than it groups them.
+        db::StreamedRows rows = stara.readForward(inOrder.arg(QString()), {p.staraGodina});
+        mergeInOrder(rows);
+    } else {
+        // A server groups them rather than send every lot.
+        QList<std::pair<int, qint64>> lotPoLot;
+        db::StreamedRows rows = stara.readForward(mergedLots, {p.staraGodina});
+        while (rows.next()) {
+            const Lot merged = lot(rows);
+            if (rows.value(8).toInt() != 0)
+                lotPoLot.append({merged.skladiste, rows.value(2).toLongLong()});
+            else
+                write(merged);
+        }
+        for (const auto &[skladiste, sifra] : lotPoLot) {
+            QSqlQuery lots = stara.exec(inOrder.arg(QStringLiteral(" AND SKLADISTE = ? AND SIFRA_ARTIKLA = ?")),
+                                        {p.staraGodina, skladiste, sifra});
+            mergeInOrder(lots);
+        }
     }
     batch.finish();
 }
