@@ -17,8 +17,9 @@ struct PrijenosUNovuGodinu;
 // warehouse numbered k; under the other methods one lot of number 0 a
 // warehouse and article, merged as lot by lot the stock method keeps them
 // (quantity-weighted prices; lots that come to nothing keep the prices they
-// had, and the margin is the latest lot's): summed by the old company's
-// database where that gives the same, lot by lot where it would not.
+// had, and the margin is the latest lot's): a file merges them as it
+// reads them; a server sums them where that gives the same, and sends the
+// lots of the rest to be merged so.
 void prenesiZalihe(db::Database &stara, db::Database &nova, const PrijenosUNovuGodinu &p, int godina,
                    const QHash<qint64, qint64> &artikli);
 
