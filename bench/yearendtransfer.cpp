@@ -48,7 +48,7 @@ void remove(const db::CompanyLocation &location)
 
 // The opening note of warehouse 1 in the company `n` (an attached file's
 // name and its dot, or none): its header, its lines in the Croatian order
-// of article names, the trade-book row and the tax groups of the lines.
+// of article names with their tax groups, the trade-book row.
 void rawOpeningNote(bench::Raw &raw, const QString &n)
 {
     raw.run(QStringLiteral("INSERT INTO %1PRIMKE (SKLADISTE, GODINA, \"BROJ PRIMKE\", DATUM, \"SIFRA DOBAVLJACA\", "
@@ -60,24 +60,22 @@ void rawOpeningNote(bench::Raw &raw, const QString &n)
     raw.run(QStringLiteral(
                 "INSERT INTO %1STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, "
                 "FAKTURNA_CIJENA, NETTO_FAKTURNA_CIJENA, NABAVNA_CIJENA, FAKTURNA_VRIJEDNOST, NETTO_FAKTURNA_VRIJEDNOST, "
-                "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE) "
+                "NABAVNA_VRIJEDNOST, \"RUC_%\", RUC_IZNOS, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE, "
+                "GRUPA_POREZA, \"POREZ_%\") "
                 "SELECT N.SKLADISTE, N.GODINA, 1, 'ART', N.SIFRA_ARTIKLA, N.KOLICINA, N.\"NABAVNA CIJENA\", "
                 "N.\"NABAVNA CIJENA\", N.\"NABAVNA CIJENA\", N.KOLICINA * N.\"NABAVNA CIJENA\", "
                 "N.KOLICINA * N.\"NABAVNA CIJENA\", N.KOLICINA * N.\"NABAVNA CIJENA\", "
                 "CASE WHEN N.\"NABAVNA CIJENA\" <> 0 THEN (N.\"VELEPRODAJNA CIJENA\" / N.\"NABAVNA CIJENA\" - 1) * 100 "
                 "ELSE 0 END, N.KOLICINA * (N.\"VELEPRODAJNA CIJENA\" - N.\"NABAVNA CIJENA\"), N.\"VELEPRODAJNA CIJENA\", "
                 "N.KOLICINA * N.\"VELEPRODAJNA CIJENA\", N.MALOPRODAJNA_MARZA, ROW_NUMBER() OVER (ORDER BY %2, "
-                "N.SIFRA_ARTIKLA) FROM %1NABAVE N LEFT JOIN %1ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+                "N.SIFRA_ARTIKLA), G.NAZIV, G.STOPA FROM %1NABAVE N LEFT JOIN %1ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+                "LEFT JOIN %1GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
                 "WHERE N.SKLADISTE = 1 AND N.GODINA = 2027 AND N.BROJ_PRIMKE = 0")
                 .arg(n, db::croatianOrder(QStringLiteral("A.NAZIV"))));
     raw.run(QStringLiteral("INSERT INTO %1TRGOVACKA_KNJIGA_VELEPRODAJE (SKLADISTE, GODINA, RBR, TIP_DOKUMENTA, "
                            "BROJ_DOKUMENTA, DATUM, OPIS, NABAVA_VRIJEDNOST, STANJE_ROBE) SELECT 1, 2027, 1, 'PRIMKA', 1, "
                            "'2027-01-01', 'PRIMKA 1 - PRIJENOS', SUM(VRIJEDNOST), SUM(VRIJEDNOST) FROM "
                            "%1STAVKE_PRIMKI WHERE SKLADISTE = 1 AND GODINA = 2027 AND BROJ_PRIMKE = 1")
-                .arg(n));
-    raw.run(QStringLiteral("UPDATE %1STAVKE_PRIMKI SET GRUPA_POREZA = (SELECT G.NAZIV FROM %1ARTIKLI A JOIN "
-                           "%1GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P WHERE A.SIFRA = STAVKE_PRIMKI.SIFRA) "
-                           "WHERE GRUPA_POREZA IS NULL")
                 .arg(n));
 }
 

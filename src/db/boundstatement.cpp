@@ -461,16 +461,27 @@ ServerCopy::~ServerCopy()
         PQclear(result);
 }
 
-void ServerCopy::add(const QSqlQuery &row)
+template <typename Value>
+void ServerCopy::addRow(const Value &value)
 {
     for (qsizetype i = 0; i < m_types.size(); ++i) {
         if (i > 0)
             m_buffer += '\t';
-        appendCopyValue(m_buffer, row.value(int(i)), m_types[i]);
+        appendCopyValue(m_buffer, value(i), m_types[i]);
     }
     m_buffer += '\n';
     if (m_buffer.size() >= copyChunk)
         send();
+}
+
+void ServerCopy::add(const QSqlQuery &row)
+{
+    addRow([&](qsizetype i) { return row.value(int(i)); });
+}
+
+void ServerCopy::add(const QVariantList &row)
+{
+    addRow([&](qsizetype i) { return row.at(i); });
 }
 
 void ServerCopy::send()

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QVariantList>
 
 namespace velto::db {
 
@@ -32,11 +33,16 @@ public:
     // Adds the row made of the first values of the query's current row,
     // one for each column.
     void add(const QSqlQuery &row);
+    // Adds the row of these values, one for each column.
+    void add(const QVariantList &row);
     // Ends the copy; throws DbError with the server's words when it
     // refuses it.
     void finish();
 
 private:
+    // The row of the columns' values, the i-th of `value(i)`.
+    template <typename Value>
+    void addRow(const Value &value);
     void send();
 
     void *m_connection = nullptr;

@@ -1,5 +1,6 @@
 #include "db/tablerows.h"
 
+#include "db/boundstatement.h"
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
@@ -14,17 +15,36 @@ namespace velto::db {
 
 RowBatch::RowBatch(Database &db, const QString &table, const QStringList &columns)
     : m_db(db)
+    , m_table(table)
+    , m_columns(columns)
     , m_head(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", "))))
     , m_row(u'(' + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')')
     , m_rowsPerStatement(std::max<int>(1, 900 / std::max<int>(1, int(columns.size()))))
 {
 }
 
+RowBatch::~RowBatch() = default;
+
 void RowBatch::add(const QVariantList &row)
 {
+    if (m_db.onServer()) {
+        if (!m_copy)
+            m_copy = std::make_unique<ServerCopy>(m_db.connection(), m_table, m_columns);
+        m_copy->add(row);
+        return;
+    }
     m_values << row;
     if (++m_rows == m_rowsPerStatement)
         flush();
+}
+
+void RowBatch::finish()
+{
+    if (m_copy) {
+        m_copy->finish();
+        m_copy.reset();
+    }
+    flush();
 }
 
 void RowBatch::flush()

@@ -8,7 +8,10 @@
 #include "stock/engine/stocklots.h"
 #include "yearend/yearendtransfer.h"
 
+#include <QSqlQuery>
+
 #include <optional>
+#include <utility>
 
 namespace velto::yearend {
 
@@ -33,60 +36,130 @@ const QStringList lotColumns{QStringLiteral("SKLADISTE"),           QStringLiter
                              QStringLiteral("\"NABAVNA CIJENA\""),  QStringLiteral("\"VELEPRODAJNA CIJENA\""),
                              QStringLiteral("MALOPRODAJNA_MARZA")};
 
+// One lot merged into the running lot of its article, as the stock method
+// keeps it: the quantities added, the prices averaged by quantity unless
+// the quantities come to nothing, the margin the latest lot's.
+void merge(Lot &n, const Lot &lot)
+{
+    const double zbroj = n.kolicina + lot.kolicina;
+    if (core::round10(zbroj) != 0) {
+        n.nabavna = (n.nabavna * n.kolicina + lot.nabavna * lot.kolicina) / zbroj;
+        n.veleprodajna = (n.veleprodajna * n.kolicina + lot.veleprodajna * lot.kolicina) / zbroj;
+    }
+    n.marza = lot.marza;
+    n.kolicina = zbroj;
+    n.privremeno += lot.privremeno;
+}
+
+// Under "FIFO" each lot, numbered in the order of its article's notes.
+const QString eachLot = QStringLiteral(
+    "SELECT SKLADISTE, ROW_NUMBER() OVER (PARTITION BY SKLADISTE, SIFRA_ARTIKLA ORDER BY BROJ_PRIMKE), "
+    "SIFRA_ARTIKLA, KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+    "MALOPRODAJNA_MARZA, 0 FROM NABAVE WHERE GODINA = ?");
+
+// Otherwise an article's lots in a warehouse merged by the database, where
+// that gives what merging them one by one in the order of their notes
+// would: a single lot, or lots all of nothing, keep the first one's prices;
+// while the running quantity after the first lot comes to nothing only
+// over lots of nothing, the running average is the whole quantity-weighted
+// average. The rest, a rare few, are told by their last column and merged
+// lot by lot; it marks them on a margin wider than the rounding the merge
+// tests, which costs a few needless merges and misses none.
+const QString mergedLots = QStringLiteral(
+    "SELECT SKLADISTE, 0, SIFRA_ARTIKLA, SUM(KOLICINA), SUM(KOLICINA_PRIVREMENO), "
+    "CASE WHEN COUNT(*) = 1 OR MAX(ABS(KOLICINA)) = 0 THEN MAX(CASE WHEN I = 1 THEN NC END) "
+    "ELSE SUM(KOLICINA * NC) / NULLIF(SUM(KOLICINA), 0) END, "
+    "CASE WHEN COUNT(*) = 1 OR MAX(ABS(KOLICINA)) = 0 THEN MAX(CASE WHEN I = 1 THEN VC END) "
+    "ELSE SUM(KOLICINA * VC) / NULLIF(SUM(KOLICINA), 0) END, "
+    "MAX(CASE WHEN SLJEDECI IS NULL THEN M END), "
+    "CASE WHEN COUNT(*) > 1 AND MAX(ABS(KOLICINA)) > 0 AND (ABS(SUM(KOLICINA)) < 1e-9 "
+    "OR MAX(CASE WHEN I > 1 AND ABS(S) < 1e-9 AND (S <> 0 OR KOLICINA <> 0) THEN 1 ELSE 0 END) = 1) "
+    "THEN 1 ELSE 0 END "
+    "FROM (SELECT SKLADISTE, SIFRA_ARTIKLA, KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\" AS NC, "
+    "\"VELEPRODAJNA CIJENA\" AS VC, MALOPRODAJNA_MARZA AS M, ROW_NUMBER() OVER w AS I, "
+    "LEAD(BROJ_PRIMKE) OVER w AS SLJEDECI, SUM(KOLICINA) OVER w AS S "
+    "FROM NABAVE WHERE GODINA = ? "
+    "WINDOW w AS (PARTITION BY SKLADISTE, SIFRA_ARTIKLA ORDER BY BROJ_PRIMKE ROWS UNBOUNDED PRECEDING)) L "
+    "GROUP BY SKLADISTE, SIFRA_ARTIKLA");
+
 } // namespace
 
 void prenesiZalihe(db::Database &stara, db::Database &nova, const PrijenosUNovuGodinu &p, int godina,
                    const QHash<qint64, qint64> &artikli)
 {
-    db::StreamedRows rows = stara.readForward(QStringLiteral("SELECT SKLADISTE, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
-                                               "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
-                                               "MALOPRODAJNA_MARZA FROM NABAVE WHERE GODINA = ? "
-                                               "ORDER BY SKLADISTE, SIFRA_ARTIKLA, BROJ_PRIMKE"),
-                                {p.staraGodina});
-    const bool poLotovima = p.skladisnaMetoda == stock::metodaFifo;
-    db::RowBatch batch(nova, QStringLiteral("NABAVE"), lotColumns);
-    const auto write = [&](const Lot &l) {
-        batch.add({l.skladiste, godina, l.broj, l.artikl, l.kolicina, l.privremeno, l.nabavna, l.veleprodajna,
-                   l.marza});
-    };
-    std::optional<Lot> current;
-    qint64 staraSifra = -1;
-    while (rows.next()) {
-        const qint64 sifra = rows.value(2).toLongLong();
+    const auto novaSifra = [&](int skladiste, qint64 sifra) {
         const auto artikl = artikli.constFind(sifra);
         if (artikl == artikli.constEnd())
             throw Error(QStringLiteral("Zaliha artikla šifre %1 u skladištu %2 ne može se prenijeti: toga artikla "
                                        "nema među artiklima.")
                             .arg(sifra)
-                            .arg(rows.value(0).toInt()));
-        Lot lot{rows.value(0).toInt(), 0, *artikl, rows.value(3).toDouble(), rows.value(4).toDouble(),
-                rows.value(5).toDouble(), rows.value(6).toDouble(), rows.value(7).toDouble()};
-        const bool same = current && current->skladiste == lot.skladiste && staraSifra == sifra;
-        staraSifra = sifra;
-        if (poLotovima) {
-            lot.broj = same ? current->broj + 1 : 1;
-            write(lot);
-            current = lot;
-            continue;
+                            .arg(skladiste));
+        return *artikl;
+    };
+    db::RowBatch batch(nova, QStringLiteral("NABAVE"), lotColumns);
+    const auto write = [&](const Lot &l) {
+        batch.add({l.skladiste, godina, l.broj, l.artikl, l.kolicina, l.privremeno, l.nabavna, l.veleprodajna,
+                   l.marza});
+    };
+    // A lot of the rows (warehouse, number, old article code, then the lot's
+    // quantities, prices and margin).
+    const auto lot = [&](const auto &row) {
+        const int skladiste = row.value(0).toInt();
+        return Lot{skladiste,
+                   row.value(1).toInt(),
+                   novaSifra(skladiste, row.value(2).toLongLong()),
+                   row.value(3).toDouble(),
+                   row.value(4).toDouble(),
+                   row.value(5).toDouble(),
+                   row.value(6).toDouble(),
+                   row.value(7).toDouble()};
+    };
+    // Lots in the order of their warehouse, article and note, merged one by
+    // one into a lot a warehouse and article.
+    const auto mergeInOrder = [&](auto &rows) {
+        std::optional<Lot> n;
+        while (rows.next()) {
+            const Lot next = lot(rows);
+            if (n && n->skladiste == next.skladiste && n->artikl == next.artikl) {
+                merge(*n, next);
+                continue;
+            }
+            if (n)
+                write(*n);
+            n = next;
         }
-        if (!same) {
-            if (current)
-                write(*current);
-            current = lot;
-            continue;
+        if (n)
+            write(*n);
+    };
+    const QString inOrder = QStringLiteral("SELECT SKLADISTE, 0, SIFRA_ARTIKLA, KOLICINA, KOLICINA_PRIVREMENO, "
+                                           "\"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", MALOPRODAJNA_MARZA "
+                                           "FROM NABAVE WHERE GODINA = ?%1 ORDER BY SKLADISTE, SIFRA_ARTIKLA, "
+                                           "BROJ_PRIMKE");
+    if (p.skladisnaMetoda == stock::metodaFifo) {
+        db::StreamedRows rows = stara.readForward(eachLot, {p.staraGodina});
+        while (rows.next())
+            write(lot(rows));
+    } else if (!stara.onServer()) {
+        // A file reads its lots in order faster than it groups them.
+        db::StreamedRows rows = stara.readForward(inOrder.arg(QString()), {p.staraGodina});
+        mergeInOrder(rows);
+    } else {
+        // A server groups them rather than send every lot.
+        QList<std::pair<int, qint64>> lotPoLot;
+        db::StreamedRows rows = stara.readForward(mergedLots, {p.staraGodina});
+        while (rows.next()) {
+            const Lot merged = lot(rows);
+            if (rows.value(8).toInt() != 0)
+                lotPoLot.append({merged.skladiste, rows.value(2).toLongLong()});
+            else
+                write(merged);
         }
-        Lot &n = *current;
-        const double zbroj = n.kolicina + lot.kolicina;
-        if (core::round10(zbroj) != 0) {
-            n.nabavna = (n.nabavna * n.kolicina + lot.nabavna * lot.kolicina) / zbroj;
-            n.veleprodajna = (n.veleprodajna * n.kolicina + lot.veleprodajna * lot.kolicina) / zbroj;
+        for (const auto &[skladiste, sifra] : lotPoLot) {
+            QSqlQuery lots = stara.exec(inOrder.arg(QStringLiteral(" AND SKLADISTE = ? AND SIFRA_ARTIKLA = ?")),
+                                        {p.staraGodina, skladiste, sifra});
+            mergeInOrder(lots);
         }
-        n.marza = lot.marza;
-        n.kolicina = zbroj;
-        n.privremeno += lot.privremeno;
     }
-    if (current && !poLotovima)
-        write(*current);
     batch.finish();
 }
 

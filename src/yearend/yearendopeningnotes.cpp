@@ -25,19 +25,21 @@ int NapraviPrimkePrijenosa(db::Database &db, int godina, const QDate &datum, con
                           {godina});
     while (q.next())
         skladista << q.value(0).toInt();
+    // Each line takes its article's tax group as it is written: a fill of
+    // the lines afterwards would write every line of the notes twice.
     const QString items = QStringLiteral(
         "INSERT INTO STAVKE_PRIMKI (SKLADISTE, GODINA, BROJ_PRIMKE, TIP_STAVKE, SIFRA, KOLICINA, FAKTURNA_CIJENA, "
         "NETTO_FAKTURNA_CIJENA, NABAVNA_CIJENA, FAKTURNA_VRIJEDNOST, NETTO_FAKTURNA_VRIJEDNOST, NABAVNA_VRIJEDNOST, "
         "\"RABAT_%\", RABAT_IZNOS, \"CARINA_%\", CARINA_IZNOS, \"SPEDICIJA_%\", SPEDICIJA_IZNOS, \"ZTR_%\", ZTR_IZNOS, "
-        "\"RUC_%\", RUC_IZNOS, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE) "
+        "\"RUC_%\", RUC_IZNOS, CIJENA, VRIJEDNOST, MALOPRODAJNA_MARZA, RBR_STAVKE, GRUPA_POREZA, \"POREZ_%\") "
         "SELECT N.SKLADISTE, N.GODINA, ?, 'ART', N.SIFRA_ARTIKLA, N.KOLICINA, N.\"NABAVNA CIJENA\", "
         "N.\"NABAVNA CIJENA\", N.\"NABAVNA CIJENA\", N.KOLICINA * N.\"NABAVNA CIJENA\", "
         "N.KOLICINA * N.\"NABAVNA CIJENA\", N.KOLICINA * N.\"NABAVNA CIJENA\", 0, 0, 0, 0, 0, 0, 0, 0, "
         "CASE WHEN N.\"NABAVNA CIJENA\" <> 0 THEN (N.\"VELEPRODAJNA CIJENA\" / N.\"NABAVNA CIJENA\" - 1) * 100 "
         "ELSE 0 END, N.KOLICINA * (N.\"VELEPRODAJNA CIJENA\" - N.\"NABAVNA CIJENA\"), N.\"VELEPRODAJNA CIJENA\", "
         "N.KOLICINA * N.\"VELEPRODAJNA CIJENA\", N.MALOPRODAJNA_MARZA, "
-        "ROW_NUMBER() OVER (ORDER BY %1, N.SIFRA_ARTIKLA) "
-        "FROM NABAVE N LEFT JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+        "ROW_NUMBER() OVER (ORDER BY %1, N.SIFRA_ARTIKLA), G.NAZIV, G.STOPA "
+        "FROM NABAVE N LEFT JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA LEFT JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
         "WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = ?")
                               .arg(db::croatianOrder(QStringLiteral("A.NAZIV")));
     int made = 0;
@@ -85,6 +87,8 @@ int NapraviPrimkePrijenosa(db::Database &db, int godina, const QDate &datum, con
             ++made;
         }
     }
+    // The notes' lines took their groups as they were written; this fills
+    // the lines of earlier years a copy may hold without one.
     stock::DopuniPorezneGrupe(db, QStringLiteral("STAVKE_PRIMKI"));
     return made;
 }

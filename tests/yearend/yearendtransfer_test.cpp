@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 using namespace velto;
 
@@ -164,21 +166,22 @@ protected:
     }
 
     // A name for the new company that nothing holds yet.
-    db::CompanyLocation newName(const test::TempCompany &old)
+    db::CompanyLocation newName(const test::TempCompany &old, const QString &ime = QStringLiteral("nova"))
     {
         const db::CompanyLocation name = db::CompanyLocation::fromText(
             test::onTestServer() ? test::testServerAddress(QStringLiteral("velto_prijenos_")
                                                            + QUuid::createUuid().toString(QUuid::Id128).left(12))
-                                 : old.dir() + QStringLiteral("/nova.mdb"));
+                                 : old.dir() + u'/' + ime + QStringLiteral(".mdb"));
         m_made << name;
         return name;
     }
 
-    yearend::PrijenosUNovuGodinu request(const test::TempCompany &old, const QString &metoda)
+    yearend::PrijenosUNovuGodinu request(const test::TempCompany &old, const QString &metoda,
+                                         const QString &ime = QStringLiteral("nova"))
     {
         yearend::PrijenosUNovuGodinu p;
         p.staraBaza = old.location();
-        p.novaBaza = newName(old);
+        p.novaBaza = newName(old, ime);
         p.datum = datumPrijenosa;
         p.staraGodina = staraGodina;
         p.skladisnaMetoda = metoda;
@@ -295,6 +298,83 @@ TEST_F(YearEndTransfer, CarriesTheStockIntoOpeningNotesWhoseBookSumsIt)
                   QStringList{c.way == Way::MultiYear ? "1" : "0"});
         std::unique_ptr<db::Database> again = old.openAnother();
         EXPECT_EQ(snapshot(*again), before);
+    }
+}
+
+// An article's lots of one warehouse at several prices, merged as one by
+// one in the order of their notes: quantities added, prices averaged by
+// quantity while the running quantity is not nothing, and kept as they
+// were when it comes to nothing; the margin the latest lot's. Each case
+// is an article of its own; its lots as (note, quantity, purchase price,
+// wholesale price, margin), and its one merged lot as (quantity, purchase
+// price, wholesale price, margin). Under "FIFO" every lot stays as it was,
+// numbered by its place among the article's notes.
+struct MergeCase
+{
+    const char *artikl;
+    std::vector<std::array<double, 5>> lots;
+    const char *merged;
+};
+
+const MergeCase mergeCases[] = {
+    {"Averaged", {{1, 10, 2, 3, 10}, {2, 30, 4, 5, 20}, {4, 20, 7, 9, 5}}, "60.0000 4.6667 6.0000 5.0000"},
+    {"Sold out first", {{1, 0, 1, 2, 1}, {2, 0, 3, 4, 2}, {3, 5, 2, 3, 3}, {5, 15, 4, 5, 4}},
+     "20.0000 3.5000 4.5000 4.0000"},
+    {"Through nothing and back", {{1, 4, 1, 2, 1}, {2, -4, 3, 6, 2}, {3, 2, 5, 7, 3}}, "2.0000 5.0000 7.0000 3.0000"},
+    {"Comes to nothing", {{1, 4, 1, 2, 1}, {2, 6, 2, 3, 2}, {3, -10, 5, 9, 3}}, "0.0000 1.6000 2.6000 3.0000"},
+    {"All nothing", {{1, 0, 1, 2, 1}, {3, 0, 3, 4, 2}}, "0.0000 1.0000 2.0000 2.0000"},
+    {"Negative first", {{1, -2, 3, 4, 1}, {2, 5, 1, 2, 2}}, "3.0000 -0.3333 0.6667 2.0000"},
+};
+
+TEST_F(YearEndTransfer, NewCompanyMergesEachArticlesLotsAsOneByOne)
+{
+    test::TempCompany old;
+    {
+        std::unique_ptr<db::Database> db = old.openAnother();
+        const qint64 glavno = db->insert(QStringLiteral("INSERT INTO SKLADISTA (NAZIV) VALUES ('Glavno')"));
+        for (const MergeCase &c : mergeCases) {
+            const qint64 artikl = db->insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_P) "
+                                                            "VALUES (?, 'kom', ?)"),
+                                             {QString::fromUtf8(c.artikl), test::pdv});
+            for (const auto &[broj, kolicina, nabavna, veleprodajna, marza] : c.lots)
+                db->exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
+                                        "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
+                                        "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         {glavno, staraGodina, int(broj), artikl, kolicina, kolicina, nabavna, veleprodajna, marza});
+        }
+        db->exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = 'Godina koja se knjiži'"),
+                 {QString::number(staraGodina)});
+    }
+    const QString lotsOf = QStringLiteral(
+        "SELECT N.BROJ_PRIMKE, N.KOLICINA, N.KOLICINA_PRIVREMENO, N.\"NABAVNA CIJENA\", N.\"VELEPRODAJNA CIJENA\", "
+        "N.MALOPRODAJNA_MARZA FROM NABAVE N JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA "
+        "WHERE N.GODINA = 2026 AND A.NAZIV = ? ORDER BY N.BROJ_PRIMKE");
+    int n = 0;
+    for (const char *metoda : {"Prosječna cijena", "Zadnja cijena", "FIFO"}) {
+        SCOPED_TRACE(metoda);
+        const yearend::PrijenosUNovuGodinu p
+            = request(old, QString::fromUtf8(metoda), QStringLiteral("nova_%1").arg(++n));
+        yearend::PrijenosUNovuBazu(p);
+        db::Database nova(p.novaBaza);
+        const bool fifo = QByteArray(metoda) == "FIFO";
+        for (const MergeCase &c : mergeCases) {
+            SCOPED_TRACE(c.artikl);
+            QStringList expected;
+            if (fifo) {
+                int k = 0;
+                for (const auto &[broj, kolicina, nabavna, veleprodajna, marza] : c.lots)
+                    expected << QStringLiteral("%1 %2 %2 %3 %4 %5")
+                                    .arg(++k)
+                                    .arg(kolicina, 0, 'f', 4)
+                                    .arg(nabavna, 0, 'f', 4)
+                                    .arg(veleprodajna, 0, 'f', 4)
+                                    .arg(marza, 0, 'f', 4);
+            } else {
+                const QStringList m = QString::fromUtf8(c.merged).split(u' ');
+                expected << QStringList{QStringLiteral("0"), m[0], m[0], m[1], m[2], m[3]}.join(u' ');
+            }
+            EXPECT_EQ(rows(nova, lotsOf, {QString::fromUtf8(c.artikl)}), expected);
+        }
     }
 }
 
