@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velto::db {
@@ -126,6 +127,27 @@ public:
     {
         clearRows();
         deallocate();
+    }
+
+    // Takes the result of a statement sent ahead (null when another
+    // statement took it first) as exec() takes its own.
+    bool adopt(const QString &sql, PGresult *result)
+    {
+        clearRows();
+        setQuery(sql);
+        PGconn *connection = open();
+        if (!connection) {
+            PQclear(result);
+            return false;
+        }
+        if (!result) {
+            setLastError(QSqlError(QStringLiteral("QPSQL: Unable to execute statement"),
+                                   QStringLiteral("Another statement took the rows of one sent ahead."),
+                                   QSqlError::StatementError));
+            return false;
+        }
+        m_rows = result;
+        return took(connection, QStringLiteral("Unable to execute statement"));
     }
 
 protected:
@@ -495,6 +517,43 @@ void ServerCopy::finish()
     }
     if (!ok)
         throwCopyError(pg, m_table);
+}
+
+StatementAhead::StatementAhead(const QSqlDatabase &connection, const QString &sql)
+    : m_driver(connection.driver())
+    , m_sql(sql)
+{
+    PGconn *pg = handleOf(connection);
+    if (PQsendQuery(pg, sql.toUtf8().constData()) != 1)
+        throw DbError(QStringLiteral("Veza s poslužiteljem je prekinuta."), QString::fromUtf8(PQerrorMessage(pg)));
+    m_connection = pg;
+}
+
+StatementAhead::~StatementAhead()
+{
+    receive();
+    PQclear(static_cast<PGresult *>(m_result));
+}
+
+void StatementAhead::receive()
+{
+    if (!std::exchange(m_waiting, false))
+        return;
+    // A statement sent alone gives one result, then none; the last is
+    // kept, an error among them coming last.
+    auto *pg = static_cast<PGconn *>(m_connection);
+    while (PGresult *result = PQgetResult(pg)) {
+        PQclear(static_cast<PGresult *>(m_result));
+        m_result = result;
+    }
+}
+
+QSqlQuery StatementAhead::result()
+{
+    receive();
+    auto *rows = new BoundResult(m_driver);
+    rows->adopt(m_sql, static_cast<PGresult *>(std::exchange(m_result, nullptr)));
+    return QSqlQuery(rows);
 }
 
 QSqlQuery boundStatement(const QSqlDatabase &connection)

@@ -9,6 +9,8 @@
 #include "db/transaction.h"
 #include "support/tempcompany.h"
 
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -124,6 +126,54 @@ TEST(StreamedRows, AReadEndsAsItFoundTheConnection)
         }
         EXPECT_EQ(db.scalar(users).toInt(), before);
     }
+}
+
+// A server is asked for the next block while the rows of one are read:
+// statements run between the rows wait for it and leave the read whole,
+// and one that goes round the database's own statements (straight to the
+// driver) makes the read fail rather than lose the block it overtook.
+TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString users = QStringLiteral("SELECT COUNT(*) FROM Multiuser");
+    const int before = db.scalar(users).toInt();
+    for (const Reading &reading : readings) {
+        SCOPED_TRACE(reading.name);
+        std::optional<Transaction> transaction;
+        if (reading.inTransaction)
+            transaction.emplace(db);
+        StreamedRows all = numbersFailingAt(db, 0, reading.bound);
+        qint64 expected = 0;
+        while (all.next()) {
+            ASSERT_EQ(all.value(0).toLongLong(), ++expected);
+            // Around each block's end, and once within a block.
+            if (expected % StreamedRows::blockRows <= 1 || expected % StreamedRows::blockRows == 77) {
+                ASSERT_EQ(db.scalar(QStringLiteral("SELECT ?"), { expected }).toLongLong(), expected);
+                if (reading.inTransaction)
+                    db.insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
+            }
+        }
+        EXPECT_EQ(expected, numbersRead);
+    }
+    EXPECT_EQ(db.scalar(users).toInt(), before);
+
+    if (!db.onServer())
+        return;
+    int read = 0;
+    bool overtaken = false;
+    EXPECT_THROW(
+        {
+            StreamedRows rows = numbersFailingAt(db, 0, true);
+            while (rows.next()) {
+                if (++read == 10)
+                    overtaken = QSqlQuery(db.connection()).exec(QStringLiteral("SELECT 1"));
+            }
+        },
+        DbError);
+    EXPECT_TRUE(overtaken);
+    EXPECT_EQ(read, StreamedRows::blockRows);
+    EXPECT_TRUE(outsideServerTransaction(db));
 }
 
 } // namespace
