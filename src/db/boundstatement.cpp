@@ -14,7 +14,9 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -111,6 +113,34 @@ Parameter parameterOf(const QVariant &value, Oid type)
     default:
         return {value.toString().toUtf8()};
     }
+}
+
+// A number in the server's text read without copying it; none where the
+// text is not one number whole.
+template <typename Number>
+std::optional<Number> plainNumber(const char *text)
+{
+    const char *end = text + std::strlen(text);
+    Number value{};
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+// A date as the server writes it (yyyy-mm-dd) read without a text made of
+// it; any other form (a year past 9999, before Christ) as Qt reads it.
+QDate serverDate(const char *text)
+{
+    if (std::strlen(text) == 10 && text[4] == '-' && text[7] == '-') {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        if (std::from_chars(text, text + 4, year).ptr == text + 4 && std::from_chars(text + 5, text + 7, month).ptr == text + 7
+            && std::from_chars(text + 8, text + 10, day).ptr == text + 10)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
 }
 
 std::atomic<quint64> statementNumber{0};
@@ -220,13 +250,13 @@ protected:
         case QMetaType::Bool:
             return text[0] == 't';
         case QMetaType::LongLong:
-            return QByteArray(text).toLongLong();
+            return plainNumber<qlonglong>(text).value_or(0);
         case QMetaType::Int:
-            return QByteArray(text).toInt();
+            return plainNumber<int>(text).value_or(0);
         case QMetaType::Double:
             return number(text, PQftype(m_rows, field) == NumericOid);
         case QMetaType::QDate:
-            return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+            return serverDate(text);
         case QMetaType::QTime:
             return QTime::fromString(QString::fromLatin1(text), Qt::ISODate);
         case QMetaType::QDateTime:
@@ -350,8 +380,11 @@ private:
     {
         if (numeric && numericalPrecisionPolicy() == QSql::HighPrecision)
             return QString::fromLatin1(text);
-        bool ok = false;
-        double value = QByteArray(text).toDouble(&ok);
+        const std::optional<double> plain = plainNumber<double>(text);
+        bool ok = plain.has_value();
+        double value = plain.value_or(0);
+        if (!ok)
+            value = QByteArray(text).toDouble(&ok);
         if (!ok) {
             if (qstricmp(text, "NaN") == 0)
                 value = qQNaN();
