@@ -82,10 +82,12 @@ public:
     QSqlQuery selectNamed(const QString &sql, const QVariantMap &values);
     // Rows read once, from the first to the last, so that a large result is
     // never held whole: a server sends them from a cursor a block at a
-    // time. The cursor lives in the transaction open, or outside one in a
-    // transaction of the read's own until its last row. Until then no
-    // other read forward may start on this connection, nor, outside a
-    // transaction, a transaction or a write.
+    // time, the next asked for while the program reads one. The cursor
+    // lives in the transaction open, or outside one in a transaction of
+    // the read's own until its last row. Until then no other read forward
+    // may start on this connection, nor, outside a transaction, a
+    // transaction or a write; the connection's statements go through this
+    // class alone (one sent past it to the driver fails the read).
     StreamedRows readForward(const QString &sql, const QVariantList &values = {});
     // The first column of the first row; a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
