@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using velto::db::Database;
@@ -62,22 +63,30 @@ const Reading readings[] = {
     { "with values inside a transaction", true, true },
 };
 
+// Reads every row as `reading` makes them, in their order, running
+// `between` after each with its number.
+void readEveryRow(Database &db, const Reading &reading, const std::function<void(qint64)> &between = {})
+{
+    std::optional<Transaction> transaction;
+    if (reading.inTransaction)
+        transaction.emplace(db);
+    StreamedRows all = numbersFailingAt(db, 0, reading.bound);
+    qint64 expected = 0;
+    while (all.next()) {
+        ASSERT_EQ(all.value(0).toLongLong(), ++expected);
+        if (between)
+            between(expected);
+    }
+    EXPECT_EQ(expected, numbersRead);
+}
+
 TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
     for (const Reading &reading : readings) {
         SCOPED_TRACE(reading.name);
-        {
-            std::optional<Transaction> transaction;
-            if (reading.inTransaction)
-                transaction.emplace(db);
-            StreamedRows all = numbersFailingAt(db, 0, reading.bound);
-            qint64 expected = 0;
-            while (all.next())
-                ASSERT_EQ(all.value(0).toLongLong(), ++expected);
-            EXPECT_EQ(expected, numbersRead);
-        }
+        readEveryRow(db, reading);
 
         int read = 0;
         EXPECT_THROW(
@@ -140,21 +149,14 @@ TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
     const int before = db.scalar(users).toInt();
     for (const Reading &reading : readings) {
         SCOPED_TRACE(reading.name);
-        std::optional<Transaction> transaction;
-        if (reading.inTransaction)
-            transaction.emplace(db);
-        StreamedRows all = numbersFailingAt(db, 0, reading.bound);
-        qint64 expected = 0;
-        while (all.next()) {
-            ASSERT_EQ(all.value(0).toLongLong(), ++expected);
+        readEveryRow(db, reading, [&](qint64 row) {
             // Around each block's end, and once within a block.
-            if (expected % StreamedRows::blockRows <= 1 || expected % StreamedRows::blockRows == 77) {
-                ASSERT_EQ(db.scalar(QStringLiteral("SELECT ?"), { expected }).toLongLong(), expected);
-                if (reading.inTransaction)
-                    db.insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
-            }
-        }
-        EXPECT_EQ(expected, numbersRead);
+            if (row % StreamedRows::blockRows > 1 && row % StreamedRows::blockRows != 77)
+                return;
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT ?"), { row }).toLongLong(), row);
+            if (reading.inTransaction)
+                db.insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
+        });
     }
     EXPECT_EQ(db.scalar(users).toInt(), before);
 
