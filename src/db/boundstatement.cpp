@@ -14,8 +14,11 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velto::db {
@@ -112,6 +115,34 @@ Parameter parameterOf(const QVariant &value, Oid type)
     }
 }
 
+// A number in the server's text read without copying it; none where the
+// text is not one number whole.
+template <typename Number>
+std::optional<Number> plainNumber(const char *text)
+{
+    const char *end = text + std::strlen(text);
+    Number value{};
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+// A date as the server writes it (yyyy-mm-dd) read without a text made of
+// it; any other form (a year past 9999, before Christ) as Qt reads it.
+QDate serverDate(const char *text)
+{
+    if (std::strlen(text) == 10 && text[4] == '-' && text[7] == '-') {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        if (std::from_chars(text, text + 4, year).ptr == text + 4 && std::from_chars(text + 5, text + 7, month).ptr == text + 7
+            && std::from_chars(text + 8, text + 10, day).ptr == text + 10)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
 std::atomic<quint64> statementNumber{0};
 
 class BoundResult : public QSqlResult
@@ -126,6 +157,27 @@ public:
     {
         clearRows();
         deallocate();
+    }
+
+    // Takes the result of a statement sent ahead (null when another
+    // statement took it first) as exec() takes its own.
+    bool adopt(const QString &sql, PGresult *result)
+    {
+        clearRows();
+        setQuery(sql);
+        PGconn *connection = open();
+        if (!connection) {
+            PQclear(result);
+            return false;
+        }
+        if (!result) {
+            setLastError(QSqlError(QStringLiteral("QPSQL: Unable to execute statement"),
+                                   QStringLiteral("Another statement took the rows of one sent ahead."),
+                                   QSqlError::StatementError));
+            return false;
+        }
+        m_rows = result;
+        return took(connection, QStringLiteral("Unable to execute statement"));
     }
 
 protected:
@@ -198,13 +250,13 @@ protected:
         case QMetaType::Bool:
             return text[0] == 't';
         case QMetaType::LongLong:
-            return QByteArray(text).toLongLong();
+            return plainNumber<qlonglong>(text).value_or(0);
         case QMetaType::Int:
-            return QByteArray(text).toInt();
+            return plainNumber<int>(text).value_or(0);
         case QMetaType::Double:
             return number(text, PQftype(m_rows, field) == NumericOid);
         case QMetaType::QDate:
-            return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+            return serverDate(text);
         case QMetaType::QTime:
             return QTime::fromString(QString::fromLatin1(text), Qt::ISODate);
         case QMetaType::QDateTime:
@@ -328,8 +380,11 @@ private:
     {
         if (numeric && numericalPrecisionPolicy() == QSql::HighPrecision)
             return QString::fromLatin1(text);
-        bool ok = false;
-        double value = QByteArray(text).toDouble(&ok);
+        const std::optional<double> plain = plainNumber<double>(text);
+        bool ok = plain.has_value();
+        double value = plain.value_or(0);
+        if (!ok)
+            value = QByteArray(text).toDouble(&ok);
         if (!ok) {
             if (qstricmp(text, "NaN") == 0)
                 value = qQNaN();
@@ -506,6 +561,43 @@ void ServerCopy::finish()
     }
     if (!ok)
         throwCopyError(pg, m_table);
+}
+
+StatementAhead::StatementAhead(const QSqlDatabase &connection, const QString &sql)
+    : m_driver(connection.driver())
+    , m_sql(sql)
+{
+    PGconn *pg = handleOf(connection);
+    if (PQsendQuery(pg, sql.toUtf8().constData()) != 1)
+        throw DbError(QStringLiteral("Veza s poslužiteljem je prekinuta."), QString::fromUtf8(PQerrorMessage(pg)));
+    m_connection = pg;
+}
+
+StatementAhead::~StatementAhead()
+{
+    receive();
+    PQclear(static_cast<PGresult *>(m_result));
+}
+
+void StatementAhead::receive()
+{
+    if (!std::exchange(m_waiting, false))
+        return;
+    // A statement sent alone gives one result, then none; the last is
+    // kept, an error among them coming last.
+    auto *pg = static_cast<PGconn *>(m_connection);
+    while (PGresult *result = PQgetResult(pg)) {
+        PQclear(static_cast<PGresult *>(m_result));
+        m_result = result;
+    }
+}
+
+QSqlQuery StatementAhead::result()
+{
+    receive();
+    auto *rows = new BoundResult(m_driver);
+    rows->adopt(m_sql, static_cast<PGresult *>(std::exchange(m_result, nullptr)));
+    return QSqlQuery(rows);
 }
 
 QSqlQuery boundStatement(const QSqlDatabase &connection)

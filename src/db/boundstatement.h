@@ -15,6 +15,37 @@ namespace velto::db {
 // types, nulls and error texts), all at once.
 QSqlQuery boundStatement(const QSqlDatabase &connection);
 
+// A statement without values sent to a server without waiting for its
+// result, so that the server works on it while the program goes on. Until
+// its result is received no other statement may go over the connection:
+// receive() waits for it. A statement another one overtook anyway (the
+// server's driver takes whatever result waits) gives an error, never
+// another's rows.
+class StatementAhead
+{
+public:
+    // Sends `sql`, in the server's words; throws DbError when the
+    // connection is gone.
+    StatementAhead(const QSqlDatabase &connection, const QString &sql);
+    ~StatementAhead();
+    StatementAhead(const StatementAhead &) = delete;
+    StatementAhead &operator=(const StatementAhead &) = delete;
+
+    // Waits for the result, after which the connection takes other
+    // statements again.
+    void receive();
+    // The statement run, as boundStatement()'s exec() leaves it: active
+    // with its rows, or inactive with its error.
+    QSqlQuery result();
+
+private:
+    const QSqlDriver *m_driver = nullptr;
+    QString m_sql;
+    void *m_connection = nullptr;
+    void *m_result = nullptr;
+    bool m_waiting = true;
+};
+
 // Rows written into one table of a server in a single COPY stream, within
 // the connection's open transaction: a bulk load is many times quicker than
 // a statement per row. Each value is written as a bound value of its

@@ -96,6 +96,7 @@ Database::Database(const CompanyLocation &location, Kind kind, Access access)
 
 Database::~Database()
 {
+    dropAhead();
     m_statements.clear();
     connection().close();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -213,9 +214,32 @@ QString Database::engineSql(const QString &sql) const
     return onServer() ? toServerSql(sql) : sql;
 }
 
+void Database::sendAhead(const QString &sql)
+{
+    dropAhead();
+    m_ahead = std::make_unique<StatementAhead>(connection(), toServerSql(sql));
+}
+
+std::optional<QSqlQuery> Database::takeAhead()
+{
+    if (!m_ahead)
+        return std::nullopt;
+    const std::unique_ptr<StatementAhead> ahead = std::move(m_ahead);
+    return ahead->result();
+}
+
+void Database::dropAhead() noexcept
+{
+    m_ahead.reset();
+}
+
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                         bool takesValues)
 {
+    // The connection takes one statement at a time: one sent ahead is
+    // received first and waits to be taken.
+    if (m_ahead)
+        m_ahead->receive();
     // A server's forward-only result is fetched row by row and cut short by
     // the next statement on the connection; code that writes while it reads
     // rows needs the whole result at once.

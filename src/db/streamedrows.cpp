@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 
+#include <optional>
 #include <utility>
 
 namespace velto::db {
@@ -61,20 +62,31 @@ bool StreamedRows::next()
 
 void StreamedRows::fetchBlock()
 {
-    // The block is read whole, as any statement without values the
-    // server runs.
-    QSqlQuery block(m_server->connection());
-    if (!block.exec(QStringLiteral("FETCH FORWARD %1 FROM %2").arg(blockRows).arg(cursorName))) {
+    // Each block is asked for as the one before it comes, so that the
+    // server works on it while the program goes through that one.
+    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(blockRows).arg(cursorName);
+    std::optional<QSqlQuery> block = m_server->takeAhead();
+    try {
+        if (!block) {
+            m_server->sendAhead(fetch);
+            block = m_server->takeAhead();
+        }
+        if (!block->isActive())
+            throwQueryError(*block, m_sql, m_location);
+        m_lastBlock = block->size() < blockRows;
+        if (!m_lastBlock)
+            m_server->sendAhead(fetch);
+    } catch (const DbError &) {
         giveUp();
-        throwQueryError(block, m_sql, m_location);
+        throw;
     }
-    m_lastBlock = block.size() < blockRows;
-    m_rows = std::move(block);
+    m_rows = std::move(*block);
 }
 
 void StreamedRows::endRead()
 {
     Database &server = *std::exchange(m_server, nullptr);
+    server.dropAhead();
     server.exec(m_ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("CLOSE ") + cursorName);
 }
 
@@ -83,6 +95,7 @@ void StreamedRows::giveUp() noexcept
     if (!m_server)
         return;
     Database &server = *std::exchange(m_server, nullptr);
+    server.dropAhead();
     try {
         server.exec(m_ownTransaction ? QStringLiteral("ROLLBACK") : QStringLiteral("CLOSE ") + cursorName);
     } catch (const DbError &) {

@@ -9,8 +9,11 @@
 #include "db/transaction.h"
 #include "support/tempcompany.h"
 
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using velto::db::Database;
@@ -60,22 +63,30 @@ const Reading readings[] = {
     { "with values inside a transaction", true, true },
 };
 
+// Reads every row as `reading` makes them, in their order, running
+// `between` after each with its number.
+void readEveryRow(Database &db, const Reading &reading, const std::function<void(qint64)> &between = {})
+{
+    std::optional<Transaction> transaction;
+    if (reading.inTransaction)
+        transaction.emplace(db);
+    StreamedRows all = numbersFailingAt(db, 0, reading.bound);
+    qint64 expected = 0;
+    while (all.next()) {
+        ASSERT_EQ(all.value(0).toLongLong(), ++expected);
+        if (between)
+            between(expected);
+    }
+    EXPECT_EQ(expected, numbersRead);
+}
+
 TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
     for (const Reading &reading : readings) {
         SCOPED_TRACE(reading.name);
-        {
-            std::optional<Transaction> transaction;
-            if (reading.inTransaction)
-                transaction.emplace(db);
-            StreamedRows all = numbersFailingAt(db, 0, reading.bound);
-            qint64 expected = 0;
-            while (all.next())
-                ASSERT_EQ(all.value(0).toLongLong(), ++expected);
-            EXPECT_EQ(expected, numbersRead);
-        }
+        readEveryRow(db, reading);
 
         int read = 0;
         EXPECT_THROW(
@@ -124,6 +135,47 @@ TEST(StreamedRows, AReadEndsAsItFoundTheConnection)
         }
         EXPECT_EQ(db.scalar(users).toInt(), before);
     }
+}
+
+// A server is asked for the next block while the rows of one are read:
+// statements run between the rows wait for it and leave the read whole,
+// and one that goes round the database's own statements (straight to the
+// driver) makes the read fail rather than lose the block it overtook.
+TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString users = QStringLiteral("SELECT COUNT(*) FROM Multiuser");
+    const int before = db.scalar(users).toInt();
+    for (const Reading &reading : readings) {
+        SCOPED_TRACE(reading.name);
+        readEveryRow(db, reading, [&](qint64 row) {
+            // Around each block's end, and once within a block.
+            if (row % StreamedRows::blockRows > 1 && row % StreamedRows::blockRows != 77)
+                return;
+            EXPECT_EQ(db.scalar(QStringLiteral("SELECT ?"), { row }).toLongLong(), row);
+            if (reading.inTransaction)
+                db.insert(QStringLiteral("INSERT INTO Multiuser DEFAULT VALUES"));
+        });
+    }
+    EXPECT_EQ(db.scalar(users).toInt(), before);
+
+    if (!db.onServer())
+        return;
+    int read = 0;
+    bool overtaken = false;
+    EXPECT_THROW(
+        {
+            StreamedRows rows = numbersFailingAt(db, 0, true);
+            while (rows.next()) {
+                if (++read == 10)
+                    overtaken = QSqlQuery(db.connection()).exec(QStringLiteral("SELECT 1"));
+            }
+        },
+        DbError);
+    EXPECT_TRUE(overtaken);
+    EXPECT_EQ(read, StreamedRows::blockRows);
+    EXPECT_TRUE(outsideServerTransaction(db));
 }
 
 } // namespace

@@ -233,6 +233,40 @@ TEST(BoundValues, AServerStatementCarriesNoValueInItsText)
     EXPECT_FALSE(running.contains(QLatin1String("Brien"))) << running.toStdString();
 }
 
+// A statement with values (the server's own prepared ones) reads every
+// kind of value as one without values (the driver's) reads it: the same
+// type and the same value, a null as a null.
+TEST(BoundValues, ReadBackAsTheDriverReadsThem)
+{
+    velto::test::TempCompany company;
+    velto::db::Database &db = company.db();
+    const char *expressions[] = {
+        "12345678901", "-42", "CAST(0.1 AS DOUBLE PRECISION)", "CAST('-1e-300' AS DOUBLE PRECISION)",
+        "CAST('123.4500000000' AS NUMERIC)", "CAST('NaN' AS DOUBLE PRECISION)",
+        "CAST('-Infinity' AS DOUBLE PRECISION)", "CAST('2026-12-31' AS DATE)", "CAST(NULL AS DATE)",
+    };
+    const char *serverDates[] = { "0099-01-05", "12000-02-29", "0044-03-15 BC" };
+    QStringList tried;
+    for (const char *expression : expressions)
+        tried << QString::fromLatin1(expression);
+    if (db.onServer())
+        for (const char *date : serverDates)
+            tried << QStringLiteral("CAST('%1' AS DATE)").arg(QLatin1String(date));
+    // The driver reads a whole number past 32 bits unsigned where it is
+    // not negative, the same number.
+    const auto shown = [](const QVariant &value) {
+        const QString type = value.typeId() == QMetaType::ULongLong ? QStringLiteral("qlonglong")
+                                                                     : QString::fromLatin1(value.typeName());
+        return QStringLiteral("%1 %2").arg(type, value.isNull() ? QStringLiteral("null") : value.toString()).toStdString();
+    };
+    for (const QString &expression : tried) {
+        SCOPED_TRACE(expression.toStdString());
+        const QVariant driver = db.scalar(QStringLiteral("SELECT %1").arg(expression));
+        const QVariant bound = db.scalar(QStringLiteral("SELECT %1 WHERE ? = 1").arg(expression), { 1 });
+        EXPECT_EQ(shown(bound), shown(driver));
+    }
+}
+
 TEST(StoredValues, YesNoAndIsoDates)
 {
     EXPECT_EQ(velto::db::yesNo(true), -1);
