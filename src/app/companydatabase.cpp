@@ -8,6 +8,7 @@
 #include "db/documenttaxsums.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/keptconnection.h"
 #include "db/networkfs.h"
 #include "db/rewrite.h"
 #include "kit/busycursor.h"
@@ -106,6 +107,8 @@ OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt 
     kit::BusyCursor busy;
     if (company.isEmpty())
         return refuse(why, OpenCheck::Failed, QStringLiteral("Nije izabrana datoteka baze podataka."));
+    // Nothing of a company opened before reads on into this one.
+    db::closeIdleConnection();
     const bool file = company.isFile();
     const QString &path = company.filePath(); // empty for a server company
     if (file && !QFileInfo(path).isFile())
@@ -126,13 +129,17 @@ OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt 
         if (!problem.isEmpty())
             return refuse(why, OpenCheck::Failed, problem);
 
-        db::Database db(company);
+        // The check's connection is kept for the company's first report.
+        std::shared_ptr<db::Database> db = db::companyConnection(company);
         ProgramState &s = state();
-        while (!core::passwordBazeIspravan(db, passwordOf(s.ConnectBaze))) {
+        while (!core::passwordBazeIspravan(*db, passwordOf(s.ConnectBaze))) {
             const QString answer = askPassword ? askPassword().value_or(QString()) : QString();
             s.PasswordBaze = answer;
-            if (answer.isEmpty())
+            if (answer.isEmpty()) {
+                db.reset();
+                db::closeIdleConnection();
                 return OpenCheck::WrongPassword;
+            }
             s.ConnectBaze = pwdPrefix + answer;
         }
         // A new hold of the same company comes before the old one goes:
@@ -140,6 +147,7 @@ OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt 
         heldCompany() = std::move(hold);
         return OpenCheck::Ok;
     } catch (const Error &error) {
+        db::closeIdleConnection();
         return refuse(why, OpenCheck::Failed, error.message());
     }
 }
@@ -153,6 +161,7 @@ void zadrziBazu(const db::CompanyLocation &company)
 
 void zatvoriBazu()
 {
+    db::closeIdleConnection();
     heldCompany().reset();
 }
 
