@@ -82,7 +82,7 @@ bool stillServes(Database &db)
 }
 
 // Whether the connection is idle: no transaction of the program's, nor
-// one the engine holds open (a cursor's).
+// one the engine holds open (a cursor's, a statement's).
 bool outsideWork(const Database &db)
 {
     if (db.inTransaction())
@@ -92,7 +92,15 @@ bool outsideWork(const Database &db)
         return qstrcmp(handle.typeName(), "pg_conn*") == 0
             && PQtransactionStatus(*static_cast<PGconn *const *>(handle.constData())) == PQTRANS_IDLE;
     sqlite3 *file = fileHandleOf(db.connection());
-    return file && sqlite3_get_autocommit(file) != 0;
+    if (!file || sqlite3_get_autocommit(file) == 0)
+        return false;
+    // A statement not run to its end holds the state of the file it began
+    // reading on.
+    for (sqlite3_stmt *statement = sqlite3_next_stmt(file, nullptr); statement;
+         statement = sqlite3_next_stmt(file, statement))
+        if (sqlite3_stmt_busy(statement))
+            return false;
+    return true;
 }
 
 // A connection let go: kept idle in place of the one kept before, or
