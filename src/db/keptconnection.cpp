@@ -42,11 +42,6 @@ void closeAtProgramEnd()
     closed = std::move(idleSlot().connection);
 }
 
-bool sameFile(const QString &a, const QString &b)
-{
-    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
-}
-
 // Whether a file's connection still reads the files a new one would open:
 // neither was replaced, moved or removed since, and the detail database it
 // has attached is still the one the company links.
@@ -63,7 +58,8 @@ bool readsItsFiles(Database &db)
     }
     const QString linked = linkedDetailPath(db);
     const QString attached = attachedDetailPath(db);
-    return QFileInfo(linked).isFile() ? sameFile(attached, linked) : attached.isEmpty();
+    return QFileInfo(linked).isFile() ? QFileInfo(attached).canonicalFilePath() == QFileInfo(linked).canonicalFilePath()
+                                      : attached.isEmpty();
 }
 
 // Whether a kept connection may serve new work: a server's session still
