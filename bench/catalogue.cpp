@@ -155,8 +155,8 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, con
     menus::registerReportProducers();
     bench::logOnToMainWarehouse(opened.path, year.godina);
     velto::state().SifraSkladista = year.skladiste;
-    // As the program's opening of the company leaves it: the connection
-    // of its check kept for the first report.
+    // As a program that has shown a report of the company before has it:
+    // that report's connection kept for the next.
     db::companyConnection(velto::state().PutanjaBaze);
     const std::optional<reports::ReportLayout> layout = rowLayout(row, row.layout);
     const std::optional<reports::ReportLayout> subreport = rowLayout(row, row.subreport);

@@ -129,17 +129,13 @@ OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt 
         if (!problem.isEmpty())
             return refuse(why, OpenCheck::Failed, problem);
 
-        // The check's connection is kept for the company's first report.
-        std::shared_ptr<db::Database> db = db::companyConnection(company);
+        db::Database db(company);
         ProgramState &s = state();
-        while (!core::passwordBazeIspravan(*db, passwordOf(s.ConnectBaze))) {
+        while (!core::passwordBazeIspravan(db, passwordOf(s.ConnectBaze))) {
             const QString answer = askPassword ? askPassword().value_or(QString()) : QString();
             s.PasswordBaze = answer;
-            if (answer.isEmpty()) {
-                db.reset();
-                db::closeIdleConnection();
+            if (answer.isEmpty())
                 return OpenCheck::WrongPassword;
-            }
             s.ConnectBaze = pwdPrefix + answer;
         }
         // A new hold of the same company comes before the old one goes:
@@ -147,7 +143,6 @@ OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt 
         heldCompany() = std::move(hold);
         return OpenCheck::Ok;
     } catch (const Error &error) {
-        db::closeIdleConnection();
         return refuse(why, OpenCheck::Failed, error.message());
     }
 }
