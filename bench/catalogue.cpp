@@ -14,6 +14,7 @@
 #include "openedcompany.h"
 
 #include "db/error.h"
+#include "db/keptconnection.h"
 #include "menus/menureportproducers.h"
 #include "reports/catalogue/reportcatalogue.h"
 #include "reports/catalogue/reportrunner.h"
@@ -154,6 +155,9 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, con
     menus::registerReportProducers();
     bench::logOnToMainWarehouse(opened.path, year.godina);
     velto::state().SifraSkladista = year.skladiste;
+    // As a program that has shown a report of the company before has it:
+    // that report's connection kept for the next.
+    db::companyConnection(velto::state().PutanjaBaze);
     const std::optional<reports::ReportLayout> layout = rowLayout(row, row.layout);
     const std::optional<reports::ReportLayout> subreport = rowLayout(row, row.subreport);
     reports::LimitValues limits = wholeYear(year);
@@ -213,6 +217,8 @@ void CatalogueRow(benchmark::State &state, const reports::CatalogueRow &row, con
     // The whole read against the raw statement's, which reads every row.
     if (layout && state.counters.count("last_page_ms") && state.counters["raw_ms"] > 0)
         state.counters["last_page_ratio"] = state.counters["last_page_ms"] / state.counters["raw_ms"];
+    // Closed with the company, before its copy goes.
+    db::closeIdleConnection();
 }
 
 // "Prihvati" of the chart's window with its first paint after, as the

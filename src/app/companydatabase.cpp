@@ -8,6 +8,7 @@
 #include "db/documenttaxsums.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/keptconnection.h"
 #include "db/networkfs.h"
 #include "db/rewrite.h"
 #include "kit/busycursor.h"
@@ -106,6 +107,8 @@ OpenCheck ProvjeriBazu(const db::CompanyLocation &company, const PasswordPrompt 
     kit::BusyCursor busy;
     if (company.isEmpty())
         return refuse(why, OpenCheck::Failed, QStringLiteral("Nije izabrana datoteka baze podataka."));
+    // Nothing of a company opened before reads on into this one.
+    db::closeIdleConnection();
     const bool file = company.isFile();
     const QString &path = company.filePath(); // empty for a server company
     if (file && !QFileInfo(path).isFile())
@@ -153,6 +156,7 @@ void zadrziBazu(const db::CompanyLocation &company)
 
 void zatvoriBazu()
 {
+    db::closeIdleConnection();
     heldCompany().reset();
 }
 

@@ -8,6 +8,7 @@
 #include "db/filecheck.h"
 #include "db/filehandle.h"
 #include "db/filemode.h"
+#include "db/keptconnection.h"
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -383,6 +384,9 @@ QStringList rewriteDatabaseFile(const CompanyLocation &location, const QString &
     if (isReadOnlyFile(path))
         throw Error(readOnlyMessage(path));
     ExclusiveUse alone(path, inUseMessage);
+    // The connection a report let go would hold the file against the
+    // rewrite, and read the old one after it.
+    closeIdleConnection();
     checkRewritable(path, inUseMessage);
     QStringList notes;
     // Nobody else can be making a copy now: one that is there was left by

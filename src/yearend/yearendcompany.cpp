@@ -4,6 +4,7 @@
 #include "db/database.h"
 #include "db/detaillinks.h"
 #include "db/error.h"
+#include "db/keptconnection.h"
 #include "db/servercompany.h"
 #include "state/programfolder.h"
 
@@ -32,6 +33,8 @@ void kopirajBazu(const db::CompanyLocation &stara, const db::CompanyLocation &no
         const std::optional<db::ServerAddress> &to = nova.serverAddress();
         if (!from || !to || from->host != to->host || from->port != to->port)
             throw Error(QStringLiteral("Kopija sa više godina mora biti na istom poslužitelju kao poduzeće."));
+        // This instance's own idle connection would keep the copy waiting.
+        db::closeIdleConnection();
         for (;;) {
             try {
                 db::createServerCompany(*to, from->database);

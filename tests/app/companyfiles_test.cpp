@@ -7,6 +7,7 @@
 #include "db/documenttaxsumkeeping.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/keptconnection.h"
 #include "support/companyfiletest.h"
 #include "support/filedamage.h"
 #include "support/fstype.h"
@@ -497,6 +498,19 @@ TEST_F(CompanyFiles, NoRowReportedSavedIsLostToCompaction)
     for (const QString &name : reported)
         lost += stored.contains(name.trimmed()) ? 0 : 1;
     EXPECT_EQ(lost, 0) << "of " << reported.size() << " rows reported saved, " << compacted << " compactions";
+}
+
+// The connection a report let go and this instance keeps idle for the
+// next is no other instance: compaction and repair go ahead, and the next
+// report reads the rewritten file.
+TEST_F(CompanyFiles, CompactionAndRepairAreNotHeldByAReportsKeptConnection)
+{
+    db::companyConnection(company.location());
+    EXPECT_NO_THROW(admin::KompaktirajBazu(company.location(), 999));
+    db::companyConnection(company.location());
+    EXPECT_NO_THROW(app::PopraviBazu(company.location()));
+    EXPECT_EQ(db::companyConnection(company.location())->scalar(QStringLiteral("PRAGMA quick_check")).toString(),
+              QStringLiteral("ok"));
 }
 
 // An instance that has the company open, even resting without a

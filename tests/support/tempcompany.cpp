@@ -1,5 +1,7 @@
 #include "support/tempcompany.h"
 
+#include "db/keptconnection.h"
+
 #include "support/servercompanypool.h"
 
 #include <QFile>
@@ -51,6 +53,8 @@ TempCompany::TempCompany(Place place)
 
 TempCompany::~TempCompany()
 {
+    // Nothing of this company reads on into the next test's.
+    db::closeIdleConnection();
     if (const std::optional<db::ServerAddress> &address = m_location.serverAddress())
         servercompanypool::giveBack(*address, m_db.get());
 }

@@ -5,6 +5,7 @@
 #include "db/detaillinks.h"
 #include "db/documenttaxsumkeeping.h"
 #include "db/error.h"
+#include "db/keptconnection.h"
 #include "db/progress.h"
 #include "db/servercompany.h"
 #include "state/programfolder.h"
@@ -576,6 +577,18 @@ TEST_F(YearEndTransfer, MultiYearCopyWaitsForOtherInstances)
     otherConnection.reset();
     other.reset();
     p.cekanjeMs = 20000;
+    yearend::PrijenosUIstojBazi(p);
+    db::Database nova(p.novaBaza);
+    EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")), QStringList{"2"});
+}
+
+// A report's connection that this instance keeps idle for the next one
+// is no other instance: the copy is not kept waiting for it.
+TEST_F(YearEndTransfer, MultiYearCopyIsNotKeptWaitingByThisInstancesIdleConnection)
+{
+    test::TempCompany old;
+    fill(*db::companyConnection(old.location()));
+    const yearend::PrijenosUNovuGodinu p = request(old, QStringLiteral("Prosječna cijena"));
     yearend::PrijenosUIstojBazi(p);
     db::Database nova(p.novaBaza);
     EXPECT_EQ(rows(nova, QStringLiteral("SELECT COUNT(*) FROM PRIMKE WHERE GODINA = 2026")), QStringList{"2"});

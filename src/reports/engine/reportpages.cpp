@@ -6,6 +6,7 @@
 #include "db/values.h"
 #include "reports/engine/barcode128.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QFontMetricsF>
@@ -449,17 +450,32 @@ private:
         return advance;
     }
 
-    Font &fontFor(Kind kind)
+    // A row is set in the regular font, the other table lines in bold. The
+    // fonts are the same for every report, so what is measured of them
+    // serves every report after; they go before the application, which
+    // their metrics need.
+    struct TableFonts
     {
-        // A row is set in the regular font, the other table lines in bold.
-        std::unique_ptr<Font> &font = kind == Kind::Row ? m_regular : m_bold;
+        std::unique_ptr<Font> regular;
+        std::unique_ptr<Font> bold;
+    };
+    static TableFonts &tableFonts()
+    {
+        static TableFonts fonts;
+        static const bool freedAtTheEnd = [] {
+            qAddPostRoutine([] { tableFonts() = {}; });
+            return true;
+        }();
+        Q_UNUSED(freedAtTheEnd);
+        return fonts;
+    }
+    static Font &fontFor(Kind kind)
+    {
+        std::unique_ptr<Font> &font = kind == Kind::Row ? tableFonts().regular : tableFonts().bold;
         if (!font)
             font = std::make_unique<Font>(kind);
         return *font;
     }
-
-    std::unique_ptr<Font> m_regular;
-    std::unique_ptr<Font> m_bold;
 };
 
 namespace {

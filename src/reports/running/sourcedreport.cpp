@@ -1,6 +1,7 @@
 #include "reports/running/sourcedreport.h"
 
 #include "db/database.h"
+#include "db/keptconnection.h"
 #include "db/readonlytransaction.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
@@ -22,7 +23,8 @@ namespace velto::reports {
 
 namespace {
 
-// The company databases a run reads, each opened once.
+// The company databases a run reads, each opened once, or taken over
+// from the run before, which kept its connection idle.
 class RunConnections
 {
 public:
@@ -40,7 +42,7 @@ public:
         auto found = m_open.find(path);
         if (found == m_open.end()) {
             try {
-                found = m_open.emplace(path, std::make_shared<db::Database>(path)).first;
+                found = m_open.emplace(path, db::companyConnection(db::CompanyLocation::fromText(path))).first;
             } catch (const Error &error) {
                 throw ReportError(ReportError::NoData, error.message(), error.detail());
             }

@@ -1,0 +1,144 @@
+#include "db/keptconnection.h"
+
+#include "db/database.h"
+#include "db/detaillinks.h"
+#include "db/error.h"
+#include "db/filehandle.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <mutex>
+
+namespace velto::db {
+
+namespace {
+
+struct IdleConnection
+{
+    std::mutex lock;
+    std::unique_ptr<Database> connection;
+    bool programEnded = false;
+    bool closedAtEnd = false; // the closing at the program's end is arranged
+};
+
+IdleConnection &idleSlot()
+{
+    static IdleConnection kept;
+    return kept;
+}
+
+// The connections go before the program's end takes their drivers.
+void closeAtProgramEnd()
+{
+    std::unique_ptr<Database> closed;
+    std::lock_guard guard(idleSlot().lock);
+    idleSlot().programEnded = true;
+    closed = std::move(idleSlot().connection);
+}
+
+// Whether a file's connection still reads the files a new one would open:
+// neither was replaced, moved or removed since, and the detail database it
+// has attached is still the one the company links.
+bool readsItsFiles(Database &db)
+{
+    sqlite3 *handle = fileHandleOf(db.connection());
+    if (!handle)
+        return false;
+    for (int i = 0; const char *name = sqlite3_db_name(handle, i); ++i) {
+        int moved = 0;
+        if (qstrcmp(name, "temp") != 0
+            && (sqlite3_file_control(handle, name, SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved))
+            return false;
+    }
+    const QString linked = linkedDetailPath(db);
+    const QString attached = attachedDetailPath(db);
+    return QFileInfo(linked).isFile() ? QFileInfo(attached).canonicalFilePath() == QFileInfo(linked).canonicalFilePath()
+                                      : attached.isEmpty();
+}
+
+// Whether a kept connection may serve new work: a server's session still
+// answers, a file's reads what it read.
+bool stillServes(Database &db)
+{
+    try {
+        if (db.onServer()) {
+            db.exec(QStringLiteral("SELECT 1"));
+            return true;
+        }
+        return readsItsFiles(db);
+    } catch (const DbError &) {
+        return false;
+    }
+}
+
+// Whether the connection is idle: no transaction of the program's, nor
+// one the engine holds open (a cursor's, a statement's).
+bool outsideWork(const Database &db)
+{
+    if (db.inTransaction())
+        return false;
+    const QVariant handle = db.connection().driver() ? db.connection().driver()->handle() : QVariant();
+    if (db.onServer())
+        return qstrcmp(handle.typeName(), "pg_conn*") == 0
+            && PQtransactionStatus(*static_cast<PGconn *const *>(handle.constData())) == PQTRANS_IDLE;
+    sqlite3 *file = fileHandleOf(db.connection());
+    if (!file || sqlite3_get_autocommit(file) == 0)
+        return false;
+    // A statement not run to its end holds the state of the file it began
+    // reading on.
+    for (sqlite3_stmt *statement = sqlite3_next_stmt(file, nullptr); statement;
+         statement = sqlite3_next_stmt(file, statement))
+        if (sqlite3_stmt_busy(statement))
+            return false;
+    return true;
+}
+
+// A connection let go: kept idle in place of the one kept before, or
+// closed.
+void keepIdleOrClose(Database *db)
+{
+    std::unique_ptr<Database> goes(db);
+    if (!outsideWork(*db) || !QCoreApplication::instance())
+        return;
+    std::lock_guard guard(idleSlot().lock);
+    if (idleSlot().programEnded)
+        return;
+    if (!std::exchange(idleSlot().closedAtEnd, true))
+        qAddPostRoutine(closeAtProgramEnd);
+    std::swap(goes, idleSlot().connection);
+}
+
+std::shared_ptr<Database> handedOut(std::unique_ptr<Database> db)
+{
+    return std::shared_ptr<Database>(db.release(), keepIdleOrClose);
+}
+
+} // namespace
+
+std::shared_ptr<Database> companyConnection(const CompanyLocation &company)
+{
+    std::unique_ptr<Database> kept;
+    {
+        std::lock_guard guard(idleSlot().lock);
+        kept = std::move(idleSlot().connection);
+    }
+    if (kept && kept->location() == company && stillServes(*kept))
+        return handedOut(std::move(kept));
+    kept.reset();
+    return handedOut(std::make_unique<Database>(company));
+}
+
+void closeIdleConnection()
+{
+    std::unique_ptr<Database> closed;
+    std::lock_guard guard(idleSlot().lock);
+    closed = std::move(idleSlot().connection);
+}
+
+} // namespace velto::db
