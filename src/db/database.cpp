@@ -160,7 +160,10 @@ void Database::openOnServer(Access access)
     db.setUserName(address->user);
     if (const QString password = serverPassword(*address); !password.isEmpty())
         db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Velto"));
+    // Keepalives tell a link dropped under an idle session within minutes,
+    // where the next statement would wait out the system's retransmissions.
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Velto;keepalives=1;keepalives_idle=60;"
+                                        "keepalives_interval=10;keepalives_count=3"));
     if (!db.open()) {
         const QString engineText = db.lastError().databaseText();
         throw DbError(serverMessage(engineText, *address), db.lastError().text());
