@@ -160,7 +160,10 @@ void Database::openOnServer(Access access)
     db.setUserName(address->user);
     if (const QString password = serverPassword(*address); !password.isEmpty())
         db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Velto"));
+    // Keepalives tell a link dropped under an idle session within minutes,
+    // where the next statement would wait out the system's retransmissions.
+    db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=Velto;keepalives=1;keepalives_idle=60;"
+                                        "keepalives_interval=10;keepalives_count=3"));
     if (!db.open()) {
         const QString engineText = db.lastError().databaseText();
         throw DbError(serverMessage(engineText, *address), db.lastError().text());
@@ -270,37 +273,13 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
 
 namespace {
 
-// Yes and no are numbers in the design; a file takes a bool as one, a
-// server does not. A negative zero is stored as zero: a server would keep
-// its sign and show it back.
-QVariant stored(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? 1 : 0;
-    if (value.typeId() == QMetaType::Double && !value.isNull() && value.toDouble() == 0)
-        return 0.0;
-    return value;
-}
-
-// A value no column keeps as it stands (a text with a character none
-// keeps, a number beyond every column's range) is refused before anything
-// is bound or run, naming its column: a statement left half bound would
-// take its next values at the wrong places.
-void refuseUnstorable(const QString &sql, const QVariant &value, const std::function<ValueColumn()> &column)
-{
-    if (storableValue(value))
-        return;
-    const ValueColumn where = column();
-    throw DbError(valueRefusal(value, where.table, where.column), sql);
-}
-
 std::function<void(QSqlQuery &)> positional(const QString &sql, const QVariantList &values)
 {
     for (int i = 0; i < values.size(); ++i)
         refuseUnstorable(sql, values.at(i), [&] { return columnOfValue(sql, i); });
     return [&values](QSqlQuery &query) {
         for (const QVariant &value : values)
-            query.addBindValue(stored(value));
+            query.addBindValue(boundValue(value));
     };
 }
 
@@ -310,7 +289,7 @@ std::function<void(QSqlQuery &)> named(const QString &sql, const QVariantMap &va
         refuseUnstorable(sql, it.value(), [&] { return columnOfNamedValue(sql, it.key()); });
     return [&values](QSqlQuery &query) {
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
-            query.bindValue(u':' + it.key(), stored(it.value()));
+            query.bindValue(u':' + it.key(), boundValue(it.value()));
     };
 }
 

@@ -13,18 +13,29 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace velto::db {
 
 namespace {
 
+// A connection idle longer is closed rather than asked whether it still
+// serves: over a link dropped meanwhile, the asking would wait out the
+// system's retransmissions.
+constexpr std::chrono::minutes longestIdle{5};
+
 struct IdleConnection
 {
     std::mutex lock;
     std::unique_ptr<Database> connection;
+    std::chrono::steady_clock::time_point keptSince;
     bool programEnded = false;
     bool closedAtEnd = false; // the closing at the program's end is arranged
+    // Counts the closings on purpose: a connection handed out before one
+    // (a report still reading as its company is closed) is closed when let
+    // go, not kept to hold the company open.
+    unsigned generation = 0;
 };
 
 IdleConnection &idleSlot()
@@ -101,22 +112,23 @@ bool outsideWork(const Database &db)
 
 // A connection let go: kept idle in place of the one kept before, or
 // closed.
-void keepIdleOrClose(Database *db)
+void keepIdleOrClose(Database *db, unsigned generation)
 {
     std::unique_ptr<Database> goes(db);
     if (!outsideWork(*db) || !QCoreApplication::instance())
         return;
     std::lock_guard guard(idleSlot().lock);
-    if (idleSlot().programEnded)
+    if (idleSlot().programEnded || generation != idleSlot().generation)
         return;
     if (!std::exchange(idleSlot().closedAtEnd, true))
         qAddPostRoutine(closeAtProgramEnd);
     std::swap(goes, idleSlot().connection);
+    idleSlot().keptSince = std::chrono::steady_clock::now();
 }
 
-std::shared_ptr<Database> handedOut(std::unique_ptr<Database> db)
+std::shared_ptr<Database> handedOut(std::unique_ptr<Database> db, unsigned generation)
 {
-    return std::shared_ptr<Database>(db.release(), keepIdleOrClose);
+    return std::shared_ptr<Database>(db.release(), [generation](Database *goes) { keepIdleOrClose(goes, generation); });
 }
 
 } // namespace
@@ -124,20 +136,25 @@ std::shared_ptr<Database> handedOut(std::unique_ptr<Database> db)
 std::shared_ptr<Database> companyConnection(const CompanyLocation &company)
 {
     std::unique_ptr<Database> kept;
+    unsigned generation = 0;
+    bool fresh = false;
     {
         std::lock_guard guard(idleSlot().lock);
         kept = std::move(idleSlot().connection);
+        generation = idleSlot().generation;
+        fresh = std::chrono::steady_clock::now() - idleSlot().keptSince < longestIdle;
     }
-    if (kept && kept->location() == company && stillServes(*kept))
-        return handedOut(std::move(kept));
+    if (kept && fresh && kept->location() == company && stillServes(*kept))
+        return handedOut(std::move(kept), generation);
     kept.reset();
-    return handedOut(std::make_unique<Database>(company));
+    return handedOut(std::make_unique<Database>(company), generation);
 }
 
 void closeIdleConnection()
 {
     std::unique_ptr<Database> closed;
     std::lock_guard guard(idleSlot().lock);
+    ++idleSlot().generation;
     closed = std::move(idleSlot().connection);
 }
 

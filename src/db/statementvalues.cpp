@@ -1,5 +1,7 @@
 #include "db/statementvalues.h"
 
+#include "db/columnlimits.h"
+#include "db/error.h"
 #include "db/values.h"
 
 #include <QRegularExpression>
@@ -110,6 +112,23 @@ int valueIndex(const QString &sql, const QString &column)
     if (!match.hasMatch())
         return -1;
     return int(sql.left(match.capturedEnd()).count(u'?')) - 1;
+}
+
+QVariant boundValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? 1 : 0;
+    if (value.typeId() == QMetaType::Double && !value.isNull() && value.toDouble() == 0)
+        return 0.0;
+    return value;
+}
+
+void refuseUnstorable(const QString &sql, const QVariant &value, const std::function<ValueColumn()> &column)
+{
+    if (storableValue(value))
+        return;
+    const ValueColumn where = column();
+    throw DbError(valueRefusal(value, where.table, where.column), sql);
 }
 
 } // namespace velto::db

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 namespace velto::db {
 
@@ -32,5 +35,16 @@ ValueColumn columnOfNamedValue(const QString &sql, const QString &name);
 // The index of the positional value bound to the column in the statement;
 // -1 when the statement does not show it plainly.
 int valueIndex(const QString &sql, const QString &column);
+
+// A value as it is handed to the engine. Yes and no are numbers in the
+// design; a file takes a bool as one, a server does not. A negative zero
+// is stored as zero: a server would keep its sign and show it back.
+QVariant boundValue(const QVariant &value);
+
+// A value no column keeps as it stands (a text with a character none
+// keeps, a number beyond every column's range) is refused before anything
+// is bound or run, naming its column: a statement left half bound would
+// take its next values at the wrong places. Throws DbError.
+void refuseUnstorable(const QString &sql, const QVariant &value, const std::function<ValueColumn()> &column);
 
 } // namespace velto::db

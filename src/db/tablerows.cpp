@@ -4,6 +4,7 @@
 #include "db/catalog.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/statementvalues.h"
 #include "db/streamedrows.h"
 #include "db/values.h"
 
@@ -19,6 +20,7 @@ RowBatch::RowBatch(Database &db, const QString &table, const QStringList &column
     , m_columns(columns)
     , m_head(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", "))))
     , m_row(u'(' + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + u')')
+    , m_oneRow(m_head + m_row)
     , m_rowsPerStatement(std::max<int>(1, 900 / std::max<int>(1, int(columns.size()))))
 {
 }
@@ -28,9 +30,16 @@ RowBatch::~RowBatch() = default;
 void RowBatch::add(const QVariantList &row)
 {
     if (m_db.onServer()) {
+        // Each value as a statement of the row's own would take it.
+        QVariantList values;
+        values.reserve(row.size());
+        for (int i = 0; i < row.size(); ++i) {
+            refuseUnstorable(m_oneRow, row.at(i), [&] { return columnOfValue(m_oneRow, i); });
+            values << boundValue(row.at(i));
+        }
         if (!m_copy)
             m_copy = std::make_unique<ServerCopy>(m_db.connection(), m_table, m_columns);
-        m_copy->add(row);
+        m_copy->add(values);
         return;
     }
     m_values << row;

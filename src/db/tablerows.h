@@ -37,6 +37,7 @@ private:
     std::unique_ptr<ServerCopy> m_copy;
     QString m_head;
     QString m_row;
+    QString m_oneRow; // the statement of a single row, whose values a copy takes alike
     int m_rowsPerStatement;
     int m_rows = 0;
     QVariantList m_values;

@@ -62,23 +62,29 @@ const QString eachLot = QStringLiteral(
 // would: a single lot, or lots all of nothing, keep the first one's prices;
 // while the running quantity after the first lot comes to nothing only
 // over lots of nothing, the running average is the whole quantity-weighted
-// average. The rest, a rare few, are told by their last column and merged
-// lot by lot; it marks them on a margin wider than the rounding the merge
-// tests, which costs a few needless merges and misses none.
+// average. The quantities are the running sums' last, added in the order
+// and so to the bit as lot by lot, and what is missing counts as nothing
+// as it does lot by lot. The rest, a rare few, are told by their last
+// column and merged lot by lot; it marks them on a margin wider than the
+// rounding the merge tests, which costs a few needless merges and misses
+// none.
 const QString mergedLots = QStringLiteral(
-    "SELECT SKLADISTE, 0, SIFRA_ARTIKLA, SUM(KOLICINA), SUM(KOLICINA_PRIVREMENO), "
-    "CASE WHEN COUNT(*) = 1 OR MAX(ABS(KOLICINA)) = 0 THEN MAX(CASE WHEN I = 1 THEN NC END) "
-    "ELSE SUM(KOLICINA * NC) / NULLIF(SUM(KOLICINA), 0) END, "
-    "CASE WHEN COUNT(*) = 1 OR MAX(ABS(KOLICINA)) = 0 THEN MAX(CASE WHEN I = 1 THEN VC END) "
-    "ELSE SUM(KOLICINA * VC) / NULLIF(SUM(KOLICINA), 0) END, "
+    "SELECT SKLADISTE, 0, SIFRA_ARTIKLA, MAX(CASE WHEN SLJEDECI IS NULL THEN S END), "
+    "MAX(CASE WHEN SLJEDECI IS NULL THEN SP END), "
+    "CASE WHEN COUNT(*) = 1 OR MAX(ABS(K)) = 0 THEN MAX(CASE WHEN I = 1 THEN NC END) "
+    "ELSE SUM(K * NC) / NULLIF(SUM(K), 0) END, "
+    "CASE WHEN COUNT(*) = 1 OR MAX(ABS(K)) = 0 THEN MAX(CASE WHEN I = 1 THEN VC END) "
+    "ELSE SUM(K * VC) / NULLIF(SUM(K), 0) END, "
     "MAX(CASE WHEN SLJEDECI IS NULL THEN M END), "
-    "CASE WHEN COUNT(*) > 1 AND MAX(ABS(KOLICINA)) > 0 AND (ABS(SUM(KOLICINA)) < 1e-9 "
-    "OR MAX(CASE WHEN I > 1 AND ABS(S) < 1e-9 AND (S <> 0 OR KOLICINA <> 0) THEN 1 ELSE 0 END) = 1) "
+    "CASE WHEN COUNT(*) > 1 AND MAX(ABS(K)) > 0 AND (ABS(SUM(K)) < 1e-9 "
+    "OR MAX(CASE WHEN I > 1 AND ABS(S) < 1e-9 AND (S <> 0 OR K <> 0) THEN 1 ELSE 0 END) = 1) "
     "THEN 1 ELSE 0 END "
-    "FROM (SELECT SKLADISTE, SIFRA_ARTIKLA, KOLICINA, KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\" AS NC, "
-    "\"VELEPRODAJNA CIJENA\" AS VC, MALOPRODAJNA_MARZA AS M, ROW_NUMBER() OVER w AS I, "
-    "LEAD(BROJ_PRIMKE) OVER w AS SLJEDECI, SUM(KOLICINA) OVER w AS S "
-    "FROM NABAVE WHERE GODINA = ? "
+    "FROM (SELECT SKLADISTE, SIFRA_ARTIKLA, K, NC, VC, M, ROW_NUMBER() OVER w AS I, "
+    "LEAD(BROJ_PRIMKE) OVER w AS SLJEDECI, SUM(K) OVER w AS S, SUM(KP) OVER w AS SP "
+    "FROM (SELECT SKLADISTE, SIFRA_ARTIKLA, BROJ_PRIMKE, COALESCE(KOLICINA, 0) AS K, "
+    "COALESCE(KOLICINA_PRIVREMENO, 0) AS KP, COALESCE(\"NABAVNA CIJENA\", 0) AS NC, "
+    "COALESCE(\"VELEPRODAJNA CIJENA\", 0) AS VC, COALESCE(MALOPRODAJNA_MARZA, 0) AS M "
+    "FROM NABAVE WHERE GODINA = ?) N "
     "WINDOW w AS (PARTITION BY SKLADISTE, SIFRA_ARTIKLA ORDER BY BROJ_PRIMKE ROWS UNBOUNDED PRECEDING)) L "
     "GROUP BY SKLADISTE, SIFRA_ARTIKLA");
 

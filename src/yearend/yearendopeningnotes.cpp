@@ -38,7 +38,7 @@ int NapraviPrimkePrijenosa(db::Database &db, int godina, const QDate &datum, con
         "CASE WHEN N.\"NABAVNA CIJENA\" <> 0 THEN (N.\"VELEPRODAJNA CIJENA\" / N.\"NABAVNA CIJENA\" - 1) * 100 "
         "ELSE 0 END, N.KOLICINA * (N.\"VELEPRODAJNA CIJENA\" - N.\"NABAVNA CIJENA\"), N.\"VELEPRODAJNA CIJENA\", "
         "N.KOLICINA * N.\"VELEPRODAJNA CIJENA\", N.MALOPRODAJNA_MARZA, "
-        "ROW_NUMBER() OVER (ORDER BY %1, N.SIFRA_ARTIKLA), G.NAZIV, G.STOPA "
+        "ROW_NUMBER() OVER (ORDER BY %1, N.SIFRA_ARTIKLA), G.NAZIV, COALESCE(G.STOPA, 0) "
         "FROM NABAVE N LEFT JOIN ARTIKLI A ON A.SIFRA = N.SIFRA_ARTIKLA LEFT JOIN GRUPE_POREZA G ON G.SIFRA = A.GRUPA_P "
         "WHERE N.SKLADISTE = ? AND N.GODINA = ? AND N.BROJ_PRIMKE = ?")
                               .arg(db::croatianOrder(QStringLiteral("A.NAZIV")));

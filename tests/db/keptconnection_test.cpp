@@ -66,6 +66,17 @@ TEST(KeptConnection, TheConnectionLetGoLastServesTheNextWorkOnItsCompany)
     mark(*companyConnection(company.location()));
     velto::db::closeIdleConnection();
     EXPECT_FALSE(marked(*companyConnection(company.location())));
+
+    // A report still reading as its company is closed lets its connection
+    // go afterwards: that one is closed too, not kept to hold the company.
+    std::shared_ptr<Database> reading = companyConnection(company.location());
+    mark(*reading);
+    velto::db::closeIdleConnection();
+    reading.reset();
+    EXPECT_FALSE(marked(*companyConnection(company.location())));
+    // After the closing, a connection let go is kept again.
+    mark(*companyConnection(company.location()));
+    EXPECT_TRUE(marked(*companyConnection(company.location())));
 }
 
 // A kept connection reads what a new one would: a company file replaced

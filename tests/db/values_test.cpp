@@ -3,6 +3,7 @@
 #include "db/columnlimits.h"
 #include "db/error.h"
 #include "db/tablemodel.h"
+#include "db/tablerows.h"
 #include "support/tempcompany.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QSqlRecord>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -167,6 +169,59 @@ TEST(BoundValues, NumbersBeyondEveryColumnAreRefusedNamingTheField)
     // A number left empty stays empty.
     db.exec(QStringLiteral("UPDATE USLUGE SET CIJENA = ? WHERE SIFRA = ?"), {QVariant(QMetaType::fromType<double>()), sifra});
     EXPECT_TRUE(db.scalar(QStringLiteral("SELECT CIJENA FROM USLUGE WHERE SIFRA = ?"), {sifra}).isNull());
+}
+
+// Rows added many at a time (a server's copy stream, a file's statement
+// of several rows) are stored and refused as a statement of each row's
+// own: a negative zero as zero, yes as a number, a text no column keeps
+// refused naming its field with nothing written.
+TEST(BoundValues, RowsAddedManyAtATimeAreStoredAsEveryStatement)
+{
+    velto::test::TempCompany company;
+    velto::db::Database &db = company.db();
+    const QString insert = QStringLiteral("INSERT INTO GRUPE_A (SIFRA, NAZIV, VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA) "
+                                          "VALUES (?, ?, ?, ?)");
+    const QStringList columns{QStringLiteral("SIFRA"), QStringLiteral("NAZIV"), QStringLiteral("VELEPRODAJNA_MARZA"),
+                              QStringLiteral("MALOPRODAJNA_MARZA")};
+    const QVariantList cases[] = {
+        {true, QStringLiteral("Da"), -0.0, 2.5},
+        {7, QStringLiteral("Nula"), 0.0, -0.0},
+        {8, QStringLiteral("A") + QChar(u'\0') + QStringLiteral("B"), 1.0, 1.0},
+        {9, QStringLiteral("Velika"), 1e300, 1.0},
+    };
+    // What a way of writing leaves: the rows as text (a negative zero
+    // shows its sign), or the refusal it throws.
+    const auto outcome = [&](const std::function<void(const QVariantList &)> &write, const QVariantList &row) {
+        QString told;
+        try {
+            write(row);
+        } catch (const velto::db::DbError &error) {
+            told = error.message();
+        }
+        QStringList written;
+        QSqlQuery q = db.exec(QStringLiteral("SELECT SIFRA, NAZIV, VELEPRODAJNA_MARZA, MALOPRODAJNA_MARZA FROM GRUPE_A "
+                                             "ORDER BY SIFRA"));
+        while (q.next())
+            written << QStringLiteral("%1 %2 %3 %4").arg(q.value(0).toString(), q.value(1).toString(),
+                                                         QString::number(q.value(2).toDouble()),
+                                                         QString::number(q.value(3).toDouble()));
+        db.exec(QStringLiteral("DELETE FROM GRUPE_A"));
+        return QStringList{told} + written;
+    };
+    db.exec(QStringLiteral("DELETE FROM GRUPE_A"));
+    for (const QVariantList &row : cases) {
+        SCOPED_TRACE(row.at(1).toString().toStdString());
+        const QStringList byStatement = outcome([&](const QVariantList &r) { db.exec(insert, r); }, row);
+        const QStringList inBatch = outcome(
+            [&](const QVariantList &r) {
+                velto::db::RowBatch batch(db, QStringLiteral("GRUPE_A"), columns);
+                batch.add(r);
+                batch.finish();
+            },
+            row);
+        EXPECT_EQ(inBatch, byStatement);
+        EXPECT_EQ(byStatement.size() == 1, !byStatement.first().isEmpty()) << "refused and written at once";
+    }
 }
 
 // A grid's table model writes its rows as every statement is written: a

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -309,13 +311,23 @@ TEST_F(YearEndTransfer, CarriesTheStockIntoOpeningNotesWhoseBookSumsIt)
 // is an article of its own; its lots as (note, quantity, purchase price,
 // wholesale price, margin), and its one merged lot as (quantity, purchase
 // price, wholesale price, margin). Under "FIFO" every lot stays as it was,
-// numbered by its place among the article's notes.
+// numbered by its place among the article's notes. A value missing (NaN
+// here) counts as nothing. An article without a tax group has its opening
+// notes' lines at a tax rate of 0.
 struct MergeCase
 {
     const char *artikl;
     std::vector<std::array<double, 5>> lots;
     const char *merged;
+    bool taxGroup = true;
 };
+
+constexpr double missing = std::numeric_limits<double>::quiet_NaN();
+
+QVariant orMissing(double value)
+{
+    return std::isnan(value) ? QVariant() : QVariant(value);
+}
 
 const MergeCase mergeCases[] = {
     {"Averaged", {{1, 10, 2, 3, 10}, {2, 30, 4, 5, 20}, {4, 20, 7, 9, 5}}, "60.0000 4.6667 6.0000 5.0000"},
@@ -325,6 +337,10 @@ const MergeCase mergeCases[] = {
     {"Comes to nothing", {{1, 4, 1, 2, 1}, {2, 6, 2, 3, 2}, {3, -10, 5, 9, 3}}, "0.0000 1.6000 2.6000 3.0000"},
     {"All nothing", {{1, 0, 1, 2, 1}, {3, 0, 3, 4, 2}}, "0.0000 1.0000 2.0000 2.0000"},
     {"Negative first", {{1, -2, 3, 4, 1}, {2, 5, 1, 2, 2}}, "3.0000 -0.3333 0.6667 2.0000"},
+    {"Quantities missing", {{1, missing, 2, 3, 1}, {2, missing, 5, 6, 2}}, "0.0000 2.0000 3.0000 2.0000", false},
+    {"Prices missing",
+     {{1, 0, missing, missing, missing}, {2, 4, 6, missing, 2}, {3, 0, 1, 1, missing}},
+     "4.0000 6.0000 0.0000 0.0000"},
 };
 
 TEST_F(YearEndTransfer, NewCompanyMergesEachArticlesLotsAsOneByOne)
@@ -336,12 +352,13 @@ TEST_F(YearEndTransfer, NewCompanyMergesEachArticlesLotsAsOneByOne)
         for (const MergeCase &c : mergeCases) {
             const qint64 artikl = db->insert(QStringLiteral("INSERT INTO ARTIKLI (NAZIV, JED_M, GRUPA_P) "
                                                             "VALUES (?, 'kom', ?)"),
-                                             {QString::fromUtf8(c.artikl), test::pdv});
+                                             {QString::fromUtf8(c.artikl), c.taxGroup ? QVariant(test::pdv) : QVariant()});
             for (const auto &[broj, kolicina, nabavna, veleprodajna, marza] : c.lots)
                 db->exec(QStringLiteral("INSERT INTO NABAVE (SKLADISTE, GODINA, BROJ_PRIMKE, SIFRA_ARTIKLA, KOLICINA, "
                                         "KOLICINA_PRIVREMENO, \"NABAVNA CIJENA\", \"VELEPRODAJNA CIJENA\", "
                                         "MALOPRODAJNA_MARZA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                         {glavno, staraGodina, int(broj), artikl, kolicina, kolicina, nabavna, veleprodajna, marza});
+                         {glavno, staraGodina, int(broj), artikl, orMissing(kolicina), orMissing(kolicina),
+                          orMissing(nabavna), orMissing(veleprodajna), orMissing(marza)});
         }
         db->exec(QStringLiteral("UPDATE Konfiguracija SET Vrijednost = ? WHERE Naziv = 'Godina koja se knjiži'"),
                  {QString::number(staraGodina)});
@@ -363,18 +380,23 @@ TEST_F(YearEndTransfer, NewCompanyMergesEachArticlesLotsAsOneByOne)
             QStringList expected;
             if (fifo) {
                 int k = 0;
+                const auto shown = [](double value) {
+                    return QString::number(std::isnan(value) ? 0 : value, 'f', 4);
+                };
                 for (const auto &[broj, kolicina, nabavna, veleprodajna, marza] : c.lots)
                     expected << QStringLiteral("%1 %2 %2 %3 %4 %5")
                                     .arg(++k)
-                                    .arg(kolicina, 0, 'f', 4)
-                                    .arg(nabavna, 0, 'f', 4)
-                                    .arg(veleprodajna, 0, 'f', 4)
-                                    .arg(marza, 0, 'f', 4);
+                                    .arg(shown(kolicina), shown(nabavna), shown(veleprodajna), shown(marza));
             } else {
                 const QStringList m = QString::fromUtf8(c.merged).split(u' ');
                 expected << QStringList{QStringLiteral("0"), m[0], m[0], m[1], m[2], m[3]}.join(u' ');
             }
             EXPECT_EQ(rows(nova, lotsOf, {QString::fromUtf8(c.artikl)}), expected);
+            const QStringList rates = rows(nova,
+                QStringLiteral("SELECT COALESCE(I.\"POREZ_%\", -1) FROM STAVKE_PRIMKI I JOIN ARTIKLI A ON "
+                               "A.SIFRA = I.SIFRA WHERE I.GODINA = 2026 AND A.NAZIV = ?"),
+                {QString::fromUtf8(c.artikl)});
+            EXPECT_EQ(rates, QStringList(qsizetype(expected.size()), c.taxGroup ? "25.0000" : "0.0000"));
         }
     }
 }
