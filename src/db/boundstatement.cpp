@@ -1,6 +1,7 @@
 #include "db/boundstatement.h"
 
 #include "db/error.h"
+#include "db/filehandle.h"
 #include "db/serverdialect.h"
 #include "db/statementvalues.h"
 
@@ -431,10 +432,10 @@ private:
 
 PGconn *handleOf(const QSqlDatabase &connection)
 {
-    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
+    PGconn *handle = serverHandleOf(connection);
+    if (!handle)
         throw DbError(QStringLiteral("Veza s poslužiteljem nije otvorena."));
-    return *static_cast<PGconn *const *>(handle.constData());
+    return handle;
 }
 
 [[noreturn]] void throwCopyError(PGconn *connection, const QString &table)

@@ -6,12 +6,28 @@
 
 namespace velto::db {
 
-sqlite3 *fileHandleOf(const QSqlDatabase &connection)
+namespace {
+
+// The driver's handle of the connection when it is of the type named.
+template <typename Handle>
+Handle *handleNamed(const QSqlDatabase &connection, const char *type)
 {
     const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+    if (!handle.isValid() || qstrcmp(handle.typeName(), type) != 0)
         return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
+    return *static_cast<Handle *const *>(handle.constData());
+}
+
+} // namespace
+
+sqlite3 *fileHandleOf(const QSqlDatabase &connection)
+{
+    return handleNamed<sqlite3>(connection, "sqlite3*");
+}
+
+pg_conn *serverHandleOf(const QSqlDatabase &connection)
+{
+    return handleNamed<pg_conn>(connection, "pg_conn*");
 }
 
 } // namespace velto::db

@@ -7,8 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -44,14 +42,6 @@ IdleConnection &idleSlot()
     return kept;
 }
 
-// The connections go before the program's end takes their drivers.
-void closeAtProgramEnd()
-{
-    std::unique_ptr<Database> closed;
-    std::lock_guard guard(idleSlot().lock);
-    idleSlot().programEnded = true;
-    closed = std::move(idleSlot().connection);
-}
 
 // Whether a file's connection still reads the files a new one would open:
 // neither was replaced, moved or removed since, and the detail database it
@@ -94,10 +84,10 @@ bool outsideWork(const Database &db)
 {
     if (db.inTransaction())
         return false;
-    const QVariant handle = db.connection().driver() ? db.connection().driver()->handle() : QVariant();
-    if (db.onServer())
-        return qstrcmp(handle.typeName(), "pg_conn*") == 0
-            && PQtransactionStatus(*static_cast<PGconn *const *>(handle.constData())) == PQTRANS_IDLE;
+    if (db.onServer()) {
+        PGconn *server = serverHandleOf(db.connection());
+        return server && PQtransactionStatus(server) == PQTRANS_IDLE;
+    }
     sqlite3 *file = fileHandleOf(db.connection());
     if (!file || sqlite3_get_autocommit(file) == 0)
         return false;
@@ -120,8 +110,15 @@ void keepIdleOrClose(Database *db, unsigned generation)
     std::lock_guard guard(idleSlot().lock);
     if (idleSlot().programEnded || generation != idleSlot().generation)
         return;
+    // The connections go before the program's end takes their drivers.
     if (!std::exchange(idleSlot().closedAtEnd, true))
-        qAddPostRoutine(closeAtProgramEnd);
+        qAddPostRoutine([] {
+            {
+                std::lock_guard ended(idleSlot().lock);
+                idleSlot().programEnded = true;
+            }
+            closeIdleConnection();
+        });
     std::swap(goes, idleSlot().connection);
     idleSlot().keptSince = std::chrono::steady_clock::now();
 }
