@@ -1,5 +1,7 @@
 #include "reports/engine/listpages.h"
 
+#include "core/numberformat.h"
+
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
@@ -249,9 +251,8 @@ class ListPageLayout::Rows
     class NumberCells
     {
     public:
-        NumberCells(const ReportColumn &column, std::optional<int> decimals)
+        explicit NumberCells(const ReportColumn &column)
             : m_column(column)
-            , m_decimals(decimals)
             , m_bits(slotCount)
             , m_known(slotCount)
             , m_cells(slotCount)
@@ -275,7 +276,7 @@ class ListPageLayout::Rows
             const double figure = type == QMetaType::Double ? *static_cast<const double *>(value.constData())
                                                              : value.toDouble();
             if (m_cells.empty()) {
-                m_made = {cellText(figure, m_column), shownFigure(figure, m_decimals)};
+                m_made = made(figure);
                 return &m_made;
             }
             const auto bits = std::bit_cast<std::uint64_t>(figure);
@@ -289,7 +290,7 @@ class ListPageLayout::Rows
             } else {
                 m_bits[slot] = bits;
                 m_known[slot] = true;
-                m_cells[slot] = {cellText(figure, m_column), shownFigure(figure, m_decimals)};
+                m_cells[slot] = made(figure);
             }
             // Kept only while at least one value in four is met again.
             if (m_looked == slotCount) {
@@ -306,10 +307,17 @@ class ListPageLayout::Rows
         }
 
     private:
+        // The value's cell and the figure it shows, as cellText and
+        // shownFigure give them, from one look at its digits.
+        Cell made(double figure) const
+        {
+            core::ShownNumber shown = core::formatShownNumber(figure, m_column.format);
+            return {std::move(shown.text), shown.shown};
+        }
+
         static constexpr int slotBits = 12;
         static constexpr size_t slotCount = size_t(1) << slotBits;
         const ReportColumn &m_column;
-        const std::optional<int> m_decimals;
         // Of each slot, the bits of the value last met there, whether one
         // was, and its cell; none once values are not kept.
         std::vector<std::uint64_t> m_bits;
@@ -333,7 +341,7 @@ public:
             const ReportColumn &column = m_layout.columns[i];
             m_fieldOf << names.requiredField(column.field);
             if (column.isNumber())
-                m_numbers[size_t(i)].emplace(column, m_grand.decimals(i));
+                m_numbers[size_t(i)].emplace(column);
         }
         m_groupField = layout.group.isEmpty() ? -1 : names.requiredField(layout.group);
         m_needs.add(Kind::Header, captionsOf(layout.columns));
