@@ -157,9 +157,14 @@ QString writeNumber(const NumberPattern &p, bool negative, std::string_view inte
 
 QString formatNumber(double value, const QString &format)
 {
+    return formatShownNumber(value, format).text;
+}
+
+ShownNumber formatShownNumber(double value, const QString &format)
+{
     const NumberPattern &p = patternOf(format);
     if (!p.placeholders)
-        return p.prefix.isEmpty() ? plainNumber(value) : p.prefix;
+        return {p.prefix.isEmpty() ? plainNumber(value) : p.prefix, value};
 
     // Most figures round to at most 15 digits: their digits are the rounded
     // units themselves, written without going through a double again.
@@ -176,7 +181,14 @@ QString formatNumber(double value, const QString &format)
         }
         const std::string_view digits(buffer, std::size_t(end - buffer));
         const std::size_t point = digits.size() - std::size_t(p.maxDecimals);
-        return writeNumber(p, rounded->negative, digits.substr(0, point), digits.substr(point));
+        // The units and the power of ten are both held exactly, so that
+        // their quotient is the double nearest the rounded decimal, which
+        // roundTo gives.
+        static constexpr double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double magnitude = double(rounded->units) / powersOfTen[p.maxDecimals];
+        return {writeNumber(p, rounded->negative, digits.substr(0, point), digits.substr(point)),
+                rounded->units == 0 ? 0.0 : rounded->negative ? -magnitude : magnitude};
     }
 
     const double rounded = roundTo(value, p.maxDecimals);
@@ -195,7 +207,7 @@ QString formatNumber(double value, const QString &format)
     const std::string_view decimals = p.maxDecimals > 0 && point != std::string_view::npos
         ? digits.substr(point + 1)
         : std::string_view();
-    return writeNumber(p, rounded < 0, integers, decimals);
+    return {writeNumber(p, rounded < 0, integers, decimals), rounded};
 }
 
 QString currencyFormat()

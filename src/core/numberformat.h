@@ -17,6 +17,17 @@ namespace velto::core {
 // digits, no grouping, never an exponent (1250,5).
 QString formatNumber(double value, const QString &format = QString());
 
+// A number as formatNumber writes it, beside the figure it shows: the
+// value rounded to the format's decimals as roundTo rounds it, or the value
+// itself for a format that shows every digit. A long report's cells and the
+// totals that add what they show come from one look at the value's digits.
+struct ShownNumber
+{
+    QString text;
+    double shown = 0;
+};
+ShownNumber formatShownNumber(double value, const QString &format);
+
 // A number as the format shows it, read back: what is stored where the
 // shown figure is kept (the book of receipts and expenditures).
 double asFormatted(double value, const QString &format);

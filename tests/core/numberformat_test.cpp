@@ -1,7 +1,9 @@
+#include "core/money.h"
 #include "core/numberformat.h"
 #include "db/error.h"
 
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -95,10 +97,19 @@ TEST(NumberFormat, ShownTextsStayAsTheyWere)
         {-7.5, "0.00 kn", "-7,50 kn"},
         {1234.5, "kn #,##0.00", "kn 1.234,50"},
         {-1234.5, "#,##0.00;(#,##0.00)", "-1.234,50"},
+        {1250.5, "", "1250,5"},
     };
-    for (const FormatCase &c : cases)
-        EXPECT_EQ(formatNumber(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.expected))
-            << c.value << " " << c.format;
+    for (const FormatCase &c : cases) {
+        const QString format = QString::fromUtf8(c.format);
+        EXPECT_EQ(formatNumber(c.value, format), QString::fromUtf8(c.expected)) << c.value << " " << c.format;
+        // Beside the text, the figure it shows, as a total adds it.
+        const ShownNumber shown = formatShownNumber(c.value, format);
+        const std::optional<int> decimals = shownDecimals(format);
+        const double rounded = decimals ? roundTo(c.value, *decimals) : c.value;
+        EXPECT_EQ(shown.text, QString::fromUtf8(c.expected)) << c.value << " " << c.format;
+        EXPECT_EQ(shown.shown, rounded) << c.value << " " << c.format;
+        EXPECT_EQ(std::signbit(shown.shown), std::signbit(rounded)) << c.value << " " << c.format;
+    }
 }
 
 TEST(NumberFormat, CurrencyTotals)

@@ -39,7 +39,7 @@ void DocumentTableRows::add(const QVariantList &row)
             m_sums[i] += shownFigure(row[m_fields[i]], m_decimals[i]);
     }
     m_needs.add(Kind::Row, cells);
-    m_wrapping.push_back(reports::wrappingCells(cells));
+    m_wrapping.add(Kind::Row, cells);
     m_lines.append(Kind::Row, cells);
     if (m_breakField >= 0) {
         const QVariant &value = row[m_breakField];
@@ -124,7 +124,9 @@ void TablePlacement::keepPageOnOneLine()
 bool TablePlacement::layOut(const DocumentTableRows &rows, TableLineHeights &heights, qsizetype most)
 {
     for (auto r = qsizetype(m_heights.size()); r < rows.size() && most > 0; ++r, --most) {
-        const qreal wrapped = heights.of(Kind::Row, rows.wrappingCells(r), m_spans, documentLineHeight);
+        const qreal wrapped = rows.fitsOneLine(r, m_spans)
+            ? documentLineHeight
+            : heights.of(Kind::Row, rows.wrappingCells(r), m_spans, documentLineHeight);
         const bool opens = r > m_starts.back() && rows.opensPage(r);
         if (!opens && !m_pageOnOneLine && rows.breaksPages() && m_top + wrapped > m_geometry.bottom)
             keepPageOnOneLine();

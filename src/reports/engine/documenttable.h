@@ -45,7 +45,10 @@ public:
     QStringList cells(qsizetype row) const { return m_lines.cells(row); }
     // The row's cells that may take more than one text line, the others
     // left empty: they alone can make it higher.
-    QStringList wrappingCells(qsizetype row) const { return m_lines.cells(row, m_wrapping[size_t(row)]); }
+    QStringList wrappingCells(qsizetype row) const { return m_lines.cells(row, m_wrapping.of(row)); }
+    // Whether the row plainly takes one text line in these spans
+    // (KeptWrapping), its cells not read back.
+    bool fitsOneLine(qsizetype row, const QList<QRectF> &spans) const { return m_wrapping.fitOneLine(row, spans); }
     // Whether the row begins a page of its own: its page break field
     // holds another value than the row before.
     bool opensPage(qsizetype row) const { return row < qsizetype(m_opensPage.size()) && m_opensPage[size_t(row)]; }
@@ -74,7 +77,7 @@ private:
     QMap<double, QVariant> m_recapKeys;
     ColumnNeeds m_needs;
     StoredLines m_lines;
-    std::vector<std::uint64_t> m_wrapping; // of each row
+    KeptWrapping m_wrapping; // of each row
     int m_breakField = -1; // the page break's, where the layout has one
     QVariant m_breakValue; // of the row before
     std::vector<bool> m_opensPage; // of each row, where the layout breaks

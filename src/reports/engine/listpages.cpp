@@ -1,5 +1,7 @@
 #include "reports/engine/listpages.h"
 
+#include "core/numberformat.h"
+
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
@@ -57,12 +59,10 @@ public:
         m_frame.numberHeight = lineHeight(Kind::Footer);
     }
 
-    // Keeps a line; `wrapping` marks the cells that may take more than
-    // one text line.
-    void append(Kind kind, const QStringList &cells, std::uint64_t wrapping)
+    void append(Kind kind, const QStringList &cells)
     {
         m_lines.append(kind, cells);
-        m_wrapping.push_back(wrapping);
+        m_wrapping.add(kind, cells);
     }
 
     // Fixes the height of up to `most` further lines and where the pages
@@ -102,7 +102,9 @@ public:
             return;
         if (m_shown->starts.empty())
             m_shown->starts.push_back(0);
-        m_heights.reset(); // its texts laid out are not needed again
+        // What its lines were laid out by is not needed again.
+        m_heights.reset();
+        m_wrapping.release();
         m_closed = true;
         ++m_revision;
     }
@@ -172,10 +174,10 @@ private:
         const Kind kind = m_lines.kind(l);
         const qreal height = lineHeight(kind);
         if (kind == Kind::Row) {
-            // A row's cells that stay on one line leave its height as it
-            // is: they are not read back for it.
-            if (const std::uint64_t wrapping = m_wrapping[size_t(l)])
-                return m_heights->of(kind, m_lines.cells(l, wrapping), placement.spans, height);
+            // A row's cells that stay on one line, or plainly fit theirs,
+            // leave its height as it is: they are not read back for it.
+            if (!m_wrapping.fitOneLine(l, placement.spans))
+                return m_heights->of(kind, m_lines.cells(l, m_wrapping.of(l)), placement.spans, height);
         } else if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
             // A totals line's caption spans the columns beside it.
             const ReportLine line = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), placement.widths);
@@ -187,8 +189,7 @@ private:
     const ReportLayout m_layout;
     const QStringList m_captions;
     StoredLines m_lines;
-    // Of each line, the cells that may take more than one text line.
-    std::vector<std::uint64_t> m_wrapping;
+    KeptWrapping m_wrapping; // of each line
     PlacedPages m_frame; // the table's columns and the pages' foot
     std::optional<Placement> m_shown; // what the pages are built from
     std::optional<Placement> m_next; // being laid out in other widths
@@ -250,10 +251,11 @@ class ListPageLayout::Rows
     class NumberCells
     {
     public:
-        NumberCells(const ReportColumn &column, std::optional<int> decimals)
+        explicit NumberCells(const ReportColumn &column)
             : m_column(column)
-            , m_decimals(decimals)
-            , m_slots(slotCount)
+            , m_bits(slotCount)
+            , m_known(slotCount)
+            , m_cells(slotCount)
         {
         }
 
@@ -273,44 +275,54 @@ class ListPageLayout::Rows
                 return nullptr;
             const double figure = type == QMetaType::Double ? *static_cast<const double *>(value.constData())
                                                              : value.toDouble();
-            if (m_slots.empty()) {
-                m_made = {cellText(figure, m_column), shownFigure(figure, m_decimals)};
+            if (m_cells.empty()) {
+                m_made = made(figure);
                 return &m_made;
             }
             const auto bits = std::bit_cast<std::uint64_t>(figure);
-            Slot &slot = m_slots[size_t((bits * 0x9e3779b97f4a7c15ULL) >> (64 - slotBits))];
+            const auto slot = size_t((bits * 0x9e3779b97f4a7c15ULL) >> (64 - slotBits));
             ++m_looked;
-            if (slot.known && slot.bits == bits) {
+            // The values' bits are looked at first, apart from their cells,
+            // so that a value not met touches little memory.
+            if (m_bits[slot] == bits && m_known[slot]) {
                 ++m_found;
                 met = true;
             } else {
-                Cell cell{cellText(figure, m_column), shownFigure(figure, m_decimals)};
-                slot = {bits, true, std::move(cell)};
+                m_bits[slot] = bits;
+                m_known[slot] = true;
+                m_cells[slot] = made(figure);
             }
             // Kept only while at least one value in four is met again.
             if (m_looked == slotCount) {
                 if (m_found < m_looked / 4) {
-                    m_made = slot.cell;
-                    m_slots = {};
+                    m_made = m_cells[slot];
+                    m_bits = {};
+                    m_known = {};
+                    m_cells = {};
                     return &m_made;
                 }
                 m_looked = m_found = 0;
             }
-            return &slot.cell;
+            return &m_cells[slot];
         }
 
     private:
+        // The value's cell and the figure it shows, as cellText and
+        // shownFigure give them, from one look at its digits.
+        Cell made(double figure) const
+        {
+            core::ShownNumber shown = core::formatShownNumber(figure, m_column.format);
+            return {std::move(shown.text), shown.shown};
+        }
+
         static constexpr int slotBits = 12;
         static constexpr size_t slotCount = size_t(1) << slotBits;
-        struct Slot
-        {
-            std::uint64_t bits = 0;
-            bool known = false;
-            Cell cell;
-        };
         const ReportColumn &m_column;
-        const std::optional<int> m_decimals;
-        std::vector<Slot> m_slots; // none once values are not kept
+        // Of each slot, the bits of the value last met there, whether one
+        // was, and its cell; none once values are not kept.
+        std::vector<std::uint64_t> m_bits;
+        std::vector<char> m_known;
+        std::vector<Cell> m_cells;
         size_t m_looked = 0;
         size_t m_found = 0;
         Cell m_made; // the last value's where none are kept
@@ -329,7 +341,7 @@ public:
             const ReportColumn &column = m_layout.columns[i];
             m_fieldOf << names.requiredField(column.field);
             if (column.isNumber())
-                m_numbers[size_t(i)].emplace(column, m_grand.decimals(i));
+                m_numbers[size_t(i)].emplace(column);
         }
         m_groupField = layout.group.isEmpty() ? -1 : names.requiredField(layout.group);
         m_needs.add(Kind::Header, captionsOf(layout.columns));
@@ -426,7 +438,7 @@ private:
         store(kind, cells);
     }
 
-    void store(Kind kind, const QStringList &cells) { m_pages->append(kind, cells, wrappingCells(cells)); }
+    void store(Kind kind, const QStringList &cells) { m_pages->append(kind, cells); }
 
     const ReportLayout m_layout;
     QList<int> m_fieldOf;

@@ -310,17 +310,20 @@ ReportRows::Step ReportRows::step(QVariantList &row)
             }
             continue;
         }
-        // A NULL field is among no keys.
-        const QVariant key = reading.keyField >= 0 ? reading.rows->value(reading.keyField) : QVariant();
+        // The key is taken from the row's values, each value read once. A
+        // NULL field is among no keys.
+        row.clear();
+        for (int i = 0; i < m_fields.size(); ++i)
+            row.append(reading.rows->value(i));
+        if (reading.keyField < 0)
+            return Step::Row;
+        const QVariant &key = row[reading.keyField];
         if (!key.isNull()) {
             if (reading.whole)
                 reading.keysRead.insert(key.toString());
             else if (reading.keysRead.contains(key.toString()))
                 continue;
         }
-        row.clear();
-        for (int i = 0; i < m_fields.size(); ++i)
-            row.append(reading.rows->value(i));
         return Step::Row;
     }
 }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -309,10 +310,19 @@ public:
         return counted ? lines : -1;
     }
 
-    // Whether one cell's text takes one line of its cell: by the sum of its
-    // characters, or where that comes too near the cell's width to tell, by
-    // the text's own width as it is set and what its last character stands
-    // out beyond it (a "y" does), which the wrapping gives room too.
+    // Whether one cell's text plainly takes one line of its cell, by the
+    // sum of its characters: none where it does not, or comes too near the
+    // cell's width to tell.
+    bool fitsPlainly(Kind kind, const QString &text, const QRectF &span)
+    {
+        const qreal width = of(kind, text);
+        return width >= 0 && (width + kerningRoom <= cellBox(span).width() || text.isEmpty());
+    }
+
+    // Whether one cell's text takes one line of its cell where its sum
+    // comes near the cell's width: by the text's own width as it is set
+    // and what its last character stands out beyond it (a "y" does), which
+    // the wrapping gives room too.
     bool fitsOneLine(Kind kind, const QString &text, const QRectF &span)
     {
         const qreal room = cellBox(span).width();
@@ -477,6 +487,46 @@ private:
         return *font;
     }
 };
+
+void KeptWrapping::add(Kind kind, const QStringList &cells)
+{
+    const std::uint64_t wrapping = wrappingCells(cells);
+    m_cells.push_back(wrapping);
+    m_firstSum.push_back(std::uint32_t(m_sums.size()));
+    CharacterAdvances advances;
+    for (qsizetype i = 0; i < 64 && i < cells.size(); ++i) {
+        if (!(wrapping >> i & 1))
+            continue;
+        // A line past 64 cells is read back whole.
+        const qreal sum = cells.size() > 64 ? -1 : advances.of(kind, cells[i]);
+        auto kept = float(sum);
+        if (qreal(kept) < sum)
+            kept = std::nextafter(kept, std::numeric_limits<float>::infinity());
+        m_sums.push_back(kept);
+    }
+}
+
+bool KeptWrapping::fitOneLine(qsizetype line, const QList<QRectF> &spans) const
+{
+    const std::uint64_t wrapping = m_cells[size_t(line)];
+    std::uint32_t sum = m_firstSum[size_t(line)];
+    for (qsizetype i = 0; i < 64; ++i) {
+        if (!(wrapping >> i & 1))
+            continue;
+        // As CharacterAdvances::fitsPlainly finds it.
+        const qreal width = m_sums[sum++];
+        if (width < 0 || i >= spans.size() || width + kerningRoom > cellBox(spans[i]).width())
+            return false;
+    }
+    return true;
+}
+
+void KeptWrapping::release()
+{
+    m_cells = {};
+    m_firstSum = {};
+    m_sums = {};
+}
 
 namespace {
 
@@ -795,18 +845,21 @@ TableLineHeights::~TableLineHeights() = default;
 
 qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRectF> &spans, qreal oneLine)
 {
-    // A cell that does not plainly fit is wrapped by its words' widths, or
-    // where those cannot tell, laid out, each text once for its font and
-    // width: a long book's names repeat row after row.
+    // A cell that does not plainly fit is wrapped by its words' widths
+    // (each word measured once: a long book's texts are each met once, its
+    // words row after row), or where those cannot tell, measured as it is
+    // set, or laid out, each text once for its font and width.
     qsizetype most = 1;
     for (qsizetype i = 0; i < spans.size() && i < cells.size(); ++i) {
-        if (staysOnOneLine(cells[i]) || m_advances->fitsOneLine(kind, cells[i], spans[i]))
+        if (staysOnOneLine(cells[i]) || m_advances->fitsPlainly(kind, cells[i], spans[i]))
             continue;
         const qreal width = cellBox(spans[i]).width();
         if (const qsizetype lines = m_advances->wrappedLineCount(kind, cells[i], width); lines > 0) {
             most = std::max(most, lines);
             continue;
         }
+        if (m_advances->fitsOneLine(kind, cells[i], spans[i]))
+            continue;
         QHash<QString, qsizetype> &known = m_lines[{int(kind), width}];
         auto found = known.constFind(cells[i]);
         if (found == known.cend()) {

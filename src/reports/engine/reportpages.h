@@ -75,6 +75,32 @@ bool staysOnOneLine(const QString &text);
 // cells), so that a long report's lines are measured by those alone.
 std::uint64_t wrappingCells(const QStringList &cells);
 
+// The cells of many kept table lines that may take more than one text
+// line (wrappingCells), each with the sum of its characters' advances,
+// summed once as the line is kept: a line whose every such cell plainly
+// fits its span by that sum takes one text line, as TableLineHeights
+// finds it, and is laid out in any widths without its cells being read
+// back.
+class KeptWrapping
+{
+public:
+    void add(ReportLine::Kind kind, const QStringList &cells);
+    // The line's wrapping cells, as wrappingCells gives them.
+    std::uint64_t of(qsizetype line) const { return m_cells[size_t(line)]; }
+    // Whether each of the line's wrapping cells plainly takes one text
+    // line of its span, in the font of the line's kind.
+    bool fitOneLine(qsizetype line, const QList<QRectF> &spans) const;
+    // Nothing more is laid out: the sums are let go.
+    void release();
+
+private:
+    std::vector<std::uint64_t> m_cells; // of each line
+    std::vector<std::uint32_t> m_firstSum; // of each line, into m_sums
+    // Of each wrapping cell, rounded up; negative where the sum cannot
+    // tell (a character beyond those summed).
+    std::vector<float> m_sums;
+};
+
 // Every cell of a table line (captions, row or totals) as it is drawn in
 // the line's spans.
 QList<CellLines> cellLinesOf(const ReportLine &line);

@@ -40,10 +40,10 @@ bool hasSurrogate(const QString &cell)
 // report's cells are kept without a buffer of their own. A text with a
 // surrogate is encoded apart, as a lone one is replaced. A cell of fewer
 // than 43 units takes fewer than 128 bytes, so that its length takes one
-// byte, written once the text is.
-void writeCell(char *&out, const QString &cell)
+// byte, written once the text is. The encoder keeps no state between
+// cells: one serves a whole line.
+void writeCell(char *&out, const QString &cell, QStringEncoder &utf8)
 {
-    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     if (hasSurrogate(cell)) {
         const QByteArray text = cell.toUtf8();
         writeLength(out, text.size());
@@ -92,8 +92,9 @@ void StoredLines::append(ReportLine::Kind kind, const QStringList &cells)
     m_lines.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(at), std::uint32_t(cells.size()), kind});
     block.resize(at + most);
     char *out = block.data() + at;
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     for (const QString &cell : cells)
-        writeCell(out, cell);
+        writeCell(out, cell, utf8);
     block.resize(out - block.constData());
 }
 

@@ -24,8 +24,10 @@ namespace {
 
 // A list of `rows` rows made by its own query under groups of 500, its
 // amounts totalled; one name far down has no blank and is wider than its
-// column, so that the last rows ask for other widths than the first. The
-// query counts the print's marks, so that it reads them.
+// column, so that the last rows ask for other widths than the first, and
+// every seventh name has words enough to wrap about its column's width, so
+// that its lines are laid out anew in the last widths. The query counts
+// the print's marks, so that it reads them.
 QString longList(int rows)
 {
     return QStringLiteral(
@@ -33,6 +35,7 @@ QString longList(int rows)
                "query: WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < %1)"
                " SELECT 'Skupina ' || CAST(I / 500 AS TEXT) AS SKUPINA,"
                " CASE WHEN I = %1 - 10 THEN 'Nadstrešnicadvokrilnapocinčanatrimetra'"
+               " WHEN I % 7 = 0 THEN 'Artikal ' || CAST(I AS TEXT) || ' dugog naziva'"
                " ELSE 'Artikal ' || CAST(I AS TEXT) END AS NAZIV, I * 0.25 AS IZNOS, O.OZNACENO"
                " FROM N CROSS JOIN (SELECT COUNT(*) AS OZNACENO FROM OZNAKE_ISPISA"
                " WHERE Multiuser_sifra = {oznake}) O WHERE {selection} ORDER BY I\n"
