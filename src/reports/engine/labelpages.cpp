@@ -36,6 +36,10 @@ QList<ReportPage> layOutLabels(const ReportLayout &layout, const QHash<QString, 
     const int down = std::max(1, int((pageSizePoints().height() - 2 * pageMargin + labelGap) / (height + labelGap)));
     const int barcodeField = layout.barcode.field.isEmpty() ? -1 : data.requiredField(layout.barcode.field);
 
+    QStringList texts;
+    for (const PlacedText &placed : layout.labelTexts)
+        texts << placed.text;
+    TextMarks marks(data.fields, texts);
     // Each text's height at its width, by what it says: the sender's lines
     // are the same on every label, and measuring a text lays it out.
     QList<QHash<QString, std::pair<qreal, qreal>>> heights(layout.labelTexts.size());
@@ -50,11 +54,12 @@ QList<ReportPage> layOutLabels(const ReportLayout &layout, const QHash<QString, 
         page.lines << labelFrame(label);
 
         // The label's own row is the first row its marks read.
-        const ReportData row{data.fields, {data.rows[i]}};
+        marks.startOver();
+        marks.add(data.rows[i]);
         qreal below = label.top();
         for (qsizetype t = 0; t < layout.labelTexts.size(); ++t) {
             const PlacedText &placed = layout.labelTexts[t];
-            const QString text = fillPlaceholders(placed.text, formulas, row);
+            const QString text = marks.fill(placed.text, formulas);
             const qreal textWidth = std::min(placed.widthMm * pointsPerMm, label.right() - label.left());
             const qreal top = std::max(label.top() + placed.yMm * pointsPerMm, below);
             auto measured = heights[t].find(text);
