@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/keptconnection.h"
 #include "kit/busycursor.h"
 #include "kit/messages.h"
 #include "kit/statustext.h"
@@ -20,12 +21,13 @@ namespace velto::reports {
 namespace {
 
 // The layout in a new preview after the marks of its choice, over the
-// marking transaction; false after telling the user why it could not.
+// connection the last report let go (as any other print's); false after
+// telling the user why it could not.
 bool showMarkedReport(QWidget *asking, const ReportRun &run)
 {
     kit::BusyCursor busy;
     try {
-        auto db = std::make_shared<db::Database>(state().PutanjaBaze);
+        const std::shared_ptr<db::Database> db = db::companyConnection(state().PutanjaBaze);
         ReportPreviewWindow::prikazi(izvjestajIzbora(db, run.limits.oznake, reportRequest(run)), run.caption);
         return true;
     } catch (const Error &error) {

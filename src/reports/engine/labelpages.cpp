@@ -2,7 +2,10 @@
 
 #include "reports/engine/placeholders.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <utility>
 
 namespace velto::reports {
 
@@ -33,6 +36,13 @@ QList<ReportPage> layOutLabels(const ReportLayout &layout, const QHash<QString, 
     const int down = std::max(1, int((pageSizePoints().height() - 2 * pageMargin + labelGap) / (height + labelGap)));
     const int barcodeField = layout.barcode.field.isEmpty() ? -1 : data.requiredField(layout.barcode.field);
 
+    QStringList texts;
+    for (const PlacedText &placed : layout.labelTexts)
+        texts << placed.text;
+    TextMarks marks(data.fields, texts);
+    // Each text's height at its width, by what it says: the sender's lines
+    // are the same on every label, and measuring a text lays it out.
+    QList<QHash<QString, std::pair<qreal, qreal>>> heights(layout.labelTexts.size());
     QList<ReportPage> pages;
     for (qsizetype i = 0; i < data.rows.size(); ++i) {
         const qsizetype onPage = i % (across * down);
@@ -44,13 +54,18 @@ QList<ReportPage> layOutLabels(const ReportLayout &layout, const QHash<QString, 
         page.lines << labelFrame(label);
 
         // The label's own row is the first row its marks read.
-        const ReportData row{data.fields, {data.rows[i]}};
+        marks.startOver();
+        marks.add(data.rows[i]);
         qreal below = label.top();
-        for (const PlacedText &placed : layout.labelTexts) {
-            const QString text = fillPlaceholders(placed.text, formulas, row);
+        for (qsizetype t = 0; t < layout.labelTexts.size(); ++t) {
+            const PlacedText &placed = layout.labelTexts[t];
+            const QString text = marks.fill(placed.text, formulas);
             const qreal textWidth = std::min(placed.widthMm * pointsPerMm, label.right() - label.left());
             const qreal top = std::max(label.top() + placed.yMm * pointsPerMm, below);
-            ReportLine line{Kind::Text, {text}, top, textHeight(text, placed.style, textWidth)};
+            auto measured = heights[t].find(text);
+            if (measured == heights[t].end() || measured->first != textWidth)
+                measured = heights[t].insert(text, {textWidth, textHeight(text, placed.style, textWidth)});
+            ReportLine line{Kind::Text, {text}, top, measured->second};
             line.left = label.left() + placed.xMm * pointsPerMm;
             line.width = textWidth;
             line.style = placed.style;

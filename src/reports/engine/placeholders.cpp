@@ -27,14 +27,32 @@ QString summedField(const QString &name)
 
 } // namespace
 
+QList<TextMarks::Mark> TextMarks::marksOf(const QString &text)
+{
+    QList<Mark> marks;
+    for (const QRegularExpressionMatch &match : markPattern().globalMatch(text))
+        marks.append({match.capturedStart(), match.capturedEnd(), match.captured(1).trimmed(), match.captured(2).trimmed()});
+    return marks;
+}
+
 TextMarks::TextMarks(const QStringList &fields, const QStringList &texts)
     : m_first{fields, {}}
 {
-    for (const QString &text : texts)
-        for (const QRegularExpressionMatch &match : markPattern().globalMatch(text))
-            if (const QString field = summedField(match.captured(1).trimmed()); !field.isEmpty())
+    for (const QString &text : texts) {
+        const QList<Mark> marks = marksOf(text);
+        m_marks.insert(text, marks);
+        for (const Mark &mark : marks)
+            if (const QString field = summedField(mark.name); !field.isEmpty())
                 if (const int index = m_first.fieldIndex(field); index >= 0)
                     m_sums.insert(index, 0.0);
+    }
+}
+
+void TextMarks::startOver()
+{
+    m_first.rows.clear();
+    for (double &sum : m_sums)
+        sum = 0.0;
 }
 
 void TextMarks::add(const QVariantList &row)
@@ -65,14 +83,16 @@ QVariant TextMarks::markValue(const QString &name, const QHash<QString, QString>
 
 QString TextMarks::fill(const QString &text, const QHash<QString, QString> &formulas) const
 {
+    const auto known = m_marks.constFind(text);
+    const QList<Mark> marks = known == m_marks.cend() ? marksOf(text) : *known;
     QString filled;
     qsizetype from = 0;
-    for (const QRegularExpressionMatch &match : markPattern().globalMatch(text)) {
-        const QVariant value = markValue(match.captured(1).trimmed(), formulas);
+    for (const Mark &mark : marks) {
+        const QVariant value = markValue(mark.name, formulas);
         ReportColumn format;
-        format.format = match.captured(2).trimmed();
-        filled += text.mid(from, match.capturedStart() - from) + cellText(value, format);
-        from = match.capturedEnd();
+        format.format = mark.format;
+        filled += text.mid(from, mark.start - from) + cellText(value, format);
+        from = mark.end;
     }
     return filled + text.mid(from);
 }

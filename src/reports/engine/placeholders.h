@@ -29,6 +29,9 @@ public:
     // The rows carry these fields; `texts` are those to be filled.
     TextMarks(const QStringList &fields, const QStringList &texts);
     void add(const QVariantList &row);
+    // As new: no row added, every sum nought (a label's texts, filled
+    // from one row after another).
+    void startOver();
     // The text filled as fillPlaceholders fills it from the rows added.
     QString fill(const QString &text, const QHash<QString, QString> &formulas) const;
     // The field of the first row, null without rows. Throws velto::Error
@@ -36,8 +39,18 @@ public:
     QVariant first(const QString &field) const;
 
 private:
+    // A mark of a text: where it stands, its name and its format.
+    struct Mark
+    {
+        qsizetype start;
+        qsizetype end;
+        QString name;
+        QString format;
+    };
+    static QList<Mark> marksOf(const QString &text);
     QVariant markValue(const QString &name, const QHash<QString, QString> &formulas) const;
 
+    QHash<QString, QList<Mark>> m_marks; // of the texts named at the start
     ReportData m_first; // the fields and the first row
     QHash<int, double> m_sums; // by the field summed
 };

@@ -8,6 +8,7 @@
 #include "reports/limits/reportlimits.h"
 #include "reports/running/printparts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velto::reports {
@@ -81,24 +82,38 @@ void upisiIzbor(db::Database &db, int sifra, const Oznaka &oznaka)
     transaction.commit();
 }
 
+namespace {
+
+// Every row of the list, none left out: a mark for each would only be
+// written to be read back and deleted.
+bool citaSeKaoPopis(const Izbor &izbor)
+{
+    return izbor.svi && izbor.osim.isEmpty();
+}
+
+} // namespace
+
 OznakeIspisa::OznakeIspisa(db::Database &db, const QList<Oznaka> &oznake)
     : m_db(db)
-    , m_oznacene(core::NovaMultiuserSifra(db))
 {
+    for (const Oznaka &oznaka : oznake)
+        if (citaSeKaoPopis(oznaka.izbor))
+            m_oznacene.svi.insert(tablicaOznaka(oznaka.kamo), {oznaka.izbor.sviSql, oznaka.izbor.sviValues});
+        else
+            m_oznacene.svi.remove(tablicaOznaka(oznaka.kamo));
+    // A print that writes no marks draws no code to write them under: it
+    // would only be written and given back, two commits more.
+    const bool pise = std::any_of(oznake.cbegin(), oznake.cend(), [this](const Oznaka &oznaka) {
+        return !m_oznacene.svi.contains(tablicaOznaka(oznaka.kamo));
+    });
+    if (!pise)
+        return;
+    m_oznacene.sifra = core::NovaMultiuserSifra(db);
     try {
         db::Transaction transaction(db);
-        for (const Oznaka &oznaka : oznake) {
-            const Izbor &izbor = oznaka.izbor;
-            const QString tablica = tablicaOznaka(oznaka.kamo);
-            // Every row of the list, none left out: a mark for each would
-            // only be written to be read back and deleted.
-            if (izbor.svi && izbor.osim.isEmpty()) {
-                m_oznacene.svi.insert(tablica, {izbor.sviSql, izbor.sviValues});
-            } else {
-                m_oznacene.svi.remove(tablica);
+        for (const Oznaka &oznaka : oznake)
+            if (!m_oznacene.svi.contains(tablicaOznaka(oznaka.kamo)))
                 upisiIzbor(db, m_oznacene.sifra, oznaka);
-            }
-        }
         transaction.commit();
     } catch (...) {
         core::VratiMultiuserSifru(db, m_oznacene.sifra);
@@ -108,6 +123,8 @@ OznakeIspisa::OznakeIspisa(db::Database &db, const QList<Oznaka> &oznake)
 
 OznakeIspisa::~OznakeIspisa()
 {
+    if (m_oznacene.sifra == 0)
+        return;
     try {
         db::Transaction transaction(m_db);
         m_db.exec(QStringLiteral("DELETE FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ?"), {m_oznacene.sifra});

@@ -45,8 +45,9 @@ struct Oznaka
 
 // The marks of one print, under a multiuser code drawn for it and held as
 // long as the object lives: written and committed at once (but for the
-// choices of every row), deleted with the code when it goes. A failure
-// throws db::DbError with nothing kept written.
+// choices of every row), deleted with the code when it goes. A print of
+// choices of every row alone writes nothing and draws no code (0). A
+// failure throws db::DbError with nothing kept written.
 class OznakeIspisa
 {
 public:

@@ -231,6 +231,26 @@ TEST_F(SalesAndNotesReadAhead, TheRetailSalesReadTheFirstArticlesAheadForOneCust
     readsAheadAsWhole("p_m_art.rpt", salesInMarch, { 1, 2, 3, 5, 8 }, false);
 }
 
+// The sales by group read nothing ahead where the period has no invoice of
+// a warehouse of their kind (the shop's report over the wholesale
+// warehouse's year, or the other way round): the whole read finds no
+// lines, and its first keys would cost a walk of every group first.
+TEST_F(SalesAndNotesReadAhead, TheSalesByGroupReadNothingAheadOverAWarehouseOfTheOtherKind)
+{
+    const struct
+    {
+        const char *layout;
+        int maloprodaja;
+        bool ahead;
+    } cases[] = { { "p_v_art_g.rpt", 0, true }, { "p_v_art_g.rpt", 1, false }, { "p_m_art_g.rpt", 1, true },
+        { "p_m_art_g.rpt", 0, false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 over MALOPRODAJA %2").arg(QLatin1String(c.layout)).arg(c.maloprodaja).toStdString());
+        company.db().exec(QStringLiteral("UPDATE SKLADISTA SET MALOPRODAJA = ? WHERE SIFRA = 1"), { c.maloprodaja });
+        EXPECT_EQ(!firstKeys(test::systemLayout(c.layout), salesInMarch).isEmpty(), c.ahead);
+    }
+}
+
 TEST_F(SalesAndNotesReadAhead, TheRetailReceiptsReadAheadOpenTheListsReadWhole)
 {
     // Retail receipts on days apart, one cancelled on a later day, so that

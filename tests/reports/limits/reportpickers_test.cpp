@@ -4,6 +4,7 @@
 #include "db/croatian.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/keptconnection.h"
 #include "db/plannerstatistics.h"
 #include "db/transaction.h"
 #include "db/values.h"
@@ -321,15 +322,23 @@ TEST_F(ReportPickers, EveryRowOfAListIsReadAsTheListAndPrintsAsItsMarks)
                 asMarks.append({*r.stavke, written(stavke)});
             }
             {
+                const auto codes = [&] { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Multiuser")).toInt(); };
+                const int codesBefore = codes();
                 const reports::OznakeIspisa marked(db(), oznake);
                 int expected = 0;
+                bool writes = false;
                 for (const reports::Oznaka &oznaka : oznake)
-                    if (!oznaka.izbor.svi || !oznaka.izbor.osim.isEmpty())
+                    if (!oznaka.izbor.svi || !oznaka.izbor.osim.isEmpty()) {
                         expected += int(written(oznaka.izbor).sifre.size());
+                        writes = true;
+                    }
                 EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM OZNAKE_ISPISA WHERE Multiuser_sifra = ?"),
                                       {marked.sifra()})
                               .toInt(),
                           expected);
+                // A code only where marks are written under it.
+                EXPECT_EQ(marked.sifra() != 0, writes);
+                EXPECT_EQ(codes(), codesBefore + (writes ? 1 : 0));
             }
             const QString shown = text(reports::izvjestajIzbora(db(), oznake, r.request));
             EXPECT_EQ(shown, text(reports::izvjestajIzbora(db(), asMarks, r.request)));
@@ -338,6 +347,25 @@ TEST_F(ReportPickers, EveryRowOfAListIsReadAsTheListAndPrintsAsItsMarks)
                           {others.sifra()})
                   .toInt(),
               0);
+}
+
+// A picker's print reads over the connection the last print let go, as
+// every other print does: one of its own would read a file's design anew
+// or log on to the server again. A temporary table of the kept session,
+// which stands before the company's own of its name, tells which
+// connection read.
+TEST_F(ReportPickers, APickersPrintReadsOverTheConnectionTheLastPrintLetGo)
+{
+    db::companyConnection(state().PutanjaBaze)
+        ->exec(QStringLiteral("CREATE TEMP TABLE USLUGE AS SELECT SIFRA, 'Zamjena lanca' AS NAZIV FROM USLUGE"));
+    reports::LimitValues limits;
+    limits.setPeriod(ozujak);
+    limits.oznake = {{Oznake::Partneri, sve("PARTNERI")}, {Oznake::Usluge, sve("USLUGE")}};
+    ASSERT_TRUE(reports::runOverLimits(*reports::menuReport(QStringLiteral("v_usluge")), nullptr, limits));
+    ASSERT_EQ(previews().size(), 1);
+    const QString shownText = text(previews().first()->report());
+    EXPECT_TRUE(shownText.contains(QStringLiteral("Zamjena lanca"))) << shownText.toStdString();
+    EXPECT_FALSE(shownText.contains(QStringLiteral("Servis bicikla")));
 }
 
 // Titles, captions and selections of the unpaid-invoices picker.
