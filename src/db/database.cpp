@@ -282,7 +282,9 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     bind(*query);
     if (!query->exec())
         fail(*query, sql);
-    return StatementCache::lease(query);
+    // A read of the file's rows ahead lets go of the connection before the
+    // caller's rows are read on.
+    return StatementCache::lease(query, [this] { pauseFileRows(); });
 }
 
 namespace {
