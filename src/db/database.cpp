@@ -103,8 +103,9 @@ Database::Database(const CompanyLocation &location, Kind kind, Access access)
 Database::~Database()
 {
     dropAhead();
-    for (FileRows *rows : std::as_const(m_fileRows))
+    for (FileRows *rows : std::as_const(*m_fileRows))
         rows->detach();
+    m_fileRows->clear();
     m_statements.clear();
     connection().close();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -246,8 +247,7 @@ void Database::dropAhead() noexcept
 
 void Database::pauseFileRows() noexcept
 {
-    for (FileRows *rows : std::as_const(m_fileRows))
-        rows->pause();
+    FileRows::pauseEach(*m_fileRows);
 }
 
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
@@ -284,7 +284,7 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
         fail(*query, sql);
     // A read of the file's rows ahead lets go of the connection before the
     // caller's rows are read on.
-    return StatementCache::lease(query, [this] { pauseFileRows(); });
+    return StatementCache::lease(query, [reads = m_fileRows] { FileRows::pauseEach(*reads); });
 }
 
 namespace {

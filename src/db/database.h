@@ -140,8 +140,9 @@ private:
     StatementCache m_statements;
     std::unique_ptr<StatementAhead> m_ahead;
     // The reads of the file's rows open on the connection; one may be
-    // reading ahead in a thread of its own.
-    QList<FileRows *> m_fileRows;
+    // reading ahead in a thread of its own. Shared with the leases of its
+    // statements, which may outlive the database.
+    std::shared_ptr<QList<FileRows *>> m_fileRows = std::make_shared<QList<FileRows *>>();
     // Lets the connection be used here alone until a read's next row.
     void pauseFileRows() noexcept;
     int m_transactionDepth = 0;

@@ -69,9 +69,9 @@ FileRows::FileRows(Database &db, QSqlQuery &query, QString sql)
         for (int i = 0; i < m_columns; ++i)
             m_block.values.push_back(query.value(i));
     }
-    m_db->m_fileRows.append(this);
+    m_db->m_fileRows->append(this);
     // One read of the connection at a time reads ahead.
-    if (m_block.last || m_db->m_fileRows.size() > 1)
+    if (m_block.last || m_db->m_fileRows->size() > 1)
         return;
     m_ahead = Ahead::Asked;
     m_thread = std::thread([this] { readAhead(); });
@@ -82,7 +82,7 @@ FileRows::~FileRows()
     endThread();
     if (!m_db)
         return;
-    m_db->m_fileRows.removeOne(this);
+    m_db->m_fileRows->removeOne(this);
     // The statement's end goes over the connection too.
     m_db->pauseFileRows();
 }
@@ -178,6 +178,12 @@ void FileRows::pause() noexcept
     m_cut = true;
     m_changed.wait(lock, [this] { return m_ahead != Ahead::Stepping; });
     m_cut = false;
+}
+
+void FileRows::pauseEach(const QList<FileRows *> &reads) noexcept
+{
+    for (FileRows *rows : reads)
+        rows->pause();
 }
 
 void FileRows::detach() noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -58,6 +59,7 @@ public:
     // Until this read's next row is asked for, its thread leaves the
     // connection alone: a block under way is cut short where it is.
     void pause() noexcept;
+    static void pauseEach(const QList<FileRows *> &reads) noexcept;
     // The database is closing: the thread ends, and the read with it.
     void detach() noexcept;
 
