@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
 #include <utility>
 
 namespace velto::db {
@@ -74,7 +75,12 @@ FileRows::FileRows(Database &db, QSqlQuery &query, QString sql)
     if (m_block.last || m_db->m_fileRows->size() > 1)
         return;
     m_ahead = Ahead::Asked;
-    m_thread = std::thread([this] { readAhead(); });
+    try {
+        m_thread = std::thread([this] { readAhead(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the blocks are stepped here.
+        m_ahead = Ahead::Idle;
+    }
 }
 
 FileRows::~FileRows()
@@ -93,7 +99,7 @@ bool FileRows::next()
         if (m_block.last) {
             m_row = m_block.rows;
             if (!m_block.engineText.isEmpty())
-                fail(std::exchange(m_block.engineText, QString()));
+                fail(m_block.engineText);
             return false;
         }
         takeBlock();
@@ -135,6 +141,8 @@ void FileRows::step(Block &block, const std::atomic<bool> &cut) const
 {
     block.values.clear();
     block.rows = 0;
+    block.last = false;
+    block.engineText.clear();
     while (block.rows < blockRows && !cut.load(std::memory_order_relaxed)) {
         const int stepped = sqlite3_step(m_statement);
         if (stepped == SQLITE_ROW) {

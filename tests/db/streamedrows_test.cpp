@@ -186,14 +186,18 @@ TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
     EXPECT_TRUE(outsideServerTransaction(db));
 }
 
-// Each value read forward is the one the driver gives for the same row:
-// its type, its null and its value, in the first row (which the driver has
-// stepped to already) and in the rows after it, within a block and past
-// its end, in a column whose values differ in type from row to row.
+// Each value of a file's rows read forward is the one the driver gives for
+// the same row: its type, its null and its value, in the first row (which
+// the driver has stepped to already) and in the rows after it, within a
+// block and past its end, in a column whose values differ in type from row
+// to row.
 TEST(StreamedRows, EachValueIsTheDriversOwn)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
+    // A server's come as its driver gives them, a block at a time.
+    if (db.onServer())
+        GTEST_SKIP() << "a file's engine steps its rows itself";
     db.exec(QStringLiteral("CREATE TEMPORARY TABLE vrijednosti (n INTEGER, cijeli BIGINT, realni DOUBLE PRECISION, tekst VARCHAR(40), "
                            "broj NUMERIC(12, 2))"));
     struct Case
@@ -239,7 +243,7 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
         ASSERT_TRUE(rows.next()) << n;
         for (int i = 0; i < columns; ++i) {
             const QVariant value = rows.value(i);
-            EXPECT_EQ(value.metaType(), row.at(i).metaType()) << "row " << n << " column " << i;
+            EXPECT_STREQ(value.metaType().name(), row.at(i).metaType().name()) << "row " << n << " column " << i;
             EXPECT_EQ(value.isNull(), row.at(i).isNull()) << "row " << n << " column " << i;
             EXPECT_EQ(value, row.at(i)) << "row " << n << " column " << i;
         }
