@@ -5,6 +5,7 @@
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/filecheck.h"
+#include "db/filerows.h"
 #include "db/filehandle.h"
 #include "db/networkfs.h"
 #include "db/refusals.h"
@@ -55,6 +56,11 @@ void throwQueryError(const QSqlQuery &query, const QString &sql, const CompanyLo
         throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1")
                           .arg(connectionLostMessage(location.serverAddress()->host)),
                       sql, DbError::Cause::ConnectionLost);
+    throwEngineError(engineText, sql, location);
+}
+
+void throwEngineError(const QString &engineText, const QString &sql, const CompanyLocation &location)
+{
     const QString said = location.isEmpty() ? QString() : engineMessage(engineText, location);
     throw DbError(QStringLiteral("Greška u radu s bazom podataka: %1").arg(said.isEmpty() ? engineText : said),
                   engineText + u'\n' + sql, engineCause(engineText, location));
@@ -97,6 +103,9 @@ Database::Database(const CompanyLocation &location, Kind kind, Access access)
 Database::~Database()
 {
     dropAhead();
+    for (FileRows *rows : std::as_const(*m_fileRows))
+        rows->detach();
+    m_fileRows->clear();
     m_statements.clear();
     connection().close();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -236,6 +245,11 @@ void Database::dropAhead() noexcept
     m_ahead.reset();
 }
 
+void Database::pauseFileRows() noexcept
+{
+    FileRows::pauseEach(*m_fileRows);
+}
+
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                         bool takesValues)
 {
@@ -268,7 +282,9 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     bind(*query);
     if (!query->exec())
         fail(*query, sql);
-    return StatementCache::lease(query);
+    // A read of the file's rows ahead lets go of the connection before the
+    // caller's rows are read on.
+    return StatementCache::lease(query, [reads = m_fileRows] { FileRows::pauseEach(*reads); });
 }
 
 namespace {
@@ -316,6 +332,8 @@ bool writes(const QString &sql)
 QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                               bool takesValues)
 {
+    // The connection takes one statement at a time.
+    pauseFileRows();
     // A lone writing statement becomes a transaction of its own. A file's
     // would wait for the write lock through the busy timeout alone, and
     // give up while other instances go on committing, where a transaction's
@@ -358,7 +376,7 @@ QSqlQuery Database::execNamed(const QString &sql, const QVariantMap &values)
 StreamedRows Database::readForward(const QString &sql, const QVariantList &values)
 {
     if (!onServer())
-        return StreamedRows(exec(sql, values), sql, m_location);
+        return StreamedRows(*this, exec(sql, values), sql);
     // A cursor lives only inside a transaction.
     const bool ownTransaction = m_transactionDepth == 0;
     if (ownTransaction)

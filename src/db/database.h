@@ -16,6 +16,7 @@
 namespace velto::db {
 
 class StatementAhead;
+class FileRows;
 class StreamedRows;
 
 // One open connection to a company database: an SQLite file with its
@@ -104,6 +105,7 @@ private:
     friend class ReadOnlyTransaction;
     friend class PrivateWork;
     friend class StreamedRows;
+    friend class FileRows;
 
     void open(Kind kind, Access access);
     void openOnServer(Access access);
@@ -137,6 +139,12 @@ private:
     QHash<QString, QString> m_identityColumns;
     StatementCache m_statements;
     std::unique_ptr<StatementAhead> m_ahead;
+    // The reads of the file's rows open on the connection; one may be
+    // reading ahead in a thread of its own. Shared with the leases of its
+    // statements, which may outlive the database.
+    std::shared_ptr<QList<FileRows *>> m_fileRows = std::make_shared<QList<FileRows *>>();
+    // Lets the connection be used here alone until a read's next row.
+    void pauseFileRows() noexcept;
     int m_transactionDepth = 0;
     bool m_readOnly = false;
 };
@@ -144,5 +152,7 @@ private:
 // Throws DbError for a failed query, naming the statement; the engine's
 // text is said in Croatian with the file's name where it can be.
 [[noreturn]] void throwQueryError(const QSqlQuery &query, const QString &sql, const CompanyLocation &location = {});
+// Throws DbError for a statement the engine failed with `engineText`.
+[[noreturn]] void throwEngineError(const QString &engineText, const QString &sql, const CompanyLocation &location = {});
 
 } // namespace velto::db

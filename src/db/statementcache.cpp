@@ -14,9 +14,10 @@ namespace {
 class LeasedResult : public QSqlResult
 {
 public:
-    explicit LeasedResult(std::shared_ptr<QSqlQuery> statement)
+    LeasedResult(std::shared_ptr<QSqlQuery> statement, std::function<void()> beforeUse)
         : QSqlResult(statement->driver())
         , m_statement(std::move(statement))
+        , m_beforeUse(std::move(beforeUse))
     {
         setQuery(m_statement->lastQuery());
         setForwardOnly(m_statement->isForwardOnly());
@@ -27,8 +28,10 @@ public:
 
     ~LeasedResult() override
     {
-        if (m_statement->isActive())
+        if (m_statement->isActive()) {
+            use();
             m_statement->finish();
+        }
     }
 
     QVariant handle() const override { return m_statement->result()->handle(); }
@@ -36,21 +39,26 @@ public:
 protected:
     QVariant data(int i) override { return m_statement->value(i); }
     bool isNull(int i) override { return m_statement->isNull(i); }
-    bool fetch(int i) override { return follow(m_statement->seek(i)); }
-    bool fetchNext() override { return follow(m_statement->next()); }
-    bool fetchPrevious() override { return follow(m_statement->previous()); }
-    bool fetchFirst() override { return follow(m_statement->first()); }
-    bool fetchLast() override { return follow(m_statement->last()); }
+    bool fetch(int i) override { return use(), follow(m_statement->seek(i)); }
+    bool fetchNext() override { return use(), follow(m_statement->next()); }
+    bool fetchPrevious() override { return use(), follow(m_statement->previous()); }
+    bool fetchFirst() override { return use(), follow(m_statement->first()); }
+    bool fetchLast() override { return use(), follow(m_statement->last()); }
     int size() override { return m_statement->size(); }
     int numRowsAffected() override { return m_statement->numRowsAffected(); }
     QSqlRecord record() const override { return m_statement->record(); }
     QVariant lastInsertId() const override { return m_statement->lastInsertId(); }
-    void detachFromResultSet() override { m_statement->finish(); }
+    void detachFromResultSet() override
+    {
+        use();
+        m_statement->finish();
+    }
 
     // The holder may run its statement again with the values it was run
     // with (as a model read anew does), but not make it another one.
     bool exec() override
     {
+        use();
         const bool ran = m_statement->exec();
         setLastError(m_statement->lastError());
         setSelect(m_statement->isSelect());
@@ -62,6 +70,11 @@ protected:
     bool prepare(const QString &) override { return refuse(); }
 
 private:
+    void use() const
+    {
+        if (m_beforeUse)
+            m_beforeUse();
+    }
     // A move that failed in the engine says why, so that a reader tells
     // the failure from the end of the rows.
     bool follow(bool moved)
@@ -79,6 +92,7 @@ private:
     }
 
     std::shared_ptr<QSqlQuery> m_statement;
+    std::function<void()> m_beforeUse;
 };
 
 } // namespace
@@ -113,9 +127,9 @@ void StatementCache::clearAfter(const QString &sql)
         clear();
 }
 
-QSqlQuery StatementCache::lease(const std::shared_ptr<QSqlQuery> &statement)
+QSqlQuery StatementCache::lease(const std::shared_ptr<QSqlQuery> &statement, std::function<void()> beforeUse)
 {
-    return QSqlQuery(new LeasedResult(statement));
+    return QSqlQuery(new LeasedResult(statement, std::move(beforeUse)));
 }
 
 } // namespace velto::db

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace velto::db {
@@ -38,8 +39,10 @@ public:
     // a server's prepared plan does not follow a table that changed.
     void clearAfter(const QString &sql);
 
-    // The caller's query on an executed statement, reading its rows.
-    static QSqlQuery lease(const std::shared_ptr<QSqlQuery> &statement);
+    // The caller's query on an executed statement, reading its rows;
+    // `beforeUse` runs before each of its moves, runs and its end, which go
+    // over the connection.
+    static QSqlQuery lease(const std::shared_ptr<QSqlQuery> &statement, std::function<void()> beforeUse = {});
 
 private:
     struct Key

@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 #include "db/error.h"
+#include "db/filerows.h"
 
 #include <QSqlError>
 
@@ -25,6 +26,13 @@ StreamedRows::StreamedRows(QSqlQuery query, QString sql, CompanyLocation locatio
 {
 }
 
+StreamedRows::StreamedRows(Database &file, QSqlQuery query, QString sql)
+    : StreamedRows(std::move(query), std::move(sql), file.location())
+{
+    if (FileRows::reads(m_rows))
+        m_fileRows = std::make_unique<FileRows>(file, m_rows, m_sql);
+}
+
 StreamedRows::StreamedRows(Database &server, QString sql, bool ownTransaction)
     : m_rows(server.connection())
     , m_sql(std::move(sql))
@@ -36,6 +44,7 @@ StreamedRows::StreamedRows(Database &server, QString sql, bool ownTransaction)
 
 StreamedRows::~StreamedRows()
 {
+    m_fileRows.reset();
     giveUp();
 }
 
@@ -46,6 +55,8 @@ QString StreamedRows::cursorOver(const QString &sql)
 
 bool StreamedRows::next()
 {
+    if (m_fileRows)
+        return m_fileRows->next();
     while (!m_rows.next()) {
         if (m_rows.lastError().isValid())
             throwQueryError(m_rows, m_sql, m_location);
@@ -58,6 +69,11 @@ bool StreamedRows::next()
         fetchBlock();
     }
     return true;
+}
+
+QVariant StreamedRows::value(int column) const
+{
+    return m_fileRows ? m_fileRows->value(column) : m_rows.value(column);
 }
 
 void StreamedRows::fetchBlock()

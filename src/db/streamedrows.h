@@ -7,9 +7,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 namespace velto::db {
 
 class Database;
+class FileRows;
 
 // The rows of Database::readForward(), read once from the first to the
 // last and never held whole: a file's as the engine steps through them, a
@@ -25,7 +28,10 @@ public:
     // few megabytes.
     static constexpr int blockRows = 10000;
 
-    // A file's rows, read by the executed query.
+    // A file's rows of the executed query, stepped by the engine a block
+    // ahead (FileRows).
+    StreamedRows(Database &file, QSqlQuery query, QString sql);
+    // The rows of an executed query as its driver steps them.
     StreamedRows(QSqlQuery query, QString sql, CompanyLocation location);
     // A server's rows, from the cursor that cursorOver() declared on the
     // connection; `ownTransaction` when the read began the transaction the
@@ -44,7 +50,7 @@ public:
     // Moves to the next row; false after the last. Throws DbError when the
     // engine failed before the last row.
     bool next();
-    QVariant value(int column) const { return m_rows.value(column); }
+    QVariant value(int column) const;
     QSqlRecord record() const { return m_rows.record(); }
 
 private:
@@ -62,6 +68,7 @@ private:
     Database *m_server = nullptr; // while a server's cursor is open
     bool m_ownTransaction = false;
     bool m_lastBlock = false;
+    std::unique_ptr<FileRows> m_fileRows; // before m_rows goes
 };
 
 } // namespace velto::db

@@ -5,6 +5,7 @@
 // found it.
 
 #include "db/error.h"
+#include "db/filerows.h"
 #include "db/streamedrows.h"
 #include "db/transaction.h"
 #include "support/tempcompany.h"
@@ -14,10 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 using velto::db::Database;
 using velto::db::DbError;
+using velto::db::FileRows;
 using velto::db::StreamedRows;
 using velto::db::Transaction;
 
@@ -103,6 +107,10 @@ TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
         // never read whole first.
         EXPECT_GT(read, 0);
         EXPECT_LT(read, failingRow);
+        // A file's rows come to the one the engine failed at.
+        if (!db.onServer()) {
+            EXPECT_EQ(read, failingRow - 1);
+        }
         // The connection reads on after the failure.
         EXPECT_TRUE(outsideServerTransaction(db));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
@@ -176,6 +184,115 @@ TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
     EXPECT_TRUE(overtaken);
     EXPECT_EQ(read, StreamedRows::blockRows);
     EXPECT_TRUE(outsideServerTransaction(db));
+}
+
+// Each value of a file's rows read forward is the one the driver gives for
+// the same row: its type, its null and its value, in the first row (which
+// the driver has stepped to already) and in the rows after it, within a
+// block and past its end, in a column whose values differ in type from row
+// to row.
+TEST(StreamedRows, EachValueIsTheDriversOwn)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    // A server's come as its driver gives them, a block at a time.
+    if (db.onServer())
+        GTEST_SKIP() << "a file's engine steps its rows itself";
+    db.exec(QStringLiteral("CREATE TEMPORARY TABLE vrijednosti (n INTEGER, cijeli BIGINT, realni DOUBLE PRECISION, tekst VARCHAR(40), "
+                           "broj NUMERIC(12, 2))"));
+    struct Case
+    {
+        const char *name;
+        const char *values; // the row of vrijednosti's columns
+    };
+    const Case cases[] = {
+        { "whole numbers", "?, 7, 2.5, 'Čaša šećera', 12.34" },
+        { "the largest and smallest", "?, 9223372036854775807, -1e300, '', -0.01" },
+        { "nulls in every column", "?, NULL, NULL, NULL, NULL" },
+        { "a fraction with no part", "?, -9223372036854775807, 3.0, 'ĐŽ ž', 100" },
+    };
+    // Each case in rows of the first block and of the blocks after it.
+    const int rowsRead = 2 * FileRows::blockRows + 3;
+    Transaction writing(db);
+    for (int n = 0; n < rowsRead; ++n) {
+        const Case &c = cases[n % std::size(cases)];
+        db.exec(QStringLiteral("INSERT INTO vrijednosti VALUES (%1)").arg(QLatin1String(c.values)), { n });
+    }
+    writing.commit();
+    const QString read = QStringLiteral(
+        "SELECT n, cijeli, realni, tekst, broj, cijeli + realni, CASE WHEN n % 2 = 0 THEN realni ELSE cijeli END, "
+        "CAST(NULL AS INTEGER), NULL FROM vrijednosti ORDER BY n");
+    // The driver's rows, read whole before the read forward begins.
+    std::vector<QVariantList> expected;
+    int columns = 0;
+    {
+        QSqlQuery driver = db.exec(read);
+        columns = driver.record().count();
+        while (driver.next()) {
+            QVariantList row;
+            for (int i = 0; i < columns; ++i)
+                row << driver.value(i);
+            expected.push_back(row);
+        }
+    }
+    StreamedRows rows = db.readForward(read);
+    EXPECT_EQ(rows.record().count(), columns);
+    int n = 0;
+    for (const QVariantList &row : expected) {
+        SCOPED_TRACE(cases[n % std::size(cases)].name);
+        ASSERT_TRUE(rows.next()) << n;
+        for (int i = 0; i < columns; ++i) {
+            const QVariant value = rows.value(i);
+            EXPECT_STREQ(value.metaType().name(), row.at(i).metaType().name()) << "row " << n << " column " << i;
+            EXPECT_EQ(value.isNull(), row.at(i).isNull()) << "row " << n << " column " << i;
+            EXPECT_EQ(value, row.at(i)) << "row " << n << " column " << i;
+        }
+        ++n;
+    }
+    EXPECT_EQ(n, rowsRead);
+    EXPECT_FALSE(rows.next());
+}
+
+// Two reads open at once on a file's connection, their rows asked for in
+// turn (a report's subreport read beside its rows), each give every row in
+// its order; on a server the second is the driver's rows run whole. A read
+// still open when its database closes fails rather than ends short.
+TEST(StreamedRows, ReadsBesideEachOtherAndPastTheirConnection)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < ?) "
+                                       "SELECT X FROM C");
+    {
+        StreamedRows first = db.readForward(sql, { numbersRead });
+        StreamedRows second(db, db.exec(sql, { numbersRead }), sql);
+        for (qint64 expected = 1; expected <= numbersRead; ++expected) {
+            ASSERT_TRUE(first.next());
+            ASSERT_EQ(first.value(0).toLongLong(), expected);
+            ASSERT_TRUE(second.next());
+            ASSERT_EQ(second.value(0).toLongLong(), expected);
+            if (expected % 5000 == 0) {
+                EXPECT_EQ(db.scalar(QStringLiteral("SELECT ?"), { expected }).toLongLong(), expected);
+            }
+        }
+        EXPECT_FALSE(first.next());
+        EXPECT_FALSE(second.next());
+    }
+
+    if (db.onServer())
+        return;
+    std::unique_ptr<Database> another = company.openAnother();
+    std::unique_ptr<StreamedRows> rows(new StreamedRows(another->readForward(sql, { numbersRead })));
+    ASSERT_TRUE(rows->next());
+    another.reset();
+    EXPECT_THROW(
+        {
+            while (rows->next()) {
+            }
+        },
+        DbError);
+    rows.reset();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ struct ReportRows::Reading
         if (serverCursor)
             rows = cursorOver(query);
         else
-            rows = std::make_unique<db::StreamedRows>(db.exec(query.sql, query.values), query.sql, db.location());
+            rows = std::make_unique<db::StreamedRows>(db, db.exec(query.sql, query.values), query.sql);
         hasFirst = rows->next();
         firstWaits = true;
     }

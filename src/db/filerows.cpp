@@ -1,0 +1,221 @@
+#include "db/filerows.h"
+
+#include "db/database.h"
+#include "db/error.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+#include <system_error>
+#include <utility>
+
+namespace velto::db {
+
+namespace {
+
+sqlite3_stmt *statementOf(const QSqlQuery &query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt *const *>(handle.constData());
+}
+
+// The value of the row's column as the driver makes it.
+QVariant valueOf(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    default:
+        return QVariant(QString(static_cast<const QChar *>(sqlite3_column_text16(statement, column)),
+                                sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar))));
+    }
+}
+
+} // namespace
+
+bool FileRows::reads(const QSqlQuery &query)
+{
+    // The driver makes a REAL a double only at its default precision.
+    const QSql::NumericalPrecisionPolicy precision = query.numericalPrecisionPolicy();
+    return statementOf(query) && query.isActive() && query.isSelect() && query.isForwardOnly()
+        && (precision == QSql::LowPrecisionDouble || precision == QSql::HighPrecision);
+}
+
+FileRows::FileRows(Database &db, QSqlQuery &query, QString sql)
+    : m_db(&db)
+    , m_statement(statementOf(query))
+    , m_sql(std::move(sql))
+    , m_columns(query.record().count())
+{
+    // The driver stepped to the first row when it ran the statement; after
+    // it, the engine's own steps go on from there.
+    const bool first = query.next();
+    if (!first && query.lastError().isValid())
+        fail(query.lastError().databaseText());
+    m_block.last = !first;
+    if (first) {
+        m_block.rows = 1;
+        for (int i = 0; i < m_columns; ++i)
+            m_block.values.push_back(query.value(i));
+    }
+    m_db->m_fileRows->append(this);
+    // One read of the connection at a time reads ahead.
+    if (m_block.last || m_db->m_fileRows->size() > 1)
+        return;
+    m_ahead = Ahead::Asked;
+    try {
+        m_thread = std::thread([this] { readAhead(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the blocks are stepped here.
+        m_ahead = Ahead::Idle;
+    }
+}
+
+FileRows::~FileRows()
+{
+    endThread();
+    if (!m_db)
+        return;
+    m_db->m_fileRows->removeOne(this);
+    // The statement's end goes over the connection too.
+    m_db->pauseFileRows();
+}
+
+bool FileRows::next()
+{
+    while (++m_row >= m_block.rows) {
+        if (m_block.last) {
+            m_row = m_block.rows;
+            if (!m_block.engineText.isEmpty())
+                fail(m_block.engineText);
+            return false;
+        }
+        takeBlock();
+    }
+    return true;
+}
+
+QVariant FileRows::value(int column) const
+{
+    if (m_row < 0 || m_row >= m_block.rows || column < 0 || column >= m_columns)
+        return {};
+    return m_block.values[std::size_t(m_row) * std::size_t(m_columns) + std::size_t(column)];
+}
+
+void FileRows::takeBlock()
+{
+    m_row = -1;
+    // The statement went with its connection.
+    if (!m_db)
+        throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
+    if (!m_thread.joinable()) {
+        m_db->pauseFileRows();
+        static const std::atomic<bool> never{false};
+        step(m_block, never);
+        return;
+    }
+    std::unique_lock lock(m_mutex);
+    if (m_ahead == Ahead::Idle) {
+        m_ahead = Ahead::Asked;
+        m_changed.notify_all();
+    }
+    m_changed.wait(lock, [this] { return m_ahead == Ahead::Ready; });
+    std::swap(m_block, m_next);
+    m_ahead = m_block.last ? Ahead::Idle : Ahead::Asked;
+    m_changed.notify_all();
+}
+
+void FileRows::step(Block &block, const std::atomic<bool> &cut) const
+{
+    block.values.clear();
+    block.rows = 0;
+    block.last = false;
+    block.engineText.clear();
+    while (block.rows < blockRows && !cut.load(std::memory_order_relaxed)) {
+        const int stepped = sqlite3_step(m_statement);
+        if (stepped == SQLITE_ROW) {
+            for (int i = 0; i < m_columns; ++i)
+                block.values.push_back(valueOf(m_statement, i));
+            ++block.rows;
+            continue;
+        }
+        block.last = true;
+        if (stepped != SQLITE_DONE)
+            block.engineText = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement)));
+        // As the driver leaves a statement read to its end or failed.
+        sqlite3_reset(m_statement);
+        return;
+    }
+}
+
+void FileRows::readAhead()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_ending || m_ahead == Ahead::Asked; });
+        if (m_ending)
+            return;
+        m_ahead = Ahead::Stepping;
+        lock.unlock();
+        step(m_next, m_cut);
+        lock.lock();
+        m_ahead = Ahead::Ready;
+        m_changed.notify_all();
+    }
+}
+
+void FileRows::pause() noexcept
+{
+    std::unique_lock lock(m_mutex);
+    if (m_ahead == Ahead::Asked)
+        m_ahead = Ahead::Idle;
+    if (m_ahead != Ahead::Stepping)
+        return;
+    m_cut = true;
+    m_changed.wait(lock, [this] { return m_ahead != Ahead::Stepping; });
+    m_cut = false;
+}
+
+void FileRows::pauseEach(const QList<FileRows *> &reads) noexcept
+{
+    for (FileRows *rows : reads)
+        rows->pause();
+}
+
+void FileRows::detach() noexcept
+{
+    endThread();
+    m_db = nullptr;
+}
+
+void FileRows::endThread() noexcept
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_ending = true;
+        m_cut = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void FileRows::fail(const QString &engineText) const
+{
+    throwEngineError(engineText, m_sql, m_db ? m_db->location() : CompanyLocation());
+}
+
+} // namespace velto::db
