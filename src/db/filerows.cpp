@@ -80,7 +80,14 @@ FileRows::FileRows(Database &db, QSqlQuery &query, QString sql)
     } catch (const std::system_error &) {
         // No thread to be had: the blocks are stepped here.
         m_ahead = Ahead::Idle;
+        return;
     }
+    // Asked every thousand of the engine's instructions, while the thread
+    // lives; other statements run only while it is paused.
+    sqlite3_progress_handler(
+        sqlite3_db_handle(m_statement), 1000,
+        [](void *read) { return static_cast<FileRows *>(read)->m_interrupted.load(std::memory_order_relaxed) ? 1 : 0; },
+        this);
 }
 
 FileRows::~FileRows()
@@ -209,8 +216,10 @@ void FileRows::endThread() noexcept
         m_ending = true;
         m_cut = true;
     }
+    m_interrupted = true;
     m_changed.notify_all();
     m_thread.join();
+    sqlite3_progress_handler(sqlite3_db_handle(m_statement), 0, nullptr, nullptr);
 }
 
 void FileRows::fail(const QString &engineText) const

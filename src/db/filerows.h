@@ -57,7 +57,8 @@ public:
     QVariant value(int column) const;
 
     // Until this read's next row is asked for, its thread leaves the
-    // connection alone: a block under way is cut short where it is.
+    // connection alone: a block under way is cut short after the row the
+    // engine is stepping to.
     void pause() noexcept;
     static void pauseEach(const QList<FileRows *> &reads) noexcept;
     // The database is closing: the thread ends, and the read with it.
@@ -97,6 +98,9 @@ private:
     Block m_next;                // the thread's while Stepping
     std::atomic<bool> m_cut{false};
     bool m_ending = false; // under m_mutex
+    // Set as the read ends: the engine gives up the step under way, which
+    // may walk far for a row that the read no longer wants.
+    std::atomic<bool> m_interrupted{false};
 };
 
 } // namespace velto::db

@@ -10,13 +10,16 @@
 #include "db/transaction.h"
 #include "support/tempcompany.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 using velto::db::Database;
@@ -293,6 +296,32 @@ TEST(StreamedRows, ReadsBesideEachOtherAndPastTheirConnection)
         DbError);
     rows.reset();
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
+}
+
+// A file's read given up while the engine walks far for its next row (fifty
+// million steps past its first two) ends at once, the walk given up with
+// it, and the connection reads on.
+TEST(StreamedRows, AReadGivenUpWhileTheEngineWalksEndsAtOnce)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    if (db.onServer())
+        GTEST_SKIP() << "a server's read ends by closing its cursor";
+    const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < ?) "
+                                       "SELECT X FROM C WHERE X < 3 OR X = ?");
+    QElapsedTimer givingUp;
+    {
+        StreamedRows rows = db.readForward(sql, { 50000000, 50000000 });
+        ASSERT_TRUE(rows.next());
+        ASSERT_EQ(rows.value(0).toLongLong(), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        givingUp.start();
+    }
+    EXPECT_LT(givingUp.elapsed(), 2000);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM (WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 "
+                                       "FROM C WHERE X < 100000) SELECT X FROM C)"))
+                  .toInt(),
+              100000);
 }
 
 } // namespace
