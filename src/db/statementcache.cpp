@@ -28,10 +28,11 @@ public:
 
     ~LeasedResult() override
     {
-        if (m_statement->isActive()) {
-            use();
+        // The last lease of a statement the cache let go finalizes it: that
+        // goes over the connection too.
+        use();
+        if (m_statement->isActive())
             m_statement->finish();
-        }
     }
 
     QVariant handle() const override { return m_statement->result()->handle(); }
