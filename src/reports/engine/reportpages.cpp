@@ -855,7 +855,10 @@ qreal TableLineHeights::of(Kind kind, const QStringList &cells, const QList<QRec
             continue;
         const qreal width = cellBox(spans[i]).width();
         if (const qsizetype lines = m_advances->wrappedLineCount(kind, cells[i], width); lines > 0) {
-            most = std::max(most, lines);
+            // The words' widths miss the kerning across their blanks: a
+            // text near its cell's edge that fits as it is set stays whole.
+            if (lines > 1 && !m_advances->fitsOneLine(kind, cells[i], spans[i]))
+                most = std::max(most, lines);
             continue;
         }
         if (m_advances->fitsOneLine(kind, cells[i], spans[i]))
