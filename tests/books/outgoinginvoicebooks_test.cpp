@@ -269,15 +269,74 @@ TEST_F(OutgoingInvoiceBooks, WeighedArticlesOfAMonthTotalAsTheirRowsAndTheReturn
 }
 
 // Both books of collections read the period's collections along their
-// date index, and each invoice's lines along theirs.
+// date index, and each invoice's lines along theirs, the first days read
+// ahead too.
 TEST_F(OutgoingInvoiceBooks, TheBooksOfCollectionsReadThePeriodAlongIndexes)
 {
     for (const char *item : { "IRA_DP", "IRA_DP_po_danima" }) {
         SCOPED_TRACE(item);
         const auto [layout, selection] = prepared(item);
-        const QString sql = db().engineSql(reports::queryWithSelection(layout.query, selection));
-        EXPECT_EQ(test::fullScans(db(), sql, selection.values), "") << sql.toStdString();
+        // The whole reading, and the statement of its first days.
+        for (const QString &statement :
+             { layout.query, QString(layout.firstKeys.query).replace(QStringLiteral("{firstcount}"), QStringLiteral("10")) }) {
+            const reports::ReportQuery query = reports::reportQuery(statement, selection, {});
+            const QString sql = db().engineSql(query.sql);
+            EXPECT_EQ(test::fullScans(db(), sql, query.values), "") << sql.toStdString();
+        }
     }
+}
+
+// Both books of collections read their first days of collections ahead
+// and give the same rows in the same order as read whole, wherever they
+// are cut: each of a day's collections (two alike of one invoice among
+// them) and its day of retail receipts come with their day, for the month
+// and the whole year (10 and 11 March, 2 April).
+TEST_F(OutgoingInvoiceBooks, TheBooksOfCollectionsReadTheirFirstDaysAheadAsWhole)
+{
+    const QStringList fields = { QStringLiteral("DATUM_PLACANJA"), QStringLiteral("KUPAC"), QStringLiteral("PLACENO"),
+        QStringLiteral("OSNOVICA25"), QStringLiteral("PDV25"), QStringLiteral("OSNOVICA13"), QStringLiteral("OSNOVICA5") };
+    const struct
+    {
+        const char *item, *number;
+    } books[] = { { "IRA_DP", "BROJ" }, { "IRA_DP_po_danima", "BROJEVI" } };
+    const struct
+    {
+        QDate od, doDana;
+        QStringList firstDay;
+    } periods[] = { { QDate(2026, 3, 1), QDate(2026, 3, 31), { QStringLiteral("2026-03-10") } },
+        { QDate(2026, 1, 1), QDate(2026, 12, 31), { QStringLiteral("2026-03-10") } },
+        { QDate(2026, 3, 11), QDate(2026, 12, 31), { QStringLiteral("2026-03-11") } } };
+    const auto rowsOf = [&](const reports::ReportLayout &layout, const reports::SqlCondition &selection,
+                            const char *number) {
+        const reports::ReportData data = reports::readReportData(db(), layout, selection);
+        QStringList texts;
+        for (const QVariantList &r : data.rows) {
+            QStringList cells { r[data.requiredField(QLatin1String(number))].toString() };
+            for (const QString &field : fields)
+                cells << r[data.requiredField(field)].toString();
+            texts << cells.join(u'|');
+        }
+        return texts;
+    };
+    for (const auto &book : books)
+        for (const auto &period : periods) {
+            SCOPED_TRACE(std::string(book.item) + " " + period.od.toString(Qt::ISODate).toStdString());
+            auto [layout, selection] = test::preparedBookRow(book.item, period.od, period.doDana);
+            ASSERT_FALSE(layout.firstKeys.query.isEmpty());
+            reports::ReportLayout whole = layout;
+            whole.firstKeys = {};
+            const QStringList rows = rowsOf(whole, selection, book.number);
+            EXPECT_FALSE(rows.isEmpty());
+            layout.firstKeys.count = 1;
+            QStringList keys;
+            for (const QVariant &key : reports::readFirstKeys(db(), layout, layout.queryOn(db().onServer()), selection, {}))
+                keys << key.toDate().toString(Qt::ISODate);
+            EXPECT_EQ(keys, period.firstDay);
+            for (int ahead = 1; ahead <= rows.size(); ++ahead) {
+                layout.firstKeys.count = ahead;
+                EXPECT_EQ(rowsOf(layout, selection, book.number), rows) << ahead << " read ahead";
+            }
+        }
 }
 
 } // namespace
