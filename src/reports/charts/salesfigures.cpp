@@ -71,32 +71,38 @@ QString rankedColumn(SalesMeasure measure)
 {
     switch (measure) {
     case SalesMeasure::Quantity:
-        return QStringLiteral("Z.KOL_UK");
+        return QStringLiteral("KOL_UK");
     case SalesMeasure::Margin:
-        return QStringLiteral("Z.RUC_UK");
+        return QStringLiteral("RUC_UK");
     case SalesMeasure::Turnover:
         break;
     }
-    return QStringLiteral("Z.VR_UK");
+    return QStringLiteral("VR_UK");
 }
 
 // The ten best by the measure of the lines the condition keeps: summed by
-// the code column first, so that only the grouped rows are named from the
-// table of names (whose names are unique) and ranked, equal sums in
-// Croatian order of the names.
+// the code column, then ranked by the sums alone, so that only the rows that
+// can be among the ten (every one whose sum ties the tenth's included) are
+// named from the table of names (whose names are unique) and sorted, equal
+// sums in Croatian order of the names. The Croatian keys of every sum's name
+// would cost more than the sums themselves.
 QList<RankedSales> rankTopTen(db::Database &db, const QString &codeColumn, const QString &namesTable,
     const QString &condition, const QVariantList &values, SalesMeasure measure, bool withQuantity)
 {
+    const QString ranked = rankedColumn(measure);
     QSqlQuery rows
-        = db.select(QStringLiteral("SELECT N.NAZIV AS NAZIV, Z.* FROM (SELECT %1 AS SIFRA,%2"
-                                   " SUM(S.RUC_IZNOS) AS RUC_UK, SUM(S.VRIJEDNOST_) AS VR_UK")
-                        .arg(codeColumn, withQuantity ? QStringLiteral(" SUM(S.KOLICINA) AS KOL_UK,") : QString())
+        = db.select(QStringLiteral("SELECT N.NAZIV AS NAZIV, Z.* FROM (SELECT Y.*, RANK() OVER (ORDER BY Y.%1 DESC)"
+                                   " AS MJESTO FROM (SELECT %2 AS SIFRA,%3 SUM(S.RUC_IZNOS) AS RUC_UK,"
+                                   " SUM(S.VRIJEDNOST_) AS VR_UK")
+                        .arg(ranked, codeColumn,
+                            withQuantity ? QStringLiteral(" SUM(S.KOLICINA) AS KOL_UK,") : QString())
                 + chartInvoiceLines + chartYearCondition + condition
-                + QStringLiteral(" GROUP BY %1) Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA ORDER BY %3 DESC, ")
-                      .arg(codeColumn, namesTable, rankedColumn(measure))
+                + QStringLiteral(" GROUP BY %1) Y) Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA WHERE Z.MJESTO <= 10"
+                                 " ORDER BY Z.%3 DESC, ")
+                      .arg(codeColumn, namesTable, ranked)
                 + db::croatianOrder(QStringLiteral("N.NAZIV")) + QStringLiteral(" LIMIT 10"),
             values);
-    QList<RankedSales> ranked;
+    QList<RankedSales> best;
     while (rows.next()) {
         RankedSales row;
         row.naziv = rows.value(QStringLiteral("NAZIV")).toString();
@@ -104,9 +110,9 @@ QList<RankedSales> rankTopTen(db::Database &db, const QString &codeColumn, const
         row.promet = rows.value(QStringLiteral("VR_UK")).toDouble();
         if (withQuantity)
             row.kolicina = rows.value(QStringLiteral("KOL_UK")).toDouble();
-        ranked.append(row);
+        best.append(row);
     }
-    return ranked;
+    return best;
 }
 
 std::optional<QString> chartNameOf(db::Database &db, const QString &table, int sifra)
