@@ -81,24 +81,25 @@ QString rankedColumn(SalesMeasure measure)
 }
 
 // The ten best by the measure of the lines the condition keeps: summed by
-// the code column, then ranked by the sums alone, so that only the rows that
-// can be among the ten (every one whose sum ties the tenth's included) are
-// named from the table of names (whose names are unique) and sorted, equal
-// sums in Croatian order of the names. The Croatian keys of every sum's name
-// would cost more than the sums themselves.
+// the code column once, then only the sums not below the tenth's (those
+// tying it included) are named from the table of names (whose names are
+// unique) and sorted, equal sums in Croatian order of the names; the
+// Croatian keys of every sum's name would cost more than the sums. A sum
+// or a tenth that is NULL keeps the row, as each engine places NULL in its
+// own way. No window ranks the sums: a server buffers every tie of a rank
+// (all sums alike when every article sold as much) and spills them.
 QList<RankedSales> rankTopTen(db::Database &db, const QString &codeColumn, const QString &namesTable,
     const QString &condition, const QVariantList &values, SalesMeasure measure, bool withQuantity)
 {
     const QString ranked = rankedColumn(measure);
     QSqlQuery rows
-        = db.select(QStringLiteral("SELECT N.NAZIV AS NAZIV, Z.* FROM (SELECT Y.*, RANK() OVER (ORDER BY Y.%1 DESC)"
-                                   " AS MJESTO FROM (SELECT %2 AS SIFRA,%3 SUM(S.RUC_IZNOS) AS RUC_UK,"
+        = db.select(QStringLiteral("WITH Z AS MATERIALIZED (SELECT %1 AS SIFRA,%2 SUM(S.RUC_IZNOS) AS RUC_UK,"
                                    " SUM(S.VRIJEDNOST_) AS VR_UK")
-                        .arg(ranked, codeColumn,
-                            withQuantity ? QStringLiteral(" SUM(S.KOLICINA) AS KOL_UK,") : QString())
+                        .arg(codeColumn, withQuantity ? QStringLiteral(" SUM(S.KOLICINA) AS KOL_UK,") : QString())
                 + chartInvoiceLines + chartYearCondition + condition
-                + QStringLiteral(" GROUP BY %1) Y) Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA WHERE Z.MJESTO <= 10"
-                                 " ORDER BY Z.%3 DESC, ")
+                + QStringLiteral(" GROUP BY %1) SELECT N.NAZIV AS NAZIV, Z.* FROM Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA"
+                                 " WHERE (Z.%3 >= (SELECT T.%3 FROM Z T ORDER BY T.%3 DESC LIMIT 1 OFFSET 9))"
+                                 " IS NOT FALSE ORDER BY Z.%3 DESC, ")
                       .arg(codeColumn, namesTable, ranked)
                 + db::croatianOrder(QStringLiteral("N.NAZIV")) + QStringLiteral(" LIMIT 10"),
             values);
