@@ -71,32 +71,39 @@ QString rankedColumn(SalesMeasure measure)
 {
     switch (measure) {
     case SalesMeasure::Quantity:
-        return QStringLiteral("Z.KOL_UK");
+        return QStringLiteral("KOL_UK");
     case SalesMeasure::Margin:
-        return QStringLiteral("Z.RUC_UK");
+        return QStringLiteral("RUC_UK");
     case SalesMeasure::Turnover:
         break;
     }
-    return QStringLiteral("Z.VR_UK");
+    return QStringLiteral("VR_UK");
 }
 
 // The ten best by the measure of the lines the condition keeps: summed by
-// the code column first, so that only the grouped rows are named from the
-// table of names (whose names are unique) and ranked, equal sums in
-// Croatian order of the names.
+// the code column once, then only the sums not below the tenth's (those
+// tying it included) are named from the table of names (whose names are
+// unique) and sorted, equal sums in Croatian order of the names; the
+// Croatian keys of every sum's name would cost more than the sums. A sum
+// or a tenth that is NULL keeps the row, as each engine places NULL in its
+// own way. No window ranks the sums: a server buffers every tie of a rank
+// (all sums alike when every article sold as much) and spills them.
 QList<RankedSales> rankTopTen(db::Database &db, const QString &codeColumn, const QString &namesTable,
     const QString &condition, const QVariantList &values, SalesMeasure measure, bool withQuantity)
 {
+    const QString ranked = rankedColumn(measure);
     QSqlQuery rows
-        = db.select(QStringLiteral("SELECT N.NAZIV AS NAZIV, Z.* FROM (SELECT %1 AS SIFRA,%2"
-                                   " SUM(S.RUC_IZNOS) AS RUC_UK, SUM(S.VRIJEDNOST_) AS VR_UK")
+        = db.select(QStringLiteral("WITH Z AS MATERIALIZED (SELECT %1 AS SIFRA,%2 SUM(S.RUC_IZNOS) AS RUC_UK,"
+                                   " SUM(S.VRIJEDNOST_) AS VR_UK")
                         .arg(codeColumn, withQuantity ? QStringLiteral(" SUM(S.KOLICINA) AS KOL_UK,") : QString())
                 + chartInvoiceLines + chartYearCondition + condition
-                + QStringLiteral(" GROUP BY %1) Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA ORDER BY %3 DESC, ")
-                      .arg(codeColumn, namesTable, rankedColumn(measure))
+                + QStringLiteral(" GROUP BY %1) SELECT N.NAZIV AS NAZIV, Z.* FROM Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA"
+                                 " WHERE (Z.%3 >= (SELECT T.%3 FROM Z T ORDER BY T.%3 DESC LIMIT 1 OFFSET 9))"
+                                 " IS NOT FALSE ORDER BY Z.%3 DESC, ")
+                      .arg(codeColumn, namesTable, ranked)
                 + db::croatianOrder(QStringLiteral("N.NAZIV")) + QStringLiteral(" LIMIT 10"),
             values);
-    QList<RankedSales> ranked;
+    QList<RankedSales> best;
     while (rows.next()) {
         RankedSales row;
         row.naziv = rows.value(QStringLiteral("NAZIV")).toString();
@@ -104,9 +111,9 @@ QList<RankedSales> rankTopTen(db::Database &db, const QString &codeColumn, const
         row.promet = rows.value(QStringLiteral("VR_UK")).toDouble();
         if (withQuantity)
             row.kolicina = rows.value(QStringLiteral("KOL_UK")).toDouble();
-        ranked.append(row);
+        best.append(row);
     }
-    return ranked;
+    return best;
 }
 
 std::optional<QString> chartNameOf(db::Database &db, const QString &table, int sifra)

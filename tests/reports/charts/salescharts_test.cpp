@@ -206,17 +206,45 @@ TEST_F(SalesCharts, TheTenBestRankTheYearBeingPostedNotTheClocksYear)
     }
 }
 
+// Eleven articles of equal sums tie at the tenth place: the names decide in
+// Croatian order which ten are kept, whatever the order of their codes.
 TEST_F(SalesCharts, OnlyTenOfManySellersAreRanked)
 {
-    for (int n = 1; n <= 11; ++n) {
-        const int sifra = article(QStringLiteral("Artikl %1").arg(n, 2, 10, QLatin1Char('0')));
-        invoice(1, 3, n, day(6, 1), ana);
-        line(1, 3, n, "ART", sifra, 10, 10, 10);
+    QStringList numbered, fruit;
+    for (int n = 1; n <= 11; ++n)
+        numbered.append(QStringLiteral("Artikl %1").arg(n, 2, 10, QLatin1Char('0')));
+    for (int n = 1; n <= 9; ++n)
+        fruit.append(QStringLiteral("Breskva %1").arg(n));
+    struct Case
+    {
+        const char *what;
+        QStringList names; // in the order of their codes
+        QStringList ten;
+    };
+    const Case cases[] = {
+        { "codes in the names' order", numbered, numbered.mid(0, 10) },
+        // By bytes "Ć" would come after "D".
+        { "the first code left out, the last kept", QStringList { QStringLiteral("Dunja") } + fruit
+                + QStringList { QStringLiteral("Ćevapi") },
+            fruit + QStringList { QStringLiteral("Ćevapi") } },
+    };
+    int broj = 0;
+    double kolicina = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        kolicina += 100; // above the fixture and every case before, which drop out of the ten
+        for (const QString &naziv : c.names) {
+            const int sifra = article(naziv);
+            invoice(1, 3, ++broj, day(6, 1), ana);
+            line(1, 3, broj, "ART", sifra, kolicina, kolicina, kolicina);
+        }
+        for (const SalesMeasure measure : { SalesMeasure::Quantity, SalesMeasure::Margin, SalesMeasure::Turnover }) {
+            QStringList ten;
+            for (const reports::RankedSales &row : reports::topTenArticles(db(), 1, year, measure))
+                ten.append(row.naziv);
+            EXPECT_EQ(ten.join(u',').toStdString(), c.ten.join(u',').toStdString()) << "measure " << int(measure);
+        }
     }
-    const QList<reports::RankedSales> rows = reports::topTenArticles(db(), 1, year, SalesMeasure::Quantity);
-    ASSERT_EQ(rows.size(), 10);
-    EXPECT_EQ(rows.first().naziv, QStringLiteral("Artikl 01"));
-    EXPECT_EQ(rows.last().naziv, QStringLiteral("Artikl 10"));
 }
 
 TEST_F(SalesCharts, TheRoutinesRefuseWhatTheyCannotChart)
