@@ -88,19 +88,26 @@ QString rankedColumn(SalesMeasure measure)
 // or a tenth that is NULL keeps the row, as each engine places NULL in its
 // own way. No window ranks the sums: a server buffers every tie of a rank
 // (all sums alike when every article sold as much) and spills them.
+// Quantities are whole pieces, which tie at the tenth place by the
+// thousand: the cut would keep them all and only add its own pass.
 QList<RankedSales> rankTopTen(db::Database &db, const QString &codeColumn, const QString &namesTable,
     const QString &condition, const QVariantList &values, SalesMeasure measure, bool withQuantity)
 {
     const QString ranked = rankedColumn(measure);
+    const bool cut = measure != SalesMeasure::Quantity;
+    const QString tenthOn = cut ? QStringLiteral(" WHERE (Z.%1 >= (SELECT T.%1 FROM Z T ORDER BY T.%1 DESC LIMIT 1 OFFSET 9))"
+                                                 " IS NOT FALSE")
+                                      .arg(ranked)
+                                : QString();
     QSqlQuery rows
-        = db.select(QStringLiteral("WITH Z AS MATERIALIZED (SELECT %1 AS SIFRA,%2 SUM(S.RUC_IZNOS) AS RUC_UK,"
+        = db.select(QStringLiteral("WITH Z AS %1(SELECT %2 AS SIFRA,%3 SUM(S.RUC_IZNOS) AS RUC_UK,"
                                    " SUM(S.VRIJEDNOST_) AS VR_UK")
-                        .arg(codeColumn, withQuantity ? QStringLiteral(" SUM(S.KOLICINA) AS KOL_UK,") : QString())
+                        .arg(cut ? QStringLiteral("MATERIALIZED ") : QString(), codeColumn,
+                             withQuantity ? QStringLiteral(" SUM(S.KOLICINA) AS KOL_UK,") : QString())
                 + chartInvoiceLines + chartYearCondition + condition
-                + QStringLiteral(" GROUP BY %1) SELECT N.NAZIV AS NAZIV, Z.* FROM Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA"
-                                 " WHERE (Z.%3 >= (SELECT T.%3 FROM Z T ORDER BY T.%3 DESC LIMIT 1 OFFSET 9))"
-                                 " IS NOT FALSE ORDER BY Z.%3 DESC, ")
-                      .arg(codeColumn, namesTable, ranked)
+                + QStringLiteral(" GROUP BY %1) SELECT N.NAZIV AS NAZIV, Z.* FROM Z INNER JOIN %2 N ON N.SIFRA = Z.SIFRA")
+                      .arg(codeColumn, namesTable)
+                + tenthOn + QStringLiteral(" ORDER BY Z.%1 DESC, ").arg(ranked)
                 + db::croatianOrder(QStringLiteral("N.NAZIV")) + QStringLiteral(" LIMIT 10"),
             values);
     QList<RankedSales> best;
