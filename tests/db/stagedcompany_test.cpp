@@ -201,7 +201,10 @@ TEST_F(StagedCompanies, ACutBuildIsClearedUnderAnyNameAndByTheMaintenance)
         // its own, so this one's is looked for among them, a few times.
         EXPECT_TRUE(QTest::qWaitFor([&] { return db::leftoverBuilds(cut).contains(building); }, 3000));
         if (byMaintenance) {
-            EXPECT_TRUE(db::removeLeftoverBuild(building));
+            // The same holds for the clearing: a leftover another program is
+            // looking at, or whose killed build the server has not yet seen
+            // gone, is left for another time.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return db::removeLeftoverBuild(building); }, 10000));
         } else {
             const CompanyLocation next = newName(QStringLiteral("Druga"));
             found(next, QString());
