@@ -136,8 +136,8 @@ TEST(LongDocuments, NamesAndCodesPrintWholeAndEveryPageCarriesTheHeading)
         {"povratnica_kolicina.rpt", "POVRATNICA br. 4711"},
         {"rashod.rpt", "RASHOD br. 4711"},
         {"rezerv.rpt", "REZERVACIJA br. 4711"},
-        {"specifikacija.rpt", "SPECIFIKACIJA br. 4711"},
-        {"specifikacija_storno.rpt", "STORNO SPECIFIKACIJE br. 4711"},
+        {"spc.rpt", "SPECIFIKACIJA br. 4711"},
+        {"spc_storno.rpt", "STORNO SPECIFIKACIJE br. 4711"},
     };
     test::TempCompany company;
     const QDir layouts(QStringLiteral(VELTO_REPORT_LAYOUTS_DIR));

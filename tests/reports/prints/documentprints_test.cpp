@@ -36,10 +36,10 @@ TEST_F(DocumentPrints, EachMemberHandsOverItsFileSelectionAndDestination)
          QStringLiteral("{STAVKE_IZMJENA_CIJENA.SKLADISTE}=1 AND {STAVKE_IZMJENA_CIJENA.GODINA}=2012"
                         " AND {STAVKE_IZMJENA_CIJENA.BROJ_IZMJENE_CIJENA}=6")},
         // A firm edits the layouts of its program folder by their own names.
-        {[] { reports::IspisSpecifikacije(2, 7, 1); }, QStringLiteral("specifikacija.rpt"),
+        {[] { reports::IspisSpecifikacije(2, 7, 1); }, QStringLiteral("spc.rpt"),
          QStringLiteral("{STAVKE_SPECIFIKACIJA.SKLADISTE}=2 AND {STAVKE_SPECIFIKACIJA.GODINA}=2012"
                         " AND {STAVKE_SPECIFIKACIJA.BROJ_SPECIFIKACIJE}=7")},
-        {[] { reports::IspisStornaSpecifikacije(2, 8, 1); }, QStringLiteral("specifikacija_storno.rpt"),
+        {[] { reports::IspisStornaSpecifikacije(2, 8, 1); }, QStringLiteral("spc_storno.rpt"),
          QStringLiteral("{STAVKE_SPECIFIKACIJA.SKLADISTE}=2 AND {STAVKE_SPECIFIKACIJA.GODINA}=2012"
                         " AND {STAVKE_SPECIFIKACIJA.BROJ_SPECIFIKACIJE}=8")},
     };
