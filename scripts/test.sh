@@ -17,5 +17,9 @@ started=$SECONDS
 status=0
 ctest --output-on-failure -j"$(nproc)" "$@" || status=$?
 elapsed=$((SECONDS - started))
+# Last, where a shortened log keeps it: what each failed check said.
+if [ "$status" -ne 0 ]; then
+  bash "$root/scripts/failures.sh" "$root/build/Testing/Temporary/LastTest.log" || true
+fi
 printf 'The tests ran %d min %02d s on %d cores.\n' $((elapsed / 60)) $((elapsed % 60)) "$(nproc)"
 exit "$status"

@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string>
 
 using namespace velto;
 using app::OpenCheck;
@@ -486,8 +487,12 @@ TEST_F(CompanyFiles, NoRowReportedSavedIsLostToCompaction)
     }
     const QStringList reported =
         QString::fromUtf8(saver.process().readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_GT(compacted, 0);
-    ASSERT_EQ(reported.size(), toSave);
+    // What the saver was refused, and how it ended, for a failure below.
+    const std::string saverSaid = QString::fromUtf8(saver.process().readAllStandardError()).right(2000).toStdString()
+                                  + " (exit " + std::to_string(saver.process().exitCode())
+                                  + (saver.process().exitStatus() == QProcess::CrashExit ? ", crashed)" : ")");
+    EXPECT_GT(compacted, 0) << saverSaid;
+    ASSERT_EQ(reported.size(), toSave) << saverSaid;
 
     QSet<QString> stored;
     db::Database db(company.path());
