@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -22,6 +24,21 @@ sqlite3_stmt *statementOf(const QSqlQuery &query)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
         return nullptr;
     return *static_cast<sqlite3_stmt *const *>(handle.constData());
+}
+
+// Whether every byte is below 0x80, looked at eight at a time.
+bool isAscii(const char *text, int bytes)
+{
+    std::uint64_t high = 0;
+    int i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, text + i, 8);
+        high |= eight;
+    }
+    for (; i < bytes; ++i)
+        high |= std::uint64_t(quint8(text[i]));
+    return !(high & 0x8080808080808080ULL);
 }
 
 // The value of the row's column as the driver makes it.
@@ -38,9 +55,17 @@ QVariant valueOf(sqlite3_stmt *statement, int column)
     case SQLITE_NULL:
         return QVariant(QMetaType::fromType<QString>());
     default:
-        return QVariant(QString(static_cast<const QChar *>(sqlite3_column_text16(statement, column)),
-                                sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar))));
+        break;
     }
+    // A text of plain ASCII, as most codes, units and numbers written as
+    // text are, is taken as the file holds it: the engine's own UTF-16
+    // copy costs more than the row's step.
+    const auto *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+    const int bytes = sqlite3_column_bytes(statement, column);
+    if (utf8 && isAscii(utf8, bytes))
+        return QVariant(QString::fromLatin1(utf8, bytes));
+    return QVariant(QString(static_cast<const QChar *>(sqlite3_column_text16(statement, column)),
+                            sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar))));
 }
 
 } // namespace

@@ -213,6 +213,9 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
         { "the largest and smallest", "?, 9223372036854775807, -1e300, '', -0.01" },
         { "nulls in every column", "?, NULL, NULL, NULL, NULL" },
         { "a fraction with no part", "?, -9223372036854775807, 3.0, 'ĐŽ ž', 100" },
+        { "a plain ASCII code longer than eight bytes", "?, 0, 0.5, 'ART-0001234 kom', 0" },
+        { "a letter past the eighth byte of a text", "?, 1, 1.5, 'Kutija 12 ž', 1" },
+        { "a text of eight bytes", "?, 2, 2.5, '12345678', 2" },
     };
     // Each case in rows of the first block and of the blocks after it.
     const int rowsRead = 2 * FileRows::blockRows + 3;
