@@ -460,6 +460,7 @@ private:
 
 ListPageLayout::ListPageLayout(const ReportLayout &layout, const QStringList &fields)
     : m_rows(std::make_unique<Rows>(layout, fields))
+    , m_worker(std::make_unique<RowWorker>([rows = m_rows.get()](const QVariantList &row) { rows->add(row); }))
 {
 }
 
@@ -467,27 +468,46 @@ ListPageLayout::~ListPageLayout() = default;
 
 void ListPageLayout::add(const QVariantList &row)
 {
-    m_rows->add(row);
+    if (m_worker)
+        m_worker->add(row);
+    else
+        m_rows->add(row);
+}
+
+void ListPageLayout::settle()
+{
+    if (m_worker)
+        m_worker->settle();
 }
 
 ReportPages ListPageLayout::finish(const QString &title)
 {
+    allIn();
     return m_rows->finish(title);
 }
 
 ReportPages ListPageLayout::begin(const QString &title)
 {
+    settle();
     return m_rows->begin(title);
 }
 
 void ListPageLayout::layOutAdded()
 {
+    settle();
     m_rows->layOutAdded();
 }
 
 bool ListPageLayout::finishSome(const QString &title, qsizetype lines)
 {
+    allIn();
     return m_rows->finishSome(title, lines);
+}
+
+void ListPageLayout::allIn()
+{
+    settle();
+    m_worker.reset();
 }
 
 bool isListLayout(const ReportLayout &layout)

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/reportpagelist.h"
+#include "reports/engine/rowworker.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -31,8 +32,13 @@ public:
     ListPageLayout(const ListPageLayout &) = delete;
     ListPageLayout &operator=(const ListPageLayout &) = delete;
 
-    // The next row, its values in the order of the fields.
+    // The next row, its values in the order of the fields. A long list's
+    // rows are made into their cells, measured and kept in a thread of
+    // their own (RowWorker), in their order; every other call waits until
+    // the rows added are in.
     void add(const QVariantList &row);
+    // Returns once every row added is in.
+    void settle();
     // The pages under this title: every page has the title and the column
     // captions at the top and its number at the bottom, rows, group
     // headings and totals in between.
@@ -48,8 +54,13 @@ public:
     bool finishSome(const QString &title, qsizetype lines);
 
 private:
+    // The last row is in: the worker ends.
+    void allIn();
+
     class Rows;
     std::unique_ptr<Rows> m_rows;
+    // Ends before the rows it adds to; none once the last row is in.
+    std::unique_ptr<RowWorker> m_worker;
 };
 
 // A layout that does not fit its rows: a column, the group or a text

@@ -462,8 +462,8 @@ private:
 
     // A row is set in the regular font, the other table lines in bold. The
     // fonts are the same for every report, so what is measured of them
-    // serves every report after; they go before the application, which
-    // their metrics need.
+    // serves every report after in the same thread; they go before the
+    // application, which their metrics need.
     struct TableFonts
     {
         std::unique_ptr<Font> regular;
@@ -471,7 +471,9 @@ private:
     };
     static TableFonts &tableFonts()
     {
-        static TableFonts fonts;
+        // Each thread measures in fonts of its own: a list's rows are
+        // measured in a thread beside the one that lays out its pages.
+        thread_local TableFonts fonts;
         static const bool freedAtTheEnd = [] {
             qAddPostRoutine([] { tableFonts() = {}; });
             return true;
