@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,10 +60,18 @@ public:
         m_frame.numberHeight = lineHeight(Kind::Footer);
     }
 
-    void append(Kind kind, const QStringList &cells)
+    // Lines kept apart, as append keeps each: a list's rows are kept in
+    // the thread that makes them, and handed over so.
+    struct Kept
     {
-        m_lines.append(kind, cells);
-        m_wrapping.add(kind, cells);
+        // A few hundred rows' lines.
+        StoredLines lines{qsizetype(1) << 16};
+        KeptWrapping wrapping;
+    };
+    void append(const Kept &kept)
+    {
+        m_lines.append(kept.lines);
+        m_wrapping.append(kept.wrapping);
     }
 
     // Fixes the height of up to `most` further lines and where the pages
@@ -397,6 +406,10 @@ public:
         return ReportPages(m_pages);
     }
 
+    // The rows are added in a thread of their own, and every other call
+    // made between the chunks of rows taken there: those below only once
+    // every row added is taken (RowWorker::settle), layOutAdded at any
+    // time, as the lines handed over are the pages' own.
     bool finishSome(const QString &title, qsizetype lines)
     {
         if (!m_ended) {
@@ -404,7 +417,9 @@ public:
             if (totals())
                 line(Kind::GrandTotal, m_grand.cells());
             m_ended = true;
+            handOver();
         }
+        takeHandedOver();
         if (!m_pages->layOut(title, m_needs.widths(), lines))
             return false;
         m_pages->close();
@@ -418,7 +433,21 @@ public:
         return ReportPages(m_pages);
     }
 
-    void layOutAdded() { m_pages->layOut(m_shownUnder->first, m_shownUnder->second, everyLine); }
+    void layOutAdded()
+    {
+        takeHandedOver();
+        m_pages->layOut(m_shownUnder->first, m_shownUnder->second, everyLine);
+    }
+
+    // The lines kept since the last call go to the pages, in the thread
+    // that kept them, after a chunk of rows.
+    void handOver()
+    {
+        if (m_kept.lines.size() == 0)
+            return;
+        std::lock_guard lock(m_handing);
+        m_handedOver.push_back(std::exchange(m_kept, {}));
+    }
 
 private:
     bool totals() const { return !m_layout.totals.isEmpty(); }
@@ -438,13 +467,31 @@ private:
         store(kind, cells);
     }
 
-    void store(Kind kind, const QStringList &cells) { m_pages->append(kind, cells); }
+    void store(Kind kind, const QStringList &cells)
+    {
+        m_kept.lines.append(kind, cells);
+        m_kept.wrapping.add(kind, cells);
+    }
+
+    void takeHandedOver()
+    {
+        std::vector<ListPages::Kept> handed;
+        {
+            std::lock_guard lock(m_handing);
+            handed.swap(m_handedOver);
+        }
+        for (const ListPages::Kept &kept : handed)
+            m_pages->append(kept);
+    }
 
     const ReportLayout m_layout;
     QList<int> m_fieldOf;
     int m_groupField = -1;
     ColumnNeeds m_needs;
     std::shared_ptr<ListPages> m_pages = std::make_shared<ListPages>(m_layout);
+    ListPages::Kept m_kept; // since the last hand-over
+    std::mutex m_handing;
+    std::vector<ListPages::Kept> m_handedOver; // under m_handing
     // The title and the columns' widths the pages are shown under while
     // rows still come.
     std::optional<std::pair<QString, QList<qreal>>> m_shownUnder;
@@ -460,7 +507,8 @@ private:
 
 ListPageLayout::ListPageLayout(const ReportLayout &layout, const QStringList &fields)
     : m_rows(std::make_unique<Rows>(layout, fields))
-    , m_worker(std::make_unique<RowWorker>([rows = m_rows.get()](const QVariantList &row) { rows->add(row); }))
+    , m_worker(std::make_unique<RowWorker>([rows = m_rows.get()](const QVariantList &row) { rows->add(row); },
+                                           [rows = m_rows.get()] { rows->handOver(); }))
 {
 }
 
@@ -468,16 +516,12 @@ ListPageLayout::~ListPageLayout() = default;
 
 void ListPageLayout::add(const QVariantList &row)
 {
-    if (m_worker)
+    if (m_worker) {
         m_worker->add(row);
-    else
-        m_rows->add(row);
-}
-
-void ListPageLayout::settle()
-{
-    if (m_worker)
-        m_worker->settle();
+        return;
+    }
+    m_rows->add(row);
+    m_rows->handOver();
 }
 
 ReportPages ListPageLayout::finish(const QString &title)
@@ -488,13 +532,13 @@ ReportPages ListPageLayout::finish(const QString &title)
 
 ReportPages ListPageLayout::begin(const QString &title)
 {
-    settle();
+    if (m_worker)
+        m_worker->settle();
     return m_rows->begin(title);
 }
 
 void ListPageLayout::layOutAdded()
 {
-    settle();
     m_rows->layOutAdded();
 }
 
@@ -506,7 +550,9 @@ bool ListPageLayout::finishSome(const QString &title, qsizetype lines)
 
 void ListPageLayout::allIn()
 {
-    settle();
+    if (!m_worker)
+        return;
+    m_worker->settle();
     m_worker.reset();
 }
 

@@ -34,11 +34,10 @@ public:
 
     // The next row, its values in the order of the fields. A long list's
     // rows are made into their cells, measured and kept in a thread of
-    // their own (RowWorker), in their order; every other call waits until
-    // the rows added are in.
+    // their own (RowWorker), in their order: layOutAdded lays out those
+    // kept so far, the other calls wait for every row added. Throws what
+    // making an earlier row threw.
     void add(const QVariantList &row);
-    // Returns once every row added is in.
-    void settle();
     // The pages under this title: every page has the title and the column
     // captions at the top and its number at the bottom, rows, group
     // headings and totals in between.

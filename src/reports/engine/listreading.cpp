@@ -23,7 +23,6 @@ public:
     }
 
     void add(const QVariantList &row) override { m_pages.add(row); }
-    void settle() override { m_pages.settle(); }
     ReportPages begin(const QHash<QString, QString> &formulas) override
     {
         return m_pages.begin(titleOf(m_layout, formulas));
@@ -79,17 +78,14 @@ bool ListReading::readRows(qsizetype rows)
         for (qsizetype read = 0; read < rows;) {
             const ReportRows::Step step = m_rows->step(row);
             if (step == ReportRows::Step::End) {
-                m_pages->settle();
                 m_pages->allRead();
                 end();
                 return true;
             }
             // The first rows are in: they show before the whole is read.
             if (step == ReportRows::Step::Paused) {
-                if (rows != everyRow && read > 0) {
-                    m_pages->settle();
+                if (rows != everyRow && read > 0)
                     return false;
-                }
                 continue;
             }
             asTheLayouts([&] { m_values->add(row); });
@@ -97,14 +93,8 @@ bool ListReading::readRows(qsizetype rows)
             m_pages->add(row);
             ++read;
         }
-        m_pages->settle();
     } catch (const Error &error) {
         m_failure = error;
-        // The pages may be shown as they stand: no row is laid out after.
-        try {
-            m_pages->settle();
-        } catch (const Error &) {
-        }
         end();
         throw;
     }

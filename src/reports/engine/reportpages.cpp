@@ -508,6 +508,15 @@ void KeptWrapping::add(Kind kind, const QStringList &cells)
     }
 }
 
+void KeptWrapping::append(const KeptWrapping &other)
+{
+    const auto sums = std::uint32_t(m_sums.size());
+    m_cells.insert(m_cells.end(), other.m_cells.cbegin(), other.m_cells.cend());
+    for (const std::uint32_t first : other.m_firstSum)
+        m_firstSum.push_back(sums + first);
+    m_sums.insert(m_sums.end(), other.m_sums.cbegin(), other.m_sums.cend());
+}
+
 bool KeptWrapping::fitOneLine(qsizetype line, const QList<QRectF> &spans) const
 {
     const std::uint64_t wrapping = m_cells[size_t(line)];

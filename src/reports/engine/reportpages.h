@@ -85,6 +85,8 @@ class KeptWrapping
 {
 public:
     void add(ReportLine::Kind kind, const QStringList &cells);
+    // Every line of `other` after these.
+    void append(const KeptWrapping &other);
     // The line's wrapping cells, as wrappingCells gives them.
     std::uint64_t of(qsizetype line) const { return m_cells[size_t(line)]; }
     // Whether each of the line's wrapping cells plainly takes one text

@@ -23,10 +23,6 @@ public:
 
     // The next row, its values in the order of the fields.
     virtual void add(const QVariantList &row) = 0;
-    // Returns once every row added is laid out into the pages' lines (a
-    // list takes its rows in a thread of their own): the reading's caller
-    // may show the pages then. Throws what laying out a row threw.
-    virtual void settle() {}
     // The last row is in and its read-only work still open: what else the
     // pages read (a document's subreports) comes from the same state of
     // the company.

@@ -5,8 +5,9 @@
 
 namespace velto::reports {
 
-RowWorker::RowWorker(std::function<void(const QVariantList &)> take)
+RowWorker::RowWorker(std::function<void(const QVariantList &)> take, std::function<void()> taken)
     : m_take(std::move(take))
+    , m_taken(std::move(taken))
 {
     m_filling.reserve(size_t(chunkRows));
 }
@@ -26,10 +27,6 @@ RowWorker::~RowWorker()
 
 void RowWorker::add(const QVariantList &row)
 {
-    if (m_inPlace) {
-        m_take(row);
-        return;
-    }
     m_filling.push_back(row);
     if (qsizetype(m_filling.size()) == chunkRows)
         handOver();
@@ -39,9 +36,7 @@ void RowWorker::settle()
 {
     if (!m_thread.joinable()) {
         // A list this short is not worth a thread.
-        std::vector<QVariantList> rows = std::exchange(m_filling, {});
-        for (const QVariantList &row : rows)
-            m_take(row);
+        takeHere(std::exchange(m_filling, {}));
         return;
     }
     if (!m_filling.empty())
@@ -56,15 +51,16 @@ void RowWorker::handOver()
 {
     std::vector<QVariantList> chunk = std::exchange(m_filling, {});
     m_filling.reserve(size_t(chunkRows));
-    if (!m_thread.joinable()) {
+    if (!m_thread.joinable() && !m_inPlace) {
         try {
             m_thread = std::thread([this] { run(); });
         } catch (const std::system_error &) {
             m_inPlace = true;
-            for (const QVariantList &row : chunk)
-                m_take(row);
-            return;
         }
+    }
+    if (m_inPlace) {
+        takeHere(chunk);
+        return;
     }
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_failure || m_chunks.size() < chunksAhead; });
@@ -73,6 +69,13 @@ void RowWorker::handOver()
     lock.unlock();
     m_changed.notify_all();
     rethrow();
+}
+
+void RowWorker::takeHere(const std::vector<QVariantList> &rows)
+{
+    for (const QVariantList &row : rows)
+        m_take(row);
+    m_taken();
 }
 
 void RowWorker::rethrow()
@@ -102,6 +105,7 @@ void RowWorker::run()
                 if (m_ending)
                     break;
             }
+            m_taken();
         } catch (...) {
             failure = std::current_exception();
         }

@@ -27,7 +27,8 @@ public:
     // Chunks handed over and not yet taken, at most.
     static constexpr size_t chunksAhead = 8;
 
-    explicit RowWorker(std::function<void(const QVariantList &)> take);
+    // `taken` runs after each chunk's rows, in the thread that took them.
+    RowWorker(std::function<void(const QVariantList &)> take, std::function<void()> taken);
     // Rows not yet taken are let go, and the row being taken is the last.
     ~RowWorker();
     RowWorker(const RowWorker &) = delete;
@@ -45,7 +46,11 @@ private:
     void run();
     void rethrow();
 
+    // Takes the rows in place, then runs `taken`.
+    void takeHere(const std::vector<QVariantList> &rows);
+
     const std::function<void(const QVariantList &)> m_take;
+    const std::function<void()> m_taken;
     std::vector<QVariantList> m_filling; // the caller's chunk
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -53,7 +58,7 @@ private:
     bool m_taking = false; // a chunk is being taken; under m_mutex
     std::atomic<bool> m_ending{false};
     std::exception_ptr m_failure; // under m_mutex
-    bool m_inPlace = false; // no thread could be had: rows taken as added
+    bool m_inPlace = false; // no thread could be had: rows taken as they come
     std::thread m_thread;
 };
 

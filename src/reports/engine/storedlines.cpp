@@ -8,10 +8,6 @@ namespace velto::reports {
 
 namespace {
 
-// Large enough that a block's own cost is nothing beside its lines, small
-// enough that the last block's spare room is nothing beside a long report.
-constexpr qsizetype blockSize = 1 << 20;
-
 // A cell's length in bytes, seven bits to a byte, the last byte's top bit
 // clear; written at `out`, which moves past it.
 void writeLength(char *&out, qsizetype length)
@@ -83,11 +79,7 @@ void StoredLines::append(ReportLine::Kind kind, const QStringList &cells)
     qsizetype most = 0;
     for (const QString &cell : cells)
         most += 3 * cell.size() + 10;
-    if (m_blocks.empty() || m_blocks.back().size() + most > blockSize) {
-        m_blocks.emplace_back();
-        m_blocks.back().reserve(std::max(blockSize, most));
-    }
-    QByteArray &block = m_blocks.back();
+    QByteArray &block = blockWithRoom(most);
     const qsizetype at = block.size();
     m_lines.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(at), std::uint32_t(cells.size()), kind});
     block.resize(at + most);
@@ -96,6 +88,28 @@ void StoredLines::append(ReportLine::Kind kind, const QStringList &cells)
     for (const QString &cell : cells)
         writeCell(out, cell, utf8);
     block.resize(out - block.constData());
+}
+
+void StoredLines::append(const StoredLines &other)
+{
+    for (size_t i = 0; i < other.m_lines.size(); ++i) {
+        const Line &line = other.m_lines[i];
+        const QByteArray &from = other.m_blocks[line.block];
+        const bool nextInBlock = i + 1 < other.m_lines.size() && other.m_lines[i + 1].block == line.block;
+        const qsizetype bytes = (nextInBlock ? qsizetype(other.m_lines[i + 1].offset) : from.size()) - line.offset;
+        QByteArray &block = blockWithRoom(bytes);
+        m_lines.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.size()), line.cells, line.kind});
+        block.append(from.constData() + line.offset, bytes);
+    }
+}
+
+QByteArray &StoredLines::blockWithRoom(qsizetype bytes)
+{
+    if (m_blocks.empty() || m_blocks.back().size() + bytes > m_blockBytes) {
+        m_blocks.emplace_back();
+        m_blocks.back().reserve(std::max(m_blockBytes, bytes));
+    }
+    return m_blocks.back();
 }
 
 QStringList StoredLines::cells(qsizetype line) const

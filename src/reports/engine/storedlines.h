@@ -18,7 +18,19 @@ namespace velto::reports {
 class StoredLines
 {
 public:
+    // Lines kept in blocks of this many bytes (a longer line in one of
+    // its own): large enough that a block's own cost is nothing beside its
+    // lines, small enough that the last block's spare room is nothing
+    // beside a long report; a few lines kept apart for a while take small
+    // ones.
+    explicit StoredLines(qsizetype blockBytes = qsizetype(1) << 20)
+        : m_blockBytes(blockBytes)
+    {
+    }
+
     void append(ReportLine::Kind kind, const QStringList &cells);
+    // Every line of `other` after these, as they were kept there.
+    void append(const StoredLines &other);
 
     qsizetype size() const { return qsizetype(m_lines.size()); }
     ReportLine::Kind kind(qsizetype line) const { return m_lines[size_t(line)].kind; }
@@ -36,6 +48,10 @@ private:
         std::uint32_t cells;
         ReportLine::Kind kind;
     };
+    // A block with room for `bytes` more at its end.
+    QByteArray &blockWithRoom(qsizetype bytes);
+
+    qsizetype m_blockBytes;
     std::vector<QByteArray> m_blocks;
     std::vector<Line> m_lines;
 };

@@ -25,7 +25,8 @@ constexpr qsizetype ahead = qsizetype(RowWorker::chunksAhead);
 // list settles after every row, now and then or only at its end, and
 // whether it ends inside a chunk or at its edge; a row that fails is the
 // last taken, and what it threw comes back to the caller at a later add or
-// at the settling; a list shorter than a chunk is taken in the caller's
+// at the settling; what follows each chunk has run once a settling
+// returns; a list shorter than a chunk is taken in the caller's
 // thread, as is a list settled before a chunk is full, a longer one beside
 // it.
 TEST(RowWorker, RowsAreTakenInTheirOrderAndAFailureIsTheLast)
@@ -55,22 +56,32 @@ TEST(RowWorker, RowsAreTakenInTheirOrderAndAFailureIsTheLast)
         const std::thread::id caller = std::this_thread::get_id();
         std::vector<qlonglong> taken;
         bool takenBeside = false;
+        // How many rows were taken each time a chunk's were; whether each
+        // settling found what follows its last chunk done.
+        std::vector<qsizetype> chunksTaken;
+        bool settledDone = true;
         {
-            RowWorker worker([&](const QVariantList &row) {
-                const qlonglong n = row.at(0).toLongLong();
-                taken.push_back(n);
-                takenBeside = takenBeside || std::this_thread::get_id() != caller;
-                if (c.failsAt && n == *c.failsAt)
-                    throw Error(QStringLiteral("red %1").arg(n));
-            });
+            RowWorker worker(
+                [&](const QVariantList &row) {
+                    const qlonglong n = row.at(0).toLongLong();
+                    taken.push_back(n);
+                    takenBeside = takenBeside || std::this_thread::get_id() != caller;
+                    if (c.failsAt && n == *c.failsAt)
+                        throw Error(QStringLiteral("red %1").arg(n));
+                },
+                [&] { chunksTaken.push_back(qsizetype(taken.size())); });
+            const auto settle = [&] {
+                worker.settle();
+                settledDone = settledDone && (taken.empty() || chunksTaken.back() == qsizetype(taken.size()));
+            };
             std::optional<QString> thrown;
             try {
                 for (qsizetype n = 0; n < c.rows; ++n) {
                     worker.add({qlonglong(n), QStringLiteral("red %1").arg(n)});
                     if (c.settleEvery > 0 && (n + 1) % c.settleEvery == 0)
-                        worker.settle();
+                        settle();
                 }
-                worker.settle();
+                settle();
             } catch (const Error &error) {
                 thrown = error.message();
             }
@@ -84,6 +95,7 @@ TEST(RowWorker, RowsAreTakenInTheirOrderAndAFailureIsTheLast)
         for (qsizetype n = 0; n < expected; ++n)
             ASSERT_EQ(taken[size_t(n)], n);
         EXPECT_EQ(takenBeside, c.beside);
+        EXPECT_TRUE(settledDone);
     }
 }
 
@@ -95,12 +107,14 @@ TEST(RowWorker, AWorkerLetGoEndsAfterTheRowItIsTaking)
     std::atomic<bool> slowBegun{false};
     const auto begun = std::chrono::steady_clock::now();
     {
-        RowWorker worker([&](const QVariantList &) {
-            if (taken++ == 0) {
-                slowBegun = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-        });
+        RowWorker worker(
+            [&](const QVariantList &) {
+                if (taken++ == 0) {
+                    slowBegun = true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                }
+            },
+            [] {});
         for (qsizetype n = 0; n < (ahead + 1) * chunk; ++n)
             worker.add({qlonglong(n)});
         while (!slowBegun)

@@ -40,25 +40,41 @@ TEST(StoredLines, EveryLineComesBackWithItsKindAndCells)
         {Kind::Row, {QStringLiteral("ß€ 😀 ž"), QString::fromUtf8("\xf0\x9f\x8d\x8f \xe2\x82\xac")}},
         {Kind::Row, manyCells},
     };
-    reports::StoredLines stored;
     // Many times over, so that the lines fill several blocks and one
-    // begins where another has just filled.
+    // begins where another has just filled; kept at once, or kept apart in
+    // small blocks a few lines at a time and appended, as a list's rows
+    // are kept in the thread that makes them.
     constexpr int rounds = 6;
-    for (int round = 0; round < rounds; ++round)
-        for (const auto &line : lines)
-            stored.append(line.kind, line.cells);
-    ASSERT_EQ(stored.size(), rounds * qsizetype(std::size(lines)));
-    for (qsizetype l = 0; l < stored.size(); ++l) {
-        const auto &line = lines[l % qsizetype(std::size(lines))];
-        ASSERT_EQ(stored.kind(l), line.kind) << l;
-        ASSERT_EQ(stored.cells(l), line.cells) << l;
-        // Only the cells asked for are read; one past the 64th always is.
-        const std::uint64_t only = 0b101 | std::uint64_t(1) << 63;
-        QStringList some = line.cells;
-        for (qsizetype i = 0; i < some.size() && i < 64; ++i)
-            if (!(only >> i & 1))
-                some[i].clear();
-        ASSERT_EQ(stored.cells(l, only), some) << l;
+    for (const qsizetype apart : {qsizetype(0), qsizetype(1), qsizetype(4)}) {
+        SCOPED_TRACE(apart);
+        reports::StoredLines stored;
+        reports::StoredLines kept(256);
+        for (int round = 0; round < rounds; ++round)
+            for (const auto &line : lines) {
+                if (apart == 0) {
+                    stored.append(line.kind, line.cells);
+                    continue;
+                }
+                kept.append(line.kind, line.cells);
+                if (kept.size() == apart) {
+                    stored.append(kept);
+                    kept = reports::StoredLines(256);
+                }
+            }
+        stored.append(kept);
+        ASSERT_EQ(stored.size(), rounds * qsizetype(std::size(lines)));
+        for (qsizetype l = 0; l < stored.size(); ++l) {
+            const auto &line = lines[l % qsizetype(std::size(lines))];
+            ASSERT_EQ(stored.kind(l), line.kind) << l;
+            ASSERT_EQ(stored.cells(l), line.cells) << l;
+            // Only the cells asked for are read; one past the 64th always is.
+            const std::uint64_t only = 0b101 | std::uint64_t(1) << 63;
+            QStringList some = line.cells;
+            for (qsizetype i = 0; i < some.size() && i < 64; ++i)
+                if (!(only >> i & 1))
+                    some[i].clear();
+            ASSERT_EQ(stored.cells(l, only), some) << l;
+        }
     }
 }
 
