@@ -64,6 +64,14 @@ QVariant valueOf(sqlite3_stmt *statement, int column)
     const int bytes = sqlite3_column_bytes(statement, column);
     if (utf8 && isAscii(utf8, bytes))
         return QVariant(QString::fromLatin1(utf8, bytes));
+    // Any other text read as UTF-8 is the engine's own where the file holds
+    // it well formed; a text with a replacement character is the engine's
+    // to read, as broken UTF-8 is read differently.
+    if (utf8) {
+        QString text = QString::fromUtf8(utf8, bytes);
+        if (!text.contains(QChar::ReplacementCharacter))
+            return QVariant(std::move(text));
+    }
     return QVariant(QString(static_cast<const QChar *>(sqlite3_column_text16(statement, column)),
                             sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar))));
 }
@@ -165,8 +173,13 @@ void FileRows::takeBlock()
     }
     m_changed.wait(lock, [this] { return m_ahead == Ahead::Ready; });
     std::swap(m_block, m_next);
+    // The thread steps into a block let go before; the rows gone through
+    // are let go here, while it steps.
+    std::swap(m_next, m_spare);
     m_ahead = m_block.last ? Ahead::Idle : Ahead::Asked;
     m_changed.notify_all();
+    lock.unlock();
+    m_spare.values.clear();
 }
 
 void FileRows::step(Block &block, const std::atomic<bool> &cut) const

@@ -96,6 +96,7 @@ private:
     std::condition_variable m_changed;
     Ahead m_ahead = Ahead::Idle; // under m_mutex
     Block m_next;                // the thread's while Stepping
+    Block m_spare;               // the rows gone through, let go here
     std::atomic<bool> m_cut{false};
     bool m_ending = false; // under m_mutex
     // Set as the read ends: the engine gives up the step under way, which

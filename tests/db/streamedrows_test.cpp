@@ -216,6 +216,8 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
         { "a plain ASCII code longer than eight bytes", "?, 0, 0.5, 'ART-0001234 kom', 0" },
         { "a letter past the eighth byte of a text", "?, 1, 1.5, 'Kutija 12 ž', 1" },
         { "a text of eight bytes", "?, 2, 2.5, '12345678', 2" },
+        { "broken UTF-8: a lead byte alone, an encoded surrogate", "?, 3, 3.5, CAST(X'4B75C3' || X'EDA080' AS TEXT), 3" },
+        { "a replacement character written", "?, 4, 4.5, 'a�' || 'ž', 4" },
     };
     // Each case in rows of the first block and of the blocks after it.
     const int rowsRead = 2 * FileRows::blockRows + 3;
