@@ -52,19 +52,23 @@ TextMarks::TextMarks(const QStringList &fields, const QStringList &texts)
     }
 }
 
+// Texts that sum nothing leave the sums untouched: walking them for
+// writing would give the empty table storage of its own, once a label.
 void TextMarks::startOver()
 {
     m_first.rows.clear();
-    for (double &sum : m_sums)
-        sum = 0.0;
+    if (!m_sums.isEmpty())
+        for (double &sum : m_sums)
+            sum = 0.0;
 }
 
 void TextMarks::add(const QVariantList &row)
 {
     if (m_first.rows.isEmpty())
         m_first.rows.append(row);
-    for (auto sum = m_sums.begin(); sum != m_sums.end(); ++sum)
-        sum.value() += row[sum.key()].toDouble();
+    if (!m_sums.isEmpty())
+        for (auto sum = m_sums.begin(); sum != m_sums.end(); ++sum)
+            sum.value() += row[sum.key()].toDouble();
 }
 
 QVariant TextMarks::first(const QString &field) const
