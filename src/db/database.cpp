@@ -8,6 +8,7 @@
 #include "db/filerows.h"
 #include "db/filehandle.h"
 #include "db/networkfs.h"
+#include "db/readonlytransaction.h"
 #include "db/refusals.h"
 #include "db/serverdialect.h"
 #include "db/boundstatement.h"
@@ -262,7 +263,22 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     // rows needs the whole result at once.
     const bool forwardOnly = rows == Rows::Forward && !onServer();
     // The server prepares only statements that take values; the design's
-    // statements and those without values run as they are.
+    // statements and those without values run as they are. A lone query's
+    // rows come as a bound statement's: Qt's driver would ask the server
+    // the name of each table its columns come from, a round trip apiece.
+    // A connection that cannot send it tells why as the driver does.
+    if (onServer() && !takesValues && isSingleQuery(sql)) {
+        std::optional<QSqlQuery> query;
+        try {
+            query = StatementAhead(connection(), toServerSql(sql)).result();
+        } catch (const DbError &) {
+        }
+        if (query) {
+            if (!query->isActive())
+                throwQueryError(*query, sql, m_location);
+            return std::move(*query);
+        }
+    }
     if (onServer() && !takesValues) {
         QSqlQuery query(connection());
         query.setForwardOnly(forwardOnly);

@@ -9,6 +9,11 @@
 #include <QFileInfo>
 
 #include <libpq-fe.h>
+#ifdef Q_OS_WIN
+#include <winsock2.h>
+#else
+#include <sys/select.h>
+#endif
 #include <sqlite3.h>
 
 #include <chrono>
@@ -63,13 +68,32 @@ bool readsItsFiles(Database &db)
                                       : attached.isEmpty();
 }
 
+// Whether the server has sent anything over the idle connection, told
+// without a round trip: a session it ended leaves its last words there
+// before it closes, where a session that goes on sends nothing while the
+// program is silent.
+bool serverSpokeMeanwhile(Database &db)
+{
+    PGconn *server = serverHandleOf(db.connection());
+    if (!server || PQstatus(server) != CONNECTION_OK || PQsocket(server) < 0)
+        return true;
+    fd_set readable;
+    FD_ZERO(&readable);
+    FD_SET(PQsocket(server), &readable);
+    timeval now{0, 0};
+    return ::select(PQsocket(server) + 1, &readable, nullptr, nullptr, &now) != 0;
+}
+
 // Whether a kept connection may serve new work: a server's session still
-// answers, a file's reads what it read.
+// answers, a file's reads what it read. A server is asked only where it
+// spoke while the connection was idle: the asking is a round trip before
+// every report.
 bool stillServes(Database &db)
 {
     try {
         if (db.onServer()) {
-            db.exec(QStringLiteral("SELECT 1"));
+            if (serverSpokeMeanwhile(db))
+                db.exec(QStringLiteral("SELECT 1"));
             return true;
         }
         return readsItsFiles(db);

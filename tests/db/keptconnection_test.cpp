@@ -116,4 +116,23 @@ TEST(KeptConnection, AReplacedFileOrAnEndedSessionIsOpenedAnew)
               velto::test::onTestServer() ? 0 : 1);
 }
 
+// A kept session the server still holds is handed out as it is: nothing
+// goes to the server to ask whether it stands (the asking was a round trip
+// before every report).
+TEST(KeptConnection, ASessionStillHeldIsHandedOutWithoutAsking)
+{
+    velto::test::TempCompany company;
+    if (!velto::test::onTestServer())
+        GTEST_SKIP() << "a server session's round trips";
+    std::shared_ptr<Database> kept = companyConnection(company.location());
+    const QVariant pid = kept->scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    kept.reset();
+    kept = companyConnection(company.location());
+    const QString last = company.db()
+                             .scalar(QStringLiteral("SELECT query FROM pg_stat_activity WHERE pid = ?"), {pid})
+                             .toString();
+    EXPECT_EQ(last.toStdString(), "SELECT pg_backend_pid()");
+    EXPECT_EQ(kept->scalar(QStringLiteral("SELECT pg_backend_pid()")), pid);
+}
+
 } // namespace

@@ -288,9 +288,27 @@ TEST(BoundValues, AServerStatementCarriesNoValueInItsText)
     EXPECT_FALSE(running.contains(QLatin1String("Brien"))) << running.toStdString();
 }
 
+// A lone query without values on a server reads its rows and names its
+// fields with nothing more sent: the driver would ask the server the name
+// of each table the fields come from, a round trip apiece.
+TEST(BoundValues, AServerQueryWithoutValuesAsksNothingMoreOfItsFields)
+{
+    velto::test::TempCompany company;
+    if (!company.db().onServer())
+        GTEST_SKIP() << "a server's statements";
+    velto::db::Database &db = company.db();
+    const QVariant pid = db.scalar(QStringLiteral("SELECT pg_backend_pid()"));
+    QSqlQuery rows = db.exec(QStringLiteral("SELECT S.SIFRA, S.NAZIV, G.STOPA FROM SKLADISTA S, GRUPE_POREZA G"));
+    EXPECT_EQ(rows.record().fieldName(1).toUpper(), QStringLiteral("NAZIV"));
+    const QString last = company.openAnother()
+                             ->scalar(QStringLiteral("SELECT query FROM pg_stat_activity WHERE pid = ?"), {pid})
+                             .toString();
+    EXPECT_TRUE(last.contains(QLatin1String("FROM SKLADISTA"))) << last.toStdString();
+}
+
 // A statement with values (the server's own prepared ones) reads every
-// kind of value as one without values (the driver's) reads it: the same
-// type and the same value, a null as a null.
+// kind of value as Qt's own driver reads it: the same type and the same
+// value, a null as a null.
 TEST(BoundValues, ReadBackAsTheDriverReadsThem)
 {
     velto::test::TempCompany company;
@@ -316,7 +334,10 @@ TEST(BoundValues, ReadBackAsTheDriverReadsThem)
     };
     for (const QString &expression : tried) {
         SCOPED_TRACE(expression.toStdString());
-        const QVariant driver = db.scalar(QStringLiteral("SELECT %1").arg(expression));
+        QSqlQuery byDriver(db.connection());
+        ASSERT_TRUE(byDriver.exec(db.engineSql(QStringLiteral("SELECT %1").arg(expression))));
+        ASSERT_TRUE(byDriver.next());
+        const QVariant driver = byDriver.value(0);
         const QVariant bound = db.scalar(QStringLiteral("SELECT %1 WHERE ? = 1").arg(expression), { 1 });
         EXPECT_EQ(shown(bound), shown(driver));
     }

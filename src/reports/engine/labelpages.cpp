@@ -43,11 +43,15 @@ QList<ReportPage> layOutLabels(const ReportLayout &layout, const QHash<QString, 
     // Each text's height at its width, by what it says: the sender's lines
     // are the same on every label, and measuring a text lays it out.
     QList<QHash<QString, std::pair<qreal, qreal>>> heights(layout.labelTexts.size());
+    const qsizetype linesOfLabel = 1 + layout.labelTexts.size() + (barcodeField >= 0 ? 1 : 0);
     QList<ReportPage> pages;
+    pages.reserve((data.rows.size() + across * down - 1) / (across * down));
     for (qsizetype i = 0; i < data.rows.size(); ++i) {
         const qsizetype onPage = i % (across * down);
-        if (onPage == 0)
+        if (onPage == 0) {
             pages.append(ReportPage());
+            pages.last().lines.reserve(std::min<qsizetype>(across * down, data.rows.size() - i) * linesOfLabel);
+        }
         const QRectF label(pageMargin + qreal(onPage % across) * (width + labelGap),
                            pageMargin + qreal(onPage / across) * (height + labelGap), width, height);
         ReportPage &page = pages.last();
@@ -69,8 +73,8 @@ QList<ReportPage> layOutLabels(const ReportLayout &layout, const QHash<QString, 
             line.left = label.left() + placed.xMm * pointsPerMm;
             line.width = textWidth;
             line.style = placed.style;
-            page.lines << line;
             below = top + line.height;
+            page.lines << std::move(line);
         }
         if (barcodeField >= 0) {
             const LogoPlace &place = layout.barcode;
@@ -78,7 +82,7 @@ QList<ReportPage> layOutLabels(const ReportLayout &layout, const QHash<QString, 
                             label.top() + place.yMm * pointsPerMm, place.heightMm * pointsPerMm};
             bars.left = label.left() + place.xMm * pointsPerMm;
             bars.width = place.widthMm * pointsPerMm;
-            page.lines << bars;
+            page.lines << std::move(bars);
         }
     }
     return pages;

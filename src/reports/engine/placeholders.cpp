@@ -27,11 +27,16 @@ QString summedField(const QString &name)
 
 } // namespace
 
-QList<TextMarks::Mark> TextMarks::marksOf(const QString &text)
+QList<TextMarks::Mark> TextMarks::marksOf(const QString &text) const
 {
     QList<Mark> marks;
-    for (const QRegularExpressionMatch &match : markPattern().globalMatch(text))
-        marks.append({match.capturedStart(), match.capturedEnd(), match.captured(1).trimmed(), match.captured(2).trimmed()});
+    for (const QRegularExpressionMatch &match : markPattern().globalMatch(text)) {
+        Mark mark{match.capturedStart(), match.capturedEnd(), match.captured(1).trimmed(), {}, {}, -1};
+        mark.format.format = match.captured(2).trimmed();
+        mark.summed = summedField(mark.name);
+        mark.field = m_first.fieldIndex(mark.summed.isEmpty() ? mark.name : mark.summed);
+        marks.append(mark);
+    }
     return marks;
 }
 
@@ -42,25 +47,28 @@ TextMarks::TextMarks(const QStringList &fields, const QStringList &texts)
         const QList<Mark> marks = marksOf(text);
         m_marks.insert(text, marks);
         for (const Mark &mark : marks)
-            if (const QString field = summedField(mark.name); !field.isEmpty())
-                if (const int index = m_first.fieldIndex(field); index >= 0)
-                    m_sums.insert(index, 0.0);
+            if (!mark.summed.isEmpty() && mark.field >= 0)
+                m_sums.insert(mark.field, 0.0);
     }
 }
 
+// Texts that sum nothing leave the sums untouched: walking them for
+// writing would give the empty table storage of its own, once a label.
 void TextMarks::startOver()
 {
     m_first.rows.clear();
-    for (double &sum : m_sums)
-        sum = 0.0;
+    if (!m_sums.isEmpty())
+        for (double &sum : m_sums)
+            sum = 0.0;
 }
 
 void TextMarks::add(const QVariantList &row)
 {
     if (m_first.rows.isEmpty())
         m_first.rows.append(row);
-    for (auto sum = m_sums.begin(); sum != m_sums.end(); ++sum)
-        sum.value() += row[sum.key()].toDouble();
+    if (!m_sums.isEmpty())
+        for (auto sum = m_sums.begin(); sum != m_sums.end(); ++sum)
+            sum.value() += row[sum.key()].toDouble();
 }
 
 QVariant TextMarks::first(const QString &field) const
@@ -69,16 +77,18 @@ QVariant TextMarks::first(const QString &field) const
     return m_first.rows.isEmpty() ? QVariant() : m_first.rows.first()[index];
 }
 
-QVariant TextMarks::markValue(const QString &name, const QHash<QString, QString> &formulas) const
+QVariant TextMarks::markValue(const Mark &mark, const QHash<QString, QString> &formulas) const
 {
-    if (const QString field = summedField(name); !field.isEmpty()) {
-        const int index = m_first.requiredField(field);
+    if (!mark.summed.isEmpty()) {
+        const int index = mark.field >= 0 ? mark.field : m_first.requiredField(mark.summed);
         Q_ASSERT(m_sums.contains(index)); // every text filled was named at the start
         return m_sums.value(index);
     }
-    if (formulas.contains(name))
-        return formulas.value(name);
-    return first(name);
+    if (const auto formula = formulas.constFind(mark.name); formula != formulas.cend())
+        return formula.value();
+    if (mark.field < 0)
+        return first(mark.name);
+    return m_first.rows.isEmpty() ? QVariant() : m_first.rows.first()[mark.field];
 }
 
 QString TextMarks::fill(const QString &text, const QHash<QString, QString> &formulas) const
@@ -88,13 +98,12 @@ QString TextMarks::fill(const QString &text, const QHash<QString, QString> &form
     QString filled;
     qsizetype from = 0;
     for (const Mark &mark : marks) {
-        const QVariant value = markValue(mark.name, formulas);
-        ReportColumn format;
-        format.format = mark.format;
-        filled += text.mid(from, mark.start - from) + cellText(value, format);
+        filled += QStringView(text).mid(from, mark.start - from);
+        filled += cellText(markValue(mark, formulas), mark.format);
         from = mark.end;
     }
-    return filled + text.mid(from);
+    filled += QStringView(text).mid(from);
+    return filled;
 }
 
 bool sumsRows(const QString &text)

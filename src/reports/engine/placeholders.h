@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/layout.h"
 #include "reports/engine/reportdata.h"
 
 #include <QHash>
@@ -39,16 +40,19 @@ public:
     QVariant first(const QString &field) const;
 
 private:
-    // A mark of a text: where it stands, its name and its format.
+    // A mark of a text: where it stands, its name and its format, and what
+    // it reads of the fields, found once for every filling of its text.
     struct Mark
     {
         qsizetype start;
         qsizetype end;
         QString name;
-        QString format;
+        ReportColumn format;
+        QString summed; // the field it sums; empty for a mark that sums none
+        int field = -1; // the field summed or shown; -1 for one the rows lack
     };
-    static QList<Mark> marksOf(const QString &text);
-    QVariant markValue(const QString &name, const QHash<QString, QString> &formulas) const;
+    QList<Mark> marksOf(const QString &text) const;
+    QVariant markValue(const Mark &mark, const QHash<QString, QString> &formulas) const;
 
     QHash<QString, QList<Mark>> m_marks; // of the texts named at the start
     ReportData m_first; // the fields and the first row

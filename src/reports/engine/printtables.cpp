@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace velto::reports {
 
 namespace {
@@ -12,10 +14,27 @@ namespace {
 const char *const printTables[] = { "OZNAKE_ISPISA", "BLAGAJNICKI_IZVJESTAJ", "KNJIGA_POPISA",
     "KNJIGA_PRIMITAKA_I_IZDATAKA", "DEKLARACIJE", "Deklaracije1" };
 
-bool names(const QString &query, const QString &table)
+// Each table's name as a word, compiled once: every report asks.
+const QList<std::pair<QString, QRegularExpression>> &printTableWords()
 {
-    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(table), QRegularExpression::CaseInsensitiveOption);
-    return word.match(query).hasMatch();
+    static const QList<std::pair<QString, QRegularExpression>> words = [] {
+        QList<std::pair<QString, QRegularExpression>> made;
+        for (const char *table : printTables) {
+            const QString name = QLatin1String(table);
+            QRegularExpression word(QStringLiteral("\\b%1\\b").arg(name), QRegularExpression::CaseInsensitiveOption);
+            word.optimize();
+            made.append({name, word});
+        }
+        return made;
+    }();
+    return words;
+}
+
+// Whether the query names the table: most name none of them, which a
+// plain search tells before the word is matched.
+bool names(const QString &query, const std::pair<QString, QRegularExpression> &table)
+{
+    return query.contains(table.first, Qt::CaseInsensitive) && table.second.match(query).hasMatch();
 }
 
 } // namespace
@@ -26,14 +45,12 @@ void gatherPrintTableStatistics(db::Database &db, const QStringList &queries)
     if (db.readOnly())
         return;
     QStringList read;
-    for (const char *table : printTables) {
-        const QString name = QLatin1String(table);
+    for (const auto &table : printTableWords())
         for (const QString &query : queries)
-            if (names(query, name)) {
-                read << name;
+            if (names(query, table)) {
+                read << table.first;
                 break;
             }
-    }
     if (!read.isEmpty())
         db::refreshPlannerStatistics(db, read);
 }

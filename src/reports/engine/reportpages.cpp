@@ -543,7 +543,11 @@ namespace {
 
 bool hasStyle(const QString &style, const char *word)
 {
-    return style.split(u' ', Qt::SkipEmptyParts).contains(QLatin1String(word));
+    // Looked at for every text laid out and painted: no list of the words.
+    for (const QStringView part : QStringView(style).tokenize(u' ', Qt::SkipEmptyParts))
+        if (part == QLatin1String(word))
+            return true;
+    return false;
 }
 
 Qt::Alignment textAlignment(const QString &style)
