@@ -10,6 +10,7 @@
 #include "db/networkfs.h"
 #include "db/refusals.h"
 #include "db/serverdialect.h"
+#include "db/serverrows.h"
 #include "db/boundstatement.h"
 #include "db/statementvalues.h"
 #include "db/streamedrows.h"
@@ -102,7 +103,8 @@ Database::Database(const CompanyLocation &location, Kind kind, Access access)
 
 Database::~Database()
 {
-    dropAhead();
+    if (m_serverRows)
+        std::exchange(m_serverRows, nullptr)->detach();
     for (FileRows *rows : std::as_const(*m_fileRows))
         rows->detach();
     m_fileRows->clear();
@@ -226,25 +228,6 @@ QString Database::engineSql(const QString &sql) const
     return onServer() ? toServerSql(sql) : sql;
 }
 
-void Database::sendAhead(const QString &sql)
-{
-    dropAhead();
-    m_ahead = std::make_unique<StatementAhead>(connection(), toServerSql(sql));
-}
-
-std::optional<QSqlQuery> Database::takeAhead()
-{
-    if (!m_ahead)
-        return std::nullopt;
-    const std::unique_ptr<StatementAhead> ahead = std::move(m_ahead);
-    return ahead->result();
-}
-
-void Database::dropAhead() noexcept
-{
-    m_ahead.reset();
-}
-
 void Database::pauseFileRows() noexcept
 {
     FileRows::pauseEach(*m_fileRows);
@@ -253,10 +236,10 @@ void Database::pauseFileRows() noexcept
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                         bool takesValues)
 {
-    // The connection takes one statement at a time: one sent ahead is
-    // received first and waits to be taken.
-    if (m_ahead)
-        m_ahead->receive();
+    // The connection takes one statement at a time: a cursor's block under
+    // way is received first and waits to be read.
+    if (m_serverRows)
+        m_serverRows->pause();
     // A server's forward-only result is fetched row by row and cut short by
     // the next statement on the connection; code that writes while it reads
     // rows needs the whole result at once.

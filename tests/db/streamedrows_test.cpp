@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -110,10 +111,9 @@ TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
         // never read whole first.
         EXPECT_GT(read, 0);
         EXPECT_LT(read, failingRow);
-        // A file's rows come to the one the engine failed at.
-        if (!db.onServer()) {
-            EXPECT_EQ(read, failingRow - 1);
-        }
+        // A file's rows come to the one the engine failed at, a server's
+        // to the block it failed in.
+        EXPECT_EQ(read, db.onServer() ? failingRow - failingRow % StreamedRows::blockRows : failingRow - 1);
         // The connection reads on after the failure.
         EXPECT_TRUE(outsideServerTransaction(db));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
@@ -149,9 +149,7 @@ TEST(StreamedRows, AReadEndsAsItFoundTheConnection)
 }
 
 // A server is asked for the next block while the rows of one are read:
-// statements run between the rows wait for it and leave the read whole,
-// and one that goes round the database's own statements (straight to the
-// driver) makes the read fail rather than lose the block it overtook.
+// statements run between the rows wait for it and leave the read whole.
 TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
 {
     velto::test::TempCompany company;
@@ -170,52 +168,34 @@ TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
         });
     }
     EXPECT_EQ(db.scalar(users).toInt(), before);
-
-    if (!db.onServer())
-        return;
-    int read = 0;
-    bool overtaken = false;
-    EXPECT_THROW(
-        {
-            StreamedRows rows = numbersFailingAt(db, 0, true);
-            while (rows.next()) {
-                if (++read == 10)
-                    overtaken = QSqlQuery(db.connection()).exec(QStringLiteral("SELECT 1"));
-            }
-        },
-        DbError);
-    EXPECT_TRUE(overtaken);
-    EXPECT_EQ(read, StreamedRows::blockRows);
-    EXPECT_TRUE(outsideServerTransaction(db));
 }
 
-// Each value of a file's rows read forward is the one the driver gives for
-// the same row: its type, its null and its value, in the first row (which
-// the driver has stepped to already) and in the rows after it, within a
-// block and past its end, in a column whose values differ in type from row
-// to row.
+// Each value of the rows read forward is the one the driver gives for the
+// same row: its type, its null and its value, in the first row and in the
+// rows after it, within a block and past its end, in a column whose values
+// differ in type from row to row. A file's engine steps the rows itself, a
+// server's are made into values apart, of a cursor's blocks and of a
+// statement's result held whole.
 TEST(StreamedRows, EachValueIsTheDriversOwn)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    // A server's come as its driver gives them, a block at a time.
-    if (db.onServer())
-        GTEST_SKIP() << "a file's engine steps its rows itself";
     db.exec(QStringLiteral("CREATE TEMPORARY TABLE vrijednosti (n INTEGER, cijeli BIGINT, realni DOUBLE PRECISION, tekst VARCHAR(40), "
-                           "broj NUMERIC(12, 2))"));
+                           "broj NUMERIC(12, 2), datum DATE, trenutak TIMESTAMP, istina BOOLEAN, mali SMALLINT)"));
     struct Case
     {
         const char *name;
         const char *values; // the row of vrijednosti's columns
     };
     const Case cases[] = {
-        { "whole numbers", "?, 7, 2.5, 'Čaša šećera', 12.34" },
-        { "the largest and smallest", "?, 9223372036854775807, -1e300, '', -0.01" },
-        { "nulls in every column", "?, NULL, NULL, NULL, NULL" },
-        { "a fraction with no part", "?, -9223372036854775807, 3.0, 'ĐŽ ž', 100" },
+        { "whole numbers", "?, 7, 2.5, 'Čaša šećera', 12.34, '2026-12-31', '2026-03-01 13:45:10', TRUE, 3" },
+        { "the largest and smallest", "?, 9223372036854775807, -1e300, '', -0.01, '0001-01-01', '1999-12-31 23:59:59.125', FALSE, -32768" },
+        { "nulls in every column", "?, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL" },
+        { "a fraction with no part", "?, -9223372036854775807, 3.0, 'ĐŽ ž ČĆ đ', 100, '2024-02-29', '2024-02-29 00:00:00', TRUE, 0" },
     };
-    // Each case in rows of the first block and of the blocks after it.
-    const int rowsRead = 2 * FileRows::blockRows + 3;
+    // Each case in rows of the first block and of the blocks after it, of
+    // a file's and of a server's cursor.
+    const int rowsRead = 2 * std::max(FileRows::blockRows, StreamedRows::blockRows) + 3;
     Transaction writing(db);
     for (int n = 0; n < rowsRead; ++n) {
         const Case &c = cases[n % std::size(cases)];
@@ -224,12 +204,12 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
     writing.commit();
     const QString read = QStringLiteral(
         "SELECT n, cijeli, realni, tekst, broj, cijeli + realni, CASE WHEN n % 2 = 0 THEN realni ELSE cijeli END, "
-        "CAST(NULL AS INTEGER), NULL FROM vrijednosti ORDER BY n");
+        "CAST(NULL AS INTEGER), NULL, datum, trenutak, istina, mali, broj * 2 FROM vrijednosti WHERE n >= ? ORDER BY n");
     // The driver's rows, read whole before the read forward begins.
     std::vector<QVariantList> expected;
     int columns = 0;
     {
-        QSqlQuery driver = db.exec(read);
+        QSqlQuery driver = db.exec(read, { 0 });
         columns = driver.record().count();
         while (driver.next()) {
             QVariantList row;
@@ -238,22 +218,35 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
             expected.push_back(row);
         }
     }
-    StreamedRows rows = db.readForward(read);
-    EXPECT_EQ(rows.record().count(), columns);
-    int n = 0;
-    for (const QVariantList &row : expected) {
-        SCOPED_TRACE(cases[n % std::size(cases)].name);
-        ASSERT_TRUE(rows.next()) << n;
-        for (int i = 0; i < columns; ++i) {
-            const QVariant value = rows.value(i);
-            EXPECT_STREQ(value.metaType().name(), row.at(i).metaType().name()) << "row " << n << " column " << i;
-            EXPECT_EQ(value.isNull(), row.at(i).isNull()) << "row " << n << " column " << i;
-            EXPECT_EQ(value, row.at(i)) << "row " << n << " column " << i;
+    ASSERT_EQ(int(expected.size()), rowsRead);
+    struct Reading
+    {
+        const char *name;
+        std::function<StreamedRows()> open;
+    };
+    const Reading readings[] = {
+        { "read forward", [&] { return db.readForward(read, { 0 }); } },
+        { "a statement read whole", [&] { return StreamedRows(db, db.exec(read, { 0 }), read); } },
+    };
+    for (const Reading &reading : readings) {
+        SCOPED_TRACE(reading.name);
+        StreamedRows rows = reading.open();
+        int n = 0;
+        for (const QVariantList &row : expected) {
+            SCOPED_TRACE(cases[n % std::size(cases)].name);
+            ASSERT_TRUE(rows.next()) << n;
+            for (int i = 0; i < columns; ++i) {
+                const QVariant value = rows.value(i);
+                EXPECT_STREQ(value.metaType().name(), row.at(i).metaType().name()) << "row " << n << " column " << i;
+                EXPECT_EQ(value.isNull(), row.at(i).isNull()) << "row " << n << " column " << i;
+                EXPECT_EQ(value, row.at(i)) << "row " << n << " column " << i;
+            }
+            ++n;
         }
-        ++n;
+        EXPECT_EQ(rows.record().count(), columns);
+        EXPECT_EQ(n, rowsRead);
+        EXPECT_FALSE(rows.next());
     }
-    EXPECT_EQ(n, rowsRead);
-    EXPECT_FALSE(rows.next());
 }
 
 // Two reads open at once on a file's connection, their rows asked for in
