@@ -219,6 +219,29 @@ public:
 
     QVariant handle() const override { return QVariant::fromValue(const_cast<BoundResult *>(this)); }
 
+    // Sends the statement with its bound values without waiting for its
+    // rows, which the connection then gives a row at a time.
+    bool send()
+    {
+        clearRows();
+        PGconn *connection = open();
+        if (!connection)
+            return false;
+        // As QSqlQuery::exec() leaves the values bound, the next bound anew.
+        resetBindCount();
+        const SentValues sent = sentValues(connection);
+        if (PQsendQueryPrepared(connection, m_name.constData(), int(sent.parameters.size()), sent.data.data(),
+                                sent.lengths.data(), sent.formats.data(), 0)
+            != 1) {
+            setLastError(errorOf(connection, nullptr, QStringLiteral("Unable to execute statement")));
+            return false;
+        }
+        PQsetSingleRowMode(connection);
+        setSelect(true);
+        setActive(true);
+        return true;
+    }
+
 protected:
     bool prepare(const QString &sql) override
     {
@@ -248,23 +271,9 @@ protected:
         PGconn *connection = open();
         if (!connection)
             return false;
-        const QVariantList values = boundValues();
-        std::vector<Parameter> parameters;
-        parameters.reserve(values.size());
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const QVariant &value = values.at(i);
-            parameters.push_back(parameterOf(value, isFraction(value) ? parameterType(connection, i) : InvalidOid));
-        }
-        std::vector<const char *> data;
-        std::vector<int> lengths;
-        std::vector<int> formats;
-        for (const Parameter &parameter : parameters) {
-            data.push_back(parameter.null ? nullptr : parameter.data.constData());
-            lengths.push_back(int(parameter.data.size()));
-            formats.push_back(parameter.binary ? 1 : 0);
-        }
-        m_rows = PQexecPrepared(connection, m_name.constData(), int(parameters.size()), data.data(), lengths.data(),
-                                formats.data(), 0);
+        const SentValues sent = sentValues(connection);
+        m_rows = PQexecPrepared(connection, m_name.constData(), int(sent.parameters.size()), sent.data.data(),
+                                sent.lengths.data(), sent.formats.data(), 0);
         return took(connection, QStringLiteral("Unable to execute statement"));
     }
 
@@ -316,6 +325,33 @@ protected:
     void detachFromResultSet() override { clearRows(); }
 
 private:
+    // The bound values as the server takes them, and the texts pointing
+    // into them.
+    struct SentValues
+    {
+        std::vector<Parameter> parameters;
+        std::vector<const char *> data;
+        std::vector<int> lengths;
+        std::vector<int> formats;
+    };
+
+    SentValues sentValues(PGconn *connection)
+    {
+        SentValues sent;
+        const QVariantList values = boundValues();
+        sent.parameters.reserve(values.size());
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QVariant &value = values.at(i);
+            sent.parameters.push_back(parameterOf(value, isFraction(value) ? parameterType(connection, i) : InvalidOid));
+        }
+        for (const Parameter &parameter : sent.parameters) {
+            sent.data.push_back(parameter.null ? nullptr : parameter.data.constData());
+            sent.lengths.push_back(int(parameter.data.size()));
+            sent.formats.push_back(parameter.binary ? 1 : 0);
+        }
+        return sent;
+    }
+
     static bool isFraction(const QVariant &value)
     {
         if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
@@ -556,6 +592,12 @@ QSqlQuery adoptServerResult(const QSqlDatabase &connection, const QString &sql, 
     auto *rows = new BoundResult(connection.driver());
     rows->adopt(sql, result);
     return QSqlQuery(rows);
+}
+
+bool sendServerStatement(QSqlQuery &query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    return handle.metaType() == QMetaType::fromType<BoundResult *>() && handle.value<BoundResult *>()->send();
 }
 
 ServerResult takeServerResult(QSqlQuery &query)

@@ -32,6 +32,11 @@ struct ServerResult
 // caller's to clear from then on, and the query has none. None of any
 // other query's (a file's, the server driver's own).
 ServerResult takeServerResult(QSqlQuery &query);
+// Runs a prepared and bound query of boundStatement() as exec() would, but
+// sends it without waiting for its rows, which the connection then gives a
+// row at a time to whoever receives them there (ServerRows); false when the
+// query is not one of boundStatement()'s or it could not be sent.
+bool sendServerStatement(QSqlQuery &query);
 // The query of a server's result, as boundStatement()'s exec() leaves it:
 // active with its rows, or inactive with its error (null: another
 // statement took the result).

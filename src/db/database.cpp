@@ -246,7 +246,7 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     const bool forwardOnly = rows == Rows::Forward && !onServer();
     // The server prepares only statements that take values; the design's
     // statements and those without values run as they are.
-    if (onServer() && !takesValues) {
+    if (onServer() && !takesValues && rows != Rows::Sent) {
         QSqlQuery query(connection());
         query.setForwardOnly(forwardOnly);
         if (!query.exec(toServerSql(sql)))
@@ -263,7 +263,7 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
         m_statements.keep(sql, forwardOnly, query);
     }
     bind(*query);
-    if (!query->exec())
+    if (rows == Rows::Sent ? !sendServerStatement(*query) : !query->exec())
         fail(*query, sql);
     // A read of the file's rows ahead lets go of the connection before the
     // caller's rows are read on.
@@ -377,6 +377,14 @@ StreamedRows Database::readForward(const QString &sql, const QVariantList &value
         throw;
     }
     return StreamedRows(*this, sql, ownTransaction);
+}
+
+StreamedRows Database::readAsSent(const QString &sql, const QVariantList &values)
+{
+    if (!onServer())
+        return StreamedRows(*this, exec(sql, values), sql);
+    QSqlQuery sent = statement(sql, positional(sql, values), Rows::Sent, true);
+    return StreamedRows(*this, std::move(sent), sql, StreamedRows::AsSent{});
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)

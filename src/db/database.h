@@ -92,6 +92,15 @@ public:
     // which waits for the fetch under way (the driver itself would meet
     // the thread on the connection).
     StreamedRows readForward(const QString &sql, const QVariantList &values = {});
+    // Rows read once, from the first to the last, as the server makes them
+    // under the statement's own plan (its parallel workers too, which a
+    // cursor never has), received a block at a time a block ahead by a
+    // thread of the read's own (ServerRows), so that they are never held
+    // whole; a file's as exec() gives them. A statement run on the
+    // connection meanwhile first receives every row still to come and
+    // holds it. A read given up before its last row is cancelled on the
+    // server, which fails the transaction it ran in: a reading's own.
+    StreamedRows readAsSent(const QString &sql, const QVariantList &values = {});
     // The first column of the first row; a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
     // Runs an INSERT and returns the new row's id.
@@ -114,10 +123,10 @@ private:
     void openOnServer(Access access);
     // The column a server table numbers itself, empty when it has none.
     QString identityColumn(const QString &table);
-    // How a statement's rows are read: both ways (a model, a grid), or
-    // once forward, a server's held whole, so that other statements may
-    // run while they are read.
-    enum class Rows { Scrollable, Forward };
+    // How a statement's rows are read: both ways (a model, a grid), once
+    // forward, a server's held whole, so that other statements may run
+    // while they are read, or a server's as it sends them (readAsSent()).
+    enum class Rows { Scrollable, Forward, Sent };
     // Runs one statement as run() does, a lone writing one under the
     // company's write lock.
     QSqlQuery statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,

@@ -46,9 +46,31 @@ ServerRows::ServerRows(Database &server, const QString &fetch, int fetchRows, QS
     start();
 }
 
+ServerRows::ServerRows(Database &server, QString sql)
+    : m_server(&server)
+    , m_connection(serverHandleOf(server.connection()))
+    , m_receiving(true)
+    , m_sql(std::move(sql))
+{
+    if (const QSqlDriver *driver = server.connection().driver())
+        m_precision = driver->numericalPrecisionPolicy();
+    server.m_serverRows = this;
+    start();
+}
+
 ServerRows::~ServerRows()
 {
     endThread();
+    if (m_receiving && m_server) {
+        // Given up: the server stops making the rest.
+        if (PGcancel *cancel = PQgetCancel(m_connection)) {
+            char said[256];
+            PQcancel(cancel, said, int(sizeof said));
+            PQfreeCancel(cancel);
+        }
+        while (PGresult *result = PQgetResult(m_connection))
+            PQclear(result);
+    }
     if (m_server && m_server->m_serverRows == this)
         m_server->m_serverRows = nullptr;
     clearFailure(m_block.failed);
@@ -92,21 +114,30 @@ QVariant ServerRows::value(int column) const
 void ServerRows::takeBlock()
 {
     m_row = -1;
-    if (!m_thread.joinable()) {
+    bool taken = false;
+    if (m_thread.joinable()) {
+        std::unique_lock lock(m_mutex);
+        // Rows held come after the block the thread has ready.
+        if (m_ahead == Ahead::Idle && m_held.empty()) {
+            m_ahead = Ahead::Asked;
+            m_changed.notify_all();
+        }
+        if (m_ahead != Ahead::Idle) {
+            m_changed.wait(lock, [this] { return m_ahead == Ahead::Ready; });
+            std::swap(m_block, m_next);
+            m_ahead = m_block.last || !m_held.empty() ? Ahead::Idle : Ahead::Asked;
+            m_changed.notify_all();
+            taken = true;
+        }
+    }
+    if (!taken && !m_held.empty()) {
+        m_block = std::move(m_held.front());
+        m_held.pop_front();
+    } else if (!taken) {
         // The cursor went with its connection.
         if (m_connection && !m_server)
             throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
         make(m_block);
-    } else {
-        std::unique_lock lock(m_mutex);
-        if (m_ahead == Ahead::Idle) {
-            m_ahead = Ahead::Asked;
-            m_changed.notify_all();
-        }
-        m_changed.wait(lock, [this] { return m_ahead == Ahead::Ready; });
-        std::swap(m_block, m_next);
-        m_ahead = m_block.last ? Ahead::Idle : Ahead::Asked;
-        m_changed.notify_all();
     }
     if (!m_block.record.isEmpty())
         m_record = m_block.record;
@@ -121,7 +152,10 @@ void ServerRows::make(Block &block)
     block.unsent.clear();
     block.record = {};
     if (!m_result) {
-        fetchInto(block);
+        if (m_fetchRows > 0)
+            fetchInto(block);
+        else
+            receiveInto(block);
         return;
     }
     const int count = std::min(resultBlockRows, PQntuples(m_result) - m_made);
@@ -159,14 +193,49 @@ void ServerRows::fetchInto(Block &block)
         block.failed = fetched;
         return;
     }
-    if (m_types.empty()) {
-        m_types = serverTypes(fetched);
-        block.record = serverRecord(fetched);
-    }
+    describe(block, fetched);
     const int count = PQntuples(fetched);
     convert(block, fetched, 0, count);
     PQclear(fetched);
     block.last = count < m_fetchRows;
+}
+
+void ServerRows::receiveInto(Block &block)
+{
+    while (m_receiving && block.rows < resultBlockRows && !m_cut.load(std::memory_order_relaxed)) {
+        // Rows received are handed over when the next is not here yet: the
+        // server may take long to make it.
+        if (block.rows > 0 && PQisBusy(m_connection) && (PQconsumeInput(m_connection) != 1 || PQisBusy(m_connection)))
+            break;
+        PGresult *result = PQgetResult(m_connection);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_SINGLE_TUPLE) {
+            describe(block, result);
+            convert(block, result, 0, 1);
+            PQclear(result);
+            continue;
+        }
+        // The end of the rows, or the server's error after them; the
+        // connection is free once no result is left.
+        if (status == PGRES_TUPLES_OK)
+            describe(block, result);
+        if (status == PGRES_TUPLES_OK || !result)
+            PQclear(result);
+        else
+            block.failed = result;
+        while (PGresult *after = PQgetResult(m_connection))
+            PQclear(after);
+        m_receiving = false;
+    }
+    block.last = !m_receiving;
+}
+
+void ServerRows::describe(Block &block, const pg_result *rows)
+{
+    if (!m_types.empty() || PQnfields(rows) == 0)
+        return;
+    m_types = serverTypes(rows);
+    block.record = serverRecord(rows);
 }
 
 void ServerRows::readAhead()
@@ -191,6 +260,13 @@ void ServerRows::pause() noexcept
     if (m_ahead == Ahead::Asked)
         m_ahead = Ahead::Idle;
     m_changed.wait(lock, [this] { return m_ahead != Ahead::Making; });
+    lock.unlock();
+    // The connection takes another statement only once every row of this
+    // one is received.
+    while (m_receiving) {
+        m_held.emplace_back();
+        make(m_held.back());
+    }
 }
 
 void ServerRows::detach() noexcept

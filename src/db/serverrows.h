@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,7 +42,11 @@ public:
     // The rows of the cursor open on the server's connection, fetched
     // `fetchRows` at a time by `fetch`; `sql` names them in an error.
     ServerRows(Database &server, const QString &fetch, int fetchRows, QString sql);
-    // A read given up ends its thread at once, or after the fetch under way.
+    // The rows of the statement just sent on the server's connection, as
+    // the server sends them a row at a time; `sql` names them in an error.
+    ServerRows(Database &server, QString sql);
+    // A read given up ends its thread at once, or after the fetch under
+    // way; rows still to come are cancelled on the server.
     ~ServerRows();
 
     ServerRows(const ServerRows &) = delete;
@@ -55,7 +60,8 @@ public:
     QSqlRecord record() const { return m_record; }
 
     // Until this read's next row is asked for, its thread leaves the
-    // connection alone: a fetch under way is received first.
+    // connection alone: a fetch under way is received first, and the rows
+    // the server still sends are received and held.
     void pause() noexcept;
     // The connection is closing: the thread ends, and the read with it.
     void detach() noexcept;
@@ -79,6 +85,9 @@ private:
     void make(Block &block);
     void convert(Block &block, const pg_result *rows, int from, int count) const;
     void fetchInto(Block &block);
+    void receiveInto(Block &block);
+    // Takes the fields of the first result that has them.
+    void describe(Block &block, const pg_result *rows);
     void takeBlock();
     void readAhead();
     void endThread() noexcept;
@@ -88,6 +97,8 @@ private:
     pg_conn *m_connection = nullptr;
     QByteArray m_fetch;
     int m_fetchRows = 0;
+    bool m_receiving = false; // the rows of a statement sent still come
+    std::deque<Block> m_held; // received to let other statements run
     QString m_sql;
 
     pg_result *m_result = nullptr; // a result held whole

@@ -46,6 +46,12 @@ StreamedRows::StreamedRows(Database &server, QString sql, bool ownTransaction)
 {
 }
 
+StreamedRows::StreamedRows(Database &server, QSqlQuery sent, QString sql, AsSent)
+    : StreamedRows(std::move(sent), std::move(sql), server.location())
+{
+    m_serverRows = std::make_unique<ServerRows>(server, m_sql);
+}
+
 StreamedRows::~StreamedRows()
 {
     m_fileRows.reset();

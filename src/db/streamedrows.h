@@ -40,6 +40,12 @@ public:
     // connection; `ownTransaction` when the read began the transaction the
     // cursor lives in, which it then ends with the last row.
     StreamedRows(Database &server, QString sql, bool ownTransaction);
+    // A server's rows of the query sent by Database::readAsSent(), as the
+    // server sends them.
+    struct AsSent
+    {
+    };
+    StreamedRows(Database &server, QSqlQuery sent, QString sql, AsSent);
     // A read given up before its last row closes its cursor.
     ~StreamedRows();
 

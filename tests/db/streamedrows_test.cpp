@@ -38,12 +38,15 @@ constexpr int failingRow = numbersRead - StreamedRows::blockRows / 2;
 // The numbers 1 to numbersRead; at `failing`, one that overflows on either
 // engine (the absolute value of the smallest 64-bit number), worked out
 // from the row so that no planner works it out before the rows are read.
-// With `bound` both numbers are values of the statement, else its text.
-StreamedRows numbersFailingAt(Database &db, int failing, bool bound)
+// With `bound` both numbers are values of the statement, else its text;
+// `asSent` reads them as the server sends them, without a cursor.
+StreamedRows numbersFailingAt(Database &db, int failing, bool bound, bool asSent = false)
 {
     const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < %1) "
                                        "SELECT CASE WHEN X = %2 THEN ABS(X - X - 9223372036854775807 - 1) ELSE X END "
                                        "FROM C");
+    if (asSent)
+        return db.readAsSent(sql.arg(QStringLiteral("?"), QStringLiteral("?")), { numbersRead, failing });
     if (bound)
         return db.readForward(sql.arg(QStringLiteral("?"), QStringLiteral("?")), { numbersRead, failing });
     return db.readForward(sql.arg(numbersRead).arg(failing));
@@ -63,12 +66,15 @@ struct Reading
     const char *name;
     bool bound;
     bool inTransaction;
+    bool asSent = false;
 };
 
 const Reading readings[] = {
     { "without values", false, false },
     { "with values", true, false },
     { "with values inside a transaction", true, true },
+    { "as the server sends them", true, false, true },
+    { "as the server sends them inside a transaction", true, true, true },
 };
 
 // Reads every row as `reading` makes them, in their order, running
@@ -78,7 +84,7 @@ void readEveryRow(Database &db, const Reading &reading, const std::function<void
     std::optional<Transaction> transaction;
     if (reading.inTransaction)
         transaction.emplace(db);
-    StreamedRows all = numbersFailingAt(db, 0, reading.bound);
+    StreamedRows all = numbersFailingAt(db, 0, reading.bound, reading.asSent);
     qint64 expected = 0;
     while (all.next()) {
         ASSERT_EQ(all.value(0).toLongLong(), ++expected);
@@ -102,7 +108,7 @@ TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
                 std::optional<Transaction> transaction;
                 if (reading.inTransaction)
                     transaction.emplace(db);
-                StreamedRows failing = numbersFailingAt(db, failingRow, reading.bound);
+                StreamedRows failing = numbersFailingAt(db, failingRow, reading.bound, reading.asSent);
                 while (failing.next())
                     ++read;
             },
@@ -111,9 +117,10 @@ TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
         // never read whole first.
         EXPECT_GT(read, 0);
         EXPECT_LT(read, failingRow);
-        // A file's rows come to the one the engine failed at, a server's
-        // to the block it failed in.
-        EXPECT_EQ(read, db.onServer() ? failingRow - failingRow % StreamedRows::blockRows : failingRow - 1);
+        // A file's rows and those a server sends come to the one the
+        // engine failed at, a cursor's to the block it failed in.
+        EXPECT_EQ(read, db.onServer() && !reading.asSent ? failingRow - failingRow % StreamedRows::blockRows
+                                                         : failingRow - 1);
         // The connection reads on after the failure.
         EXPECT_TRUE(outsideServerTransaction(db));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
@@ -227,6 +234,7 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
     const Reading readings[] = {
         { "read forward", [&] { return db.readForward(read, { 0 }); } },
         { "a statement read whole", [&] { return StreamedRows(db, db.exec(read, { 0 }), read); } },
+        { "as the server sends them", [&] { return db.readAsSent(read, { 0 }); } },
     };
     for (const Reading &reading : readings) {
         SCOPED_TRACE(reading.name);
@@ -291,30 +299,36 @@ TEST(StreamedRows, ReadsBesideEachOtherAndPastTheirConnection)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
 }
 
-// A file's read given up while the engine walks far for its next row (fifty
-// million steps past its first two) ends at once, the walk given up with
-// it, and the connection reads on.
+// A read given up while the engine walks far for its next row (fifty
+// million steps past its first rows, enough of them that a server sends
+// them before its walk) ends at once, the walk given up with it, and the
+// connection reads on: a file's, and a server's as it sends them (a
+// cursor's ends after the block it fetches).
 TEST(StreamedRows, AReadGivenUpWhileTheEngineWalksEndsAtOnce)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    if (db.onServer())
-        GTEST_SKIP() << "a server's read ends by closing its cursor";
     const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < ?) "
-                                       "SELECT X FROM C WHERE X < 3 OR X = ?");
-    QElapsedTimer givingUp;
-    {
-        StreamedRows rows = db.readForward(sql, { 50000000, 50000000 });
-        ASSERT_TRUE(rows.next());
-        ASSERT_EQ(rows.value(0).toLongLong(), 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        givingUp.start();
+                                       "SELECT X FROM C WHERE X < 20000 OR X = ?");
+    for (const bool asSent : { false, true }) {
+        SCOPED_TRACE(asSent ? "as sent" : "read forward");
+        if (db.onServer() && !asSent)
+            continue;
+        QElapsedTimer givingUp;
+        {
+            StreamedRows rows = asSent ? db.readAsSent(sql, { 50000000, 50000000 })
+                                       : db.readForward(sql, { 50000000, 50000000 });
+            ASSERT_TRUE(rows.next());
+            ASSERT_EQ(rows.value(0).toLongLong(), 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            givingUp.start();
+        }
+        EXPECT_LT(givingUp.elapsed(), 2000);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM (WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 "
+                                           "FROM C WHERE X < 100000) SELECT X FROM C) AS C"))
+                      .toInt(),
+                  100000);
     }
-    EXPECT_LT(givingUp.elapsed(), 2000);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM (WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 "
-                                       "FROM C WHERE X < 100000) SELECT X FROM C)"))
-                  .toInt(),
-              100000);
 }
 
 } // namespace
