@@ -40,10 +40,7 @@ ServerRows::ServerRows(Database &server, const QString &fetch, int fetchRows, QS
     , m_fetchRows(fetchRows)
     , m_sql(std::move(sql))
 {
-    if (const QSqlDriver *driver = server.connection().driver())
-        m_precision = driver->numericalPrecisionPolicy();
-    server.m_serverRows = this;
-    start();
+    startOnConnection();
 }
 
 ServerRows::ServerRows(Database &server, QString sql)
@@ -52,9 +49,15 @@ ServerRows::ServerRows(Database &server, QString sql)
     , m_receiving(true)
     , m_sql(std::move(sql))
 {
-    if (const QSqlDriver *driver = server.connection().driver())
+    startOnConnection();
+}
+
+void ServerRows::startOnConnection()
+{
+    // As the driver's own results read their numbers.
+    if (const QSqlDriver *driver = m_server->connection().driver())
         m_precision = driver->numericalPrecisionPolicy();
-    server.m_serverRows = this;
+    m_server->m_serverRows = this;
     start();
 }
 

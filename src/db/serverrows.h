@@ -21,8 +21,9 @@ class Database;
 
 // A server's rows read forward, received and made into values a block
 // ahead in a thread of the read's own, so that the program only goes
-// through values already made: either a result held whole, or a cursor's
-// rows, fetched a block at a time. Each value is the one boundStatement()'s
+// through values already made: a result held whole, a cursor's rows
+// fetched a block at a time, or a statement's rows as the server sends
+// them. Each value is the one boundStatement()'s
 // rows give. While the thread fetches, the connection is its alone: any
 // other statement of the database first waits for the fetch under way
 // (pause()), and the next is fetched only when this read asks for its
@@ -81,6 +82,8 @@ private:
     enum class Ahead { Idle, Asked, Making, Ready };
 
     void start();
+    // Starts a read of the connection, whose other statements wait for it.
+    void startOnConnection();
     // The next block into `block`: rows of the result held, or a fetch.
     void make(Block &block);
     void convert(Block &block, const pg_result *rows, int from, int count) const;
