@@ -144,6 +144,33 @@ QDate serverDate(const char *text)
     return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
 }
 
+// A number of the server's text as the column's type and the policy read it.
+QVariant serverNumber(const char *text, bool numeric, QSql::NumericalPrecisionPolicy precision)
+{
+    if (numeric && precision == QSql::HighPrecision)
+        return QString::fromLatin1(text);
+    const std::optional<double> plain = plainNumber<double>(text);
+    bool ok = plain.has_value();
+    double value = plain.value_or(0);
+    if (!ok)
+        value = QByteArray(text).toDouble(&ok);
+    if (!ok) {
+        if (qstricmp(text, "NaN") == 0)
+            value = qQNaN();
+        else if (qstricmp(text, "Infinity") == 0)
+            value = qInf();
+        else if (qstricmp(text, "-Infinity") == 0)
+            value = -qInf();
+        else
+            return {};
+    }
+    if (numeric && precision == QSql::LowPrecisionInt64)
+        return qlonglong(value);
+    if (numeric && precision == QSql::LowPrecisionInt32)
+        return int(value);
+    return value;
+}
+
 std::atomic<quint64> statementNumber{0};
 
 class BoundResult : public QSqlResult
@@ -181,6 +208,40 @@ public:
         return took(connection, QStringLiteral("Unable to execute statement"));
     }
 
+    // The rows held, given to the caller, who clears them; the statement
+    // is left without rows.
+    ServerResult take()
+    {
+        ServerResult taken{std::exchange(m_rows, nullptr), numericalPrecisionPolicy()};
+        clearRows();
+        return taken;
+    }
+
+    QVariant handle() const override { return QVariant::fromValue(const_cast<BoundResult *>(this)); }
+
+    // Sends the statement with its bound values without waiting for its
+    // rows, which the connection then gives a row at a time.
+    bool send()
+    {
+        clearRows();
+        PGconn *connection = open();
+        if (!connection)
+            return false;
+        // As QSqlQuery::exec() leaves the values bound, the next bound anew.
+        resetBindCount();
+        const SentValues sent = sentValues(connection);
+        if (PQsendQueryPrepared(connection, m_name.constData(), int(sent.parameters.size()), sent.data.data(),
+                                sent.lengths.data(), sent.formats.data(), 0)
+            != 1) {
+            setLastError(errorOf(connection, nullptr, QStringLiteral("Unable to execute statement")));
+            return false;
+        }
+        PQsetSingleRowMode(connection);
+        setSelect(true);
+        setActive(true);
+        return true;
+    }
+
 protected:
     bool prepare(const QString &sql) override
     {
@@ -210,23 +271,9 @@ protected:
         PGconn *connection = open();
         if (!connection)
             return false;
-        const QVariantList values = boundValues();
-        std::vector<Parameter> parameters;
-        parameters.reserve(values.size());
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const QVariant &value = values.at(i);
-            parameters.push_back(parameterOf(value, isFraction(value) ? parameterType(connection, i) : InvalidOid));
-        }
-        std::vector<const char *> data;
-        std::vector<int> lengths;
-        std::vector<int> formats;
-        for (const Parameter &parameter : parameters) {
-            data.push_back(parameter.null ? nullptr : parameter.data.constData());
-            lengths.push_back(int(parameter.data.size()));
-            formats.push_back(parameter.binary ? 1 : 0);
-        }
-        m_rows = PQexecPrepared(connection, m_name.constData(), int(parameters.size()), data.data(), lengths.data(),
-                                formats.data(), 0);
+        const SentValues sent = sentValues(connection);
+        m_rows = PQexecPrepared(connection, m_name.constData(), int(sent.parameters.size()), sent.data.data(),
+                                sent.lengths.data(), sent.formats.data(), 0);
         return took(connection, QStringLiteral("Unable to execute statement"));
     }
 
@@ -244,34 +291,7 @@ protected:
     {
         if (!m_rows || field < 0 || field >= int(m_types.size()))
             return {};
-        if (PQgetisnull(m_rows, at(), field))
-            return QVariant(m_types[field]);
-        const char *text = PQgetvalue(m_rows, at(), field);
-        switch (m_types[field].id()) {
-        case QMetaType::Bool:
-            return text[0] == 't';
-        case QMetaType::LongLong:
-            return plainNumber<qlonglong>(text).value_or(0);
-        case QMetaType::Int:
-            return plainNumber<int>(text).value_or(0);
-        case QMetaType::Double:
-            return number(text, PQftype(m_rows, field) == NumericOid);
-        case QMetaType::QDate:
-            return serverDate(text);
-        case QMetaType::QTime:
-            return QTime::fromString(QString::fromLatin1(text), Qt::ISODate);
-        case QMetaType::QDateTime:
-            return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
-        case QMetaType::QByteArray: {
-            size_t length = 0;
-            unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
-            const QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(length));
-            PQfreemem(bytes);
-            return value;
-        }
-        default:
-            return QString::fromUtf8(text);
-        }
+        return serverValue(m_rows, at(), field, m_types[field], numericalPrecisionPolicy());
     }
 
     bool isNull(int field) override { return !m_rows || PQgetisnull(m_rows, at(), field); }
@@ -291,12 +311,9 @@ protected:
 
     QSqlRecord record() const override
     {
-        QSqlRecord record;
         if (!isSelect() || !m_rows)
-            return record;
-        for (int i = 0; i < int(m_types.size()); ++i)
-            record.append(QSqlField(QString::fromUtf8(PQfname(m_rows, i)), m_types[i]));
-        return record;
+            return {};
+        return serverRecord(m_rows);
     }
 
     QVariant lastInsertId() const override
@@ -308,6 +325,33 @@ protected:
     void detachFromResultSet() override { clearRows(); }
 
 private:
+    // The bound values as the server takes them, and the texts pointing
+    // into them.
+    struct SentValues
+    {
+        std::vector<Parameter> parameters;
+        std::vector<const char *> data;
+        std::vector<int> lengths;
+        std::vector<int> formats;
+    };
+
+    SentValues sentValues(PGconn *connection)
+    {
+        SentValues sent;
+        const QVariantList values = boundValues();
+        sent.parameters.reserve(values.size());
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QVariant &value = values.at(i);
+            sent.parameters.push_back(parameterOf(value, isFraction(value) ? parameterType(connection, i) : InvalidOid));
+        }
+        for (const Parameter &parameter : sent.parameters) {
+            sent.data.push_back(parameter.null ? nullptr : parameter.data.constData());
+            sent.lengths.push_back(int(parameter.data.size()));
+            sent.formats.push_back(parameter.binary ? 1 : 0);
+        }
+        return sent;
+    }
+
     static bool isFraction(const QVariant &value)
     {
         if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Float)
@@ -349,9 +393,7 @@ private:
     {
         switch (PQresultStatus(m_rows)) {
         case PGRES_TUPLES_OK:
-            m_types.clear();
-            for (int i = 0; i < PQnfields(m_rows); ++i)
-                m_types.push_back(typeOf(PQftype(m_rows, i)));
+            m_types = serverTypes(m_rows);
             setSelect(true);
             setActive(true);
             return true;
@@ -375,32 +417,6 @@ private:
         if (!code.isEmpty())
             text += u'(' + code + u')';
         return QSqlError(QStringLiteral("QPSQL: ") + what, text, QSqlError::StatementError, code);
-    }
-
-    QVariant number(const char *text, bool numeric) const
-    {
-        if (numeric && numericalPrecisionPolicy() == QSql::HighPrecision)
-            return QString::fromLatin1(text);
-        const std::optional<double> plain = plainNumber<double>(text);
-        bool ok = plain.has_value();
-        double value = plain.value_or(0);
-        if (!ok)
-            value = QByteArray(text).toDouble(&ok);
-        if (!ok) {
-            if (qstricmp(text, "NaN") == 0)
-                value = qQNaN();
-            else if (qstricmp(text, "Infinity") == 0)
-                value = qInf();
-            else if (qstricmp(text, "-Infinity") == 0)
-                value = -qInf();
-            else
-                return {};
-        }
-        if (numeric && numericalPrecisionPolicy() == QSql::LowPrecisionInt64)
-            return qlonglong(value);
-        if (numeric && numericalPrecisionPolicy() == QSql::LowPrecisionInt32)
-            return int(value);
-        return value;
     }
 
     void clearRows()
@@ -564,48 +580,80 @@ void ServerCopy::finish()
         throwCopyError(pg, m_table);
 }
 
-StatementAhead::StatementAhead(const QSqlDatabase &connection, const QString &sql)
-    : m_driver(connection.driver())
-    , m_sql(sql)
-{
-    PGconn *pg = handleOf(connection);
-    if (PQsendQuery(pg, sql.toUtf8().constData()) != 1)
-        throw DbError(QStringLiteral("Veza s poslužiteljem je prekinuta."), QString::fromUtf8(PQerrorMessage(pg)));
-    m_connection = pg;
-}
-
-StatementAhead::~StatementAhead()
-{
-    receive();
-    PQclear(static_cast<PGresult *>(m_result));
-}
-
-void StatementAhead::receive()
-{
-    if (!std::exchange(m_waiting, false))
-        return;
-    // A statement sent alone gives one result, then none; the last is
-    // kept, an error among them coming last.
-    auto *pg = static_cast<PGconn *>(m_connection);
-    while (PGresult *result = PQgetResult(pg)) {
-        PQclear(static_cast<PGresult *>(m_result));
-        m_result = result;
-    }
-}
-
-QSqlQuery StatementAhead::result()
-{
-    receive();
-    auto *rows = new BoundResult(m_driver);
-    rows->adopt(m_sql, static_cast<PGresult *>(std::exchange(m_result, nullptr)));
-    return QSqlQuery(rows);
-}
-
 QSqlQuery boundStatement(const QSqlDatabase &connection)
 {
     if (!connection.driver() || connection.driver()->dbmsType() != QSqlDriver::PostgreSQL)
         return QSqlQuery(connection);
     return QSqlQuery(new BoundResult(connection.driver()));
+}
+
+QSqlQuery adoptServerResult(const QSqlDatabase &connection, const QString &sql, pg_result *result)
+{
+    auto *rows = new BoundResult(connection.driver());
+    rows->adopt(sql, result);
+    return QSqlQuery(rows);
+}
+
+bool sendServerStatement(QSqlQuery &query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    return handle.metaType() == QMetaType::fromType<BoundResult *>() && handle.value<BoundResult *>()->send();
+}
+
+ServerResult takeServerResult(QSqlQuery &query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (handle.metaType() != QMetaType::fromType<BoundResult *>())
+        return {};
+    return handle.value<BoundResult *>()->take();
+}
+
+std::vector<QMetaType> serverTypes(const pg_result *rows)
+{
+    std::vector<QMetaType> types;
+    for (int i = 0; i < PQnfields(rows); ++i)
+        types.push_back(typeOf(PQftype(rows, i)));
+    return types;
+}
+
+QSqlRecord serverRecord(const pg_result *rows)
+{
+    QSqlRecord record;
+    for (int i = 0; i < PQnfields(rows); ++i)
+        record.append(QSqlField(QString::fromUtf8(PQfname(rows, i)), typeOf(PQftype(rows, i))));
+    return record;
+}
+
+QVariant serverValue(const pg_result *rows, int row, int field, QMetaType type, QSql::NumericalPrecisionPolicy precision)
+{
+    if (PQgetisnull(rows, row, field))
+        return QVariant(type);
+    const char *text = PQgetvalue(rows, row, field);
+    switch (type.id()) {
+    case QMetaType::Bool:
+        return text[0] == 't';
+    case QMetaType::LongLong:
+        return plainNumber<qlonglong>(text).value_or(0);
+    case QMetaType::Int:
+        return plainNumber<int>(text).value_or(0);
+    case QMetaType::Double:
+        return serverNumber(text, PQftype(rows, field) == NumericOid, precision);
+    case QMetaType::QDate:
+        return serverDate(text);
+    case QMetaType::QTime:
+        return QTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+    case QMetaType::QDateTime:
+        return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+    case QMetaType::QByteArray: {
+        size_t length = 0;
+        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &length);
+        const QByteArray value(reinterpret_cast<const char *>(bytes), qsizetype(length));
+        PQfreemem(bytes);
+        return value;
+    }
+    default:
+        return QString::fromUtf8(text);
+    }
 }
 
 } // namespace velto::db

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariantList>
+
+#include <vector>
+
+struct pg_result;
 
 namespace velto::db {
 
@@ -15,36 +21,31 @@ namespace velto::db {
 // types, nulls and error texts), all at once.
 QSqlQuery boundStatement(const QSqlDatabase &connection);
 
-// A statement without values sent to a server without waiting for its
-// result, so that the server works on it while the program goes on. Until
-// its result is received no other statement may go over the connection:
-// receive() waits for it. A statement another one overtook anyway (the
-// server's driver takes whatever result waits) gives an error, never
-// another's rows.
-class StatementAhead
+// The rows a server's statement of boundStatement() holds whole, read with
+// the precision it was given.
+struct ServerResult
 {
-public:
-    // Sends `sql`, in the server's words; throws DbError when the
-    // connection is gone.
-    StatementAhead(const QSqlDatabase &connection, const QString &sql);
-    ~StatementAhead();
-    StatementAhead(const StatementAhead &) = delete;
-    StatementAhead &operator=(const StatementAhead &) = delete;
-
-    // Waits for the result, after which the connection takes other
-    // statements again.
-    void receive();
-    // The statement run, as boundStatement()'s exec() leaves it: active
-    // with its rows, or inactive with its error.
-    QSqlQuery result();
-
-private:
-    const QSqlDriver *m_driver = nullptr;
-    QString m_sql;
-    void *m_connection = nullptr;
-    void *m_result = nullptr;
-    bool m_waiting = true;
+    pg_result *rows = nullptr;
+    QSql::NumericalPrecisionPolicy precision = QSql::LowPrecisionDouble;
 };
+// Takes the rows of an executed query of boundStatement(): they are the
+// caller's to clear from then on, and the query has none. None of any
+// other query's (a file's, the server driver's own).
+ServerResult takeServerResult(QSqlQuery &query);
+// Runs a prepared and bound query of boundStatement() as exec() would, but
+// sends it without waiting for its rows, which the connection then gives a
+// row at a time to whoever receives them there (ServerRows); false when the
+// query is not one of boundStatement()'s or it could not be sent.
+bool sendServerStatement(QSqlQuery &query);
+// The query of a server's result, as boundStatement()'s exec() leaves it:
+// active with its rows, or inactive with its error (null: another
+// statement took the result).
+QSqlQuery adoptServerResult(const QSqlDatabase &connection, const QString &sql, pg_result *result);
+// A server's rows as boundStatement()'s give them: the type each column is
+// read as, its fields, and the value of a row's column of that type.
+std::vector<QMetaType> serverTypes(const pg_result *rows);
+QSqlRecord serverRecord(const pg_result *rows);
+QVariant serverValue(const pg_result *rows, int row, int field, QMetaType type, QSql::NumericalPrecisionPolicy precision);
 
 // Rows written into one table of a server in a single COPY stream, within
 // the connection's open transaction: a bulk load is many times quicker than

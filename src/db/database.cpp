@@ -11,6 +11,7 @@
 #include "db/readonlytransaction.h"
 #include "db/refusals.h"
 #include "db/serverdialect.h"
+#include "db/serverrows.h"
 #include "db/boundstatement.h"
 #include "db/statementvalues.h"
 #include "db/streamedrows.h"
@@ -103,7 +104,8 @@ Database::Database(const CompanyLocation &location, Kind kind, Access access)
 
 Database::~Database()
 {
-    dropAhead();
+    if (m_serverRows)
+        std::exchange(m_serverRows, nullptr)->detach();
     for (FileRows *rows : std::as_const(*m_fileRows))
         rows->detach();
     m_fileRows->clear();
@@ -227,25 +229,6 @@ QString Database::engineSql(const QString &sql) const
     return onServer() ? toServerSql(sql) : sql;
 }
 
-void Database::sendAhead(const QString &sql)
-{
-    dropAhead();
-    m_ahead = std::make_unique<StatementAhead>(connection(), toServerSql(sql));
-}
-
-std::optional<QSqlQuery> Database::takeAhead()
-{
-    if (!m_ahead)
-        return std::nullopt;
-    const std::unique_ptr<StatementAhead> ahead = std::move(m_ahead);
-    return ahead->result();
-}
-
-void Database::dropAhead() noexcept
-{
-    m_ahead.reset();
-}
-
 void Database::pauseFileRows() noexcept
 {
     FileRows::pauseEach(*m_fileRows);
@@ -254,10 +237,10 @@ void Database::pauseFileRows() noexcept
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                         bool takesValues)
 {
-    // The connection takes one statement at a time: one sent ahead is
-    // received first and waits to be taken.
-    if (m_ahead)
-        m_ahead->receive();
+    // The connection takes one statement at a time: a cursor's block under
+    // way is received first and waits to be read.
+    if (m_serverRows)
+        m_serverRows->pause();
     // A server's forward-only result is fetched row by row and cut short by
     // the next statement on the connection; code that writes while it reads
     // rows needs the whole result at once.
@@ -266,21 +249,8 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     // statements and those without values run as they are. A lone query's
     // rows come as a bound statement's: Qt's driver would ask the server
     // the name of each table its columns come from, a round trip apiece.
-    // A connection that cannot send it tells why as the driver does.
-    if (onServer() && !takesValues && isSingleQuery(sql)) {
-        std::optional<QSqlQuery> query;
-        try {
-            query = StatementAhead(connection(), toServerSql(sql)).result();
-        } catch (const DbError &) {
-        }
-        if (query) {
-            if (!query->isActive())
-                throwQueryError(*query, sql, m_location);
-            return std::move(*query);
-        }
-    }
-    if (onServer() && !takesValues) {
-        QSqlQuery query(connection());
+    if (onServer() && !takesValues && rows != Rows::Sent) {
+        QSqlQuery query = isSingleQuery(sql) ? boundStatement(connection()) : QSqlQuery(connection());
         query.setForwardOnly(forwardOnly);
         if (!query.exec(toServerSql(sql)))
             throwQueryError(query, sql, m_location);
@@ -296,7 +266,7 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
         m_statements.keep(sql, forwardOnly, query);
     }
     bind(*query);
-    if (!query->exec())
+    if (rows == Rows::Sent ? !sendServerStatement(*query) : !query->exec())
         fail(*query, sql);
     // A read of the file's rows ahead lets go of the connection before the
     // caller's rows are read on.
@@ -410,6 +380,14 @@ StreamedRows Database::readForward(const QString &sql, const QVariantList &value
         throw;
     }
     return StreamedRows(*this, sql, ownTransaction);
+}
+
+StreamedRows Database::readAsSent(const QString &sql, const QVariantList &values)
+{
+    if (!onServer())
+        return StreamedRows(*this, exec(sql, values), sql);
+    QSqlQuery sent = statement(sql, positional(sql, values), Rows::Sent, true);
+    return StreamedRows(*this, std::move(sent), sql, StreamedRows::AsSent{});
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)

@@ -15,8 +15,8 @@
 
 namespace velto::db {
 
-class StatementAhead;
 class FileRows;
+class ServerRows;
 class StreamedRows;
 
 // One open connection to a company database: an SQLite file with its
@@ -83,13 +83,24 @@ public:
     QSqlQuery selectNamed(const QString &sql, const QVariantMap &values);
     // Rows read once, from the first to the last, so that a large result is
     // never held whole: a server sends them from a cursor a block at a
-    // time, the next asked for while the program reads one. The cursor
-    // lives in the transaction open, or outside one in a transaction of
-    // the read's own until its last row. Until then no other read forward
-    // may start on this connection, nor, outside a transaction, a
-    // transaction or a write; the connection's statements go through this
-    // class alone (one sent past it to the driver fails the read).
+    // time, a thread of the read's own fetching the next and making its
+    // values while the program reads one. The cursor lives in the
+    // transaction open, or outside one in a transaction of the read's own
+    // until its last row. Until then no other read forward may start on
+    // this connection, nor, outside a transaction, a transaction or a
+    // write; the connection's statements go through this class alone,
+    // which waits for the fetch under way (the driver itself would meet
+    // the thread on the connection).
     StreamedRows readForward(const QString &sql, const QVariantList &values = {});
+    // Rows read once, from the first to the last, as the server makes them
+    // under the statement's own plan (its parallel workers too, which a
+    // cursor never has), received a block at a time a block ahead by a
+    // thread of the read's own (ServerRows), so that they are never held
+    // whole; a file's as exec() gives them. A statement run on the
+    // connection meanwhile first receives every row still to come and
+    // holds it. A read given up before its last row is cancelled on the
+    // server, which fails the transaction it ran in: a reading's own.
+    StreamedRows readAsSent(const QString &sql, const QVariantList &values = {});
     // The first column of the first row; a null QVariant when there is none.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
     // Runs an INSERT and returns the new row's id.
@@ -106,30 +117,22 @@ private:
     friend class PrivateWork;
     friend class StreamedRows;
     friend class FileRows;
+    friend class ServerRows;
 
     void open(Kind kind, Access access);
     void openOnServer(Access access);
     // The column a server table numbers itself, empty when it has none.
     QString identityColumn(const QString &table);
-    // How a statement's rows are read: both ways (a model, a grid), or
-    // once forward, a server's held whole, so that other statements may
-    // run while they are read.
-    enum class Rows { Scrollable, Forward };
+    // How a statement's rows are read: both ways (a model, a grid), once
+    // forward, a server's held whole, so that other statements may run
+    // while they are read, or a server's as it sends them (readAsSent()).
+    enum class Rows { Scrollable, Forward, Sent };
     // Runs one statement as run() does, a lone writing one under the
     // company's write lock.
     QSqlQuery statement(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                         bool takesValues);
     // Throws DbError for the failed statement, naming the file it failed on.
     [[noreturn]] void fail(const QSqlQuery &query, const QString &sql);
-    // Sends a statement without values to the server without waiting for
-    // its result, which takeAhead() gives; a statement run meanwhile
-    // waits for it first.
-    void sendAhead(const QString &sql);
-    // The result of the statement sent ahead, as exec() would have left
-    // it but unchecked; none when none was sent.
-    std::optional<QSqlQuery> takeAhead();
-    // Lets go of the statement sent ahead and of its result.
-    void dropAhead() noexcept;
     // Prepares, binds and runs one statement; throws DbError on failure.
     QSqlQuery run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows, bool takesValues);
 
@@ -138,7 +141,9 @@ private:
     Engine m_engine = Engine::SQLite;
     QHash<QString, QString> m_identityColumns;
     StatementCache m_statements;
-    std::unique_ptr<StatementAhead> m_ahead;
+    // The read of a server's cursor whose thread fetches its blocks; a
+    // statement run meanwhile waits for the fetch under way first.
+    ServerRows *m_serverRows = nullptr;
     // The reads of the file's rows open on the connection; one may be
     // reading ahead in a thread of its own. Shared with the leases of its
     // statements, which may outlive the database.

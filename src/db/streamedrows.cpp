@@ -3,10 +3,10 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/filerows.h"
+#include "db/serverrows.h"
 
 #include <QSqlError>
 
-#include <optional>
 #include <utility>
 
 namespace velto::db {
@@ -26,11 +26,13 @@ StreamedRows::StreamedRows(QSqlQuery query, QString sql, CompanyLocation locatio
 {
 }
 
-StreamedRows::StreamedRows(Database &file, QSqlQuery query, QString sql)
-    : StreamedRows(std::move(query), std::move(sql), file.location())
+StreamedRows::StreamedRows(Database &db, QSqlQuery query, QString sql)
+    : StreamedRows(std::move(query), std::move(sql), db.location())
 {
     if (FileRows::reads(m_rows))
-        m_fileRows = std::make_unique<FileRows>(file, m_rows, m_sql);
+        m_fileRows = std::make_unique<FileRows>(db, m_rows, m_sql);
+    else if (const ServerResult held = takeServerResult(m_rows); held.rows)
+        m_serverRows = std::make_unique<ServerRows>(held, m_sql);
 }
 
 StreamedRows::StreamedRows(Database &server, QString sql, bool ownTransaction)
@@ -39,13 +41,26 @@ StreamedRows::StreamedRows(Database &server, QString sql, bool ownTransaction)
     , m_location(server.location())
     , m_server(&server)
     , m_ownTransaction(ownTransaction)
+    , m_serverRows(std::make_unique<ServerRows>(
+          server, QStringLiteral("FETCH FORWARD %1 FROM %2").arg(blockRows).arg(cursorName), blockRows, m_sql))
 {
+}
+
+StreamedRows::StreamedRows(Database &server, QSqlQuery sent, QString sql, AsSent)
+    : StreamedRows(std::move(sent), std::move(sql), server.location())
+{
+    m_serverRows = std::make_unique<ServerRows>(server, m_sql);
 }
 
 StreamedRows::~StreamedRows()
 {
     m_fileRows.reset();
     giveUp();
+}
+
+QSqlRecord StreamedRows::record() const
+{
+    return m_serverRows ? m_serverRows->record() : m_rows.record();
 }
 
 QString StreamedRows::cursorOver(const QString &sql)
@@ -57,52 +72,36 @@ bool StreamedRows::next()
 {
     if (m_fileRows)
         return m_fileRows->next();
-    while (!m_rows.next()) {
+    if (!m_serverRows) {
+        if (m_rows.next())
+            return true;
         if (m_rows.lastError().isValid())
             throwQueryError(m_rows, m_sql, m_location);
-        if (!m_server)
-            return false;
-        if (m_lastBlock) {
-            endRead();
-            return false;
-        }
-        fetchBlock();
+        return false;
     }
-    return true;
-}
-
-QVariant StreamedRows::value(int column) const
-{
-    return m_fileRows ? m_fileRows->value(column) : m_rows.value(column);
-}
-
-void StreamedRows::fetchBlock()
-{
-    // Each block is asked for as the one before it comes, so that the
-    // server works on it while the program goes through that one.
-    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(blockRows).arg(cursorName);
-    std::optional<QSqlQuery> block = m_server->takeAhead();
+    if (!m_server) // a result held whole, or a cursor read to its end
+        return m_serverRows->next();
     try {
-        if (!block) {
-            m_server->sendAhead(fetch);
-            block = m_server->takeAhead();
-        }
-        if (!block->isActive())
-            throwQueryError(*block, m_sql, m_location);
-        m_lastBlock = block->size() < blockRows;
-        if (!m_lastBlock)
-            m_server->sendAhead(fetch);
+        if (m_serverRows->next())
+            return true;
     } catch (const DbError &) {
         giveUp();
         throw;
     }
-    m_rows = std::move(*block);
+    endRead();
+    return false;
+}
+
+QVariant StreamedRows::value(int column) const
+{
+    if (m_fileRows)
+        return m_fileRows->value(column);
+    return m_serverRows ? m_serverRows->value(column) : m_rows.value(column);
 }
 
 void StreamedRows::endRead()
 {
     Database &server = *std::exchange(m_server, nullptr);
-    server.dropAhead();
     server.exec(m_ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("CLOSE ") + cursorName);
 }
 
@@ -111,7 +110,6 @@ void StreamedRows::giveUp() noexcept
     if (!m_server)
         return;
     Database &server = *std::exchange(m_server, nullptr);
-    server.dropAhead();
     try {
         server.exec(m_ownTransaction ? QStringLiteral("ROLLBACK") : QStringLiteral("CLOSE ") + cursorName);
     } catch (const DbError &) {

@@ -13,10 +13,12 @@ namespace velto::db {
 
 class Database;
 class FileRows;
+class ServerRows;
 
 // The rows of Database::readForward(), read once from the first to the
 // last and never held whole: a file's as the engine steps through them, a
-// server's from a cursor, a block at a time. An error of the engine may
+// server's from a cursor, a block at a time, each made into values a block
+// ahead in a thread of the read's own (FileRows, ServerRows). An error of the engine may
 // come after many rows: it is thrown then, never taken for the end of the
 // rows.
 class StreamedRows
@@ -28,15 +30,22 @@ public:
     // few megabytes.
     static constexpr int blockRows = 10000;
 
-    // A file's rows of the executed query, stepped by the engine a block
-    // ahead (FileRows).
-    StreamedRows(Database &file, QSqlQuery query, QString sql);
+    // The rows of the executed query: a file's stepped by the engine a
+    // block ahead (FileRows), a server's held whole made into values a
+    // block ahead (ServerRows).
+    StreamedRows(Database &db, QSqlQuery query, QString sql);
     // The rows of an executed query as its driver steps them.
     StreamedRows(QSqlQuery query, QString sql, CompanyLocation location);
     // A server's rows, from the cursor that cursorOver() declared on the
     // connection; `ownTransaction` when the read began the transaction the
     // cursor lives in, which it then ends with the last row.
     StreamedRows(Database &server, QString sql, bool ownTransaction);
+    // A server's rows of the query sent by Database::readAsSent(), as the
+    // server sends them.
+    struct AsSent
+    {
+    };
+    StreamedRows(Database &server, QSqlQuery sent, QString sql, AsSent);
     // A read given up before its last row closes its cursor.
     ~StreamedRows();
 
@@ -51,10 +60,9 @@ public:
     // engine failed before the last row.
     bool next();
     QVariant value(int column) const;
-    QSqlRecord record() const { return m_rows.record(); }
+    QSqlRecord record() const;
 
 private:
-    void fetchBlock();
     // Ends a server's read after its last row: the cursor is closed, or
     // the read's own transaction ends.
     void endRead();
@@ -67,8 +75,8 @@ private:
     CompanyLocation m_location;
     Database *m_server = nullptr; // while a server's cursor is open
     bool m_ownTransaction = false;
-    bool m_lastBlock = false;
     std::unique_ptr<FileRows> m_fileRows; // before m_rows goes
+    std::unique_ptr<ServerRows> m_serverRows;
 };
 
 } // namespace velto::db

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -37,12 +38,15 @@ constexpr int failingRow = numbersRead - StreamedRows::blockRows / 2;
 // The numbers 1 to numbersRead; at `failing`, one that overflows on either
 // engine (the absolute value of the smallest 64-bit number), worked out
 // from the row so that no planner works it out before the rows are read.
-// With `bound` both numbers are values of the statement, else its text.
-StreamedRows numbersFailingAt(Database &db, int failing, bool bound)
+// With `bound` both numbers are values of the statement, else its text;
+// `asSent` reads them as the server sends them, without a cursor.
+StreamedRows numbersFailingAt(Database &db, int failing, bool bound, bool asSent = false)
 {
     const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < %1) "
                                        "SELECT CASE WHEN X = %2 THEN ABS(X - X - 9223372036854775807 - 1) ELSE X END "
                                        "FROM C");
+    if (asSent)
+        return db.readAsSent(sql.arg(QStringLiteral("?"), QStringLiteral("?")), { numbersRead, failing });
     if (bound)
         return db.readForward(sql.arg(QStringLiteral("?"), QStringLiteral("?")), { numbersRead, failing });
     return db.readForward(sql.arg(numbersRead).arg(failing));
@@ -62,12 +66,15 @@ struct Reading
     const char *name;
     bool bound;
     bool inTransaction;
+    bool asSent = false;
 };
 
 const Reading readings[] = {
     { "without values", false, false },
     { "with values", true, false },
     { "with values inside a transaction", true, true },
+    { "as the server sends them", true, false, true },
+    { "as the server sends them inside a transaction", true, true, true },
 };
 
 // Reads every row as `reading` makes them, in their order, running
@@ -77,7 +84,7 @@ void readEveryRow(Database &db, const Reading &reading, const std::function<void
     std::optional<Transaction> transaction;
     if (reading.inTransaction)
         transaction.emplace(db);
-    StreamedRows all = numbersFailingAt(db, 0, reading.bound);
+    StreamedRows all = numbersFailingAt(db, 0, reading.bound, reading.asSent);
     qint64 expected = 0;
     while (all.next()) {
         ASSERT_EQ(all.value(0).toLongLong(), ++expected);
@@ -101,7 +108,7 @@ TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
                 std::optional<Transaction> transaction;
                 if (reading.inTransaction)
                     transaction.emplace(db);
-                StreamedRows failing = numbersFailingAt(db, failingRow, reading.bound);
+                StreamedRows failing = numbersFailingAt(db, failingRow, reading.bound, reading.asSent);
                 while (failing.next())
                     ++read;
             },
@@ -110,10 +117,10 @@ TEST(StreamedRows, EveryRowComesInItsOrderAndAFailureMidwayIsThrown)
         // never read whole first.
         EXPECT_GT(read, 0);
         EXPECT_LT(read, failingRow);
-        // A file's rows come to the one the engine failed at.
-        if (!db.onServer()) {
-            EXPECT_EQ(read, failingRow - 1);
-        }
+        // A file's rows and those a server sends come to the one the
+        // engine failed at, a cursor's to the block it failed in.
+        EXPECT_EQ(read, db.onServer() && !reading.asSent ? failingRow - failingRow % StreamedRows::blockRows
+                                                         : failingRow - 1);
         // The connection reads on after the failure.
         EXPECT_TRUE(outsideServerTransaction(db));
         EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
@@ -149,9 +156,7 @@ TEST(StreamedRows, AReadEndsAsItFoundTheConnection)
 }
 
 // A server is asked for the next block while the rows of one are read:
-// statements run between the rows wait for it and leave the read whole,
-// and one that goes round the database's own statements (straight to the
-// driver) makes the read fail rather than lose the block it overtook.
+// statements run between the rows wait for it and leave the read whole.
 TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
 {
     velto::test::TempCompany company;
@@ -170,71 +175,57 @@ TEST(StreamedRows, StatementsBetweenItsRowsLeaveItWhole)
         });
     }
     EXPECT_EQ(db.scalar(users).toInt(), before);
-
-    if (!db.onServer())
-        return;
-    int read = 0;
-    bool overtaken = false;
-    EXPECT_THROW(
-        {
-            StreamedRows rows = numbersFailingAt(db, 0, true);
-            while (rows.next()) {
-                if (++read == 10)
-                    overtaken = QSqlQuery(db.connection()).exec(QStringLiteral("SELECT 1"));
-            }
-        },
-        DbError);
-    EXPECT_TRUE(overtaken);
-    EXPECT_EQ(read, StreamedRows::blockRows);
-    EXPECT_TRUE(outsideServerTransaction(db));
 }
 
-// Each value of a file's rows read forward is the one the driver gives for
-// the same row: its type, its null and its value, in the first row (which
-// the driver has stepped to already) and in the rows after it, within a
-// block and past its end, in a column whose values differ in type from row
-// to row.
+// Each value of the rows read forward is the one the driver gives for the
+// same row: its type, its null and its value, in the first row and in the
+// rows after it, within a block and past its end, in a column whose values
+// differ in type from row to row. A file's engine steps the rows itself, a
+// server's are made into values apart, of a cursor's blocks and of a
+// statement's result held whole.
 TEST(StreamedRows, EachValueIsTheDriversOwn)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    // A server's come as its driver gives them, a block at a time.
-    if (db.onServer())
-        GTEST_SKIP() << "a file's engine steps its rows itself";
     db.exec(QStringLiteral("CREATE TEMPORARY TABLE vrijednosti (n INTEGER, cijeli BIGINT, realni DOUBLE PRECISION, tekst VARCHAR(40), "
-                           "broj NUMERIC(12, 2))"));
+                           "broj NUMERIC(12, 2), datum DATE, trenutak TIMESTAMP, istina BOOLEAN, mali SMALLINT)"));
     struct Case
     {
         const char *name;
         const char *values; // the row of vrijednosti's columns
     };
-    const Case cases[] = {
-        { "whole numbers", "?, 7, 2.5, 'Čaša šećera', 12.34" },
-        { "the largest and smallest", "?, 9223372036854775807, -1e300, '', -0.01" },
-        { "nulls in every column", "?, NULL, NULL, NULL, NULL" },
-        { "a fraction with no part", "?, -9223372036854775807, 3.0, 'ĐŽ ž', 100" },
-        { "a plain ASCII code longer than eight bytes", "?, 0, 0.5, 'ART-0001234 kom', 0" },
-        { "a letter past the eighth byte of a text", "?, 1, 1.5, 'Kutija 12 ž', 1" },
-        { "a text of eight bytes", "?, 2, 2.5, '12345678', 2" },
-        { "broken UTF-8: a lead byte alone, an encoded surrogate", "?, 3, 3.5, CAST(X'4B75C3' || X'EDA080' AS TEXT), 3" },
-        { "a replacement character written", "?, 4, 4.5, 'a�' || 'ž', 4" },
+    std::vector<Case> cases = {
+        { "whole numbers", "?, 7, 2.5, 'Čaša šećera', 12.34, '2026-12-31', '2026-03-01 13:45:10', TRUE, 3" },
+        { "the largest and smallest", "?, 9223372036854775807, -1e300, '', -0.01, '0001-01-01', '1999-12-31 23:59:59.125', FALSE, -32768" },
+        { "nulls in every column", "?, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL" },
+        { "a fraction with no part", "?, -9223372036854775807, 3.0, 'ĐŽ ž ČĆ đ', 100, '2024-02-29', '2024-02-29 00:00:00', TRUE, 0" },
+        { "a plain ASCII code longer than eight bytes", "?, 0, 0.5, 'ART-0001234 kom', 0, '2025-01-01', '2025-01-01 08:00:00', FALSE, 1" },
+        { "a letter past the eighth byte of a text", "?, 1, 1.5, 'Kutija 12 ž', 1, '2025-06-30', '2025-06-30 12:30:00', TRUE, 2" },
+        { "a text of eight bytes", "?, 2, 2.5, '12345678', 2, '2025-12-31', '2025-12-31 23:59:59', FALSE, 4" },
+        { "a replacement character written", "?, 4, 4.5, 'a�' || 'ž', 4, '2025-02-28', '2025-02-28 10:00:00', TRUE, 5" },
     };
-    // Each case in rows of the first block and of the blocks after it.
-    const int rowsRead = 2 * FileRows::blockRows + 3;
+    // A file holds whatever bytes were written as a text; a server takes
+    // only well-formed UTF-8.
+    if (!db.onServer())
+        cases.push_back({ "broken UTF-8: a lead byte alone, an encoded surrogate",
+                          "?, 3, 3.5, CAST(X'4B75C3' || X'EDA080' AS TEXT), 3, '2025-03-01', '2025-03-01 00:00:01', FALSE, 6" });
+    // Each case in rows of the first block and of the blocks after it, of
+    // a file's and of a server's cursor.
+    const int rowsRead = 2 * std::max(FileRows::blockRows, StreamedRows::blockRows) + 3;
     Transaction writing(db);
     for (int n = 0; n < rowsRead; ++n) {
-        const Case &c = cases[n % std::size(cases)];
+        const Case &c = cases[n % cases.size()];
         db.exec(QStringLiteral("INSERT INTO vrijednosti VALUES (%1)").arg(QLatin1String(c.values)), { n });
     }
     writing.commit();
     const QString read = QStringLiteral(
         "SELECT n, cijeli, realni, tekst, broj, cijeli + realni, CASE WHEN n % 2 = 0 THEN realni ELSE cijeli END, "
-        "CAST(NULL AS INTEGER), NULL FROM vrijednosti ORDER BY n");
+        "CAST(NULL AS INTEGER), NULL, datum, trenutak, istina, mali, broj * 2 FROM vrijednosti WHERE n >= ? ORDER BY n");
     // The driver's rows, read whole before the read forward begins.
     std::vector<QVariantList> expected;
     int columns = 0;
     {
-        QSqlQuery driver = db.exec(read);
+        QSqlQuery driver = db.exec(read, { 0 });
         columns = driver.record().count();
         while (driver.next()) {
             QVariantList row;
@@ -243,22 +234,36 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
             expected.push_back(row);
         }
     }
-    StreamedRows rows = db.readForward(read);
-    EXPECT_EQ(rows.record().count(), columns);
-    int n = 0;
-    for (const QVariantList &row : expected) {
-        SCOPED_TRACE(cases[n % std::size(cases)].name);
-        ASSERT_TRUE(rows.next()) << n;
-        for (int i = 0; i < columns; ++i) {
-            const QVariant value = rows.value(i);
-            EXPECT_STREQ(value.metaType().name(), row.at(i).metaType().name()) << "row " << n << " column " << i;
-            EXPECT_EQ(value.isNull(), row.at(i).isNull()) << "row " << n << " column " << i;
-            EXPECT_EQ(value, row.at(i)) << "row " << n << " column " << i;
+    ASSERT_EQ(int(expected.size()), rowsRead);
+    struct Reading
+    {
+        const char *name;
+        std::function<StreamedRows()> open;
+    };
+    const Reading readings[] = {
+        { "read forward", [&] { return db.readForward(read, { 0 }); } },
+        { "a statement read whole", [&] { return StreamedRows(db, db.exec(read, { 0 }), read); } },
+        { "as the server sends them", [&] { return db.readAsSent(read, { 0 }); } },
+    };
+    for (const Reading &reading : readings) {
+        SCOPED_TRACE(reading.name);
+        StreamedRows rows = reading.open();
+        int n = 0;
+        for (const QVariantList &row : expected) {
+            SCOPED_TRACE(cases[n % cases.size()].name);
+            ASSERT_TRUE(rows.next()) << n;
+            for (int i = 0; i < columns; ++i) {
+                const QVariant value = rows.value(i);
+                EXPECT_STREQ(value.metaType().name(), row.at(i).metaType().name()) << "row " << n << " column " << i;
+                EXPECT_EQ(value.isNull(), row.at(i).isNull()) << "row " << n << " column " << i;
+                EXPECT_EQ(value, row.at(i)) << "row " << n << " column " << i;
+            }
+            ++n;
         }
-        ++n;
+        EXPECT_EQ(rows.record().count(), columns);
+        EXPECT_EQ(n, rowsRead);
+        EXPECT_FALSE(rows.next());
     }
-    EXPECT_EQ(n, rowsRead);
-    EXPECT_FALSE(rows.next());
 }
 
 // Two reads open at once on a file's connection, their rows asked for in
@@ -303,30 +308,36 @@ TEST(StreamedRows, ReadsBesideEachOtherAndPastTheirConnection)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
 }
 
-// A file's read given up while the engine walks far for its next row (fifty
-// million steps past its first two) ends at once, the walk given up with
-// it, and the connection reads on.
+// A read given up while the engine walks far for its next row (fifty
+// million steps past its first rows, enough of them that a server sends
+// them before its walk) ends at once, the walk given up with it, and the
+// connection reads on: a file's, and a server's as it sends them (a
+// cursor's ends after the block it fetches).
 TEST(StreamedRows, AReadGivenUpWhileTheEngineWalksEndsAtOnce)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
-    if (db.onServer())
-        GTEST_SKIP() << "a server's read ends by closing its cursor";
     const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < ?) "
-                                       "SELECT X FROM C WHERE X < 3 OR X = ?");
-    QElapsedTimer givingUp;
-    {
-        StreamedRows rows = db.readForward(sql, { 50000000, 50000000 });
-        ASSERT_TRUE(rows.next());
-        ASSERT_EQ(rows.value(0).toLongLong(), 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        givingUp.start();
+                                       "SELECT X FROM C WHERE X < 20000 OR X = ?");
+    for (const bool asSent : { false, true }) {
+        SCOPED_TRACE(asSent ? "as sent" : "read forward");
+        if (db.onServer() && !asSent)
+            continue;
+        QElapsedTimer givingUp;
+        {
+            StreamedRows rows = asSent ? db.readAsSent(sql, { 50000000, 50000000 })
+                                       : db.readForward(sql, { 50000000, 50000000 });
+            ASSERT_TRUE(rows.next());
+            ASSERT_EQ(rows.value(0).toLongLong(), 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            givingUp.start();
+        }
+        EXPECT_LT(givingUp.elapsed(), 2000);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM (WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 "
+                                           "FROM C WHERE X < 100000) SELECT X FROM C) AS C"))
+                      .toInt(),
+                  100000);
     }
-    EXPECT_LT(givingUp.elapsed(), 2000);
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM (WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 "
-                                       "FROM C WHERE X < 100000) SELECT X FROM C)"))
-                  .toInt(),
-              100000);
 }
 
 } // namespace

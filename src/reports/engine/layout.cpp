@@ -238,6 +238,8 @@ ReportLayout parseLayout(const QString &text)
             layout.serverSettings = serverSettings(value, i + 1, line);
         } else if (key == QLatin1String("serverrows") && value == QLatin1String("cursor")) {
             layout.serverCursor = true;
+        } else if (key == QLatin1String("serverrows") && value == QLatin1String("sent")) {
+            layout.serverRowsAsSent = true;
         } else if (key == QLatin1String("group")) {
             layout.group = value;
         } else if (key == QLatin1String("column")) {

@@ -184,6 +184,11 @@ struct ReportLayout
     // for a result too large to hold at once (a line per lot), since a
     // server plans no parallel work for a cursor.
     bool serverCursor = false;
+    // Whether a server sends the rows as it makes them under the
+    // statement's own plan (its parallel workers too), received a block at
+    // a time and never held whole: for such a result where a cursor's plan
+    // costs more.
+    bool serverRowsAsSent = false;
     // The keys of the report's first rows, read ahead where the statement
     // must sum a whole period before its first row: the statement's marks
     // {firstkeys:EXPR} limit it to them first, and once those rows show it

@@ -124,9 +124,10 @@ namespace {
 
 struct ReportRows::Reading
 {
-    Reading(db::Database &db, bool serverCursor)
+    Reading(db::Database &db, bool serverCursor, bool asSent)
         : db(db)
         , serverCursor(serverCursor && db.onServer())
+        , asSent(asSent)
         , readOnly(db)
     {
     }
@@ -137,6 +138,8 @@ struct ReportRows::Reading
         rows.reset();
         if (serverCursor)
             rows = cursorOver(query);
+        else if (asSent)
+            rows.reset(new db::StreamedRows(db.readAsSent(query.sql, query.values)));
         else
             rows = std::make_unique<db::StreamedRows>(db, db.exec(query.sql, query.values), query.sql);
         hasFirst = rows->next();
@@ -173,6 +176,8 @@ struct ReportRows::Reading
     // whole result at once; the layouts of a million rows ask for it, since
     // a server plans no parallel work for a cursor.
     const bool serverCursor;
+    // Or as the server makes them, a block at a time.
+    const bool asSent;
     db::ReadOnlyTransaction readOnly;
     std::unique_ptr<db::StreamedRows> rows;
     bool hasFirst = false;
@@ -241,7 +246,7 @@ ReportRows::ReportRows(db::Database &db, const ReportLayout &layout, const SqlCo
     const QString &sql = layout.queryOn(db.onServer());
     ReportQuery whole = singleQuery(layout, sql, selection, oznake);
     try {
-        m_reading = std::make_unique<Reading>(db, layout.serverCursor);
+        m_reading = std::make_unique<Reading>(db, layout.serverCursor, layout.serverRowsAsSent);
         // Local to the reading's transaction (or savepoint), which ends with it.
         if (db.onServer())
             for (const auto &[name, value] : layout.serverSettings)

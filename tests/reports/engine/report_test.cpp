@@ -179,6 +179,38 @@ TEST(ReportLayout, AServerSendsALongListsRowsABlockAtATime)
     EXPECT_FALSE(company.db().inTransaction());
 }
 
+// A layout that asks for the rows as a server makes them gets every row
+// once and in order, its statement under its own plan; a reading given up
+// part-way stops the server's work and leaves the connection as it found
+// it, the next reading's rows whole.
+TEST(ReportLayout, AServerSendsALongListsRowsAsItMakesThem)
+{
+    test::TempCompany company;
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "query: WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 25000)\n"
+        "  SELECT I, 'Čćž ' || CAST(I AS TEXT) AS T FROM N ORDER BY I\n"
+        "column: I | Broj | 20\n"
+        "column: T | Tekst | 20\n"
+        "serverrows: sent\n"));
+    EXPECT_TRUE(layout.serverRowsAsSent);
+    for (const int givenUpAt : {15000, 1, 0}) {
+        SCOPED_TRACE(givenUpAt);
+        {
+            reports::ReportRows rows(company.db(), layout, {}, 0);
+            QVariantList row;
+            int read = 0;
+            while ((givenUpAt == 0 || read < givenUpAt) && rows.next(row)) {
+                ++read;
+                ASSERT_EQ(row.value(0).toInt(), read);
+                ASSERT_EQ(row.value(1).toString(), QStringLiteral("Čćž %1").arg(read));
+            }
+            EXPECT_EQ(read, givenUpAt == 0 ? 25000 : givenUpAt);
+        }
+        EXPECT_FALSE(company.db().inTransaction());
+        EXPECT_EQ(company.db().scalar(QStringLiteral("SELECT 7")).toInt(), 7);
+    }
+}
+
 TEST(ReportPages, GroupsRowsAndTotalsThemInTheirFormats)
 {
     const reports::ReportLayout layout = reports::parseLayout(saldaLayout);

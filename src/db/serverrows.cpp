@@ -1,0 +1,305 @@
+#include "db/serverrows.h"
+
+#include "db/database.h"
+#include "db/error.h"
+#include "db/filehandle.h"
+
+#include <QSqlDriver>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+namespace velto::db {
+
+namespace {
+
+void clearFailure(pg_result *&failed)
+{
+    PQclear(std::exchange(failed, nullptr));
+}
+
+} // namespace
+
+ServerRows::ServerRows(ServerResult result, QString sql)
+    : m_sql(std::move(sql))
+    , m_result(result.rows)
+    , m_precision(result.precision)
+    , m_types(serverTypes(result.rows))
+    , m_record(serverRecord(result.rows))
+{
+    start();
+}
+
+ServerRows::ServerRows(Database &server, const QString &fetch, int fetchRows, QString sql)
+    : m_server(&server)
+    , m_connection(serverHandleOf(server.connection()))
+    , m_fetch(fetch.toUtf8())
+    , m_fetchRows(fetchRows)
+    , m_sql(std::move(sql))
+{
+    startOnConnection();
+}
+
+ServerRows::ServerRows(Database &server, QString sql)
+    : m_server(&server)
+    , m_connection(serverHandleOf(server.connection()))
+    , m_receiving(true)
+    , m_sql(std::move(sql))
+{
+    startOnConnection();
+}
+
+void ServerRows::startOnConnection()
+{
+    // As the driver's own results read their numbers.
+    if (const QSqlDriver *driver = m_server->connection().driver())
+        m_precision = driver->numericalPrecisionPolicy();
+    m_server->m_serverRows = this;
+    start();
+}
+
+ServerRows::~ServerRows()
+{
+    endThread();
+    if (m_receiving && m_server) {
+        // Given up: the server stops making the rest.
+        if (PGcancel *cancel = PQgetCancel(m_connection)) {
+            char said[256];
+            PQcancel(cancel, said, int(sizeof said));
+            PQfreeCancel(cancel);
+        }
+        while (PGresult *result = PQgetResult(m_connection))
+            PQclear(result);
+    }
+    if (m_server && m_server->m_serverRows == this)
+        m_server->m_serverRows = nullptr;
+    clearFailure(m_block.failed);
+    clearFailure(m_next.failed);
+    PQclear(m_result);
+}
+
+void ServerRows::start()
+{
+    m_ahead = Ahead::Asked;
+    try {
+        m_thread = std::thread([this] { readAhead(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the blocks are made here.
+        m_ahead = Ahead::Idle;
+    }
+}
+
+bool ServerRows::next()
+{
+    while (++m_row >= m_block.rows) {
+        if (m_block.last) {
+            m_row = m_block.rows;
+            if (m_block.failed || !m_block.unsent.isEmpty())
+                fail(m_block);
+            return false;
+        }
+        takeBlock();
+    }
+    return true;
+}
+
+QVariant ServerRows::value(int column) const
+{
+    const int columns = int(m_types.size());
+    if (m_row < 0 || m_row >= m_block.rows || column < 0 || column >= columns)
+        return {};
+    return m_block.values[std::size_t(m_row) * std::size_t(columns) + std::size_t(column)];
+}
+
+void ServerRows::takeBlock()
+{
+    m_row = -1;
+    bool taken = false;
+    if (m_thread.joinable()) {
+        std::unique_lock lock(m_mutex);
+        // Rows held come after the block the thread has ready.
+        if (m_ahead == Ahead::Idle && m_held.empty()) {
+            m_ahead = Ahead::Asked;
+            m_changed.notify_all();
+        }
+        if (m_ahead != Ahead::Idle) {
+            m_changed.wait(lock, [this] { return m_ahead == Ahead::Ready; });
+            std::swap(m_block, m_next);
+            m_ahead = m_block.last || !m_held.empty() ? Ahead::Idle : Ahead::Asked;
+            m_changed.notify_all();
+            taken = true;
+        }
+    }
+    if (!taken && !m_held.empty()) {
+        m_block = std::move(m_held.front());
+        m_held.pop_front();
+    } else if (!taken) {
+        // The cursor went with its connection.
+        if (m_connection && !m_server)
+            throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
+        make(m_block);
+    }
+    if (!m_block.record.isEmpty())
+        m_record = m_block.record;
+}
+
+void ServerRows::make(Block &block)
+{
+    block.values.clear();
+    block.rows = 0;
+    block.last = false;
+    clearFailure(block.failed);
+    block.unsent.clear();
+    block.record = {};
+    if (!m_result) {
+        if (m_fetchRows > 0)
+            fetchInto(block);
+        else
+            receiveInto(block);
+        return;
+    }
+    const int count = std::min(resultBlockRows, PQntuples(m_result) - m_made);
+    convert(block, m_result, m_made, count);
+    m_made += count;
+    block.last = m_made >= PQntuples(m_result);
+}
+
+void ServerRows::convert(Block &block, const pg_result *rows, int from, int count) const
+{
+    const int columns = int(m_types.size());
+    block.values.reserve(std::size_t(count) * std::size_t(columns));
+    for (int row = from; row < from + count && !m_cut.load(std::memory_order_relaxed); ++row) {
+        for (int i = 0; i < columns; ++i)
+            block.values.push_back(serverValue(rows, row, i, m_types[std::size_t(i)], m_precision));
+        ++block.rows;
+    }
+}
+
+void ServerRows::fetchInto(Block &block)
+{
+    block.last = true;
+    if (PQsendQuery(m_connection, m_fetch.constData()) != 1) {
+        block.unsent = QString::fromUtf8(PQerrorMessage(m_connection));
+        return;
+    }
+    // A statement sent alone gives one result, then none; an error among
+    // them comes last.
+    PGresult *fetched = nullptr;
+    while (PGresult *result = PQgetResult(m_connection)) {
+        PQclear(fetched);
+        fetched = result;
+    }
+    if (PQresultStatus(fetched) != PGRES_TUPLES_OK) {
+        block.failed = fetched;
+        return;
+    }
+    describe(block, fetched);
+    const int count = PQntuples(fetched);
+    convert(block, fetched, 0, count);
+    PQclear(fetched);
+    block.last = count < m_fetchRows;
+}
+
+void ServerRows::receiveInto(Block &block)
+{
+    while (m_receiving && block.rows < resultBlockRows && !m_cut.load(std::memory_order_relaxed)) {
+        // Rows received are handed over when the next is not here yet: the
+        // server may take long to make it.
+        if (block.rows > 0 && PQisBusy(m_connection) && (PQconsumeInput(m_connection) != 1 || PQisBusy(m_connection)))
+            break;
+        PGresult *result = PQgetResult(m_connection);
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_SINGLE_TUPLE) {
+            describe(block, result);
+            convert(block, result, 0, 1);
+            PQclear(result);
+            continue;
+        }
+        // The end of the rows, or the server's error after them; the
+        // connection is free once no result is left.
+        if (status == PGRES_TUPLES_OK)
+            describe(block, result);
+        if (status == PGRES_TUPLES_OK || !result)
+            PQclear(result);
+        else
+            block.failed = result;
+        while (PGresult *after = PQgetResult(m_connection))
+            PQclear(after);
+        m_receiving = false;
+    }
+    block.last = !m_receiving;
+}
+
+void ServerRows::describe(Block &block, const pg_result *rows)
+{
+    if (!m_types.empty() || PQnfields(rows) == 0)
+        return;
+    m_types = serverTypes(rows);
+    block.record = serverRecord(rows);
+}
+
+void ServerRows::readAhead()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_ending || m_ahead == Ahead::Asked; });
+        if (m_ending)
+            return;
+        m_ahead = Ahead::Making;
+        lock.unlock();
+        make(m_next);
+        lock.lock();
+        m_ahead = Ahead::Ready;
+        m_changed.notify_all();
+    }
+}
+
+void ServerRows::pause() noexcept
+{
+    std::unique_lock lock(m_mutex);
+    if (m_ahead == Ahead::Asked)
+        m_ahead = Ahead::Idle;
+    m_changed.wait(lock, [this] { return m_ahead != Ahead::Making; });
+    lock.unlock();
+    // The connection takes another statement only once every row of this
+    // one is received.
+    while (m_receiving) {
+        m_held.emplace_back();
+        make(m_held.back());
+    }
+}
+
+void ServerRows::detach() noexcept
+{
+    endThread();
+    m_server = nullptr;
+}
+
+void ServerRows::endThread() noexcept
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_ending = true;
+    }
+    m_cut = true;
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void ServerRows::fail(Block &block)
+{
+    if (!block.unsent.isEmpty())
+        throw DbError(QStringLiteral("Veza s poslužiteljem je prekinuta."), block.unsent);
+    if (!m_server)
+        throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
+    const QSqlQuery failed
+        = adoptServerResult(m_server->connection(), QString::fromUtf8(m_fetch), std::exchange(block.failed, nullptr));
+    throwQueryError(failed, m_sql, m_server->location());
+}
+
+} // namespace velto::db
