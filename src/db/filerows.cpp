@@ -66,8 +66,9 @@ QVariant valueOf(sqlite3_stmt *statement, int column)
         return QVariant(QString::fromLatin1(utf8, bytes));
     // Any other text read as UTF-8 is the engine's own where the file holds
     // it well formed; a text with a replacement character is the engine's
-    // to read, as broken UTF-8 is read differently.
-    if (utf8) {
+    // to read, as broken UTF-8 is read differently, and so is one that
+    // begins with a byte order mark, which Qt's reading would drop.
+    if (utf8 && !(bytes >= 3 && std::memcmp(utf8, "\xEF\xBB\xBF", 3) == 0)) {
         QString text = QString::fromUtf8(utf8, bytes);
         if (!text.contains(QChar::ReplacementCharacter))
             return QVariant(std::move(text));

@@ -12,10 +12,11 @@
 #ifdef Q_OS_WIN
 #include <winsock2.h>
 #else
-#include <sys/select.h>
+#include <poll.h>
 #endif
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 
@@ -27,12 +28,20 @@ namespace {
 // serves: over a link dropped meanwhile, the asking would wait out the
 // system's retransmissions.
 constexpr std::chrono::minutes longestIdle{5};
+// A connection let go this recently is taken to serve where its server
+// has said nothing meanwhile: one lost without a word (a server or router
+// restarted) is seen only by asking, and that stays worth its round trip
+// after a pause longer than a report's.
+constexpr std::chrono::seconds quietIdle{15};
 
 struct IdleConnection
 {
     std::mutex lock;
     std::unique_ptr<Database> connection;
     std::chrono::steady_clock::time_point keptSince;
+    // The same moment by the calendar, which goes on while the computer
+    // sleeps and the steady clock does not.
+    std::chrono::system_clock::time_point keptAt;
     bool programEnded = false;
     bool closedAtEnd = false; // the closing at the program's end is arranged
     // Counts the closings on purpose: a connection handed out before one
@@ -77,22 +86,24 @@ bool serverSpokeMeanwhile(Database &db)
     PGconn *server = serverHandleOf(db.connection());
     if (!server || PQstatus(server) != CONNECTION_OK || PQsocket(server) < 0)
         return true;
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(PQsocket(server), &readable);
-    timeval now{0, 0};
-    return ::select(PQsocket(server) + 1, &readable, nullptr, nullptr, &now) != 0;
+#ifdef Q_OS_WIN
+    WSAPOLLFD socket{SOCKET(PQsocket(server)), POLLIN, 0};
+    return ::WSAPoll(&socket, 1, 0) != 0;
+#else
+    pollfd socket{PQsocket(server), POLLIN, 0};
+    return ::poll(&socket, 1, 0) != 0;
+#endif
 }
 
 // Whether a kept connection may serve new work: a server's session still
-// answers, a file's reads what it read. A server is asked only where it
-// spoke while the connection was idle: the asking is a round trip before
-// every report.
-bool stillServes(Database &db)
+// answers, a file's reads what it read. A server let go of moments ago is
+// asked only where it spoke while the connection was idle: the asking is
+// a round trip before every report.
+bool stillServes(Database &db, bool quiet)
 {
     try {
         if (db.onServer()) {
-            if (serverSpokeMeanwhile(db))
+            if (!quiet || serverSpokeMeanwhile(db))
                 db.exec(QStringLiteral("SELECT 1"));
             return true;
         }
@@ -145,6 +156,7 @@ void keepIdleOrClose(Database *db, unsigned generation)
         });
     std::swap(goes, idleSlot().connection);
     idleSlot().keptSince = std::chrono::steady_clock::now();
+    idleSlot().keptAt = std::chrono::system_clock::now();
 }
 
 std::shared_ptr<Database> handedOut(std::unique_ptr<Database> db, unsigned generation)
@@ -158,14 +170,20 @@ std::shared_ptr<Database> companyConnection(const CompanyLocation &company)
 {
     std::unique_ptr<Database> kept;
     unsigned generation = 0;
-    bool fresh = false;
+    std::chrono::steady_clock::duration idle{};
     {
         std::lock_guard guard(idleSlot().lock);
         kept = std::move(idleSlot().connection);
         generation = idleSlot().generation;
-        fresh = std::chrono::steady_clock::now() - idleSlot().keptSince < longestIdle;
+        // The longer of the two clocks' idle times; a calendar set back
+        // counts as long.
+        const auto byCalendar = std::chrono::system_clock::now() - idleSlot().keptAt;
+        idle = std::max(std::chrono::steady_clock::now() - idleSlot().keptSince,
+                        byCalendar < byCalendar.zero()
+                            ? std::chrono::steady_clock::duration(longestIdle)
+                            : std::chrono::duration_cast<std::chrono::steady_clock::duration>(byCalendar));
     }
-    if (kept && fresh && kept->location() == company && stillServes(*kept))
+    if (kept && idle < longestIdle && kept->location() == company && stillServes(*kept, idle < quietIdle))
         return handedOut(std::move(kept), generation);
     kept.reset();
     return handedOut(std::make_unique<Database>(company), generation);

@@ -203,6 +203,7 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
         { "a letter past the eighth byte of a text", "?, 1, 1.5, 'Kutija 12 ž', 1, '2025-06-30', '2025-06-30 12:30:00', TRUE, 2" },
         { "a text of eight bytes", "?, 2, 2.5, '12345678', 2, '2025-12-31', '2025-12-31 23:59:59', FALSE, 4" },
         { "a replacement character written", "?, 4, 4.5, 'a�' || 'ž', 4, '2025-02-28', '2025-02-28 10:00:00', TRUE, 5" },
+        { "a text that begins with a byte order mark", "?, 5, 5.5, '\uFEFFKava', 5, '2025-04-01', '2025-04-01 09:00:00', FALSE, 7" },
     };
     // A file holds whatever bytes were written as a text; a server takes
     // only well-formed UTF-8.
