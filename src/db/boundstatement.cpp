@@ -409,10 +409,14 @@ private:
     }
 
     // The error as Qt's driver words it: the server's text, its SQLSTATE
-    // after it in brackets and as the native code.
+    // after it in brackets and as the native code. The result's own text:
+    // the connection's is another statement's once one was sent since (a
+    // result received early, while the connection was handed on).
     static QSqlError errorOf(PGconn *connection, const PGresult *result, const QString &what)
     {
-        QString text = QString::fromUtf8(PQerrorMessage(connection));
+        QString text = QString::fromUtf8(result ? PQresultErrorMessage(result) : "");
+        if (text.isEmpty())
+            text = QString::fromUtf8(PQerrorMessage(connection));
         const QString code = QString::fromLatin1(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
         if (!code.isEmpty())
             text += u'(' + code + u')';

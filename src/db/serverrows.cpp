@@ -21,6 +21,14 @@ void clearFailure(pg_result *&failed)
     PQclear(std::exchange(failed, nullptr));
 }
 
+// Why the connection gave no result: never empty, so that the read fails
+// at that block rather than seem to end there.
+QString connectionWords(pg_conn *connection)
+{
+    const QString said = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+    return said.isEmpty() ? QStringLiteral("no result from the server") : said;
+}
+
 } // namespace
 
 ServerRows::ServerRows(ServerResult result, QString sql)
@@ -58,19 +66,17 @@ void ServerRows::startOnConnection()
     if (const QSqlDriver *driver = m_server->connection().driver())
         m_precision = driver->numericalPrecisionPolicy();
     m_server->m_serverRows = this;
+    if (m_receiving)
+        m_cancel = PQgetCancel(m_connection);
     start();
 }
 
 ServerRows::~ServerRows()
 {
+    // Given up: the server stops making the rest.
+    cancelOnServer();
     endThread();
     if (m_receiving && m_server) {
-        // Given up: the server stops making the rest.
-        if (PGcancel *cancel = PQgetCancel(m_connection)) {
-            char said[256];
-            PQcancel(cancel, said, int(sizeof said));
-            PQfreeCancel(cancel);
-        }
         while (PGresult *result = PQgetResult(m_connection))
             PQclear(result);
     }
@@ -79,6 +85,15 @@ ServerRows::~ServerRows()
     clearFailure(m_block.failed);
     clearFailure(m_next.failed);
     PQclear(m_result);
+    PQfreeCancel(m_cancel);
+}
+
+void ServerRows::cancelOnServer() noexcept
+{
+    if (!m_cancel || !m_server || !m_receiving)
+        return;
+    char said[256];
+    PQcancel(m_cancel, said, int(sizeof said));
 }
 
 void ServerRows::start()
@@ -182,7 +197,7 @@ void ServerRows::fetchInto(Block &block)
 {
     block.last = true;
     if (PQsendQuery(m_connection, m_fetch.constData()) != 1) {
-        block.unsent = QString::fromUtf8(PQerrorMessage(m_connection));
+        block.unsent = connectionWords(m_connection);
         return;
     }
     // A statement sent alone gives one result, then none; an error among
@@ -191,6 +206,10 @@ void ServerRows::fetchInto(Block &block)
     while (PGresult *result = PQgetResult(m_connection)) {
         PQclear(fetched);
         fetched = result;
+    }
+    if (!fetched) {
+        block.unsent = connectionWords(m_connection);
+        return;
     }
     if (PQresultStatus(fetched) != PGRES_TUPLES_OK) {
         block.failed = fetched;
@@ -222,7 +241,9 @@ void ServerRows::receiveInto(Block &block)
         // connection is free once no result is left.
         if (status == PGRES_TUPLES_OK)
             describe(block, result);
-        if (status == PGRES_TUPLES_OK || !result)
+        if (!result)
+            block.unsent = connectionWords(m_connection);
+        else if (status == PGRES_TUPLES_OK)
             PQclear(result);
         else
             block.failed = result;
@@ -274,6 +295,7 @@ void ServerRows::pause() noexcept
 
 void ServerRows::detach() noexcept
 {
+    cancelOnServer();
     endThread();
     m_server = nullptr;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct pg_conn;
+struct pg_cancel;
 
 namespace velto::db {
 
@@ -94,13 +95,19 @@ private:
     void takeBlock();
     void readAhead();
     void endThread() noexcept;
+    // A read given up while the server still makes its rows: the server
+    // stops, and a thread waiting for its next row has its end at once.
+    void cancelOnServer() noexcept;
     [[noreturn]] void fail(Block &block);
 
     Database *m_server = nullptr; // a cursor's, while its connection is open
     pg_conn *m_connection = nullptr;
     QByteArray m_fetch;
     int m_fetchRows = 0;
-    bool m_receiving = false; // the rows of a statement sent still come
+    std::atomic<bool> m_receiving{false}; // the rows of a statement sent still come
+    // Asked for before the thread starts: the asking uses the connection,
+    // the cancelling itself may be sent while the thread waits on it.
+    pg_cancel *m_cancel = nullptr;
     std::deque<Block> m_held; // received to let other statements run
     QString m_sql;
 

@@ -318,18 +318,31 @@ TEST(StreamedRows, AReadGivenUpWhileTheEngineWalksEndsAtOnce)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
+    // A server sends its rows as its output buffer fills: rows of a few
+    // kilobytes each are all sent before the walk.
     const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < ?) "
-                                       "SELECT X FROM C WHERE X < 20000 OR X = ?");
-    for (const bool asSent : { false, true }) {
+                                       "SELECT X, CASE WHEN X < 200 THEN %1 END FROM C WHERE X < 200 OR X = ?")
+                            .arg(db.onServer() ? QStringLiteral("lpad('', 9000, 'x')") : QStringLiteral("''"));
+    // Given up at its first row, and near its last before the walk, where
+    // the reading thread already waits for the engine's next row.
+    struct Case
+    {
+        bool asSent;
+        int readTo;
+    };
+    for (const auto [asSent, readTo] : { Case{ false, 1 }, Case{ false, 190 }, Case{ true, 1 }, Case{ true, 190 } }) {
         SCOPED_TRACE(asSent ? "as sent" : "read forward");
+        SCOPED_TRACE(readTo);
         if (db.onServer() && !asSent)
             continue;
         QElapsedTimer givingUp;
         {
             StreamedRows rows = asSent ? db.readAsSent(sql, { 50000000, 50000000 })
                                        : db.readForward(sql, { 50000000, 50000000 });
-            ASSERT_TRUE(rows.next());
-            ASSERT_EQ(rows.value(0).toLongLong(), 1);
+            for (int x = 1; x <= readTo; ++x) {
+                ASSERT_TRUE(rows.next());
+                ASSERT_EQ(rows.value(0).toLongLong(), x);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             givingUp.start();
         }
