@@ -5,13 +5,11 @@
 #include "db/enginetext.h"
 #include "db/error.h"
 #include "db/filecheck.h"
-#include "db/filerows.h"
 #include "db/filehandle.h"
 #include "db/networkfs.h"
 #include "db/readonlytransaction.h"
 #include "db/refusals.h"
 #include "db/serverdialect.h"
-#include "db/serverrows.h"
 #include "db/boundstatement.h"
 #include "db/statementvalues.h"
 #include "db/streamedrows.h"
@@ -104,11 +102,7 @@ Database::Database(const CompanyLocation &location, Kind kind, Access access)
 
 Database::~Database()
 {
-    if (m_serverRows)
-        std::exchange(m_serverRows, nullptr)->detach();
-    for (FileRows *rows : std::as_const(*m_fileRows))
-        rows->detach();
-    m_fileRows->clear();
+    m_reads->detachAll();
     m_statements.clear();
     connection().close();
     QSqlDatabase::removeDatabase(m_connectionName);
@@ -229,18 +223,12 @@ QString Database::engineSql(const QString &sql) const
     return onServer() ? toServerSql(sql) : sql;
 }
 
-void Database::pauseFileRows() noexcept
-{
-    FileRows::pauseEach(*m_fileRows);
-}
-
 QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &)> &bind, Rows rows,
                         bool takesValues)
 {
-    // The connection takes one statement at a time: a cursor's block under
-    // way is received first and waits to be read.
-    if (m_serverRows)
-        m_serverRows->pause();
+    // The connection takes one statement at a time: a read's block under
+    // way is stepped or received first and waits to be read.
+    m_reads->pause();
     // A server's forward-only result is fetched row by row and cut short by
     // the next statement on the connection; code that writes while it reads
     // rows needs the whole result at once.
@@ -268,9 +256,9 @@ QSqlQuery Database::run(const QString &sql, const std::function<void(QSqlQuery &
     bind(*query);
     if (rows == Rows::Sent ? !sendServerStatement(*query) : !query->exec())
         fail(*query, sql);
-    // A read of the file's rows ahead lets go of the connection before the
-    // caller's rows are read on.
-    return StatementCache::lease(query, [reads = m_fileRows] { FileRows::pauseEach(*reads); });
+    // A read ahead lets go of the connection before the caller's rows are
+    // read on, or its statement is run again or ended.
+    return StatementCache::lease(query, [reads = m_reads] { reads->pause(); });
 }
 
 namespace {
@@ -319,7 +307,7 @@ QSqlQuery Database::statement(const QString &sql, const std::function<void(QSqlQ
                               bool takesValues)
 {
     // The connection takes one statement at a time.
-    pauseFileRows();
+    m_reads->pause();
     // A lone writing statement becomes a transaction of its own. A file's
     // would wait for the write lock through the busy timeout alone, and
     // give up while other instances go on committing, where a transaction's

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/companylocation.h"
+#include "db/connectionreads.h"
 #include "db/statementcache.h"
 
 #include <QHash>
@@ -141,15 +142,8 @@ private:
     Engine m_engine = Engine::SQLite;
     QHash<QString, QString> m_identityColumns;
     StatementCache m_statements;
-    // The read of a server's cursor whose thread fetches its blocks; a
-    // statement run meanwhile waits for the fetch under way first.
-    ServerRows *m_serverRows = nullptr;
-    // The reads of the file's rows open on the connection; one may be
-    // reading ahead in a thread of its own. Shared with the leases of its
-    // statements, which may outlive the database.
-    std::shared_ptr<QList<FileRows *>> m_fileRows = std::make_shared<QList<FileRows *>>();
-    // Lets the connection be used here alone until a read's next row.
-    void pauseFileRows() noexcept;
+    // The reads open on the connection, whose threads a statement pauses.
+    std::shared_ptr<ConnectionReads> m_reads = std::make_shared<ConnectionReads>();
     int m_transactionDepth = 0;
     bool m_readOnly = false;
 };

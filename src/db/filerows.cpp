@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <system_error>
 #include <utility>
 
 namespace velto::db {
@@ -104,18 +103,12 @@ FileRows::FileRows(Database &db, QSqlQuery &query, QString sql)
         for (int i = 0; i < m_columns; ++i)
             m_block.values.push_back(query.value(i));
     }
-    m_db->m_fileRows->append(this);
+    m_db->m_reads->add(this);
     // One read of the connection at a time reads ahead.
-    if (m_block.last || m_db->m_fileRows->size() > 1)
+    if (m_block.last || m_db->m_reads->count() > 1)
         return;
-    m_ahead = Ahead::Asked;
-    try {
-        m_thread = std::thread([this] { readAhead(); });
-    } catch (const std::system_error &) {
-        // No thread to be had: the blocks are stepped here.
-        m_ahead = Ahead::Idle;
-        return;
-    }
+    if (!m_ahead.start([this](Block &block, const std::atomic<bool> &cut) { step(block, cut); }))
+        return; // no thread to be had: the blocks are stepped here
     // Asked every thousand of the engine's instructions, while the thread
     // lives; other statements run only while it is paused.
     sqlite3_progress_handler(
@@ -129,9 +122,9 @@ FileRows::~FileRows()
     endThread();
     if (!m_db)
         return;
-    m_db->m_fileRows->removeOne(this);
+    m_db->m_reads->remove(this);
     // The statement's end goes over the connection too.
-    m_db->pauseFileRows();
+    m_db->m_reads->pause();
 }
 
 bool FileRows::next()
@@ -161,26 +154,13 @@ void FileRows::takeBlock()
     // The statement went with its connection.
     if (!m_db)
         throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
-    if (!m_thread.joinable()) {
-        m_db->pauseFileRows();
-        static const std::atomic<bool> never{false};
-        step(m_block, never);
+    m_db->m_reads->pause(this);
+    if (m_ahead.running()) {
+        m_ahead.take(m_block);
         return;
     }
-    std::unique_lock lock(m_mutex);
-    if (m_ahead == Ahead::Idle) {
-        m_ahead = Ahead::Asked;
-        m_changed.notify_all();
-    }
-    m_changed.wait(lock, [this] { return m_ahead == Ahead::Ready; });
-    std::swap(m_block, m_next);
-    // The thread steps into a block let go before; the rows gone through
-    // are let go here, while it steps.
-    std::swap(m_next, m_spare);
-    m_ahead = m_block.last ? Ahead::Idle : Ahead::Asked;
-    m_changed.notify_all();
-    lock.unlock();
-    m_spare.values.clear();
+    static const std::atomic<bool> never{false};
+    step(m_block, never);
 }
 
 void FileRows::step(Block &block, const std::atomic<bool> &cut) const
@@ -206,38 +186,9 @@ void FileRows::step(Block &block, const std::atomic<bool> &cut) const
     }
 }
 
-void FileRows::readAhead()
-{
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_changed.wait(lock, [this] { return m_ending || m_ahead == Ahead::Asked; });
-        if (m_ending)
-            return;
-        m_ahead = Ahead::Stepping;
-        lock.unlock();
-        step(m_next, m_cut);
-        lock.lock();
-        m_ahead = Ahead::Ready;
-        m_changed.notify_all();
-    }
-}
-
 void FileRows::pause() noexcept
 {
-    std::unique_lock lock(m_mutex);
-    if (m_ahead == Ahead::Asked)
-        m_ahead = Ahead::Idle;
-    if (m_ahead != Ahead::Stepping)
-        return;
-    m_cut = true;
-    m_changed.wait(lock, [this] { return m_ahead != Ahead::Stepping; });
-    m_cut = false;
-}
-
-void FileRows::pauseEach(const QList<FileRows *> &reads) noexcept
-{
-    for (FileRows *rows : reads)
-        rows->pause();
+    m_ahead.pause(true);
 }
 
 void FileRows::detach() noexcept
@@ -248,16 +199,10 @@ void FileRows::detach() noexcept
 
 void FileRows::endThread() noexcept
 {
-    if (!m_thread.joinable())
+    if (!m_ahead.running())
         return;
-    {
-        std::lock_guard lock(m_mutex);
-        m_ending = true;
-        m_cut = true;
-    }
     m_interrupted = true;
-    m_changed.notify_all();
-    m_thread.join();
+    m_ahead.end();
     sqlite3_progress_handler(sqlite3_db_handle(m_statement), 0, nullptr, nullptr);
 }
 

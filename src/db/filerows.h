@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QList>
+#include "db/blockahead.h"
+#include "db/connectionreads.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -29,7 +28,7 @@ class Database;
 // One read of a connection at a time reads ahead; another open beside it
 // steps its blocks in the caller's thread. An error of the engine after
 // many rows comes with the row it came at, never as the end of the rows.
-class FileRows
+class FileRows final : public ConnectionRead
 {
 public:
     // Rows stepped at a time: enough that handing a block over costs little
@@ -56,13 +55,10 @@ public:
     bool next();
     QVariant value(int column) const;
 
-    // Until this read's next row is asked for, its thread leaves the
-    // connection alone: a block under way is cut short after the row the
-    // engine is stepping to.
-    void pause() noexcept;
-    static void pauseEach(const QList<FileRows *> &reads) noexcept;
-    // The database is closing: the thread ends, and the read with it.
-    void detach() noexcept;
+    // A block under way is cut short after the row the engine is
+    // stepping to.
+    void pause() noexcept override;
+    void detach() noexcept override;
 
 private:
     // The rows stepped together, each row's values one after another.
@@ -73,13 +69,10 @@ private:
         bool last = false;     // the statement has no rows after these
         QString engineText;    // the engine's words when it failed after them
     };
-    enum class Ahead { Idle, Asked, Stepping, Ready };
-
     // Steps up to blockRows rows into `block`, fewer when `cut` is set.
     void step(Block &block, const std::atomic<bool> &cut) const;
     // The next block, read ahead by the thread or stepped here.
     void takeBlock();
-    void readAhead();
     void endThread() noexcept;
     [[noreturn]] void fail(const QString &engineText) const;
 
@@ -91,17 +84,10 @@ private:
     Block m_block; // the rows being gone through
     int m_row = -1;
 
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    Ahead m_ahead = Ahead::Idle; // under m_mutex
-    Block m_next;                // the thread's while Stepping
-    Block m_spare;               // the rows gone through, let go here
-    std::atomic<bool> m_cut{false};
-    bool m_ending = false; // under m_mutex
     // Set as the read ends: the engine gives up the step under way, which
     // may walk far for a row that the read no longer wants.
     std::atomic<bool> m_interrupted{false};
+    BlockAhead<Block> m_ahead; // ended first
 };
 
 } // namespace velto::db

@@ -9,17 +9,11 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
 namespace velto::db {
 
 namespace {
-
-void clearFailure(pg_result *&failed)
-{
-    PQclear(std::exchange(failed, nullptr));
-}
 
 // Why the connection gave no result: never empty, so that the read fails
 // at that block rather than seem to end there.
@@ -30,6 +24,11 @@ QString connectionWords(pg_conn *connection)
 }
 
 } // namespace
+
+void ServerRows::ClearResult::operator()(pg_result *result) const noexcept
+{
+    PQclear(result);
+}
 
 ServerRows::ServerRows(ServerResult result, QString sql)
     : m_sql(std::move(sql))
@@ -65,7 +64,7 @@ void ServerRows::startOnConnection()
     // As the driver's own results read their numbers.
     if (const QSqlDriver *driver = m_server->connection().driver())
         m_precision = driver->numericalPrecisionPolicy();
-    m_server->m_serverRows = this;
+    m_server->m_reads->add(this);
     if (m_receiving)
         m_cancel = PQgetCancel(m_connection);
     start();
@@ -75,15 +74,13 @@ ServerRows::~ServerRows()
 {
     // Given up: the server stops making the rest.
     cancelOnServer();
-    endThread();
+    m_ahead.end();
     if (m_receiving && m_server) {
         while (PGresult *result = PQgetResult(m_connection))
             PQclear(result);
     }
-    if (m_server && m_server->m_serverRows == this)
-        m_server->m_serverRows = nullptr;
-    clearFailure(m_block.failed);
-    clearFailure(m_next.failed);
+    if (m_server)
+        m_server->m_reads->remove(this);
     PQclear(m_result);
     PQfreeCancel(m_cancel);
 }
@@ -98,13 +95,8 @@ void ServerRows::cancelOnServer() noexcept
 
 void ServerRows::start()
 {
-    m_ahead = Ahead::Asked;
-    try {
-        m_thread = std::thread([this] { readAhead(); });
-    } catch (const std::system_error &) {
-        // No thread to be had: the blocks are made here.
-        m_ahead = Ahead::Idle;
-    }
+    // Without a thread to be had the blocks are made here.
+    m_ahead.start([this](Block &block, const std::atomic<bool> &cut) { make(block, cut); });
 }
 
 bool ServerRows::next()
@@ -132,68 +124,61 @@ QVariant ServerRows::value(int column) const
 void ServerRows::takeBlock()
 {
     m_row = -1;
-    bool taken = false;
-    if (m_thread.joinable()) {
-        std::unique_lock lock(m_mutex);
-        // Rows held come after the block the thread has ready.
-        if (m_ahead == Ahead::Idle && m_held.empty()) {
-            m_ahead = Ahead::Asked;
-            m_changed.notify_all();
-        }
-        if (m_ahead != Ahead::Idle) {
-            m_changed.wait(lock, [this] { return m_ahead == Ahead::Ready; });
-            std::swap(m_block, m_next);
-            m_ahead = m_block.last || !m_held.empty() ? Ahead::Idle : Ahead::Asked;
-            m_changed.notify_all();
-            taken = true;
-        }
-    }
-    if (!taken && !m_held.empty()) {
+    // Rows held come after the block the thread has made.
+    if (m_ahead.running() && (m_held.empty() || m_ahead.pending())) {
+        if (m_server)
+            m_server->m_reads->pause(this);
+        m_ahead.take(m_block, m_held.empty());
+    } else if (!m_held.empty()) {
         m_block = std::move(m_held.front());
         m_held.pop_front();
-    } else if (!taken) {
+    } else {
         // The cursor went with its connection.
         if (m_connection && !m_server)
             throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
-        make(m_block);
+        if (m_server)
+            m_server->m_reads->pause(this);
+        static const std::atomic<bool> never{false};
+        make(m_block, never);
     }
     if (!m_block.record.isEmpty())
         m_record = m_block.record;
 }
 
-void ServerRows::make(Block &block)
+void ServerRows::make(Block &block, const std::atomic<bool> &cut)
 {
     block.values.clear();
     block.rows = 0;
     block.last = false;
-    clearFailure(block.failed);
+    block.failed.reset();
     block.unsent.clear();
     block.record = {};
     if (!m_result) {
         if (m_fetchRows > 0)
-            fetchInto(block);
+            fetchInto(block, cut);
         else
-            receiveInto(block);
+            receiveInto(block, cut);
         return;
     }
     const int count = std::min(resultBlockRows, PQntuples(m_result) - m_made);
-    convert(block, m_result, m_made, count);
+    convert(block, m_result, m_made, count, cut);
     m_made += count;
     block.last = m_made >= PQntuples(m_result);
 }
 
-void ServerRows::convert(Block &block, const pg_result *rows, int from, int count) const
+void ServerRows::convert(Block &block, const pg_result *rows, int from, int count,
+                         const std::atomic<bool> &cut) const
 {
     const int columns = int(m_types.size());
     block.values.reserve(std::size_t(count) * std::size_t(columns));
-    for (int row = from; row < from + count && !m_cut.load(std::memory_order_relaxed); ++row) {
+    for (int row = from; row < from + count && !cut.load(std::memory_order_relaxed); ++row) {
         for (int i = 0; i < columns; ++i)
             block.values.push_back(serverValue(rows, row, i, m_types[std::size_t(i)], m_precision));
         ++block.rows;
     }
 }
 
-void ServerRows::fetchInto(Block &block)
+void ServerRows::fetchInto(Block &block, const std::atomic<bool> &cut)
 {
     block.last = true;
     if (PQsendQuery(m_connection, m_fetch.constData()) != 1) {
@@ -212,19 +197,19 @@ void ServerRows::fetchInto(Block &block)
         return;
     }
     if (PQresultStatus(fetched) != PGRES_TUPLES_OK) {
-        block.failed = fetched;
+        block.failed.reset(fetched);
         return;
     }
     describe(block, fetched);
     const int count = PQntuples(fetched);
-    convert(block, fetched, 0, count);
+    convert(block, fetched, 0, count, cut);
     PQclear(fetched);
     block.last = count < m_fetchRows;
 }
 
-void ServerRows::receiveInto(Block &block)
+void ServerRows::receiveInto(Block &block, const std::atomic<bool> &cut)
 {
-    while (m_receiving && block.rows < resultBlockRows && !m_cut.load(std::memory_order_relaxed)) {
+    while (m_receiving && block.rows < resultBlockRows && !cut.load(std::memory_order_relaxed)) {
         // Rows received are handed over when the next is not here yet: the
         // server may take long to make it.
         if (block.rows > 0 && PQisBusy(m_connection) && (PQconsumeInput(m_connection) != 1 || PQisBusy(m_connection)))
@@ -233,7 +218,7 @@ void ServerRows::receiveInto(Block &block)
         const ExecStatusType status = PQresultStatus(result);
         if (status == PGRES_SINGLE_TUPLE) {
             describe(block, result);
-            convert(block, result, 0, 1);
+            convert(block, result, 0, 1, cut);
             PQclear(result);
             continue;
         }
@@ -246,7 +231,7 @@ void ServerRows::receiveInto(Block &block)
         else if (status == PGRES_TUPLES_OK)
             PQclear(result);
         else
-            block.failed = result;
+            block.failed.reset(result);
         while (PGresult *after = PQgetResult(m_connection))
             PQclear(after);
         m_receiving = false;
@@ -262,55 +247,23 @@ void ServerRows::describe(Block &block, const pg_result *rows)
     block.record = serverRecord(rows);
 }
 
-void ServerRows::readAhead()
-{
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_changed.wait(lock, [this] { return m_ending || m_ahead == Ahead::Asked; });
-        if (m_ending)
-            return;
-        m_ahead = Ahead::Making;
-        lock.unlock();
-        make(m_next);
-        lock.lock();
-        m_ahead = Ahead::Ready;
-        m_changed.notify_all();
-    }
-}
-
 void ServerRows::pause() noexcept
 {
-    std::unique_lock lock(m_mutex);
-    if (m_ahead == Ahead::Asked)
-        m_ahead = Ahead::Idle;
-    m_changed.wait(lock, [this] { return m_ahead != Ahead::Making; });
-    lock.unlock();
+    m_ahead.pause(false);
     // The connection takes another statement only once every row of this
     // one is received.
+    static const std::atomic<bool> never{false};
     while (m_receiving) {
         m_held.emplace_back();
-        make(m_held.back());
+        make(m_held.back(), never);
     }
 }
 
 void ServerRows::detach() noexcept
 {
     cancelOnServer();
-    endThread();
+    m_ahead.end();
     m_server = nullptr;
-}
-
-void ServerRows::endThread() noexcept
-{
-    if (!m_thread.joinable())
-        return;
-    {
-        std::lock_guard lock(m_mutex);
-        m_ending = true;
-    }
-    m_cut = true;
-    m_changed.notify_all();
-    m_thread.join();
 }
 
 void ServerRows::fail(Block &block)
@@ -320,7 +273,7 @@ void ServerRows::fail(Block &block)
     if (!m_server)
         throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
     const QSqlQuery failed
-        = adoptServerResult(m_server->connection(), QString::fromUtf8(m_fetch), std::exchange(block.failed, nullptr));
+        = adoptServerResult(m_server->connection(), QString::fromUtf8(m_fetch), block.failed.release());
     throwQueryError(failed, m_sql, m_server->location());
 }
 

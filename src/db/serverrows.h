@@ -1,16 +1,16 @@
 #pragma once
 
+#include "db/blockahead.h"
 #include "db/boundstatement.h"
+#include "db/connectionreads.h"
 
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
 #include <atomic>
-#include <condition_variable>
 #include <deque>
-#include <mutex>
-#include <thread>
+#include <memory>
 #include <vector>
 
 struct pg_conn;
@@ -30,7 +30,7 @@ class Database;
 // (pause()), and the next is fetched only when this read asks for its
 // next row. An error of the server after many rows comes with the row it
 // came at, never as the end of the rows.
-class ServerRows
+class ServerRows final : public ConnectionRead
 {
 public:
     // Rows made into values at a time, of a result held whole: enough that
@@ -61,40 +61,39 @@ public:
     // The rows' fields, known with the first block.
     QSqlRecord record() const { return m_record; }
 
-    // Until this read's next row is asked for, its thread leaves the
-    // connection alone: a fetch under way is received first, and the rows
-    // the server still sends are received and held.
-    void pause() noexcept;
-    // The connection is closing: the thread ends, and the read with it.
-    void detach() noexcept;
+    // A fetch under way is received first, and the rows the server still
+    // sends are received and held.
+    void pause() noexcept override;
+    void detach() noexcept override;
 
 private:
     // The rows made into values together, each row's values one after
     // another.
+    struct ClearResult
+    {
+        void operator()(pg_result *result) const noexcept;
+    };
     struct Block
     {
         std::vector<QVariant> values;
         int rows = 0;
-        bool last = false;              // no rows after these
-        pg_result *failed = nullptr;    // the server's error after them
+        bool last = false;                              // no rows after these
+        std::unique_ptr<pg_result, ClearResult> failed; // the server's error after them
         QString unsent;                 // the connection's words when the fetch was not sent
         QSqlRecord record;              // the fields, with the first block of a cursor
     };
-    enum class Ahead { Idle, Asked, Making, Ready };
-
     void start();
     // Starts a read of the connection, whose other statements wait for it.
     void startOnConnection();
-    // The next block into `block`: rows of the result held, or a fetch.
-    void make(Block &block);
-    void convert(Block &block, const pg_result *rows, int from, int count) const;
-    void fetchInto(Block &block);
-    void receiveInto(Block &block);
+    // The next block into `block`: rows of the result held, or a fetch;
+    // values are made until `cut` is set.
+    void make(Block &block, const std::atomic<bool> &cut);
+    void convert(Block &block, const pg_result *rows, int from, int count, const std::atomic<bool> &cut) const;
+    void fetchInto(Block &block, const std::atomic<bool> &cut);
+    void receiveInto(Block &block, const std::atomic<bool> &cut);
     // Takes the fields of the first result that has them.
     void describe(Block &block, const pg_result *rows);
     void takeBlock();
-    void readAhead();
-    void endThread() noexcept;
     // A read given up while the server still makes its rows: the server
     // stops, and a thread waiting for its next row has its end at once.
     void cancelOnServer() noexcept;
@@ -120,14 +119,7 @@ private:
     Block m_block; // the rows being gone through
     int m_row = -1;
 
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    Ahead m_ahead = Ahead::Idle; // under m_mutex
-    Block m_next;                // the thread's while Making
-    bool m_ending = false;       // under m_mutex
-    // Set as the read ends: values no longer wanted are not made.
-    std::atomic<bool> m_cut{false};
+    BlockAhead<Block> m_ahead; // ended first
 };
 
 } // namespace velto::db

@@ -267,30 +267,40 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
     }
 }
 
-// Two reads open at once on a file's connection, their rows asked for in
-// turn (a report's subreport read beside its rows), each give every row in
-// its order; on a server the second is the driver's rows run whole. A read
-// still open when its database closes fails rather than ends short.
+// Two reads open at once on a connection, their rows asked for in turn (a
+// report's subreport read beside its rows), each give every row in its
+// order, the second run whole or, on a server, sent as the server makes
+// its rows while the first fetches its blocks. A read still open when its
+// database closes fails rather than ends short.
 TEST(StreamedRows, ReadsBesideEachOtherAndPastTheirConnection)
 {
     velto::test::TempCompany company;
     Database &db = company.db();
     const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < ?) "
                                        "SELECT X FROM C");
+    const struct
     {
+        const char *name;
+        std::function<StreamedRows()> open;
+    } seconds[] = {
+        { "run whole", [&] { return StreamedRows(db, db.exec(sql, { numbersRead }), sql); } },
+        { "as the server sends them", [&] { return db.readAsSent(sql, { numbersRead }); } },
+    };
+    for (const auto &second : seconds) {
+        SCOPED_TRACE(second.name);
         StreamedRows first = db.readForward(sql, { numbersRead });
-        StreamedRows second(db, db.exec(sql, { numbersRead }), sql);
+        StreamedRows beside = second.open();
         for (qint64 expected = 1; expected <= numbersRead; ++expected) {
             ASSERT_TRUE(first.next());
             ASSERT_EQ(first.value(0).toLongLong(), expected);
-            ASSERT_TRUE(second.next());
-            ASSERT_EQ(second.value(0).toLongLong(), expected);
+            ASSERT_TRUE(beside.next());
+            ASSERT_EQ(beside.value(0).toLongLong(), expected);
             if (expected % 5000 == 0) {
                 EXPECT_EQ(db.scalar(QStringLiteral("SELECT ?"), { expected }).toLongLong(), expected);
             }
         }
         EXPECT_FALSE(first.next());
-        EXPECT_FALSE(second.next());
+        EXPECT_FALSE(beside.next());
     }
 
     if (db.onServer())
@@ -309,6 +319,33 @@ TEST(StreamedRows, ReadsBesideEachOtherAndPastTheirConnection)
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
 }
 
+// A statement the connection's cache let go while a caller still held it
+// ends with its last holder, over the connection (a server's is
+// deallocated there): while a read's thread fetches its next block, that
+// end waits for the fetch, and the read goes on whole.
+TEST(StreamedRows, AStatementEndedBesideAReadWaitsForItsFetch)
+{
+    velto::test::TempCompany company;
+    Database &db = company.db();
+    const QString sql = QStringLiteral("WITH RECURSIVE C(X) AS (SELECT 1 UNION ALL SELECT X + 1 FROM C WHERE X < ?) "
+                                       "SELECT X FROM C");
+    for (int round = 1; round <= 10; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<QSqlQuery> held = db.exec(QStringLiteral("SELECT ? + 1"), { round });
+        ASSERT_TRUE(held->next());
+        // A change of the design lets go of every statement kept.
+        db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS Beside_%1 (X INTEGER)").arg(round));
+        StreamedRows rows = db.readForward(sql, { numbersRead });
+        ASSERT_TRUE(rows.next());
+        held.reset();
+        qint64 expected = 1;
+        while (rows.next())
+            ASSERT_EQ(rows.value(0).toLongLong(), ++expected);
+        EXPECT_EQ(expected, numbersRead);
+        EXPECT_EQ(db.scalar(QStringLiteral("SELECT ? + 1"), { round }).toInt(), round + 1);
+    }
+}
+
 // A read given up while the engine walks far for its next row (fifty
 // million steps past its first rows, enough of them that a server sends
 // them before its walk) ends at once, the walk given up with it, and the
@@ -324,7 +361,9 @@ TEST(StreamedRows, AReadGivenUpWhileTheEngineWalksEndsAtOnce)
                                        "SELECT X, CASE WHEN X < 200 THEN %1 END FROM C WHERE X < 200 OR X = ?")
                             .arg(db.onServer() ? QStringLiteral("lpad('', 9000, 'x')") : QStringLiteral("''"));
     // Given up at its first row, and near its last before the walk, where
-    // the reading thread already waits for the engine's next row.
+    // the reading thread already waits for the engine's next row. A file's
+    // rows are handed over a whole block at a time, the walk within the
+    // first: a file's read is given up at its first row alone.
     struct Case
     {
         bool asSent;
@@ -333,7 +372,7 @@ TEST(StreamedRows, AReadGivenUpWhileTheEngineWalksEndsAtOnce)
     for (const auto [asSent, readTo] : { Case{ false, 1 }, Case{ false, 190 }, Case{ true, 1 }, Case{ true, 190 } }) {
         SCOPED_TRACE(asSent ? "as sent" : "read forward");
         SCOPED_TRACE(readTo);
-        if (db.onServer() && !asSent)
+        if (db.onServer() ? !asSent : readTo > 1)
             continue;
         QElapsedTimer givingUp;
         {
