@@ -107,14 +107,16 @@ FileRows::FileRows(Database &db, QSqlQuery &query, QString sql)
     // One read of the connection at a time reads ahead.
     if (m_block.last || m_db->m_reads->count() > 1)
         return;
-    if (!m_ahead.start([this](Block &block, const std::atomic<bool> &cut) { step(block, cut); }))
-        return; // no thread to be had: the blocks are stepped here
-    // Asked every thousand of the engine's instructions, while the thread
-    // lives; other statements run only while it is paused.
+    // Asked every thousand of the engine's instructions while the thread
+    // lives, set before it steps: the engine would let the handler be set
+    // only between two of its steps.
     sqlite3_progress_handler(
         sqlite3_db_handle(m_statement), 1000,
         [](void *read) { return static_cast<FileRows *>(read)->m_interrupted.load(std::memory_order_relaxed) ? 1 : 0; },
         this);
+    // Without a thread to be had the blocks are stepped here.
+    if (!m_ahead.start([this](Block &block, const std::atomic<bool> &cut) { step(block, cut); }))
+        sqlite3_progress_handler(sqlite3_db_handle(m_statement), 0, nullptr, nullptr);
 }
 
 FileRows::~FileRows()
@@ -156,7 +158,12 @@ void FileRows::takeBlock()
         throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
     m_db->m_reads->pause(this);
     if (m_ahead.running()) {
+        // The thread steps into a block let go before; the rows gone
+        // through are let go here, while it steps, so that its steps do
+        // not wait for them.
+        std::swap(m_block, m_spare);
         m_ahead.take(m_block);
+        m_spare.values.clear();
         return;
     }
     static const std::atomic<bool> never{false};

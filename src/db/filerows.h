@@ -87,6 +87,7 @@ private:
     // Set as the read ends: the engine gives up the step under way, which
     // may walk far for a row that the read no longer wants.
     std::atomic<bool> m_interrupted{false};
+    Block m_spare; // the rows gone through, let go in the program's thread
     BlockAhead<Block> m_ahead; // ended first
 };
 

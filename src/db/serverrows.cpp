@@ -126,7 +126,8 @@ void ServerRows::takeBlock()
     m_row = -1;
     // Rows held come after the block the thread has made.
     if (m_ahead.running() && (m_held.empty() || m_ahead.pending())) {
-        if (m_server)
+        // The next block is asked for only when none is held.
+        if (m_server && m_held.empty())
             m_server->m_reads->pause(this);
         m_ahead.take(m_block, m_held.empty());
     } else if (!m_held.empty()) {
@@ -264,6 +265,9 @@ void ServerRows::detach() noexcept
     cancelOnServer();
     m_ahead.end();
     m_server = nullptr;
+    // The block the thread made went with it: the rows held after it are
+    // not the read's next.
+    m_held.clear();
 }
 
 void ServerRows::fail(Block &block)

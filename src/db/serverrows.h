@@ -65,6 +65,8 @@ public:
     // sends are received and held.
     void pause() noexcept override;
     void detach() noexcept override;
+    // Whether the connection of the read closed under it.
+    bool detached() const noexcept { return m_connection && !m_server; }
 
 private:
     // The rows made into values together, each row's values one after

@@ -101,14 +101,21 @@ QVariant StreamedRows::value(int column) const
 
 void StreamedRows::endRead()
 {
+    // A cursor whose database closed went with it.
+    if (m_serverRows->detached()) {
+        m_server = nullptr;
+        return;
+    }
     Database &server = *std::exchange(m_server, nullptr);
     server.exec(m_ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("CLOSE ") + cursorName);
 }
 
 void StreamedRows::giveUp() noexcept
 {
-    if (!m_server)
+    if (!m_server || m_serverRows->detached()) {
+        m_server = nullptr;
         return;
+    }
     Database &server = *std::exchange(m_server, nullptr);
     try {
         server.exec(m_ownTransaction ? QStringLiteral("ROLLBACK") : QStringLiteral("CLOSE ") + cursorName);

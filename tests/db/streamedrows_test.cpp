@@ -271,7 +271,7 @@ TEST(StreamedRows, EachValueIsTheDriversOwn)
 // report's subreport read beside its rows), each give every row in its
 // order, the second run whole or, on a server, sent as the server makes
 // its rows while the first fetches its blocks. A read still open when its
-// database closes fails rather than ends short.
+// database closes fails rather than ends short, and ends without it.
 TEST(StreamedRows, ReadsBesideEachOtherAndPastTheirConnection)
 {
     velto::test::TempCompany company;
@@ -303,19 +303,24 @@ TEST(StreamedRows, ReadsBesideEachOtherAndPastTheirConnection)
         EXPECT_FALSE(beside.next());
     }
 
-    if (db.onServer())
-        return;
-    std::unique_ptr<Database> another = company.openAnother();
-    std::unique_ptr<StreamedRows> rows(new StreamedRows(another->readForward(sql, { numbersRead })));
-    ASSERT_TRUE(rows->next());
-    another.reset();
-    EXPECT_THROW(
-        {
-            while (rows->next()) {
-            }
-        },
-        DbError);
-    rows.reset();
+    // Past their connection: a server's sent rows held for a statement run
+    // after the first of them, and a cursor's, as a file's.
+    for (const bool asSent : { false, true }) {
+        SCOPED_TRACE(asSent ? "as sent" : "read forward");
+        std::unique_ptr<Database> another = company.openAnother();
+        std::unique_ptr<StreamedRows> rows(new StreamedRows(asSent ? another->readAsSent(sql, { numbersRead })
+                                                                    : another->readForward(sql, { numbersRead })));
+        ASSERT_TRUE(rows->next());
+        EXPECT_EQ(another->scalar(QStringLiteral("SELECT 7")).toInt(), 7);
+        another.reset();
+        EXPECT_THROW(
+            {
+                while (rows->next()) {
+                }
+            },
+            DbError);
+        rows.reset();
+    }
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT 7")).toInt(), 7);
 }
 
