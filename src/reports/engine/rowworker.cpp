@@ -96,6 +96,8 @@ void RowWorker::run()
         m_chunks.pop_front();
         m_taking = true;
         lock.unlock();
+        // The caller may be waiting for the room this chunk leaves.
+        m_changed.notify_all();
         // Let go in this thread too, with the last of its values.
         std::exception_ptr failure;
         try {

@@ -100,18 +100,24 @@ TEST(RowWorker, RowsAreTakenInTheirOrderAndAFailureIsTheLast)
 }
 
 // A worker let go while it is taking a slow row, with every chunk it takes
-// ahead waiting, ends once that row is taken: the rest are not taken.
+// ahead waiting, ends once that row is taken: the rest are not taken. The
+// slow row lasts until the worker is being let go, and a moment after, so
+// that the test's own thread held up on a busy machine cannot let it end
+// first.
 TEST(RowWorker, AWorkerLetGoEndsAfterTheRowItIsTaking)
 {
     std::atomic<qsizetype> taken{0};
     std::atomic<bool> slowBegun{false};
+    std::atomic<bool> lettingGo{false};
     const auto begun = std::chrono::steady_clock::now();
     {
         RowWorker worker(
             [&](const QVariantList &) {
                 if (taken++ == 0) {
                     slowBegun = true;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    while (!lettingGo && std::chrono::steady_clock::now() - begun < std::chrono::seconds(1))
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
             },
             [] {});
@@ -119,6 +125,7 @@ TEST(RowWorker, AWorkerLetGoEndsAfterTheRowItIsTaking)
             worker.add({qlonglong(n)});
         while (!slowBegun)
             std::this_thread::yield();
+        lettingGo = true;
     }
     EXPECT_EQ(taken.load(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
