@@ -198,8 +198,20 @@ TEST_F(StagedCompanies, ACutBuildIsClearedUnderAnyNameAndByTheMaintenance)
         // The tests' server is shared by the test programs running at once:
         // another program's build may list leftovers this very moment
         // (holding each one a moment while it looks), or hold leftovers of
-        // its own, so this one's is looked for among them, a few times.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return db::leftoverBuilds(cut).contains(building); }, 3000));
+        // its own, so this one's is looked for among them, a few times; or
+        // it may clear this one, as the next build beside it, before it is
+        // seen, and then this case has nothing left to show.
+        bool clearedBeside = false;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                clearedBeside = !stands(building);
+                return clearedBeside || db::leftoverBuilds(cut).contains(building);
+            },
+            3000));
+        if (clearedBeside) {
+            EXPECT_FALSE(db::finalNameTaken(cut));
+            continue;
+        }
         if (byMaintenance) {
             // The same holds for the clearing: a leftover another program is
             // looking at, or whose killed build the server has not yet seen
