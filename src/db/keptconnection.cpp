@@ -9,11 +9,7 @@
 #include <QFileInfo>
 
 #include <libpq-fe.h>
-#ifdef Q_OS_WIN
-#include <winsock2.h>
-#else
 #include <poll.h>
-#endif
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -86,13 +82,8 @@ bool serverSpokeMeanwhile(Database &db)
     PGconn *server = serverHandleOf(db.connection());
     if (!server || PQstatus(server) != CONNECTION_OK || PQsocket(server) < 0)
         return true;
-#ifdef Q_OS_WIN
-    WSAPOLLFD socket{SOCKET(PQsocket(server)), POLLIN, 0};
-    return ::WSAPoll(&socket, 1, 0) != 0;
-#else
     pollfd socket{PQsocket(server), POLLIN, 0};
     return ::poll(&socket, 1, 0) != 0;
-#endif
 }
 
 // Whether a kept connection may serve new work: a server's session still

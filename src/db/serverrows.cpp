@@ -124,21 +124,19 @@ QVariant ServerRows::value(int column) const
 void ServerRows::takeBlock()
 {
     m_row = -1;
+    // The connection is used for the next block only when none is held.
+    if (m_server && m_held.empty())
+        m_server->m_reads->pause(this);
     // Rows held come after the block the thread has made.
     if (m_ahead.running() && (m_held.empty() || m_ahead.pending())) {
-        // The next block is asked for only when none is held.
-        if (m_server && m_held.empty())
-            m_server->m_reads->pause(this);
         m_ahead.take(m_block, m_held.empty());
     } else if (!m_held.empty()) {
         m_block = std::move(m_held.front());
         m_held.pop_front();
     } else {
         // The cursor went with its connection.
-        if (m_connection && !m_server)
+        if (detached())
             throw DbError(QStringLiteral("Greška u radu s bazom podataka: veza s bazom je zatvorena."), m_sql);
-        if (m_server)
-            m_server->m_reads->pause(this);
         static const std::atomic<bool> never{false};
         make(m_block, never);
     }

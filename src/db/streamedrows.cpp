@@ -99,26 +99,26 @@ QVariant StreamedRows::value(int column) const
     return m_serverRows ? m_serverRows->value(column) : m_rows.value(column);
 }
 
+Database *StreamedRows::takeCursorServer() noexcept
+{
+    Database *server = std::exchange(m_server, nullptr);
+    // A cursor whose database closed went with it.
+    return server && !m_serverRows->detached() ? server : nullptr;
+}
+
 void StreamedRows::endRead()
 {
-    // A cursor whose database closed went with it.
-    if (m_serverRows->detached()) {
-        m_server = nullptr;
-        return;
-    }
-    Database &server = *std::exchange(m_server, nullptr);
-    server.exec(m_ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("CLOSE ") + cursorName);
+    if (Database *server = takeCursorServer())
+        server->exec(m_ownTransaction ? QStringLiteral("COMMIT") : QStringLiteral("CLOSE ") + cursorName);
 }
 
 void StreamedRows::giveUp() noexcept
 {
-    if (!m_server || m_serverRows->detached()) {
-        m_server = nullptr;
+    Database *server = takeCursorServer();
+    if (!server)
         return;
-    }
-    Database &server = *std::exchange(m_server, nullptr);
     try {
-        server.exec(m_ownTransaction ? QStringLiteral("ROLLBACK") : QStringLiteral("CLOSE ") + cursorName);
+        server->exec(m_ownTransaction ? QStringLiteral("ROLLBACK") : QStringLiteral("CLOSE ") + cursorName);
     } catch (const DbError &) {
         // The transaction the cursor lived in failed, or the connection
         // is gone: the cursor went with them.

@@ -66,6 +66,9 @@ private:
     // Ends a server's read after its last row: the cursor is closed, or
     // the read's own transaction ends.
     void endRead();
+    // The database of the cursor still open, which the read lets go of;
+    // none when it has none, or its database closed under it.
+    Database *takeCursorServer() noexcept;
     // Ends a server's read given up or failed, whatever state the
     // connection is in.
     void giveUp() noexcept;

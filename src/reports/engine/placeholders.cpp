@@ -73,8 +73,12 @@ void TextMarks::add(const QVariantList &row)
 
 QVariant TextMarks::first(const QString &field) const
 {
-    const int index = m_first.requiredField(field);
-    return m_first.rows.isEmpty() ? QVariant() : m_first.rows.first()[index];
+    return firstAt(m_first.requiredField(field));
+}
+
+QVariant TextMarks::firstAt(int field) const
+{
+    return m_first.rows.isEmpty() ? QVariant() : m_first.rows.first()[field];
 }
 
 QVariant TextMarks::markValue(const Mark &mark, const QHash<QString, QString> &formulas) const
@@ -86,9 +90,7 @@ QVariant TextMarks::markValue(const Mark &mark, const QHash<QString, QString> &f
     }
     if (const auto formula = formulas.constFind(mark.name); formula != formulas.cend())
         return formula.value();
-    if (mark.field < 0)
-        return first(mark.name);
-    return m_first.rows.isEmpty() ? QVariant() : m_first.rows.first()[mark.field];
+    return mark.field < 0 ? first(mark.name) : firstAt(mark.field);
 }
 
 QString TextMarks::fill(const QString &text, const QHash<QString, QString> &formulas) const

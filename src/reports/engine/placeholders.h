@@ -53,6 +53,8 @@ private:
     };
     QList<Mark> marksOf(const QString &text) const;
     QVariant markValue(const Mark &mark, const QHash<QString, QString> &formulas) const;
+    // The first row's value of the field at that index.
+    QVariant firstAt(int field) const;
 
     QHash<QString, QList<Mark>> m_marks; // of the texts named at the start
     ReportData m_first; // the fields and the first row
