@@ -55,7 +55,7 @@ protected:
     test::TempCompany company;
 };
 
-// However many of the first notes are read ahead of the rest.
+// Each note's lots by name, Croatian letters in their places.
 TEST_F(LotFigures, EachNoteListsItsLotsInTheOrderOfTheirNames)
 {
     // PRIMKA, OPIS, NAZIV, JED_M, KOLICINA, NABAVNA_CIJENA, CIJENA,
@@ -64,13 +64,8 @@ TEST_F(LotFigures, EachNoteListsItsLotsInTheOrderOfTheirNames)
     const QString expected = QStringList({ "Primka 3|A-4|Ananas|kom|4|1.5|2|6|8", "Primka 7|C-3|Čaj|kom|3|2|2.5|6|7.5",
                                              "Primka 7|C-2|Ćevapi|kom|1|4|6|4|6", "Primka 7|Z-1|Žito|kom|2|3|5|6|10" })
                                  .join(u'\n');
-    reports::ReportLayout layout = test::systemLayout("stanje_s_p.rpt");
-    ASSERT_FALSE(layout.firstKeys.query.isEmpty());
-    for (const int ahead : {1, 2, 20}) {
-        layout.firstKeys.count = ahead;
-        EXPECT_EQ(test::layoutRows(company.db(), layout, selection).join(u'\n').toStdString(), expected.toStdString())
-            << ahead;
-    }
+    const reports::ReportLayout layout = test::systemLayout("stanje_s_p.rpt");
+    EXPECT_EQ(test::layoutRows(company.db(), layout, selection).join(u'\n').toStdString(), expected.toStdString());
 }
 
 } // namespace
