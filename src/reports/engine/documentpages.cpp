@@ -407,9 +407,11 @@ private:
     int m_revision = 0;
 };
 
-DocumentPageLayout::DocumentPageLayout(const ReportLayout &layout, const QStringList &fields, Tables tables)
+DocumentPageLayout::DocumentPageLayout(const ReportLayout &layout, const QStringList &fields, Tables tables,
+                                       SendTables sendTables)
     : m_layout(layout)
     , m_readTables(std::move(tables))
+    , m_sendTables(std::move(sendTables))
     , m_marks(fields, textsOf(layout))
 {
     for (qsizetype i = 0; i < layout.body.size(); ++i) {
@@ -430,6 +432,12 @@ void DocumentPageLayout::add(const QVariantList &row)
     m_marks.add(row);
     if (m_pages)
         m_pages->rows().add(row);
+}
+
+void DocumentPageLayout::rowsHeld()
+{
+    if (m_sendTables)
+        m_sendTables();
 }
 
 void DocumentPageLayout::allRead()

@@ -41,17 +41,21 @@ class DocumentPages;
 class DocumentPageLayout : public RowPages
 {
 public:
-    // The subreports' rows, read once the document's own are in.
+    // The subreports' rows, read once the document's own are in; sent
+    // ahead, where they are read so, once the document's own are held.
     using Tables = std::function<QHash<QString, DocumentTable>()>;
+    using SendTables = std::function<void()>;
 
     // The rows carry these fields. Throws velto::Error when a column or
     // the recap names a field they lack, or the body has more than one
     // table of them.
-    DocumentPageLayout(const ReportLayout &layout, const QStringList &fields, Tables tables);
+    DocumentPageLayout(const ReportLayout &layout, const QStringList &fields, Tables tables,
+                       SendTables sendTables = {});
     ~DocumentPageLayout() override;
 
     void add(const QVariantList &row) override;
     void allRead() override;
+    void rowsHeld() override;
     // Only for a document that showsWhileRead. Throws ListLayoutError when
     // a text names a field the rows lack.
     ReportPages begin(const QHash<QString, QString> &formulas) override;
@@ -69,6 +73,7 @@ private:
 
     const ReportLayout m_layout;
     Tables m_readTables;
+    SendTables m_sendTables;
     QHash<QString, DocumentTable> m_tables;
     TextMarks m_marks;
     qsizetype m_ownItem = -1; // the body item of the own rows' table

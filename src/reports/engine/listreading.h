@@ -76,6 +76,7 @@ private:
     std::unique_ptr<RowPages> m_pages;
     std::optional<ReportPages> m_complete;
     bool m_stopped = false;
+    bool m_heldTold = false; // the pages know the rows are held
     std::optional<Error> m_failure;
 };
 

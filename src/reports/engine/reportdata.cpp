@@ -142,6 +142,7 @@ struct ReportRows::Reading
             rows.reset(new db::StreamedRows(db.readAsSent(query.sql, query.values)));
         else
             rows = std::make_unique<db::StreamedRows>(db, db.exec(query.sql, query.values), query.sql);
+        held = db.onServer() && !serverCursor && !asSent;
         hasFirst = rows->next();
         firstWaits = true;
     }
@@ -182,6 +183,7 @@ struct ReportRows::Reading
     std::unique_ptr<db::StreamedRows> rows;
     bool hasFirst = false;
     bool firstWaits = false;
+    bool held = false; // the statement's rows received whole from a server
     // The whole statement, still to be read after the first keys' rows,
     // and the key field's values of the rows read so far, which it leaves
     // out: as the rows give them, since the engine's IN may find a key
@@ -331,6 +333,46 @@ ReportRows::Step ReportRows::step(QVariantList &row)
         }
         return Step::Row;
     }
+}
+
+bool ReportRows::rowsHeld() const
+{
+    return m_reading->held && !m_reading->whole;
+}
+
+std::unique_ptr<db::StreamedRows> sendReportQuery(db::Database &db, const ReportLayout &layout,
+                                                  const SqlCondition &selection)
+{
+    const QString &sql = layout.queryOn(db.onServer());
+    if (!db.onServer() || layout.serverCursor || !layout.serverSettings.isEmpty() || readsFirstKeys(layout, sql)
+        || sql.contains(marksMark) || sql.contains(markedMark))
+        return nullptr;
+    const ReportQuery query = reportQuery(sql, selection, 0);
+    if (!db::isSingleQuery(query.sql))
+        return nullptr;
+    return std::unique_ptr<db::StreamedRows>(new db::StreamedRows(db.readAsSent(query.sql, query.values)));
+}
+
+ReportData takeSentReportData(db::StreamedRows &rows, const ReportLayout &layout)
+{
+    ReportData data;
+    try {
+        // A server names the fields with the first rows it sends.
+        bool hasRow = rows.next();
+        const QSqlRecord record = rows.record();
+        for (int i = 0; i < record.count(); ++i)
+            data.fields << record.fieldName(i);
+        for (; hasRow; hasRow = rows.next()) {
+            QVariantList row;
+            row.reserve(data.fields.size());
+            for (int i = 0; i < data.fields.size(); ++i)
+                row.append(rows.value(i));
+            data.rows.append(row);
+        }
+    } catch (const db::DbError &error) {
+        throwAsTheLayouts(error, layout.file);
+    }
+    return data;
 }
 
 ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, const Oznacene &oznake)

@@ -12,6 +12,7 @@
 
 namespace velto::db {
 class Database;
+class StreamedRows;
 }
 
 namespace velto::reports {
@@ -69,6 +70,18 @@ QVariantList readFirstKeys(db::Database &db, const ReportLayout &layout, const Q
 // the engine cannot run it.
 ReportData readReportData(db::Database &db, const ReportLayout &layout, const SqlCondition &selection, const Oznacene &oznake = {});
 
+// The layout's query sent to a server now, its rows taken whole later by
+// takeSentReportData: the server makes them while the program does other
+// work on the connection's read-only work that holds the sent statement.
+// None on a file, or where the layout reads otherwise than by one plain
+// statement (first keys, marks, planner settings, a cursor); it is then read
+// by readReportData when its rows are wanted.
+std::unique_ptr<db::StreamedRows> sendReportQuery(db::Database &db, const ReportLayout &layout,
+                                                  const SqlCondition &selection);
+// The rows of the statement sendReportQuery sent, as readReportData gives
+// them. Throws as readReportData.
+ReportData takeSentReportData(db::StreamedRows &rows, const ReportLayout &layout);
+
 // The same query's rows read one at a time, as long as the object lives:
 // a long report holds none of them and may stop between any two. The
 // read-only work lasts as long too (db/readonlytransaction.h), so that
@@ -94,6 +107,9 @@ public:
     // are in, before the whole statement starts: a preview shows them.
     enum class Step { Row, Paused, End };
     Step step(QVariantList &row);
+    // Every row still to come has been received whole from a server, which
+    // is free for another statement while they are gone through.
+    bool rowsHeld() const;
 
 private:
     struct Reading;

@@ -27,6 +27,9 @@ public:
     // pages read (a document's subreports) comes from the same state of
     // the company.
     virtual void allRead() {}
+    // The rows still to come are held, received whole, and the connection
+    // is free: what the pages read after the last row may be sent now.
+    virtual void rowsHeld() {}
     // The pages of the rows added so far under the named formulas (their
     // sums over the rows filled in), in the widths these rows ask for;
     // later rows are laid out in them by layOutAdded.

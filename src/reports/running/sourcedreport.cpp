@@ -3,6 +3,7 @@
 #include "db/database.h"
 #include "db/keptconnection.h"
 #include "db/readonlytransaction.h"
+#include "db/streamedrows.h"
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layoutfolder.h"
 #include "reports/engine/lineformulas.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -125,18 +127,48 @@ bool ownsRows(const ReportLayout &layout)
     return std::any_of(layout.body.cbegin(), layout.body.cend(), [](const BodyItem &item) { return item.ownRows; });
 }
 
+// The subreports' statements sent to a server ahead of their rows' read,
+// by the subreport's name.
+using SentTables = std::map<QString, std::unique_ptr<db::StreamedRows>>;
+
+// The statements of the subreports sent over `db`, which reads them all,
+// where their layouts are read so (sendReportQuery).
+void sendTables(SentTables &sent, db::Database &db, const QHash<QString, DocumentTable> &tables,
+                const QMap<QString, ReportSource> &subreports)
+{
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        const SqlCondition selection = selectionOf(subreports.value(it.key()));
+        try {
+            if (std::unique_ptr<db::StreamedRows> rows = sendReportQuery(db, it.value().layout, selection))
+                sent[it.key()] = std::move(rows);
+        } catch (const Error &) {
+            // Read as it is when its rows are wanted, which tells why.
+        }
+    }
+}
+
 // The subreports' rows, each read over the connection to its data file
-// (the main report's where it names none) with its line formulas.
+// (the main report's where it names none) with its line formulas; those
+// sent ahead taken from their statements.
 QHash<QString, DocumentTable> readTables(QHash<QString, DocumentTable> tables,
                                          const QMap<QString, ReportSource> &subreports,
                                          const QHash<QString, QString> &formulas,
-                                         const std::function<db::Database &(const QString &)> &open)
+                                         const std::function<db::Database &(const QString &)> &open,
+                                         SentTables sent = {})
 {
     for (auto it = tables.begin(); it != tables.end(); ++it) {
         const ReportSource source = subreports.value(it.key());
         DocumentTable &table = it.value();
         db::Database &tableDb = open(source.dataFiles.value(0));
-        table.data = dataOf(tableDb, table.layout, source);
+        const auto ahead = sent.find(it.key());
+        try {
+            table.data = ahead != sent.end() ? takeSentReportData(*ahead->second, table.layout)
+                                             : dataOf(tableDb, table.layout, source);
+        } catch (const ReportError &) {
+            throw;
+        } catch (const Error &error) {
+            throw ReportError(ReportError::NoData, error.message(), error.detail());
+        }
         try {
             addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
         } catch (const Error &error) {
@@ -148,10 +180,11 @@ QHash<QString, DocumentTable> readTables(QHash<QString, DocumentTable> tables,
 
 // A document whose own rows make its table, laid out as they are read;
 // its subreports are read once they are in.
-RowLayout documentRows(const ReportLayout &layout, DocumentPageLayout::Tables tables)
+RowLayout documentRows(const ReportLayout &layout, DocumentPageLayout::Tables tables,
+                       DocumentPageLayout::SendTables sendAhead = {})
 {
-    return {[layout, tables = std::move(tables)](const QStringList &fields) {
-                return std::make_unique<DocumentPageLayout>(layout, fields, tables);
+    return {[layout, tables = std::move(tables), sendAhead = std::move(sendAhead)](const QStringList &fields) {
+                return std::make_unique<DocumentPageLayout>(layout, fields, tables, sendAhead);
             },
             !showsWhileRead(layout)};
 }
@@ -208,13 +241,20 @@ Report makeSourcedReport(const QString &layoutFile, const ReportSource &main,
         && std::all_of(tables.keyBegin(), tables.keyEnd(), readsMainFile))
         if (std::shared_ptr<db::Database> own = connections.opened(mainFile)) {
             db::Database *kept = own.get();
+            // The subreports' statements go to a server once the document's
+            // own rows are held, and it makes their rows while those are
+            // laid out.
+            const auto sent = std::make_shared<SentTables>();
             const RowLayout rows = isListLayout(report.layout)
                 ? RowLayout{}
-                : documentRows(report.layout, [kept, tables, subreports, formulas] {
-                      return readTables(tables, subreports, formulas, [kept](const QString &) -> db::Database & {
-                          return *kept;
-                      });
-                  });
+                : documentRows(
+                      report.layout,
+                      [kept, tables, subreports, formulas, sent] {
+                          return readTables(
+                              tables, subreports, formulas,
+                              [kept](const QString &) -> db::Database & { return *kept; }, std::move(*sent));
+                      },
+                      [kept, tables, subreports, sent] { sendTables(*sent, *kept, tables, subreports); });
             return listReportOf(mainDb, std::move(own), report.layout, main, formulas, read, rows);
         }
     // The report and its subreports read one state of the company: a
