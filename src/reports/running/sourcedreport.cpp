@@ -131,16 +131,20 @@ bool ownsRows(const ReportLayout &layout)
 // by the subreport's name.
 using SentTables = std::map<QString, std::unique_ptr<db::StreamedRows>>;
 
-// The statements of the subreports sent over `db`, which reads them all,
-// where their layouts are read so (sendReportQuery).
+// The statement of the first subreport whose layout is read so
+// (sendReportQuery) sent over `db`, which reads them all. One only: the
+// next statement on the connection would wait for every row of the one
+// sent before.
 void sendTables(SentTables &sent, db::Database &db, const QHash<QString, DocumentTable> &tables,
                 const QMap<QString, ReportSource> &subreports)
 {
     for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
         const SqlCondition selection = selectionOf(subreports.value(it.key()));
         try {
-            if (std::unique_ptr<db::StreamedRows> rows = sendReportQuery(db, it.value().layout, selection))
+            if (std::unique_ptr<db::StreamedRows> rows = sendReportQuery(db, it.value().layout, selection)) {
                 sent[it.key()] = std::move(rows);
+                return;
+            }
         } catch (const Error &) {
             // Read as it is when its rows are wanted, which tells why.
         }
