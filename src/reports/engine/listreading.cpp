@@ -75,11 +75,9 @@ bool ListReading::readRows(qsizetype rows)
     }
     try {
         QVariantList row;
-        // The rows are held once the statement giving the last of them ran.
-        bool askHeld = !m_heldTold;
         for (qsizetype read = 0; read < rows;) {
             const ReportRows::Step step = m_rows->step(row);
-            if (std::exchange(askHeld, false) && m_rows->rowsHeld()) {
+            if (!m_heldTold && m_rows->rowsHeld()) {
                 m_heldTold = true;
                 m_pages->rowsHeld();
             }
@@ -90,7 +88,6 @@ bool ListReading::readRows(qsizetype rows)
             }
             // The first rows are in: they show before the whole is read.
             if (step == ReportRows::Step::Paused) {
-                askHeld = !m_heldTold;
                 if (rows != everyRow && read > 0)
                     return false;
                 continue;

@@ -99,6 +99,17 @@ ReportData dataOf(db::Database &db, const ReportLayout &layout, const ReportSour
     }
 }
 
+// The rows of a subreport's statement sent ahead (sendReportQuery), as
+// dataOf gives them.
+ReportData sentDataOf(db::StreamedRows &rows, const ReportLayout &layout)
+{
+    try {
+        return takeSentReportData(rows, layout);
+    } catch (const Error &error) {
+        throw ReportError(ReportError::NoData, error.message(), error.detail());
+    }
+}
+
 // A list, or a document of its own rows (`rowLayout`), laid out as its rows
 // are read: by the report's own reading where it is handed the connection
 // to keep (readListToShow).
@@ -165,14 +176,8 @@ QHash<QString, DocumentTable> readTables(QHash<QString, DocumentTable> tables,
         DocumentTable &table = it.value();
         db::Database &tableDb = open(source.dataFiles.value(0));
         const auto ahead = sent.find(it.key());
-        try {
-            table.data = ahead != sent.end() ? takeSentReportData(*ahead->second, table.layout)
-                                             : dataOf(tableDb, table.layout, source);
-        } catch (const ReportError &) {
-            throw;
-        } catch (const Error &error) {
-            throw ReportError(ReportError::NoData, error.message(), error.detail());
-        }
+        table.data = ahead != sent.end() ? sentDataOf(*ahead->second, table.layout)
+                                         : dataOf(tableDb, table.layout, source);
         try {
             addLineFormulas(table.data, table.layout.lineFormulas, formulas, {&tableDb, source.naplata});
         } catch (const Error &error) {
