@@ -1,18 +1,13 @@
 #include "reports/engine/listpages.h"
 
-#include "core/numberformat.h"
-
 #include "reports/engine/lineformulas.h"
 #include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/reportpages.h"
+#include "reports/engine/rowcells.h"
 #include "reports/engine/storedlines.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -60,18 +55,10 @@ public:
         m_frame.numberHeight = lineHeight(Kind::Footer);
     }
 
-    // Lines kept apart, as append keeps each: a list's rows are kept in
-    // the thread that makes them, and handed over so.
-    struct Kept
+    void append(const KeptLines &kept)
     {
-        // A few hundred rows' lines.
-        StoredLines lines{qsizetype(1) << 16};
-        KeptWrapping wrapping;
-    };
-    void append(const Kept &kept)
-    {
-        m_lines.append(kept.lines);
-        m_wrapping.append(kept.wrapping);
+        m_lines.append(kept.lines, 0, kept.lines.size());
+        m_wrapping.append(kept.wrapping, 0, kept.lines.size());
     }
 
     // Fixes the height of up to `most` further lines and where the pages
@@ -218,22 +205,17 @@ class ListPageLayout::Rows
             : m_layout(layout)
             , m_sums(layout.columns.size(), 0.0)
         {
-            for (const ReportColumn &column : layout.columns) {
+            for (const ReportColumn &column : layout.columns)
                 m_isTotal << layout.isTotal(column);
-                m_decimals << shownDecimals(column);
-            }
         }
-
-        bool isTotal(qsizetype column) const { return m_isTotal[column]; }
-        std::optional<int> decimals(qsizetype column) const { return m_decimals[column]; }
 
         // A row's figures as its cells show them, of each column (those
         // without a total left out).
-        void add(const std::vector<double> &shown)
+        void add(const double *shown)
         {
             for (int i = 0; i < m_layout.columns.size(); ++i)
                 if (m_isTotal[i])
-                    m_sums[i] += shown[size_t(i)];
+                    m_sums[i] += shown[i];
         }
 
         // A text per column: its sum, or empty for a column without one.
@@ -248,156 +230,59 @@ class ListPageLayout::Rows
     private:
         const ReportLayout &m_layout;
         QList<bool> m_isTotal; // of each column
-        QList<std::optional<int>> m_decimals; // its cells show, of each column
         QList<double> m_sums;
     };
 
-    // The cells and shown figures of a number column's values, the last
-    // values met kept by their bits: a long report's quantities and
-    // prices repeat row after row, and each is formatted once. A column
-    // whose values seldom repeat (a running balance, an ordinal) stops
-    // keeping them.
-    class NumberCells
-    {
-    public:
-        explicit NumberCells(const ReportColumn &column)
-            : m_column(column)
-            , m_bits(slotCount)
-            , m_known(slotCount)
-            , m_cells(slotCount)
-        {
-        }
-
-        struct Cell
-        {
-            QString text;
-            double shown = 0;
-        };
-
-        // The cell of a value held as a number; none for any other. `met`
-        // tells whether the value was met before, its cell made then.
-        const Cell *of(const QVariant &value, bool &met)
-        {
-            met = false;
-            const int type = value.userType();
-            if (type != QMetaType::Double && type != QMetaType::LongLong && type != QMetaType::Int)
-                return nullptr;
-            const double figure = type == QMetaType::Double ? *static_cast<const double *>(value.constData())
-                                                             : value.toDouble();
-            if (m_cells.empty()) {
-                m_made = made(figure);
-                return &m_made;
-            }
-            const auto bits = std::bit_cast<std::uint64_t>(figure);
-            const auto slot = size_t((bits * 0x9e3779b97f4a7c15ULL) >> (64 - slotBits));
-            ++m_looked;
-            // The values' bits are looked at first, apart from their cells,
-            // so that a value not met touches little memory.
-            if (m_bits[slot] == bits && m_known[slot]) {
-                ++m_found;
-                met = true;
-            } else {
-                m_bits[slot] = bits;
-                m_known[slot] = true;
-                m_cells[slot] = made(figure);
-            }
-            // Kept only while at least one value in four is met again.
-            if (m_looked == slotCount) {
-                if (m_found < m_looked / 4) {
-                    m_made = m_cells[slot];
-                    m_bits = {};
-                    m_known = {};
-                    m_cells = {};
-                    return &m_made;
-                }
-                m_looked = m_found = 0;
-            }
-            return &m_cells[slot];
-        }
-
-    private:
-        // The value's cell and the figure it shows, as cellText and
-        // shownFigure give them, from one look at its digits.
-        Cell made(double figure) const
-        {
-            core::ShownNumber shown = core::formatShownNumber(figure, m_column.format);
-            return {std::move(shown.text), shown.shown};
-        }
-
-        static constexpr int slotBits = 12;
-        static constexpr size_t slotCount = size_t(1) << slotBits;
-        const ReportColumn &m_column;
-        // Of each slot, the bits of the value last met there, whether one
-        // was, and its cell; none once values are not kept.
-        std::vector<std::uint64_t> m_bits;
-        std::vector<char> m_known;
-        std::vector<Cell> m_cells;
-        size_t m_looked = 0;
-        size_t m_found = 0;
-        Cell m_made; // the last value's where none are kept
-    };
-
 public:
-    Rows(const ReportLayout &layout, const QStringList &fields)
+    Rows(const ReportLayout &layout, const QStringList &fields, int makers)
         : m_layout(layout)
         , m_needs(layout.columns)
-        , m_numbers(size_t(layout.columns.size()))
         , m_grand(m_layout)
-        , m_shown(size_t(layout.columns.size()), 0.0)
     {
         const ReportData names{fields, {}};
-        for (qsizetype i = 0; i < layout.columns.size(); ++i) {
-            const ReportColumn &column = m_layout.columns[i];
-            m_fieldOf << names.requiredField(column.field);
-            if (column.isNumber())
-                m_numbers[size_t(i)].emplace(column);
-        }
-        m_groupField = layout.group.isEmpty() ? -1 : names.requiredField(layout.group);
+        QList<int> fieldOf;
+        for (const ReportColumn &column : m_layout.columns)
+            fieldOf << names.requiredField(column.field);
+        const int groupField = layout.group.isEmpty() ? -1 : names.requiredField(layout.group);
+        for (int maker = 0; maker < makers; ++maker)
+            m_makers.push_back(std::make_unique<RowCells>(m_layout, fieldOf, groupField));
         m_needs.add(Kind::Header, captionsOf(layout.columns));
     }
 
-    void add(const QVariantList &row)
+    // A row made by one of the makers, each in one thread at a time.
+    void make(const QVariantList &row, int maker) { m_makers[size_t(maker)]->make(row); }
+
+    // The rows a maker made since it was last taken, after every row made
+    // before them: their lines kept after the lines before, the group's
+    // lines between them, and their figures added to the totals. The
+    // lines go to the pages.
+    void take(int maker)
     {
-        if (m_groupField >= 0 && (!m_group || row[m_groupField] != m_groupValue)) {
-            closeGroup();
-            m_group.emplace(m_layout);
-            m_groupValue = row[m_groupField];
-            store(Kind::Group, {m_groupValue.toString()});
-        }
-        // One list serves every row: its cells are kept as text, not the list.
-        QStringList &cells = m_cells;
-        cells.clear();
-        // The cells of figures met before, whose widths are counted.
-        std::uint64_t measured = 0;
-        for (int i = 0; i < m_layout.columns.size(); ++i) {
-            const QVariant &value = row[m_fieldOf[i]];
-            std::optional<NumberCells> &numbers = m_numbers[size_t(i)];
-            bool met = false;
-            if (const NumberCells::Cell *cell = numbers ? numbers->of(value, met) : nullptr) {
-                cells << cell->text;
-                m_shown[size_t(i)] = cell->shown;
-                if (met && i < 64)
-                    measured |= std::uint64_t(1) << i;
-                continue;
+        RowCells &cells = *m_makers[size_t(maker)];
+        m_needs.include(cells.needs());
+        RowCells::Made made = cells.take();
+        const auto columns = size_t(m_layout.columns.size());
+        qsizetype keptUpTo = 0;
+        auto begun = made.groupsBegun.cbegin();
+        for (qsizetype row = 0; row < made.count; ++row) {
+            if (begun != made.groupsBegun.cend() && begun->first == row) {
+                if (!m_group || begun->second != m_groupValue) {
+                    keepRows(made.rows, keptUpTo, row);
+                    keptUpTo = row;
+                    closeGroup();
+                    m_group.emplace(m_layout);
+                    m_groupValue = begun->second;
+                    m_kept.append(Kind::Group, {m_groupValue.toString()});
+                }
+                ++begun;
             }
-            if (m_grand.isTotal(i))
-                m_shown[size_t(i)] = shownFigure(value, m_grand.decimals(i));
-            if (m_layout.columns[i].format != QLatin1String("date") || value.isNull()) {
-                cells << cellText(value, m_layout.columns[i]);
-                continue;
-            }
-            // A long report's days repeat row after row.
-            const QString stored = value.toString();
-            auto known = m_dates.constFind(stored);
-            if (known == m_dates.cend())
-                known = m_dates.insert(stored, cellText(value, m_layout.columns[i]));
-            cells << *known;
+            const double *const shown = made.shown.data() + size_t(row) * columns;
+            m_grand.add(shown);
+            if (m_group)
+                m_group->add(shown);
         }
-        m_needs.add(Kind::Row, cells, measured);
-        store(Kind::Row, cells);
-        m_grand.add(m_shown);
-        if (m_group)
-            m_group->add(m_shown);
+        keepRows(made.rows, keptUpTo, made.count);
+        handOver();
     }
 
     ReportPages finish(const QString &title)
@@ -464,23 +349,27 @@ private:
     void line(Kind kind, const QStringList &cells)
     {
         m_needs.add(kind, cells);
-        store(kind, cells);
+        m_kept.append(kind, cells);
     }
 
-    void store(Kind kind, const QStringList &cells)
+    // The rows `from` up to `to` of those made, kept: a chunk of rows with
+    // nothing before it in its hand-over is handed over as it was made.
+    void keepRows(KeptLines &rows, qsizetype from, qsizetype to)
     {
-        m_kept.lines.append(kind, cells);
-        m_kept.wrapping.add(kind, cells);
+        if (from == 0 && to == rows.lines.size() && m_kept.lines.size() == 0)
+            m_kept = std::move(rows);
+        else if (from < to)
+            m_kept.append(rows, from, to);
     }
 
     void takeHandedOver()
     {
-        std::vector<ListPages::Kept> handed;
+        std::vector<KeptLines> handed;
         {
             std::lock_guard lock(m_handing);
             handed.swap(m_handedOver);
         }
-        for (const ListPages::Kept &kept : handed)
+        for (const KeptLines &kept : handed)
             m_pages->append(kept);
     }
 
@@ -489,26 +378,24 @@ private:
     int m_groupField = -1;
     ColumnNeeds m_needs;
     std::shared_ptr<ListPages> m_pages = std::make_shared<ListPages>(m_layout);
-    ListPages::Kept m_kept; // since the last hand-over
+    KeptLines m_kept; // since the last hand-over
     std::mutex m_handing;
-    std::vector<ListPages::Kept> m_handedOver; // under m_handing
+    std::vector<KeptLines> m_handedOver; // under m_handing
     // The title and the columns' widths the pages are shown under while
     // rows still come.
     std::optional<std::pair<QString, QList<qreal>>> m_shownUnder;
     bool m_ended = false; // the closing totals kept
-    QHash<QString, QString> m_dates; // the cells of the stored dates
-    QStringList m_cells; // of the row being added
-    std::vector<std::optional<NumberCells>> m_numbers; // of each column, a number column's
+    std::vector<std::unique_ptr<RowCells>> m_makers; // of each thread making rows
     Totals m_grand;
-    std::vector<double> m_shown; // the row's figures as its cells show them
     std::optional<Totals> m_group;
     QVariant m_groupValue;
 };
 
-ListPageLayout::ListPageLayout(const ReportLayout &layout, const QStringList &fields)
-    : m_rows(std::make_unique<Rows>(layout, fields))
-    , m_worker(std::make_unique<RowWorker>([rows = m_rows.get()](const QVariantList &row) { rows->add(row); },
-                                           [rows = m_rows.get()] { rows->handOver(); }))
+ListPageLayout::ListPageLayout(const ReportLayout &layout, const QStringList &fields, int makers)
+    : m_rows(std::make_unique<Rows>(layout, fields, makers))
+    , m_worker(std::make_unique<RowWorker>(
+          makers, [rows = m_rows.get()](const QVariantList &row, int maker) { rows->make(row, maker); },
+          [rows = m_rows.get()](int maker) { return [rows, maker] { rows->take(maker); }; }))
 {
 }
 
@@ -520,8 +407,8 @@ void ListPageLayout::add(const QVariantList &row)
         m_worker->add(row);
         return;
     }
-    m_rows->add(row);
-    m_rows->handOver();
+    m_rows->make(row, 0);
+    m_rows->take(0);
 }
 
 ReportPages ListPageLayout::finish(const QString &title)

@@ -26,17 +26,18 @@ class ListPageLayout
 {
 public:
     // The rows carry these fields. Throws velto::Error when a column or
-    // the group names a field they lack.
-    ListPageLayout(const ReportLayout &layout, const QStringList &fields);
+    // the group names a field they lack. A long list's rows are made in
+    // `makers` threads at once.
+    ListPageLayout(const ReportLayout &layout, const QStringList &fields, int makers = RowWorker::makersHere());
     ~ListPageLayout();
     ListPageLayout(const ListPageLayout &) = delete;
     ListPageLayout &operator=(const ListPageLayout &) = delete;
 
     // The next row, its values in the order of the fields. A long list's
-    // rows are made into their cells, measured and kept in a thread of
-    // their own (RowWorker), in their order: layOutAdded lays out those
-    // kept so far, the other calls wait for every row added. Throws what
-    // making an earlier row threw.
+    // rows are made into their cells, measured and kept in threads of
+    // their own (RowWorker), and taken in their order: layOutAdded lays
+    // out those taken so far, the other calls wait for every row added.
+    // Throws what making an earlier row threw.
     void add(const QVariantList &row);
     // The pages under this title: every page has the title and the column
     // captions at the top and its number at the bottom, rows, group

@@ -508,13 +508,18 @@ void KeptWrapping::add(Kind kind, const QStringList &cells)
     }
 }
 
-void KeptWrapping::append(const KeptWrapping &other)
+void KeptWrapping::append(const KeptWrapping &other, qsizetype from, qsizetype to)
 {
+    if (from == to)
+        return;
+    const std::uint32_t firstSum = other.m_firstSum[size_t(from)];
+    const std::uint32_t endSum = size_t(to) < other.m_firstSum.size() ? other.m_firstSum[size_t(to)]
+                                                                      : std::uint32_t(other.m_sums.size());
     const auto sums = std::uint32_t(m_sums.size());
-    m_cells.insert(m_cells.end(), other.m_cells.cbegin(), other.m_cells.cend());
-    for (const std::uint32_t first : other.m_firstSum)
-        m_firstSum.push_back(sums + first);
-    m_sums.insert(m_sums.end(), other.m_sums.cbegin(), other.m_sums.cend());
+    m_cells.insert(m_cells.end(), other.m_cells.cbegin() + from, other.m_cells.cbegin() + to);
+    for (auto line = size_t(from); line < size_t(to); ++line)
+        m_firstSum.push_back(sums + other.m_firstSum[line] - firstSum);
+    m_sums.insert(m_sums.end(), other.m_sums.cbegin() + firstSum, other.m_sums.cbegin() + endSum);
 }
 
 bool KeptWrapping::fitOneLine(qsizetype line, const QList<QRectF> &spans) const
@@ -687,6 +692,14 @@ void ColumnNeeds::add(Kind kind, const QStringList &cells, std::uint64_t added)
         m_needed[i] = std::max(m_needed[i], width - padding);
         if (words)
             keepTwoLines(metrics->horizontalAdvance(text), width);
+    }
+}
+
+void ColumnNeeds::include(const ColumnNeeds &other)
+{
+    for (qsizetype i = 0; i < m_needed.size(); ++i) {
+        m_needed[i] = std::max(m_needed[i], other.m_needed[i]);
+        m_twoLines[i] = std::max(m_twoLines[i], other.m_twoLines[i]);
     }
 }
 

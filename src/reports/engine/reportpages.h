@@ -85,8 +85,8 @@ class KeptWrapping
 {
 public:
     void add(ReportLine::Kind kind, const QStringList &cells);
-    // Every line of `other` after these.
-    void append(const KeptWrapping &other);
+    // The lines `from` up to `to` of `other` after these.
+    void append(const KeptWrapping &other, qsizetype from, qsizetype to);
     // The line's wrapping cells, as wrappingCells gives them.
     std::uint64_t of(qsizetype line) const { return m_cells[size_t(line)]; }
     // Whether each of the line's wrapping cells plainly takes one text
@@ -170,6 +170,8 @@ public:
     // kind of line: a cell asks for nothing more the second time, and is
     // passed over.
     void add(ReportLine::Kind kind, const QStringList &cells, std::uint64_t added = 0);
+    // What the lines added to `other`, of the same columns, ask for too.
+    void include(const ColumnNeeds &other);
     QList<qreal> widths() const;
 
 private:

@@ -1,20 +1,31 @@
 #include "reports/engine/rowworker.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
 namespace velto::reports {
 
-RowWorker::RowWorker(std::function<void(const QVariantList &)> take, std::function<void()> taken)
-    : m_take(std::move(take))
-    , m_taken(std::move(taken))
+int RowWorker::makersHere()
+{
+    // Two at the least, so that a machine of two cores makes a list's rows
+    // as a larger one does; past three the read and the pages, not the
+    // rows, keep a long list waiting.
+    return std::clamp(int(std::thread::hardware_concurrency()) - 2, 2, 3);
+}
+
+RowWorker::RowWorker(int makers, std::function<void(const QVariantList &, int)> make,
+                     std::function<Taking(int)> made)
+    : m_makers(std::max(1, makers))
+    , m_make(std::move(make))
+    , m_made(std::move(made))
 {
     m_filling.reserve(size_t(chunkRows));
 }
 
 RowWorker::~RowWorker()
 {
-    if (!m_thread.joinable())
+    if (m_threads.empty())
         return;
     {
         std::lock_guard lock(m_mutex);
@@ -22,7 +33,8 @@ RowWorker::~RowWorker()
         m_chunks.clear();
     }
     m_changed.notify_all();
-    m_thread.join();
+    for (std::thread &thread : m_threads)
+        thread.join();
 }
 
 void RowWorker::add(const QVariantList &row)
@@ -34,7 +46,7 @@ void RowWorker::add(const QVariantList &row)
 
 void RowWorker::settle()
 {
-    if (!m_thread.joinable()) {
+    if (m_threads.empty() && !m_inPlace) {
         // A list this short is not worth a thread.
         takeHere(std::exchange(m_filling, {}));
         return;
@@ -42,7 +54,7 @@ void RowWorker::settle()
     if (!m_filling.empty())
         handOver();
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_failure || (m_chunks.empty() && !m_taking); });
+    m_changed.wait(lock, [this] { return m_failure || (m_chunks.empty() && m_busy == 0); });
     lock.unlock();
     rethrow();
 }
@@ -51,13 +63,8 @@ void RowWorker::handOver()
 {
     std::vector<QVariantList> chunk = std::exchange(m_filling, {});
     m_filling.reserve(size_t(chunkRows));
-    if (!m_thread.joinable() && !m_inPlace) {
-        try {
-            m_thread = std::thread([this] { run(); });
-        } catch (const std::system_error &) {
-            m_inPlace = true;
-        }
-    }
+    if (m_threads.empty() && !m_inPlace)
+        startMakers();
     if (m_inPlace) {
         takeHere(chunk);
         return;
@@ -71,11 +78,24 @@ void RowWorker::handOver()
     rethrow();
 }
 
+void RowWorker::startMakers()
+{
+    // As many as can be had; none, and the rows are taken as they come.
+    for (int maker = 0; maker < m_makers; ++maker) {
+        try {
+            m_threads.emplace_back([this, maker] { run(maker); });
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    m_inPlace = m_threads.empty();
+}
+
 void RowWorker::takeHere(const std::vector<QVariantList> &rows)
 {
     for (const QVariantList &row : rows)
-        m_take(row);
-    m_taken();
+        m_make(row, 0);
+    m_made(0)();
 }
 
 void RowWorker::rethrow()
@@ -85,7 +105,7 @@ void RowWorker::rethrow()
         std::rethrow_exception(m_failure);
 }
 
-void RowWorker::run()
+void RowWorker::run(int maker)
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
@@ -94,30 +114,47 @@ void RowWorker::run()
             return;
         std::vector<QVariantList> chunk = std::move(m_chunks.front());
         m_chunks.pop_front();
-        m_taking = true;
+        const quint64 number = m_nextNumber++;
+        ++m_busy;
         lock.unlock();
         // The caller may be waiting for the room this chunk leaves.
         m_changed.notify_all();
-        // Let go in this thread too, with the last of its values.
+        // A failure is the chunk's, thrown in its turn: an earlier chunk
+        // made later may fail first.
         std::exception_ptr failure;
+        Taking taking;
         try {
             for (const QVariantList &row : chunk) {
-                m_take(row);
-                // Ended: the row being taken is the last.
+                m_make(row, maker);
+                // Ended: the row being made is the last.
                 if (m_ending)
                     break;
             }
-            m_taken();
+            if (!m_ending)
+                taking = m_made(maker);
         } catch (...) {
             failure = std::current_exception();
         }
+        // Let go in this thread too, with the last of its values.
         chunk.clear();
         lock.lock();
-        m_taking = false;
-        if (failure) {
+        m_changed.wait(lock, [&] { return m_ending || m_failure || m_nextTaken == number; });
+        if (!m_ending && !m_failure && !failure) {
+            lock.unlock();
+            try {
+                taking();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            taking = {};
+            lock.lock();
+        }
+        if (failure && !m_failure && !m_ending) {
             m_failure = failure;
             m_chunks.clear();
         }
+        ++m_nextTaken;
+        --m_busy;
         m_changed.notify_all();
     }
 }

@@ -11,12 +11,15 @@
 #include <thread>
 #include <vector>
 
-// A long list's rows taken one by one, in their order, in a thread of their
-// own: what makes a row into its cells, measures and keeps them runs beside
-// the read of the rows after it. The rows go over in chunks, a few chunks
-// ahead at most, so that a fast read neither waits on each row nor piles up
-// rows in memory. A list of fewer rows than a chunk is taken in the caller's
-// thread once it settles, and starts no thread.
+// A long list's rows made and taken in threads of their own: what makes a
+// row into its cells and measures them runs beside the read of the rows
+// after it, in several threads at once, each chunk of rows in one of them;
+// what takes a chunk made (keeps its lines, adds its totals) runs after
+// every earlier chunk's, one chunk at a time, so that the rows are taken in
+// their order. The rows go over in chunks, a few chunks ahead at most, so
+// that a fast read neither waits on each row nor piles up rows in memory. A
+// list of fewer rows than a chunk is made and taken in the caller's thread
+// once it settles, and starts no thread.
 namespace velto::reports {
 
 class RowWorker
@@ -24,18 +27,28 @@ class RowWorker
 public:
     // Rows handed over together.
     static constexpr qsizetype chunkRows = 256;
-    // Chunks handed over and not yet taken, at most.
+    // Chunks handed over and not yet being made, at most.
     static constexpr size_t chunksAhead = 8;
+    // Threads making rows at once: the read and the pages have one each.
+    static int makersHere();
 
-    // `taken` runs after each chunk's rows, in the thread that took them.
-    RowWorker(std::function<void(const QVariantList &)> take, std::function<void()> taken);
-    // Rows not yet taken are let go, and the row being taken is the last.
+    // What takes a chunk of rows made.
+    using Taking = std::function<void()>;
+
+    // `make` makes a row in the state of maker `maker` (0 up to `makers`),
+    // each maker in one thread at a time; `made` ends the chunk that maker
+    // made and gives what takes it.
+    RowWorker(int makers, std::function<void(const QVariantList &row, int maker)> make,
+              std::function<Taking(int maker)> made);
+    // Rows not yet made are let go, a row being made is the last of its
+    // chunk, and no chunk is taken after that.
     ~RowWorker();
     RowWorker(const RowWorker &) = delete;
     RowWorker &operator=(const RowWorker &) = delete;
 
-    // The next row. Throws what taking an earlier row threw; no row is
-    // taken after that one.
+    // The next row. Throws what making or taking an earlier row threw: the
+    // first such row's, in the rows' order; no chunk is taken after the
+    // one it was in, nor that one.
     void add(const QVariantList &row);
     // Returns once every row added is taken: what they were taken into may
     // be read then, until the next add. Throws as add.
@@ -43,23 +56,30 @@ public:
 
 private:
     void handOver();
-    void run();
+    void startMakers();
+    void run(int maker);
     void rethrow();
 
-    // Takes the rows in place, then runs `taken`.
+    // Makes and takes the rows in place.
     void takeHere(const std::vector<QVariantList> &rows);
 
-    const std::function<void(const QVariantList &)> m_take;
-    const std::function<void()> m_taken;
+    const int m_makers;
+    const std::function<void(const QVariantList &, int)> m_make;
+    const std::function<Taking(int)> m_made;
     std::vector<QVariantList> m_filling; // the caller's chunk
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<std::vector<QVariantList>> m_chunks; // under m_mutex
-    bool m_taking = false; // a chunk is being taken; under m_mutex
+    // Under m_mutex: the chunks waiting, the number the next of them
+    // takes in the rows' order, the number of the chunk to be taken next,
+    // and the chunks being made or taken.
+    std::deque<std::vector<QVariantList>> m_chunks;
+    quint64 m_nextNumber = 0;
+    quint64 m_nextTaken = 0;
+    int m_busy = 0;
     std::atomic<bool> m_ending{false};
     std::exception_ptr m_failure; // under m_mutex
     bool m_inPlace = false; // no thread could be had: rows taken as they come
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 } // namespace velto::reports

@@ -90,9 +90,9 @@ void StoredLines::append(ReportLine::Kind kind, const QStringList &cells)
     block.resize(out - block.constData());
 }
 
-void StoredLines::append(const StoredLines &other)
+void StoredLines::append(const StoredLines &other, qsizetype from, qsizetype to)
 {
-    for (size_t i = 0; i < other.m_lines.size(); ++i) {
+    for (auto i = size_t(from); i < size_t(to); ++i) {
         const Line &line = other.m_lines[i];
         const QByteArray &from = other.m_blocks[line.block];
         const bool nextInBlock = i + 1 < other.m_lines.size() && other.m_lines[i + 1].block == line.block;

@@ -29,8 +29,9 @@ public:
     }
 
     void append(ReportLine::Kind kind, const QStringList &cells);
-    // Every line of `other` after these, as they were kept there.
-    void append(const StoredLines &other);
+    // The lines `from` up to `to` of `other` after these, as they were
+    // kept there.
+    void append(const StoredLines &other, qsizetype from, qsizetype to);
 
     qsizetype size() const { return qsizetype(m_lines.size()); }
     ReportLine::Kind kind(qsizetype line) const { return m_lines[size_t(line)].kind; }

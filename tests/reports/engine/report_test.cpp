@@ -4,6 +4,7 @@
 #include "reports/engine/documentpages.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/layoutfolder.h"
+#include "reports/engine/listpages.h"
 #include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/reportpages.h"
@@ -260,6 +261,61 @@ TEST(ReportPages, LongReportsGoOnNewPagesWithTheirHeadingsAndNumbers)
             EXPECT_LE(line.top + line.height, reports::pageSizePoints().height());
     }
     EXPECT_EQ(linesOf(pages, Kind::GrandTotal), QStringList{QStringLiteral("Sveukupno|7.140,00")});
+}
+
+// A long list made in several threads at once is laid out line for line
+// as when one thread makes it: its groups begin and end where they do
+// whether they change at a chunk's edge, inside it or after several, or
+// come back after another, its
+// totals add the same figures, a wide text moves the columns of every page
+// alike, and a row that wraps after a group begins inside a chunk takes
+// the lines its text is set in.
+TEST(ReportPages, ALongListMadeInSeveralThreadsIsLaidOutAsInOne)
+{
+    const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
+        "title: Promet\nquery: SELECT 1\ngroup: PARTNER\ncolumn: DATUM | Datum | 22 | date\n"
+        "column: OPIS | Opis | 40\ncolumn: IZNOS | Iznos | 25 | #,##0.00\ntotal: IZNOS\n"));
+    const qsizetype chunk = reports::RowWorker::chunkRows;
+    QList<QVariantList> rows;
+    for (qsizetype i = 0; i < 9 * chunk + 19; ++i) {
+        // A group of a chunk and another of two by turns, then groups of
+        // 100 and of 7 rows.
+        const qsizetype group = i < 6 * chunk ? qsizetype(i / chunk % 3 > 0) : i < 8 * chunk ? 2 + i / 100 : 100 + i / 7;
+        QString opis = QStringLiteral("Račun %1").arg(i);
+        if (i == 6 * chunk + 90)
+            opis = QStringLiteral("Isporuka po ugovoru s dodatnim uvjetima plaćanja i povratnom ambalažom");
+        if (i == 8 * chunk - 1)
+            opis = QStringLiteral("KRU-INTEGRALNI-2012-000123-POVRATNA-AMBALAŽA");
+        rows << QVariantList{QStringLiteral("Partner %1").arg(group, 3, 10, QLatin1Char('0')),
+                             QStringLiteral("2012-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+                             opis, double(i % 997) / 8};
+    }
+    const QStringList fields{QStringLiteral("PARTNER"), QStringLiteral("DATUM"), QStringLiteral("OPIS"),
+                             QStringLiteral("IZNOS")};
+    const auto laidOut = [&](int makers) {
+        reports::ListPageLayout list(layout, fields, makers);
+        for (const QVariantList &row : rows)
+            list.add(row);
+        QStringList lines;
+        for (const reports::ReportPage &page : list.finish(QStringLiteral("Promet")))
+            for (const reports::ReportLine &line : page.lines) {
+                // As high as its cells take when set.
+                if (line.kind == Kind::Row) {
+                    EXPECT_EQ(line.height, reports::wrappedLineHeight(Kind::Row, line.cells, line.cellSpans,
+                                                                      reports::lineHeight(Kind::Row)))
+                        << line.cells.join(u'|').toStdString();
+                }
+                QStringList spans;
+                for (const QRectF &span : line.cellSpans)
+                    spans << QString::number(span.left()) + u'+' + QString::number(span.width());
+                lines << QStringLiteral("%1 %2 %3 %4 %5").arg(int(line.kind)).arg(line.top).arg(line.height)
+                             .arg(spans.join(u','), line.cells.join(u'|'));
+            }
+        return lines;
+    };
+    const QStringList inOne = laidOut(1);
+    EXPECT_GT(inOne.filter(QStringLiteral("Sveukupno")).size(), 0);
+    EXPECT_EQ(laidOut(3), inOne);
 }
 
 // A text wider than its column wraps in its row, between words, and a word

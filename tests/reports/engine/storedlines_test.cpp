@@ -43,7 +43,9 @@ TEST(StoredLines, EveryLineComesBackWithItsKindAndCells)
     // Many times over, so that the lines fill several blocks and one
     // begins where another has just filled; kept at once, or kept apart in
     // small blocks a few lines at a time and appended, as a list's rows
-    // are kept in the thread that makes them.
+    // are kept in the thread that makes them, in two parts where the
+    // lines kept apart are several, as a list's group lines come between
+    // its rows.
     constexpr int rounds = 6;
     for (const qsizetype apart : {qsizetype(0), qsizetype(1), qsizetype(4)}) {
         SCOPED_TRACE(apart);
@@ -57,11 +59,13 @@ TEST(StoredLines, EveryLineComesBackWithItsKindAndCells)
                 }
                 kept.append(line.kind, line.cells);
                 if (kept.size() == apart) {
-                    stored.append(kept);
+                    const qsizetype part = apart / 2;
+                    stored.append(kept, 0, part);
+                    stored.append(kept, part, apart);
                     kept = reports::StoredLines(256);
                 }
             }
-        stored.append(kept);
+        stored.append(kept, 0, kept.size());
         ASSERT_EQ(stored.size(), rounds * qsizetype(std::size(lines)));
         for (qsizetype l = 0; l < stored.size(); ++l) {
             const auto &line = lines[l % qsizetype(std::size(lines))];
