@@ -150,6 +150,13 @@ QVariant FileRows::value(int column) const
     return m_block.values[std::size_t(m_row) * std::size_t(m_columns) + std::size_t(column)];
 }
 
+QVariant FileRows::takeValue(int column)
+{
+    if (m_row < 0 || m_row >= m_block.rows || column < 0 || column >= m_columns)
+        return {};
+    return std::move(m_block.values[std::size_t(m_row) * std::size_t(m_columns) + std::size_t(column)]);
+}
+
 void FileRows::takeBlock()
 {
     m_row = -1;

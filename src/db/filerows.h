@@ -54,6 +54,8 @@ public:
     // engine failed before the last row.
     bool next();
     QVariant value(int column) const;
+    // The value moved out of the row: read once, it is not read again.
+    QVariant takeValue(int column);
 
     // A block under way is cut short after the row the engine is
     // stepping to.

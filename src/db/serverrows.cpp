@@ -121,6 +121,14 @@ QVariant ServerRows::value(int column) const
     return m_block.values[std::size_t(m_row) * std::size_t(columns) + std::size_t(column)];
 }
 
+QVariant ServerRows::takeValue(int column)
+{
+    const int columns = int(m_types.size());
+    if (m_row < 0 || m_row >= m_block.rows || column < 0 || column >= columns)
+        return {};
+    return std::move(m_block.values[std::size_t(m_row) * std::size_t(columns) + std::size_t(column)]);
+}
+
 void ServerRows::takeBlock()
 {
     m_row = -1;

@@ -58,6 +58,8 @@ public:
     // server failed before the last row.
     bool next();
     QVariant value(int column) const;
+    // The value moved out of the row: read once, it is not read again.
+    QVariant takeValue(int column);
     // The rows' fields, known with the first block.
     QSqlRecord record() const { return m_record; }
 

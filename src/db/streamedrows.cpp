@@ -99,6 +99,13 @@ QVariant StreamedRows::value(int column) const
     return m_serverRows ? m_serverRows->value(column) : m_rows.value(column);
 }
 
+QVariant StreamedRows::takeValue(int column)
+{
+    if (m_fileRows)
+        return m_fileRows->takeValue(column);
+    return m_serverRows ? m_serverRows->takeValue(column) : m_rows.value(column);
+}
+
 Database *StreamedRows::takeCursorServer() noexcept
 {
     Database *server = std::exchange(m_server, nullptr);

@@ -60,6 +60,9 @@ public:
     // engine failed before the last row.
     bool next();
     QVariant value(int column) const;
+    // The value moved out of the row where the read holds its block: a
+    // row read once is not made and let go of twice.
+    QVariant takeValue(int column);
     QSqlRecord record() const;
 
 private:

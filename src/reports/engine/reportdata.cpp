@@ -321,7 +321,7 @@ ReportRows::Step ReportRows::step(QVariantList &row)
         // NULL field is among no keys.
         row.clear();
         for (int i = 0; i < m_fields.size(); ++i)
-            row.append(reading.rows->value(i));
+            row.append(reading.rows->takeValue(i));
         if (reading.keyField < 0)
             return Step::Row;
         const QVariant &key = row[reading.keyField];
@@ -366,7 +366,7 @@ ReportData takeSentReportData(db::StreamedRows &rows, const ReportLayout &layout
             QVariantList row;
             row.reserve(data.fields.size());
             for (int i = 0; i < data.fields.size(); ++i)
-                row.append(rows.value(i));
+                row.append(rows.takeValue(i));
             data.rows.append(row);
         }
     } catch (const db::DbError &error) {
