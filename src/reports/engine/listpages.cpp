@@ -41,6 +41,8 @@ QString totalsCaption(Kind kind)
 // page counts once the next one begins or the last line is in. Laid out
 // again in other widths, the pages stay as they were until every line is
 // laid out anew, so that a list still shown is never shown half redone.
+// Lines are kept and laid out in the threads that take a list's rows while
+// its pages are shown: each call waits its turn.
 class ListPages : public PageSource
 {
 public:
@@ -57,6 +59,7 @@ public:
 
     void append(const KeptLines &kept)
     {
+        std::lock_guard lock(m_mutex);
         m_lines.append(kept.lines, 0, kept.lines.size());
         m_wrapping.append(kept.wrapping, 0, kept.lines.size());
     }
@@ -66,6 +69,7 @@ public:
     // line kept is laid out so; the pages take these widths once it is.
     bool layOut(const QString &title, const QList<qreal> &widths, qsizetype most)
     {
+        std::lock_guard lock(m_mutex);
         const bool shownSo = m_shown && m_shown->title == title && m_shown->widths == widths;
         if (!shownSo && (!m_next || m_next->title != title || m_next->widths != widths))
             m_next = placementUnder(title, widths);
@@ -94,6 +98,7 @@ public:
     // knows how many there are.
     void close()
     {
+        std::lock_guard lock(m_mutex);
         if (m_closed)
             return;
         if (m_shown->starts.empty())
@@ -107,14 +112,19 @@ public:
 
     qsizetype count() const override
     {
-        const auto begun = m_shown ? qsizetype(m_shown->starts.size()) : 0;
-        return m_closed ? begun : std::max<qsizetype>(0, begun - 1);
+        std::lock_guard lock(m_mutex);
+        return pagesCounted();
     }
 
-    int revision() const override { return m_revision; }
+    int revision() const override
+    {
+        std::lock_guard lock(m_mutex);
+        return m_revision;
+    }
 
     ReportPage page(qsizetype index) const override
     {
+        std::lock_guard lock(m_mutex);
         const Placement &shown = *m_shown;
         const qsizetype from = shown.starts[size_t(index)];
         const qsizetype to = index + 1 < qsizetype(shown.starts.size()) ? shown.starts[size_t(index + 1)] : m_lines.size();
@@ -137,7 +147,7 @@ public:
             }
             top += height;
         }
-        return m_frame.built(placed, index, m_closed ? count() : -1);
+        return m_frame.built(placed, index, m_closed ? pagesCounted() : -1);
     }
 
 private:
@@ -153,6 +163,12 @@ private:
         std::vector<qsizetype> starts; // the first line of each page
         qreal top = 0; // where the next line goes on the last page
     };
+
+    qsizetype pagesCounted() const
+    {
+        const auto begun = m_shown ? qsizetype(m_shown->starts.size()) : 0;
+        return m_closed ? begun : std::max<qsizetype>(0, begun - 1);
+    }
 
     Placement placementUnder(const QString &title, const QList<qreal> &widths)
     {
@@ -192,6 +208,7 @@ private:
     std::unique_ptr<TableLineHeights> m_heights = std::make_unique<TableLineHeights>();
     bool m_closed = false;
     int m_revision = 0;
+    mutable std::mutex m_mutex;
 };
 
 class ListPageLayout::Rows
@@ -291,10 +308,8 @@ public:
         return ReportPages(m_pages);
     }
 
-    // The rows are added in a thread of their own, and every other call
-    // made between the chunks of rows taken there: those below only once
-    // every row added is taken (RowWorker::settle), layOutAdded at any
-    // time, as the lines handed over are the pages' own.
+    // The rows are taken in threads of their own, and the calls below
+    // made only once every row added is taken (RowWorker::settle).
     bool finishSome(const QString &title, qsizetype lines)
     {
         if (!m_ended) {
@@ -304,7 +319,6 @@ public:
             m_ended = true;
             handOver();
         }
-        takeHandedOver();
         if (!m_pages->layOut(title, m_needs.widths(), lines))
             return false;
         m_pages->close();
@@ -314,24 +328,20 @@ public:
     ReportPages begin(const QString &title)
     {
         m_shownUnder.emplace(title, m_needs.widths());
-        layOutAdded();
+        m_pages->layOut(m_shownUnder->first, m_shownUnder->second, everyLine);
         return ReportPages(m_pages);
     }
 
-    void layOutAdded()
-    {
-        takeHandedOver();
-        m_pages->layOut(m_shownUnder->first, m_shownUnder->second, everyLine);
-    }
-
     // The lines kept since the last call go to the pages, in the thread
-    // that kept them, after a chunk of rows.
+    // that kept them, after a chunk of rows; once the pages are shown they
+    // are laid out there too, in the widths shown.
     void handOver()
     {
         if (m_kept.lines.size() == 0)
             return;
-        std::lock_guard lock(m_handing);
-        m_handedOver.push_back(std::exchange(m_kept, {}));
+        m_pages->append(std::exchange(m_kept, {}));
+        if (m_shownUnder)
+            m_pages->layOut(m_shownUnder->first, m_shownUnder->second, everyLine);
     }
 
 private:
@@ -362,25 +372,10 @@ private:
             m_kept.append(rows, from, to);
     }
 
-    void takeHandedOver()
-    {
-        std::vector<KeptLines> handed;
-        {
-            std::lock_guard lock(m_handing);
-            handed.swap(m_handedOver);
-        }
-        for (const KeptLines &kept : handed)
-            m_pages->append(kept);
-    }
-
     const ReportLayout m_layout;
-    QList<int> m_fieldOf;
-    int m_groupField = -1;
     ColumnNeeds m_needs;
     std::shared_ptr<ListPages> m_pages = std::make_shared<ListPages>(m_layout);
     KeptLines m_kept; // since the last hand-over
-    std::mutex m_handing;
-    std::vector<KeptLines> m_handedOver; // under m_handing
     // The title and the columns' widths the pages are shown under while
     // rows still come.
     std::optional<std::pair<QString, QList<qreal>>> m_shownUnder;
@@ -422,11 +417,6 @@ ReportPages ListPageLayout::begin(const QString &title)
     if (m_worker)
         m_worker->settle();
     return m_rows->begin(title);
-}
-
-void ListPageLayout::layOutAdded()
-{
-    m_rows->layOutAdded();
 }
 
 bool ListPageLayout::finishSome(const QString &title, qsizetype lines)

@@ -35,8 +35,8 @@ public:
 
     // The next row, its values in the order of the fields. A long list's
     // rows are made into their cells, measured and kept in threads of
-    // their own (RowWorker), and taken in their order: layOutAdded lays
-    // out those taken so far, the other calls wait for every row added.
+    // their own (RowWorker), and taken in their order, laid out there
+    // once the pages are shown; the other calls wait for every row added.
     // Throws what making an earlier row threw.
     void add(const QVariantList &row);
     // The pages under this title: every page has the title and the column
@@ -44,10 +44,10 @@ public:
     // headings and totals in between.
     ReportPages finish(const QString &title);
     // The pages of the rows added so far under this title, in the widths
-    // these rows ask for; later rows are laid out in the same widths by
-    // layOutAdded, and finish (under the same title) completes the pages.
+    // these rows ask for; later rows are laid out in the same widths as
+    // they are taken, and finish (under the same title) completes the
+    // pages.
     ReportPages begin(const QString &title);
-    void layOutAdded();
     // Finishes the pages as finish does, laying out up to `lines` lines a
     // call; whether they are finished. The pages stay as they were until
     // every line is laid out in the widths of all the rows.

@@ -27,7 +27,8 @@ public:
     {
         return m_pages.begin(titleOf(m_layout, formulas));
     }
-    void layOutAdded() override { m_pages.layOutAdded(); }
+    // A list's rows are laid out as they are taken.
+    void layOutAdded() override {}
     bool finishSome(const QHash<QString, QString> &formulas, qsizetype lines) override
     {
         return m_pages.finishSome(titleOf(m_layout, formulas), lines);
