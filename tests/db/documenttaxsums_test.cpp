@@ -83,13 +83,16 @@ protected:
     }
 
     // The pages the connection has read so far: a server's of every table
-    // and index in this transaction, the session's own included; a file's
-    // from its page cache, hit or not.
+    // and index of the company in this transaction, the session's own
+    // included (not the server's catalog, which a session reads again
+    // whenever other databases of the server change theirs); a file's from
+    // its page cache, hit or not.
     qint64 pagesRead()
     {
         Database &db = company.db();
         if (db.onServer())
-            return db.scalar(QStringLiteral("SELECT SUM(pg_stat_get_xact_blocks_fetched(oid)) FROM pg_class"))
+            return db.scalar(QStringLiteral("SELECT SUM(pg_stat_get_xact_blocks_fetched(oid)) FROM pg_class "
+                                            "WHERE relnamespace <> 'pg_catalog'::regnamespace"))
                 .toLongLong();
         qint64 pages = 0;
         for (const int counter : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
