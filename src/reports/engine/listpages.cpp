@@ -261,7 +261,8 @@ public:
         for (const ReportColumn &column : m_layout.columns)
             fieldOf << names.requiredField(column.field);
         const int groupField = layout.group.isEmpty() ? -1 : names.requiredField(layout.group);
-        for (int maker = 0; maker < makers; ++maker)
+        // One at the least, as the worker runs.
+        for (int maker = 0; maker < std::max(1, makers); ++maker)
             m_makers.push_back(std::make_unique<RowCells>(m_layout, fieldOf, groupField));
         m_needs.add(Kind::Header, captionsOf(layout.columns));
     }

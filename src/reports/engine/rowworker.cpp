@@ -39,6 +39,7 @@ RowWorker::~RowWorker()
 
 void RowWorker::add(const QVariantList &row)
 {
+    rethrow();
     m_filling.push_back(row);
     if (qsizetype(m_filling.size()) == chunkRows)
         handOver();
@@ -46,6 +47,7 @@ void RowWorker::add(const QVariantList &row)
 
 void RowWorker::settle()
 {
+    rethrow();
     if (m_threads.empty() && !m_inPlace) {
         // A list this short is not worth a thread.
         takeHere(std::exchange(m_filling, {}));
@@ -93,9 +95,16 @@ void RowWorker::startMakers()
 
 void RowWorker::takeHere(const std::vector<QVariantList> &rows)
 {
-    for (const QVariantList &row : rows)
-        m_make(row, 0);
-    m_made(0)();
+    try {
+        for (const QVariantList &row : rows)
+            m_make(row, 0);
+        m_made(0)();
+    } catch (...) {
+        // Nothing is taken after it, here as in the threads.
+        std::lock_guard lock(m_mutex);
+        m_failure = std::current_exception();
+        throw;
+    }
 }
 
 void RowWorker::rethrow()

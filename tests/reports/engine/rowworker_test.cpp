@@ -29,9 +29,9 @@ constexpr int makers = 3;
 // taken before its chunk, and what it threw comes back to the caller at a
 // later add or at the settling: where a later chunk fails too, made before
 // it or not, the earlier row's failure. Once a settling returns every row
-// made is taken. A list shorter than a chunk is made in the caller's
-// thread, as is a list settled before a chunk is full, a longer one beside
-// it.
+// made is taken, and after a failure every later row is refused. A list
+// shorter than a chunk is made in the caller's thread, as is a list
+// settled before a chunk is full, a longer one beside it.
 TEST(RowWorker, RowsAreTakenInTheirOrderAndTheFirstFailureEndsThem)
 {
     const struct Case
@@ -107,10 +107,18 @@ TEST(RowWorker, RowsAreTakenInTheirOrderAndTheFirstFailureEndsThem)
             } catch (const Error &error) {
                 thrown = error.message();
             }
-            if (c.failsAt)
+            if (c.failsAt) {
                 EXPECT_EQ(thrown, QStringLiteral("red %1").arg(*c.failsAt));
-            else
+                // Rows added after a failure are refused, and nothing more is taken.
+                EXPECT_THROW(
+                    {
+                        worker.add({qlonglong(-1)});
+                        worker.settle();
+                    },
+                    Error);
+            } else {
                 EXPECT_FALSE(thrown) << thrown->toStdString();
+            }
         }
         for (size_t n = 0; n < taken.size(); ++n)
             ASSERT_EQ(taken[n], qlonglong(n));
@@ -147,7 +155,7 @@ TEST(RowWorker, AWorkerLetGoEndsAfterTheRowItIsMaking)
                     slowBegun = true;
                     while (!lettingGo && std::chrono::steady_clock::now() - begun < std::chrono::seconds(1))
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 }
             },
             [&](int) -> RowWorker::Taking { return [&] { ++chunksTaken; }; });
