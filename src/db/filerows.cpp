@@ -143,18 +143,23 @@ bool FileRows::next()
     return true;
 }
 
-QVariant FileRows::value(int column) const
+std::optional<std::size_t> FileRows::valueAt(int column) const
 {
     if (m_row < 0 || m_row >= m_block.rows || column < 0 || column >= m_columns)
-        return {};
-    return m_block.values[std::size_t(m_row) * std::size_t(m_columns) + std::size_t(column)];
+        return std::nullopt;
+    return std::size_t(m_row) * std::size_t(m_columns) + std::size_t(column);
+}
+
+QVariant FileRows::value(int column) const
+{
+    const std::optional<std::size_t> at = valueAt(column);
+    return at ? m_block.values[*at] : QVariant();
 }
 
 QVariant FileRows::takeValue(int column)
 {
-    if (m_row < 0 || m_row >= m_block.rows || column < 0 || column >= m_columns)
-        return {};
-    return std::move(m_block.values[std::size_t(m_row) * std::size_t(m_columns) + std::size_t(column)]);
+    const std::optional<std::size_t> at = valueAt(column);
+    return at ? std::move(m_block.values[*at]) : QVariant();
 }
 
 void FileRows::takeBlock()

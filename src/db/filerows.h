@@ -8,6 +8,8 @@
 #include <QVariant>
 
 #include <atomic>
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -75,6 +77,9 @@ private:
     void step(Block &block, const std::atomic<bool> &cut) const;
     // The next block, read ahead by the thread or stepped here.
     void takeBlock();
+    // Where the current row's value of `column` is in the block; none
+    // outside the row.
+    std::optional<std::size_t> valueAt(int column) const;
     void endThread() noexcept;
     [[noreturn]] void fail(const QString &engineText) const;
 

@@ -113,20 +113,24 @@ bool ServerRows::next()
     return true;
 }
 
-QVariant ServerRows::value(int column) const
+std::optional<std::size_t> ServerRows::valueAt(int column) const
 {
     const int columns = int(m_types.size());
     if (m_row < 0 || m_row >= m_block.rows || column < 0 || column >= columns)
-        return {};
-    return m_block.values[std::size_t(m_row) * std::size_t(columns) + std::size_t(column)];
+        return std::nullopt;
+    return std::size_t(m_row) * std::size_t(columns) + std::size_t(column);
+}
+
+QVariant ServerRows::value(int column) const
+{
+    const std::optional<std::size_t> at = valueAt(column);
+    return at ? m_block.values[*at] : QVariant();
 }
 
 QVariant ServerRows::takeValue(int column)
 {
-    const int columns = int(m_types.size());
-    if (m_row < 0 || m_row >= m_block.rows || column < 0 || column >= columns)
-        return {};
-    return std::move(m_block.values[std::size_t(m_row) * std::size_t(columns) + std::size_t(column)]);
+    const std::optional<std::size_t> at = valueAt(column);
+    return at ? std::move(m_block.values[*at]) : QVariant();
 }
 
 void ServerRows::takeBlock()

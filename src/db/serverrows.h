@@ -9,8 +9,10 @@
 #include <QVariant>
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct pg_conn;
@@ -98,6 +100,9 @@ private:
     // Takes the fields of the first result that has them.
     void describe(Block &block, const pg_result *rows);
     void takeBlock();
+    // Where the current row's value of `column` is in the block; none
+    // outside the row.
+    std::optional<std::size_t> valueAt(int column) const;
     // A read given up while the server still makes its rows: the server
     // stops, and a thread waiting for its next row has its end at once.
     void cancelOnServer() noexcept;

@@ -94,12 +94,12 @@ void StoredLines::append(const StoredLines &other, qsizetype from, qsizetype to)
 {
     for (auto i = size_t(from); i < size_t(to); ++i) {
         const Line &line = other.m_lines[i];
-        const QByteArray &from = other.m_blocks[line.block];
+        const QByteArray &source = other.m_blocks[line.block];
         const bool nextInBlock = i + 1 < other.m_lines.size() && other.m_lines[i + 1].block == line.block;
-        const qsizetype bytes = (nextInBlock ? qsizetype(other.m_lines[i + 1].offset) : from.size()) - line.offset;
+        const qsizetype bytes = (nextInBlock ? qsizetype(other.m_lines[i + 1].offset) : source.size()) - line.offset;
         QByteArray &block = blockWithRoom(bytes);
         m_lines.push_back({std::uint32_t(m_blocks.size() - 1), std::uint32_t(block.size()), line.cells, line.kind});
-        block.append(from.constData() + line.offset, bytes);
+        block.append(source.constData() + line.offset, bytes);
     }
 }
 
