@@ -1,6 +1,7 @@
 #include "reports/engine/listpages.h"
 
 #include "reports/engine/lineformulas.h"
+#include "reports/engine/partthreads.h"
 #include "reports/engine/report.h"
 #include "reports/engine/reportdata.h"
 #include "reports/engine/reportpages.h"
@@ -29,6 +30,10 @@ qreal listPageBottom()
 
 constexpr qsizetype everyLine = std::numeric_limits<qsizetype>::max();
 
+// Lines laid out in a thread of their own at the least: fewer are measured
+// sooner than the thread takes them.
+constexpr qsizetype linesAPart = 512;
+
 QString totalsCaption(Kind kind)
 {
     return kind == Kind::GrandTotal ? QStringLiteral("Sveukupno") : QStringLiteral("Ukupno");
@@ -42,14 +47,18 @@ QString totalsCaption(Kind kind)
 // again in other widths, the pages stay as they were until every line is
 // laid out anew, so that a list still shown is never shown half redone.
 // Lines are kept and laid out in the threads that take a list's rows while
-// its pages are shown: each call waits its turn.
+// its pages are shown: each call waits its turn. Many lines laid out at
+// once (every line again in the widths the last rows asked for) are
+// measured in up to `threads` threads, kept while the pages are laid out.
 class ListPages : public PageSource
 {
 public:
-    explicit ListPages(const ReportLayout &layout)
+    ListPages(const ReportLayout &layout, int threads)
         : m_layout(layout)
         , m_captions(captionsOf(layout.columns))
     {
+        if (threads > 1)
+            m_parts = std::make_unique<PartThreads>(threads);
         m_frame.tables = {{{}, {}}};
         for (const ReportColumn &column : layout.columns)
             m_frame.tables[0].isNumber << column.isNumber();
@@ -64,9 +73,10 @@ public:
         m_wrapping.append(kept.wrapping, 0, kept.lines.size());
     }
 
-    // Fixes the height of up to `most` further lines and where the pages
-    // begin, under this title in columns of these widths. Whether every
-    // line kept is laid out so; the pages take these widths once it is.
+    // Fixes the height of up to `most` further lines a thread and where
+    // the pages begin, under this title in columns of these widths. Whether
+    // every line kept is laid out so; the pages take these widths once it
+    // is.
     bool layOut(const QString &title, const QList<qreal> &widths, qsizetype most)
     {
         std::lock_guard lock(m_mutex);
@@ -74,10 +84,13 @@ public:
         if (!shownSo && (!m_next || m_next->title != title || m_next->widths != widths))
             m_next = placementUnder(title, widths);
         Placement &placement = shownSo ? *m_shown : *m_next;
-        for (auto l = qsizetype(placement.heights.size()); l < m_lines.size() && most > 0; ++l, --most) {
-            const qreal height = heightOf(placement, l);
+        const auto from = qsizetype(placement.heights.size());
+        const qsizetype left = m_lines.size() - from;
+        const int threads = m_parts ? m_parts->most() : 1;
+        const qsizetype count = most >= left / threads ? left : most * threads;
+        for (const qreal height : heightsOf(placement, from, count)) {
             if (placement.starts.empty() || placement.top + height > listPageBottom()) {
-                placement.starts.push_back(l);
+                placement.starts.push_back(qsizetype(placement.heights.size()));
                 placement.top = pageMargin + placement.titleHeight + placement.captionsHeight;
             }
             placement.heights.push_back(height);
@@ -105,6 +118,8 @@ public:
             m_shown->starts.push_back(0);
         // What its lines were laid out by is not needed again.
         m_heights.reset();
+        m_partHeights.clear();
+        m_parts.reset();
         m_wrapping.release();
         m_closed = true;
         ++m_revision;
@@ -181,7 +196,27 @@ private:
         return placement;
     }
 
-    qreal heightOf(const Placement &placement, qsizetype l)
+    // The heights of `count` lines from `from`: many in several threads,
+    // each part measuring with measures of its own.
+    std::vector<qreal> heightsOf(const Placement &placement, qsizetype from, qsizetype count)
+    {
+        std::vector<qreal> heights(static_cast<size_t>(count));
+        const int parts = m_parts ? int(std::clamp<qsizetype>(count / linesAPart, 1, m_parts->most())) : 1;
+        while (qsizetype(m_partHeights.size()) < parts - 1)
+            m_partHeights.push_back(std::make_unique<TableLineHeights>());
+        const auto measure = [&](int part, qsizetype begin, qsizetype end) {
+            TableLineHeights &measuring = part == 0 ? *m_heights : *m_partHeights[size_t(part - 1)];
+            for (qsizetype i = begin; i < end; ++i)
+                heights[size_t(i)] = heightOf(measuring, placement, from + i);
+        };
+        if (parts > 1)
+            m_parts->run(count, parts, measure);
+        else
+            measure(0, 0, count);
+        return heights;
+    }
+
+    qreal heightOf(TableLineHeights &measuring, const Placement &placement, qsizetype l) const
     {
         const Kind kind = m_lines.kind(l);
         const qreal height = lineHeight(kind);
@@ -189,11 +224,11 @@ private:
             // A row's cells that stay on one line, or plainly fit theirs,
             // leave its height as it is: they are not read back for it.
             if (!m_wrapping.fitOneLine(l, placement.spans))
-                return m_heights->of(kind, m_lines.cells(l, m_wrapping.of(l)), placement.spans, height);
+                return measuring.of(kind, m_lines.cells(l, m_wrapping.of(l)), placement.spans, height);
         } else if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
             // A totals line's caption spans the columns beside it.
             const ReportLine line = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), placement.widths);
-            return m_heights->of(kind, line.cells, line.cellSpans, height);
+            return measuring.of(kind, line.cells, line.cellSpans, height);
         }
         return height;
     }
@@ -206,6 +241,8 @@ private:
     std::optional<Placement> m_shown; // what the pages are built from
     std::optional<Placement> m_next; // being laid out in other widths
     std::unique_ptr<TableLineHeights> m_heights = std::make_unique<TableLineHeights>();
+    std::vector<std::unique_ptr<TableLineHeights>> m_partHeights; // of the parts after the first
+    std::unique_ptr<PartThreads> m_parts; // none for one thread, or once every line is laid out
     bool m_closed = false;
     int m_revision = 0;
     mutable std::mutex m_mutex;
@@ -254,6 +291,7 @@ public:
     Rows(const ReportLayout &layout, const QStringList &fields, int makers)
         : m_layout(layout)
         , m_needs(layout.columns)
+        , m_pages(std::make_shared<ListPages>(m_layout, makers))
         , m_grand(m_layout)
     {
         const ReportData names{fields, {}};
@@ -375,7 +413,7 @@ private:
 
     const ReportLayout m_layout;
     ColumnNeeds m_needs;
-    std::shared_ptr<ListPages> m_pages = std::make_shared<ListPages>(m_layout);
+    std::shared_ptr<ListPages> m_pages;
     KeptLines m_kept; // since the last hand-over
     // The title and the columns' widths the pages are shown under while
     // rows still come.

@@ -267,9 +267,9 @@ TEST(ReportPages, LongReportsGoOnNewPagesWithTheirHeadingsAndNumbers)
 // as when one thread makes it: its groups begin and end where they do
 // whether they change at a chunk's edge, inside it or after several, or
 // come back after another, its
-// totals add the same figures, a wide text moves the columns of every page
-// alike, and a row that wraps after a group begins inside a chunk takes
-// the lines its text is set in.
+// totals add the same figures, a wide text or figure moves the columns of
+// every page alike, and a row that wraps after a group begins inside a chunk takes
+// the lines its text is set in, as do the rows that wrap all along.
 TEST(ReportPages, ALongListMadeInSeveralThreadsIsLaidOutAsInOne)
 {
     const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
@@ -282,20 +282,31 @@ TEST(ReportPages, ALongListMadeInSeveralThreadsIsLaidOutAsInOne)
         // 100 and of 7 rows.
         const qsizetype group = i < 6 * chunk ? qsizetype(i / chunk % 3 > 0) : i < 8 * chunk ? 2 + i / 100 : 100 + i / 7;
         QString opis = QStringLiteral("Račun %1").arg(i);
+        if (i % 37 == 5)
+            opis = QStringLiteral("Račun %1 po narudžbi kupca s odgodom plaćanja").arg(i);
         if (i == 6 * chunk + 90)
             opis = QStringLiteral("Isporuka po ugovoru s dodatnim uvjetima plaćanja i povratnom ambalažom");
         if (i == 8 * chunk - 1)
             opis = QStringLiteral("KRU-INTEGRALNI-2012-000123-POVRATNA-AMBALAŽA");
         rows << QVariantList{QStringLiteral("Partner %1").arg(group, 3, 10, QLatin1Char('0')),
                              QStringLiteral("2012-%1-%2").arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')),
-                             opis, double(i % 997) / 8};
+                             opis, i == 7 * chunk + 3 ? 987654321098.25 : double(i % 997) / 8};
     }
     const QStringList fields{QStringLiteral("PARTNER"), QStringLiteral("DATUM"), QStringLiteral("OPIS"),
                              QStringLiteral("IZNOS")};
-    const auto laidOut = [&](int makers) {
+    // Shown after its first chunks, the list is laid out in the widths of
+    // those rows while the rest comes, and every line again, a step at a
+    // time, in the widths the wide text asks for.
+    const auto laidOut = [&](int makers, bool shownFirst) {
         reports::ListPageLayout list(layout, fields, makers);
-        for (const QVariantList &row : rows)
-            list.add(row);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (shownFirst && i == 2 * chunk)
+                list.begin(QStringLiteral("Promet"));
+            list.add(rows[i]);
+        }
+        if (shownFirst)
+            while (!list.finishSome(QStringLiteral("Promet"), 400)) {
+            }
         QStringList lines;
         for (const reports::ReportPage &page : list.finish(QStringLiteral("Promet")))
             for (const reports::ReportLine &line : page.lines) {
@@ -313,9 +324,11 @@ TEST(ReportPages, ALongListMadeInSeveralThreadsIsLaidOutAsInOne)
             }
         return lines;
     };
-    const QStringList inOne = laidOut(1);
+    const QStringList inOne = laidOut(1, false);
     EXPECT_GT(inOne.filter(QStringLiteral("Sveukupno")).size(), 0);
-    EXPECT_EQ(laidOut(3), inOne);
+    EXPECT_EQ(laidOut(3, false), inOne);
+    EXPECT_EQ(laidOut(1, true), inOne);
+    EXPECT_EQ(laidOut(3, true), inOne);
 }
 
 // A text wider than its column wraps in its row, between words, and a word
