@@ -49,7 +49,7 @@ QString totalsCaption(Kind kind)
 // Lines are kept and laid out in the threads that take a list's rows while
 // its pages are shown: each call waits its turn. Many lines laid out at
 // once (every line again in the widths the last rows asked for) are
-// measured in up to `threads` threads, kept while the pages are laid out.
+// measured in up to `threads` threads, kept until every line is laid out.
 class ListPages : public PageSource
 {
 public:
@@ -86,9 +86,10 @@ public:
         Placement &placement = shownSo ? *m_shown : *m_next;
         const auto from = qsizetype(placement.heights.size());
         const qsizetype left = m_lines.size() - from;
-        const int threads = m_parts ? m_parts->most() : 1;
-        const qsizetype count = most >= left / threads ? left : most * threads;
-        for (const qreal height : heightsOf(placement, from, count)) {
+        // As many parts as the step's lines fill, `most` lines each.
+        const auto upTo = [&](qsizetype parts) { return most > left / parts ? left : std::max<qsizetype>(most, 0) * parts; };
+        const int parts = m_parts ? int(std::clamp<qsizetype>(upTo(m_parts->most()) / linesAPart, 1, m_parts->most())) : 1;
+        for (const qreal height : heightsOf(placement, from, upTo(parts), parts)) {
             if (placement.starts.empty() || placement.top + height > listPageBottom()) {
                 placement.starts.push_back(qsizetype(placement.heights.size()));
                 placement.top = pageMargin + placement.titleHeight + placement.captionsHeight;
@@ -196,12 +197,13 @@ private:
         return placement;
     }
 
-    // The heights of `count` lines from `from`: many in several threads,
-    // each part measuring with measures of its own.
-    std::vector<qreal> heightsOf(const Placement &placement, qsizetype from, qsizetype count)
+    // The heights of `count` lines from `from`, in `parts` parts (one but
+    // for the kept threads), each measuring with measures of its own.
+    std::vector<qreal> heightsOf(const Placement &placement, qsizetype from, qsizetype count, int parts)
     {
+        if (count <= 0)
+            return {};
         std::vector<qreal> heights(static_cast<size_t>(count));
-        const int parts = m_parts ? int(std::clamp<qsizetype>(count / linesAPart, 1, m_parts->most())) : 1;
         while (qsizetype(m_partHeights.size()) < parts - 1)
             m_partHeights.push_back(std::make_unique<TableLineHeights>());
         const auto measure = [&](int part, qsizetype begin, qsizetype end) {

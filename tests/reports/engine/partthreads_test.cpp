@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -58,27 +59,35 @@ TEST(PartThreads, EachItemIsWorkedOnceInItsPartsOwnThread)
 }
 
 // A part that fails leaves the others to end, and what the first failing
-// part threw comes back, whichever failed first in time; the next round
-// runs as any other.
-TEST(PartThreads, TheFirstFailingPartsErrorComesBack)
+// part threw comes back once they have, whichever failed first in time:
+// the caller's own part too, while the kept threads still work. The next
+// round runs as any other.
+TEST(PartThreads, TheFirstFailingPartsErrorComesBackOnceEveryPartEnds)
 {
+    struct Case
+    {
+        std::vector<int> failing;
+        int slow; // sleeps before it ends or fails
+        const char *told;
+    };
     reports::PartThreads threads(3);
-    std::atomic<int> ended{0};
-    try {
-        threads.run(300, 3, [&](int part, qsizetype, qsizetype) {
-            if (part == 1) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                throw std::runtime_error("part 1");
-            }
-            if (part == 2)
-                throw std::runtime_error("part 2");
-            ++ended;
-        });
-        FAIL() << "no failure came back";
-    } catch (const std::runtime_error &error) {
-        EXPECT_STREQ(error.what(), "part 1");
+    for (const Case &c : {Case{{1, 2}, 1, "part 1"}, Case{{0}, 2, "part 0"}, Case{{0, 2}, 1, "part 0"}}) {
+        SCOPED_TRACE(c.told);
+        std::atomic<int> ended{0};
+        try {
+            threads.run(300, 3, [&](int part, qsizetype, qsizetype) {
+                if (part == c.slow)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (std::find(c.failing.begin(), c.failing.end(), part) != c.failing.end())
+                    throw std::runtime_error("part " + std::to_string(part));
+                ++ended;
+            });
+            ADD_FAILURE() << "no failure came back";
+        } catch (const std::runtime_error &error) {
+            EXPECT_STREQ(error.what(), c.told);
+        }
+        EXPECT_EQ(ended.load(), 3 - int(c.failing.size())) << "every other part ended first";
+        threads.run(300, 3, [&](int, qsizetype, qsizetype) { ++ended; });
+        EXPECT_EQ(ended.load(), 6 - int(c.failing.size()));
     }
-    EXPECT_EQ(ended.load(), 1);
-    threads.run(300, 3, [&](int, qsizetype, qsizetype) { ++ended; });
-    EXPECT_EQ(ended.load(), 4);
 }
