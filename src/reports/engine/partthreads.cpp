@@ -23,10 +23,8 @@ PartThreads::~PartThreads()
 
 bool PartThreads::startThreads()
 {
-    if (m_noThreads || int(m_threads.size()) + 1 == m_most)
-        return !m_noThreads;
     try {
-        for (int part = int(m_threads.size()) + 1; part < m_most; ++part)
+        for (int part = int(m_threads.size()) + 1; !m_noThreads && part < m_most; ++part)
             m_threads.emplace_back([this, part] { serve(part); });
     } catch (const std::system_error &) {
         // The threads started end with the others at the destructor.
