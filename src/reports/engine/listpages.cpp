@@ -308,7 +308,7 @@ public:
     }
 
     // A row made by one of the makers, each in one thread at a time.
-    void make(const QVariantList &row, int maker) { m_makers[size_t(maker)]->make(row); }
+    void make(RowWorker::Row row, int maker) { m_makers[size_t(maker)]->make(row); }
 
     // The rows a maker made since it was last taken, after every row made
     // before them: their lines kept after the lines before, the group's
@@ -430,7 +430,7 @@ private:
 ListPageLayout::ListPageLayout(const ReportLayout &layout, const QStringList &fields, int makers)
     : m_rows(std::make_unique<Rows>(layout, fields, makers))
     , m_worker(std::make_unique<RowWorker>(
-          makers, [rows = m_rows.get()](const QVariantList &row, int maker) { rows->make(row, maker); },
+          makers, [rows = m_rows.get()](RowWorker::Row row, int maker) { rows->make(row, maker); },
           [rows = m_rows.get()](int maker) { return [rows, maker] { rows->take(maker); }; }))
 {
 }

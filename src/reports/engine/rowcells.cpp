@@ -124,10 +124,10 @@ RowCells::RowCells(const ReportLayout &layout, const QList<int> &fieldOf, int gr
 
 RowCells::~RowCells() = default;
 
-void RowCells::make(const QVariantList &row)
+void RowCells::make(std::span<const QVariant> row)
 {
-    if (m_groupField >= 0 && (m_made.count == 0 || row[m_groupField] != m_groupValue)) {
-        m_groupValue = row[m_groupField];
+    if (m_groupField >= 0 && (m_made.count == 0 || row[size_t(m_groupField)] != m_groupValue)) {
+        m_groupValue = row[size_t(m_groupField)];
         m_made.groupsBegun.emplace_back(m_made.count, m_groupValue);
     }
     // One list serves every row: its cells are kept as text, not the list.
@@ -139,7 +139,7 @@ void RowCells::make(const QVariantList &row)
     // The cells of figures met before, whose widths are counted.
     std::uint64_t measured = 0;
     for (int i = 0; i < columns; ++i) {
-        const QVariant &value = row[m_fieldOf[i]];
+        const QVariant &value = row[size_t(m_fieldOf[i])];
         bool met = false;
         if (const FigureCells::Cell *cell = m_figures[size_t(i)] ? m_figures[size_t(i)]->of(value, met) : nullptr) {
             cells << cell->text;

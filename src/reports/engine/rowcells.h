@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     RowCells(const RowCells &) = delete;
     RowCells &operator=(const RowCells &) = delete;
 
-    void make(const QVariantList &row);
+    void make(std::span<const QVariant> row);
 
     // The rows made since the last take.
     struct Made

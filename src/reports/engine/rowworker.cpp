@@ -14,13 +14,11 @@ int RowWorker::makersHere()
     return std::clamp(int(std::thread::hardware_concurrency()) - 2, 2, 3);
 }
 
-RowWorker::RowWorker(int makers, std::function<void(const QVariantList &, int)> make,
-                     std::function<Taking(int)> made)
+RowWorker::RowWorker(int makers, std::function<void(Row, int)> make, std::function<Taking(int)> made)
     : m_makers(std::max(1, makers))
     , m_make(std::move(make))
     , m_made(std::move(made))
 {
-    m_filling.reserve(size_t(chunkRows));
 }
 
 RowWorker::~RowWorker()
@@ -32,6 +30,7 @@ RowWorker::~RowWorker()
         m_ending = true;
         m_chunks.clear();
     }
+    m_chunkWaits.notify_all();
     m_changed.notify_all();
     for (std::thread &thread : m_threads)
         thread.join();
@@ -40,8 +39,14 @@ RowWorker::~RowWorker()
 void RowWorker::add(const QVariantList &row)
 {
     rethrow();
-    m_filling.push_back(row);
-    if (qsizetype(m_filling.size()) == chunkRows)
+    // The first row tells how many values the chunk's rows take.
+    if (m_filling.ends.capacity() == 0) {
+        m_filling.ends.reserve(size_t(chunkRows));
+        m_filling.values.reserve(size_t(row.size()) * size_t(chunkRows));
+    }
+    m_filling.values.insert(m_filling.values.end(), row.cbegin(), row.cend());
+    m_filling.ends.push_back(m_filling.values.size());
+    if (qsizetype(m_filling.rows()) == chunkRows)
         handOver();
 }
 
@@ -53,7 +58,7 @@ void RowWorker::settle()
         takeHere(std::exchange(m_filling, {}));
         return;
     }
-    if (!m_filling.empty())
+    if (m_filling.rows() > 0)
         handOver();
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_failure || (m_chunks.empty() && m_busy == 0); });
@@ -63,8 +68,7 @@ void RowWorker::settle()
 
 void RowWorker::handOver()
 {
-    std::vector<QVariantList> chunk = std::exchange(m_filling, {});
-    m_filling.reserve(size_t(chunkRows));
+    Chunk chunk = std::exchange(m_filling, {});
     if (m_threads.empty() && !m_inPlace)
         startMakers();
     if (m_inPlace) {
@@ -76,7 +80,7 @@ void RowWorker::handOver()
     if (!m_failure)
         m_chunks.push_back(std::move(chunk));
     lock.unlock();
-    m_changed.notify_all();
+    m_chunkWaits.notify_one();
     rethrow();
 }
 
@@ -93,35 +97,43 @@ void RowWorker::startMakers()
     m_inPlace = m_threads.empty();
 }
 
-void RowWorker::takeHere(const std::vector<QVariantList> &rows)
+void RowWorker::takeHere(const Chunk &rows)
 {
     try {
-        for (const QVariantList &row : rows)
-            m_make(row, 0);
+        for (size_t n = 0; n < rows.rows(); ++n)
+            m_make(rows.row(n), 0);
         m_made(0)();
     } catch (...) {
         // Nothing is taken after it, here as in the threads.
         std::lock_guard lock(m_mutex);
-        m_failure = std::current_exception();
+        failWith(std::current_exception());
         throw;
     }
 }
 
+void RowWorker::failWith(std::exception_ptr failure)
+{
+    m_failure = std::move(failure);
+    m_failed.store(true, std::memory_order_release);
+}
+
 void RowWorker::rethrow()
 {
+    // Asked at every row: the lock only once a row failed.
+    if (!m_failed.load(std::memory_order_acquire))
+        return;
     std::lock_guard lock(m_mutex);
-    if (m_failure)
-        std::rethrow_exception(m_failure);
+    std::rethrow_exception(m_failure);
 }
 
 void RowWorker::run(int maker)
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_ending || !m_chunks.empty(); });
+        m_chunkWaits.wait(lock, [this] { return m_ending || !m_chunks.empty(); });
         if (m_ending)
             return;
-        std::vector<QVariantList> chunk = std::move(m_chunks.front());
+        Chunk chunk = std::move(m_chunks.front());
         m_chunks.pop_front();
         const quint64 number = m_nextNumber++;
         ++m_busy;
@@ -133,8 +145,8 @@ void RowWorker::run(int maker)
         std::exception_ptr failure;
         Taking taking;
         try {
-            for (const QVariantList &row : chunk) {
-                m_make(row, maker);
+            for (size_t n = 0; n < chunk.rows(); ++n) {
+                m_make(chunk.row(n), maker);
                 // Ended: the row being made is the last.
                 if (m_ending)
                     break;
@@ -145,7 +157,7 @@ void RowWorker::run(int maker)
             failure = std::current_exception();
         }
         // Let go in this thread too, with the last of its values.
-        chunk.clear();
+        chunk = {};
         lock.lock();
         m_changed.wait(lock, [&] { return m_ending || m_failure || m_nextTaken == number; });
         if (!m_ending && !m_failure && !failure) {
@@ -159,7 +171,7 @@ void RowWorker::run(int maker)
             lock.lock();
         }
         if (failure && !m_failure && !m_ending) {
-            m_failure = failure;
+            failWith(failure);
             m_chunks.clear();
         }
         ++m_nextTaken;

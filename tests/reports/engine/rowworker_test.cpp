@@ -71,9 +71,9 @@ TEST(RowWorker, RowsAreTakenInTheirOrderAndTheFirstFailureEndsThem)
         {
             RowWorker worker(
                 makers,
-                [&](const QVariantList &row, int maker) {
+                [&](RowWorker::Row row, int maker) {
                     overlapped = overlapped || makerBusy[size_t(maker)]++ > 0;
-                    const qlonglong n = row.at(0).toLongLong();
+                    const qlonglong n = row[0].toLongLong();
                     making[size_t(maker)].push_back(n);
                     madeBeside = madeBeside || std::this_thread::get_id() != caller;
                     --makerBusy[size_t(maker)];
@@ -149,9 +149,9 @@ TEST(RowWorker, AWorkerLetGoEndsAfterTheRowItIsMaking)
     {
         RowWorker worker(
             makers,
-            [&](const QVariantList &row, int) {
+            [&](RowWorker::Row row, int) {
                 ++madeRows;
-                if (row.at(0).toLongLong() == 0) {
+                if (row[0].toLongLong() == 0) {
                     slowBegun = true;
                     while (!lettingGo && std::chrono::steady_clock::now() - begun < std::chrono::seconds(1))
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
