@@ -25,10 +25,10 @@ constexpr int makers = 3;
 // Rows handed to a worker are taken each once, in their order, one chunk
 // at a time, whether the list settles after every row, now and then or
 // only at its end, and whether it ends inside a chunk or at its edge; each
-// maker makes in one thread at a time. A row that fails ends the rows
-// taken before its chunk, and what it threw comes back to the caller at a
-// later add or at the settling: where a later chunk fails too, made before
-// it or not, the earlier row's failure. Once a settling returns every row
+// maker makes in one thread at a time, with the row's values as added. A
+// row that fails ends the rows taken before its chunk, and what it threw
+// comes back to the caller at a later add or at the settling: where a
+// later chunk fails too, made before it or not, the earlier row's failure. Once a settling returns every row
 // made is taken, and after a failure every later row is refused. A list
 // shorter than a chunk is made in the caller's thread, as is a list
 // settled before a chunk is full, a longer one beside it.
@@ -64,6 +64,7 @@ TEST(RowWorker, RowsAreTakenInTheirOrderAndTheFirstFailureEndsThem)
         std::vector<std::atomic<int>> makerBusy(makers);
         std::atomic<bool> overlapped{false};
         std::atomic<bool> madeBeside{false};
+        std::atomic<bool> rowsWhole{true};
         std::atomic<qsizetype> made{0};
         std::vector<qlonglong> taken;
         std::atomic<int> taking{0};
@@ -74,6 +75,8 @@ TEST(RowWorker, RowsAreTakenInTheirOrderAndTheFirstFailureEndsThem)
                 [&](RowWorker::Row row, int maker) {
                     overlapped = overlapped || makerBusy[size_t(maker)]++ > 0;
                     const qlonglong n = row[0].toLongLong();
+                    if (row.size() != 2 || row[1].toString() != QStringLiteral("red %1").arg(n))
+                        rowsWhole = false;
                     making[size_t(maker)].push_back(n);
                     madeBeside = madeBeside || std::this_thread::get_id() != caller;
                     --makerBusy[size_t(maker)];
@@ -130,6 +133,7 @@ TEST(RowWorker, RowsAreTakenInTheirOrderAndTheFirstFailureEndsThem)
             EXPECT_TRUE(settledDone);
         }
         EXPECT_EQ(madeBeside.load(), c.beside);
+        EXPECT_TRUE(rowsWhole.load());
         EXPECT_FALSE(overlapped.load());
     }
 }
