@@ -28,10 +28,11 @@ constexpr int makers = 3;
 // maker makes in one thread at a time, with the row's values as added. A
 // row that fails ends the rows taken before its chunk, and what it threw
 // comes back to the caller at a later add or at the settling: where a
-// later chunk fails too, made before it or not, the earlier row's failure. Once a settling returns every row
-// made is taken, and after a failure every later row is refused. A list
-// shorter than a chunk is made in the caller's thread, as is a list
-// settled before a chunk is full, a longer one beside it.
+// later chunk fails too, made before it or not, the earlier row's failure.
+// Once a settling returns every row made is taken, and after a failure
+// every later row is refused. A list shorter than a chunk is made in the
+// caller's thread, as is a list settled before a chunk is full, a longer
+// one beside it.
 TEST(RowWorker, RowsAreTakenInTheirOrderAndTheFirstFailureEndsThem)
 {
     const struct Case
