@@ -71,6 +71,20 @@ public:
         std::lock_guard lock(m_mutex);
         m_lines.append(kept.lines, 0, kept.lines.size());
         m_wrapping.append(kept.wrapping, 0, kept.lines.size());
+        if (m_measuredIn)
+            m_measured.insert(m_measured.end(), kept.heights.cbegin(), kept.heights.cend());
+        else
+            m_measuredFrom = m_lines.size();
+    }
+
+    // The lines appended after this come with their heights in columns of
+    // these widths, where their threads measured them (KeptLines::heights).
+    void measuredIn(const QList<qreal> &widths)
+    {
+        std::lock_guard lock(m_mutex);
+        m_measuredIn = widths;
+        m_measuredFrom = m_lines.size();
+        m_measured.clear();
     }
 
     // Fixes the height of up to `most` further lines a thread and where
@@ -98,6 +112,11 @@ public:
             placement.top += height;
         }
         const bool all = qsizetype(placement.heights.size()) == m_lines.size();
+        // The heights measured in these widths are taken.
+        if (all && m_measuredIn == placement.widths) {
+            m_measured.clear();
+            m_measuredFrom = m_lines.size();
+        }
         if (all && !shownSo) {
             if (m_shown)
                 ++m_revision;
@@ -118,6 +137,8 @@ public:
         if (m_shown->starts.empty())
             m_shown->starts.push_back(0);
         // What its lines were laid out by is not needed again.
+        m_measured = {};
+        m_measuredIn.reset();
         m_heights.reset();
         m_partHeights.clear();
         m_parts.reset();
@@ -206,10 +227,14 @@ private:
         std::vector<qreal> heights(static_cast<size_t>(count));
         while (qsizetype(m_partHeights.size()) < parts - 1)
             m_partHeights.push_back(std::make_unique<TableLineHeights>());
+        const bool measured = m_measuredIn == placement.widths;
         const auto measure = [&](int part, qsizetype begin, qsizetype end) {
             TableLineHeights &measuring = part == 0 ? *m_heights : *m_partHeights[size_t(part - 1)];
-            for (qsizetype i = begin; i < end; ++i)
-                heights[size_t(i)] = heightOf(measuring, placement, from + i);
+            for (qsizetype i = begin; i < end; ++i) {
+                const qsizetype line = from + i;
+                const qreal made = measured && line >= m_measuredFrom ? m_measured[size_t(line - m_measuredFrom)] : -1;
+                heights[size_t(i)] = made >= 0 ? made : heightOf(measuring, placement, line);
+            }
         };
         if (parts > 1)
             m_parts->run(count, parts, measure);
@@ -239,6 +264,11 @@ private:
     const QStringList m_captions;
     StoredLines m_lines;
     KeptWrapping m_wrapping; // of each line
+    // The heights of the lines from m_measuredFrom not yet laid out in the
+    // widths they were measured in, where the threads that made them did.
+    std::optional<QList<qreal>> m_measuredIn;
+    qsizetype m_measuredFrom = 0;
+    std::vector<qreal> m_measured;
     PlacedPages m_frame; // the table's columns and the pages' foot
     std::optional<Placement> m_shown; // what the pages are built from
     std::optional<Placement> m_next; // being laid out in other widths
@@ -370,6 +400,12 @@ public:
     {
         m_shownUnder.emplace(title, m_needs.widths());
         m_pages->layOut(m_shownUnder->first, m_shownUnder->second, everyLine);
+        // The rows after these are measured in the widths shown as they are
+        // made, beside one another, rather than as they are taken in turn.
+        m_pages->measuredIn(m_shownUnder->second);
+        const QList<QRectF> spans = columnSpans(m_shownUnder->second, 0, 0);
+        for (const std::unique_ptr<RowCells> &maker : m_makers)
+            maker->measureIn(spans);
         return ReportPages(m_pages);
     }
 

@@ -9,16 +9,18 @@ namespace velto::reports {
 
 using Kind = ReportLine::Kind;
 
-void KeptLines::append(Kind kind, const QStringList &cells)
+void KeptLines::append(Kind kind, const QStringList &cells, qreal height)
 {
     lines.append(kind, cells);
     wrapping.add(kind, cells);
+    heights.push_back(height);
 }
 
 void KeptLines::append(const KeptLines &other, qsizetype from, qsizetype to)
 {
     lines.append(other.lines, from, to);
     wrapping.append(other.wrapping, from, to);
+    heights.insert(heights.end(), other.heights.cbegin() + from, other.heights.cbegin() + to);
 }
 
 // The cells and shown figures of a number column's values, the last
@@ -163,7 +165,23 @@ void RowCells::make(std::span<const QVariant> row)
     }
     m_needs.add(Kind::Row, cells, measured);
     m_made.rows.append(Kind::Row, cells);
+    if (m_spans) {
+        // As the pages measure a row they keep: cells that plainly fit
+        // leave it one line high.
+        const qsizetype line = m_made.rows.lines.size() - 1;
+        const qreal oneLine = lineHeight(Kind::Row);
+        m_made.rows.heights.back() = m_made.rows.wrapping.fitOneLine(line, *m_spans)
+                                         ? oneLine
+                                         : m_heights->of(Kind::Row, cells, *m_spans, oneLine);
+    }
     ++m_made.count;
+}
+
+void RowCells::measureIn(const QList<QRectF> &spans)
+{
+    m_spans = spans;
+    if (!m_heights)
+        m_heights = std::make_unique<TableLineHeights>();
 }
 
 RowCells::Made RowCells::take()

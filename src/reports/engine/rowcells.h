@@ -27,8 +27,11 @@ struct KeptLines
     // A few hundred rows' lines.
     StoredLines lines{qsizetype(1) << 16};
     KeptWrapping wrapping;
+    // Of each line, its height in the widths of the pages shown, as the
+    // thread that made it measured it; negative where it was not.
+    std::vector<qreal> heights;
 
-    void append(ReportLine::Kind kind, const QStringList &cells);
+    void append(ReportLine::Kind kind, const QStringList &cells, qreal height = -1);
     // The lines `from` up to `to` of `other` after these.
     void append(const KeptLines &other, qsizetype from, qsizetype to);
 };
@@ -44,6 +47,10 @@ public:
     RowCells &operator=(const RowCells &) = delete;
 
     void make(std::span<const QVariant> row);
+    // The rows made after this are measured for their heights in these
+    // cells' spans too (KeptLines::heights): those of the pages shown
+    // while the rest of the rows come.
+    void measureIn(const QList<QRectF> &spans);
 
     // The rows made since the last take.
     struct Made
@@ -74,6 +81,8 @@ private:
     std::vector<std::unique_ptr<FigureCells>> m_figures; // of each column, a number column's
     QHash<QString, QString> m_dates; // the cells of the stored dates
     QStringList m_cells; // of the row being made
+    std::optional<QList<QRectF>> m_spans; // the rows are measured in
+    std::unique_ptr<TableLineHeights> m_heights;
     Made m_made;
     QVariant m_groupValue; // the last row's
 };

@@ -269,7 +269,10 @@ TEST(ReportPages, LongReportsGoOnNewPagesWithTheirHeadingsAndNumbers)
 // come back after another, its
 // totals add the same figures, a wide text or figure moves the columns of
 // every page alike, and a row that wraps after a group begins inside a chunk takes
-// the lines its text is set in, as do the rows that wrap all along.
+// the lines its text is set in, as do the rows that wrap all along. Shown
+// while its rows come, and without the wide ones, it keeps the widths it
+// was shown in, and the rows measured in them as they were made take the
+// same lines.
 TEST(ReportPages, ALongListMadeInSeveralThreadsIsLaidOutAsInOne)
 {
     const reports::ReportLayout layout = reports::parseLayout(QStringLiteral(
@@ -294,21 +297,37 @@ TEST(ReportPages, ALongListMadeInSeveralThreadsIsLaidOutAsInOne)
     }
     const QStringList fields{QStringLiteral("PARTNER"), QStringLiteral("DATUM"), QStringLiteral("OPIS"),
                              QStringLiteral("IZNOS")};
+    // The rows of the same widths as the first ones all along.
+    QList<QVariantList> narrow;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (i != 6 * chunk + 90 && i != 7 * chunk + 3 && i != 8 * chunk - 1)
+            narrow << rows[i];
+    const auto spansOfTheFirstRow = [](const reports::ReportPage &page) {
+        for (const reports::ReportLine &line : page.lines)
+            if (line.kind == Kind::Row)
+                return line.cellSpans;
+        return QList<QRectF>();
+    };
     // Shown after its first chunks, the list is laid out in the widths of
     // those rows while the rest comes, and every line again, a step at a
     // time, in the widths the wide text asks for.
-    const auto laidOut = [&](int makers, bool shownFirst) {
+    const auto laidOut = [&](const QList<QVariantList> &rows, int makers, bool shownFirst) {
         reports::ListPageLayout list(layout, fields, makers);
+        QList<QRectF> shownSpans;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             if (shownFirst && i == 2 * chunk)
-                list.begin(QStringLiteral("Promet"));
+                shownSpans = spansOfTheFirstRow(list.begin(QStringLiteral("Promet"))[0]);
             list.add(rows[i]);
         }
         if (shownFirst)
             while (!list.finishSome(QStringLiteral("Promet"), 400)) {
             }
+        const reports::ReportPages pages = list.finish(QStringLiteral("Promet"));
+        if (shownFirst) {
+            EXPECT_EQ(spansOfTheFirstRow(pages[0]) == shownSpans, &rows == &narrow) << "the widths shown kept";
+        }
         QStringList lines;
-        for (const reports::ReportPage &page : list.finish(QStringLiteral("Promet")))
+        for (const reports::ReportPage &page : pages)
             for (const reports::ReportLine &line : page.lines) {
                 // As high as its cells take when set.
                 if (line.kind == Kind::Row) {
@@ -324,11 +343,13 @@ TEST(ReportPages, ALongListMadeInSeveralThreadsIsLaidOutAsInOne)
             }
         return lines;
     };
-    const QStringList inOne = laidOut(1, false);
-    EXPECT_GT(inOne.filter(QStringLiteral("Sveukupno")).size(), 0);
-    EXPECT_EQ(laidOut(3, false), inOne);
-    EXPECT_EQ(laidOut(1, true), inOne);
-    EXPECT_EQ(laidOut(3, true), inOne);
+    for (const QList<QVariantList> *read : {&rows, &narrow}) {
+        const QStringList inOne = laidOut(*read, 1, false);
+        EXPECT_GT(inOne.filter(QStringLiteral("Sveukupno")).size(), 0);
+        EXPECT_EQ(laidOut(*read, 3, false), inOne);
+        EXPECT_EQ(laidOut(*read, 1, true), inOne);
+        EXPECT_EQ(laidOut(*read, 3, true), inOne);
+    }
 }
 
 // A text wider than its column wraps in its row, between words, and a word
