@@ -246,13 +246,10 @@ private:
     qreal heightOf(TableLineHeights &measuring, const Placement &placement, qsizetype l) const
     {
         const Kind kind = m_lines.kind(l);
+        if (kind == Kind::Row)
+            return keptRowHeight(m_lines, m_wrapping, l, placement.spans, measuring);
         const qreal height = lineHeight(kind);
-        if (kind == Kind::Row) {
-            // A row's cells that stay on one line, or plainly fit theirs,
-            // leave its height as it is: they are not read back for it.
-            if (!m_wrapping.fitOneLine(l, placement.spans))
-                return measuring.of(kind, m_lines.cells(l, m_wrapping.of(l)), placement.spans, height);
-        } else if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
+        if (kind == Kind::GroupTotal || kind == Kind::GrandTotal) {
             // A totals line's caption spans the columns beside it.
             const ReportLine line = totalsLine(kind, totalsCaption(kind), m_layout, m_lines.cells(l), placement.widths);
             return measuring.of(kind, line.cells, line.cellSpans, height);

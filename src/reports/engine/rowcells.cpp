@@ -23,6 +23,15 @@ void KeptLines::append(const KeptLines &other, qsizetype from, qsizetype to)
     heights.insert(heights.end(), other.heights.cbegin() + from, other.heights.cbegin() + to);
 }
 
+qreal keptRowHeight(const StoredLines &lines, const KeptWrapping &wrapping, qsizetype line,
+                    const QList<QRectF> &spans, TableLineHeights &measuring)
+{
+    const qreal oneLine = lineHeight(Kind::Row);
+    if (wrapping.fitOneLine(line, spans))
+        return oneLine;
+    return measuring.of(Kind::Row, lines.cells(line, wrapping.of(line)), spans, oneLine);
+}
+
 // The cells and shown figures of a number column's values, the last
 // values met kept by their bits: a long report's quantities and
 // prices repeat row after row, and each is formatted once. A column
@@ -166,13 +175,8 @@ void RowCells::make(std::span<const QVariant> row)
     m_needs.add(Kind::Row, cells, measured);
     m_made.rows.append(Kind::Row, cells);
     if (m_spans) {
-        // As the pages measure a row they keep: cells that plainly fit
-        // leave it one line high.
-        const qsizetype line = m_made.rows.lines.size() - 1;
-        const qreal oneLine = lineHeight(Kind::Row);
-        m_made.rows.heights.back() = m_made.rows.wrapping.fitOneLine(line, *m_spans)
-                                         ? oneLine
-                                         : m_heights->of(Kind::Row, cells, *m_spans, oneLine);
+        m_made.rows.heights.back()
+            = keptRowHeight(m_made.rows.lines, m_made.rows.wrapping, m_made.rows.lines.size() - 1, *m_spans, *m_heights);
     }
     ++m_made.count;
 }

@@ -36,6 +36,13 @@ struct KeptLines
     void append(const KeptLines &other, qsizetype from, qsizetype to);
 };
 
+// The height of the kept row `line` in these spans: one text line where
+// each of its cells stays on one line or plainly fits its span (its cells
+// not read back for it), else as `measuring` finds the cells as they are
+// kept, which is how the pages measure it wherever it is measured.
+qreal keptRowHeight(const StoredLines &lines, const KeptWrapping &wrapping, qsizetype line,
+                    const QList<QRectF> &spans, TableLineHeights &measuring);
+
 class RowCells
 {
 public:

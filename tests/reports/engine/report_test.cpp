@@ -308,23 +308,24 @@ TEST(ReportPages, ALongListMadeInSeveralThreadsIsLaidOutAsInOne)
                 return line.cellSpans;
         return QList<QRectF>();
     };
-    // Shown after its first chunks, the list is laid out in the widths of
+    // Shown after its first rows, the list is laid out in the widths of
     // those rows while the rest comes, and every line again, a step at a
     // time, in the widths the wide text asks for.
-    const auto laidOut = [&](const QList<QVariantList> &rows, int makers, bool shownFirst) {
+    const auto laidOut = [&](const QList<QVariantList> &read, int makers, bool shownFirst) {
         reports::ListPageLayout list(layout, fields, makers);
         QList<QRectF> shownSpans;
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (shownFirst && i == 2 * chunk)
+        for (qsizetype i = 0; i < read.size(); ++i) {
+            // Shown inside a chunk, as a read shows its first rows.
+            if (shownFirst && i == 2 * chunk + 100)
                 shownSpans = spansOfTheFirstRow(list.begin(QStringLiteral("Promet"))[0]);
-            list.add(rows[i]);
+            list.add(read[i]);
         }
         if (shownFirst)
             while (!list.finishSome(QStringLiteral("Promet"), 400)) {
             }
         const reports::ReportPages pages = list.finish(QStringLiteral("Promet"));
         if (shownFirst) {
-            EXPECT_EQ(spansOfTheFirstRow(pages[0]) == shownSpans, &rows == &narrow) << "the widths shown kept";
+            EXPECT_EQ(spansOfTheFirstRow(pages[0]) == shownSpans, &read == &narrow) << "the widths shown kept";
         }
         QStringList lines;
         for (const reports::ReportPage &page : pages)
