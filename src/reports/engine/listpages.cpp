@@ -73,8 +73,6 @@ public:
         m_wrapping.append(kept.wrapping, 0, kept.lines.size());
         if (m_measuredIn)
             m_measured.insert(m_measured.end(), kept.heights.cbegin(), kept.heights.cend());
-        else
-            m_measuredFrom = m_lines.size();
     }
 
     // The lines appended after this come with their heights in columns of
